@@ -1,0 +1,46 @@
+# Build helpers shared by the libraries, tests and benchmarks.
+
+# zk_library(<name> [DEPENDS <targets>...] [QT])
+# One static library per subsystem, made of every source below its folder.
+# Headers are included relative to the library's folder.
+function(zk_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cxx ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  endif()
+endfunction()
+
+set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
+
+# zk_tests(<library> [GL])
+# Every test source below tests/<library> (or tests/<library>/gl for GL) is
+# one executable; each test is registered with CTest under the label
+# <library>. GL tests run through a wrapper that provides an X display.
+function(zk_tests lib)
+  cmake_parse_arguments(ARG "GL" "" "" ${ARGN})
+  if(ARG_GL)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gl/*.cxx)
+    set(exe ${lib}_gl_tests)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cxx)
+    list(FILTER sources EXCLUDE REGEX "/gl/")
+    set(exe ${lib}_tests)
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/common)
+  target_compile_definitions(${exe} PRIVATE ZK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  vtk_module_autoinit(TARGETS ${exe} MODULES ${VTK_LIBRARIES})
+  if(ARG_GL)
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR ${ZK_DISPLAY_WRAPPER})
+  endif()
+  gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, then configures and builds it.
+# Idempotent and non-interactive; run as root (or with sudo available).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+packages=(
+  qtbase5-dev libqt5svg5-dev libqt5opengl5-dev libvtk9-dev libvtk9-qt-dev
+  libcgal-dev libgmp-dev libmpfr-dev libdxflib-dev libglew-dev
+  xvfb xauth mesa-utils libgl1-mesa-dri ccache
+  cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  liblapack-dev libopenblas-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# ccache hits across clones: paths are taken relative to the repository.
+export CCACHE_BASEDIR="$root"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$jobs"
+
+if [ -x build/src/app/zelvorkantra ] && [ "${ZK_NO_START:-0}" != 1 ] && [ -z "${CI:-}" ]; then
+  scripts/with-display.sh build/src/app/zelvorkantra &
+fi

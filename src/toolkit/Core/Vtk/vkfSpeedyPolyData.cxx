@@ -1,0 +1,135 @@
+#include "Core/Vtk/vkfSpeedyPolyData.h"
+
+#include <vtkCellArray.h>
+#include <vtkCellType.h>
+#include <vtkObjectFactory.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+
+vtkStandardNewMacro(vkfSpeedyPolyData);
+
+void vkfSpeedyColor::SetColor(double r, double g, double b)
+{
+  this->Rgb[0] = r;
+  this->Rgb[1] = g;
+  this->Rgb[2] = b;
+  // The mapper re-uploads a container whose mtime moved, so mark even when
+  // the colour is the same: callers use it to force a refresh.
+  this->Container->Modified();
+}
+
+vkfSpeedyPolyData::vkfSpeedyPolyData()
+  : Color(this)
+  , Points(vtkPoints::New(VTK_FLOAT))
+  , Cells(vtkCellArray::New())
+{
+}
+
+vkfSpeedyPolyData::~vkfSpeedyPolyData()
+{
+  this->ReleaseCachedPolyData();
+  this->Points->Delete();
+  this->Cells->Delete();
+}
+
+void vkfSpeedyPolyData::ResetCells()
+{
+  this->Cells->Reset();
+  this->Cells->Squeeze();
+}
+
+void vkfSpeedyPolyData::SetCells(vtkPolyData* source, int cellType)
+{
+  this->Points->Reset();
+  this->ResetCells();
+  if (!source || !source->GetPoints())
+  {
+    vtkErrorMacro(<< "no points in Poly Data");
+    return;
+  }
+  if (cellType != VTK_POLYGON)
+  {
+    vtkErrorMacro(<< "Unknown Cell Type");
+    return;
+  }
+  this->Cells->DeepCopy(source->GetPolys());
+  this->Points->DeepCopy(source->GetPoints());
+  this->Points->ComputeBounds();
+  this->CellType = VTK_POLYGON;
+  this->Modified();
+}
+
+void vkfSpeedyPolyData::CopyPoints(vtkPoints* source)
+{
+  if (!source || source == this->Points)
+  {
+    return;
+  }
+  this->Points->Reset();
+  // vtkDataArray::DeepCopy converts into our own (float) array type.
+  this->Points->DeepCopy(source);
+  this->Points->Modified();
+  this->Points->ComputeBounds();
+  this->Modified();
+}
+
+void vkfSpeedyPolyData::CopyPointsAndCells(vtkPoints* points, vtkCellArray* cells)
+{
+  this->CopyPoints(points);
+  if (!cells || cells == this->Cells)
+  {
+    return;
+  }
+  this->ResetCells();
+  this->Cells->DeepCopy(cells);
+  this->Modified();
+}
+
+void vkfSpeedyPolyData::DeepCopy(vkfSpeedyPolyData* other)
+{
+  if (!other || other == this)
+  {
+    return;
+  }
+  this->CopyPointsAndCells(other->GetPoints(), other->GetCells());
+}
+
+vtkPolyData* vkfSpeedyPolyData::GetPolyData()
+{
+  if (!this->CachedPolyData)
+  {
+    this->CachedPolyData = vtkPolyData::New();
+    this->CachedPolyData->SetPoints(this->Points);
+    this->CachedPolyData->SetPolys(this->Cells);
+  }
+  return this->CachedPolyData;
+}
+
+void vkfSpeedyPolyData::ReleaseCachedPolyData()
+{
+  if (this->CachedPolyData)
+  {
+    this->CachedPolyData->Delete();
+    this->CachedPolyData = nullptr;
+  }
+}
+
+void vkfSpeedyPolyData::UpdateOwner()
+{
+  if (this->Owner)
+  {
+    this->Owner->Update(true);
+  }
+}
+
+void vkfSpeedyPolyData::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+  const double* rgb = this->Color.GetColor();
+  os << indent << "Owner: " << this->Owner << "\n";
+  os << indent << "Color: " << rgb[0] << ", " << rgb[1] << ", " << rgb[2]
+     << " opacity " << this->Color.GetOpacity() << "\n";
+  os << indent << "Points: " << this->Points->GetNumberOfPoints() << "\n";
+  os << indent << "Cells: " << this->Cells->GetNumberOfCells() << "\n";
+  os << indent << "CellType: " << this->CellType << "\n";
+}
