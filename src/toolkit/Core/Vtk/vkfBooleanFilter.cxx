@@ -217,7 +217,8 @@ int vkfBooleanFilter::RequestData(
   this->ExecutePipeline();
   if (this->MeshFilter->GetOperationFailed())
   {
-    vtkErrorMacro(<< this->Errors->GetFirstError());
+    const std::string& why = this->Errors->GetFirstError();
+    vtkErrorMacro(<< (why.empty() ? "Boolean operation failed" : why));
     this->OperationFailed = true;
     output->Initialize();
     return 0;

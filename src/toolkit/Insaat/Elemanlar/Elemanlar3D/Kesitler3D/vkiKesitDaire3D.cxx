@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <vector>
+
 vtkStandardNewMacro(vkiKesitDaire3D);
 
 namespace
