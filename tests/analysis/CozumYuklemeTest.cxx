@@ -165,10 +165,7 @@ TEST(Solver, BandStorageOnly)
     m.Cubuk(previous, next);
     previous = next;
   }
-  vkiCozum* s = vkiCozum::New();
-  s->SetYukCesitleri(m.Yukler);
-  s->SetDugumler(m.Dugumler);
-  s->SetCubuklar(m.Cubuklar);
+  vkiCozum* s = m.Cozucu();
   s->PrepareModel();
   ASSERT_TRUE(s->PrepareCubuklar());
   s->AssignKodNumaralari();
@@ -186,11 +183,7 @@ TEST(Solver, BandWidthAndEquations)
   vkiDugum* a = m.Dugum(0, 0, 0, Ankastre);
   vkiDugum* b = m.Dugum(200, 0, 0);
   m.Cubuk(a, b);
-  vkiCozum* s = vkiCozum::New();
-  s->SetBeklemeSuresi(0);
-  s->SetYukCesitleri(m.Yukler);
-  s->SetDugumler(m.Dugumler);
-  s->SetCubuklar(m.Cubuklar);
+  vkiCozum* s = m.Cozucu();
   s->PrepareModel();
   ASSERT_TRUE(s->PrepareCubuklar());
   s->AssignKodNumaralari();
