@@ -1,0 +1,247 @@
+#include "Core/Vtk/vkfBooleanFilter.h"
+
+#include "Core/Grafik/vkfTransform.h"
+#include "Core/Vtk/vkfBooleanCache.h"
+#include "Core/Vtk/vkfBooleanMeshFilter.h"
+#include "Core/Vtk/vkfErrorCollector.h"
+
+#include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
+#include <vtkCleanPolyData.h>
+#include <vtkInformationVector.h>
+#include <vtkNew.h>
+#include <vtkObjectFactory.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+
+#include <string>
+
+vtkStandardNewMacro(vkfBooleanFilter);
+
+namespace
+{
+/// Appends the cells of `from` to `to` with every point id raised by `shift`.
+void AppendCells(vtkCellArray* from, vtkCellArray* to, vtkIdType shift)
+{
+  auto it = vtk::TakeSmartPointer(from->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType n;
+    const vtkIdType* ids;
+    it->GetCurrentCell(n, ids);
+    to->InsertNextCell(n);
+    for (vtkIdType k = 0; k < n; ++k)
+    {
+      to->InsertCellPoint(ids[k] + shift);
+    }
+  }
+}
+
+bool BoundsApart(vtkPolyData* a, vtkPolyData* b)
+{
+  double ba[6], bb[6];
+  a->GetBounds(ba);
+  b->GetBounds(bb);
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    if (ba[2 * axis + 1] < bb[2 * axis] || bb[2 * axis + 1] < ba[2 * axis])
+    {
+      return true;
+    }
+  }
+  return false;
+}
+}
+
+void AppendPolyDataShifted(vtkPolyData* target, vtkPolyData* source, const double* offset)
+{
+  const double none[3] = { 0, 0, 0 };
+  const double* d = offset ? offset : none;
+  if (!target->GetPoints())
+  {
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToFloat();
+    target->SetPoints(points);
+  }
+  vtkPoints* points = target->GetPoints();
+  const vtkIdType first = points->GetNumberOfPoints();
+  if (source->GetPoints())
+  {
+    for (vtkIdType i = 0; i < source->GetNumberOfPoints(); ++i)
+    {
+      double p[3];
+      source->GetPoint(i, p);
+      points->InsertNextPoint(p[0] + d[0], p[1] + d[1], p[2] + d[2]);
+    }
+  }
+  points->Modified();
+
+  using Getter = vtkCellArray* (vtkPolyData::*)();
+  using Setter = void (vtkPolyData::*)(vtkCellArray*);
+  const struct
+  {
+    Getter get;
+    Setter set;
+  } kinds[4] = { { &vtkPolyData::GetVerts, &vtkPolyData::SetVerts },
+    { &vtkPolyData::GetLines, &vtkPolyData::SetLines }, { &vtkPolyData::GetPolys, &vtkPolyData::SetPolys },
+    { &vtkPolyData::GetStrips, &vtkPolyData::SetStrips } };
+  for (const auto& kind : kinds)
+  {
+    vtkCellArray* from = (source->*kind.get)();
+    if (from->GetNumberOfCells() == 0)
+    {
+      continue;
+    }
+    vtkCellArray* to = (target->*kind.get)();
+    if (to->GetNumberOfCells() == 0)
+    {
+      // An empty kind may be VTK's shared placeholder: give it its own array.
+      vtkNew<vtkCellArray> fresh;
+      fresh->AllocateEstimate(100, 3);
+      (target->*kind.set)(fresh);
+      to = fresh;
+    }
+    AppendCells(from, to, first);
+    to->Modified();
+  }
+  // The cell map, if built, no longer matches the arrays.
+  target->DeleteCells();
+  target->Modified();
+}
+
+vkfBooleanFilter::vkfBooleanFilter()
+{
+  this->SetNumberOfInputPorts(2);
+}
+
+vkfBooleanFilter::~vkfBooleanFilter()
+{
+  if (this->MeshFilter)
+  {
+    this->MeshFilter->Delete();
+    this->CleanA->Delete();
+    this->CleanB->Delete();
+    this->Errors->Delete();
+  }
+}
+
+void vkfBooleanFilter::SetInputPolyDataAt(int port, vtkPolyData* data)
+{
+  SetInputPolyData(this, data, port);
+}
+
+void vkfBooleanFilter::ConfigurePipeline()
+{
+  if (!this->MeshFilter)
+  {
+    this->CleanA = vtkCleanPolyData::New();
+    this->CleanB = vtkCleanPolyData::New();
+    this->MeshFilter = vkfBooleanMeshFilter::New();
+    this->MeshFilter->SetInputConnection(0, this->CleanA->GetOutputPort());
+    this->MeshFilter->SetInputConnection(1, this->CleanB->GetOutputPort());
+    this->Errors = vkfErrorCollector::New();
+    this->Errors->Watch(this->MeshFilter);
+  }
+  const int release = this->GetReleaseDataFlag();
+  this->CleanA->SetReleaseDataFlag(release);
+  this->CleanB->SetReleaseDataFlag(release);
+  this->MeshFilter->SetReleaseDataFlag(release);
+  this->MeshFilter->SetOperation(this->Operation);
+}
+
+void vkfBooleanFilter::ExecutePipeline()
+{
+  this->CleanA->SetInputData(this->InputA);
+  this->CleanB->SetInputData(this->InputB);
+  this->Errors->Clear();
+  this->MeshFilter->Update();
+}
+
+bool vkfBooleanFilter::AnswerDirectly(vtkPolyData* output)
+{
+  vtkPolyData* a = this->InputA;
+  vtkPolyData* b = this->InputB;
+  const bool emptyA = a->GetNumberOfPolys() == 0;
+  const bool emptyB = b->GetNumberOfPolys() == 0;
+  vtkPolyData* answer = nullptr;
+  if (emptyB)
+  {
+    answer = this->Operation == 1 ? nullptr : a;
+  }
+  else if (emptyA)
+  {
+    answer = this->Operation == 0 ? b : nullptr;
+  }
+  else if (this->Operation != 0 && BoundsApart(a, b))
+  {
+    // Nothing to cut: the body stays exactly as it is.
+    answer = this->Operation == 2 ? a : nullptr;
+  }
+  else
+  {
+    return false;
+  }
+  if (answer)
+  {
+    // A copy, never shared arrays: callers often copy the output back into
+    // the very object they fed in.
+    output->DeepCopy(answer);
+  }
+  else
+  {
+    output->Initialize();
+  }
+  return true;
+}
+
+int vkfBooleanFilter::RequestData(
+  vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
+{
+  this->InputA = vtkPolyData::GetData(inputVector[0]);
+  this->InputB = vtkPolyData::GetData(inputVector[1]);
+  vtkPolyData* output = vtkPolyData::GetData(outputVector);
+  this->OperationFailed = false;
+  if (!this->InputA || !this->InputB || !output)
+  {
+    vtkErrorMacro(<< "input can't open");
+    this->OperationFailed = true;
+    return 0;
+  }
+  if (this->AnswerDirectly(output))
+  {
+    return 1;
+  }
+  vkfBooleanCache& cache = vkfBooleanCache::Shared();
+  const bool memoise = cache.GetMaximumBytes() > 0;
+  std::string key;
+  if (memoise)
+  {
+    key = vkfBooleanCache::MakeKey(this->InputA, this->InputB, this->Operation);
+    if (cache.Find(key, output))
+    {
+      return 1;
+    }
+  }
+  this->ConfigurePipeline();
+  this->ExecutePipeline();
+  if (this->MeshFilter->GetOperationFailed())
+  {
+    vtkErrorMacro(<< this->Errors->GetFirstError());
+    this->OperationFailed = true;
+    output->Initialize();
+    return 0;
+  }
+  output->ShallowCopy(this->MeshFilter->GetOutput());
+  if (memoise)
+  {
+    cache.Store(key, output);
+  }
+  return 1;
+}
+
+void vkfBooleanFilter::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+  os << indent << "Operation: " << this->Operation << "\n";
+  os << indent << "OperationFailed: " << this->OperationFailed << "\n";
+}
