@@ -5,6 +5,7 @@
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
+#include <vtkLogger.h>
 #include <vtkObjectFactory.h>
 #include <vtkOutputWindow.h>
 #include <vtkPolyData.h>
@@ -101,7 +102,8 @@ public:
   std::string Text;
 };
 
-/// While alive, VTK's errors and warnings go into Text().
+/// While alive, VTK's errors and warnings go into Text() (and not to the
+/// logger's console copy).
 class MessageCatcher
 {
 public:
@@ -109,8 +111,13 @@ public:
     : Previous(vtkOutputWindow::GetInstance())
   {
     vtkOutputWindow::SetInstance(this->Window);
+    vtkLogger::SetStderrVerbosity(vtkLogger::VERBOSITY_OFF);
   }
-  ~MessageCatcher() { vtkOutputWindow::SetInstance(this->Previous); }
+  ~MessageCatcher()
+  {
+    vtkLogger::SetStderrVerbosity(vtkLogger::VERBOSITY_INFO);
+    vtkOutputWindow::SetInstance(this->Previous);
+  }
   const std::string& Text() const { return this->Window->Text; }
   bool Contains(const std::string& s) const { return this->Window->Text.find(s) != std::string::npos; }
   void Clear() { this->Window->Text.clear(); }

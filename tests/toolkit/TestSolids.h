@@ -6,6 +6,8 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 
+#include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkNew.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
@@ -33,6 +35,31 @@ inline vtkSmartPointer<vtkPolyData> Box(double x0, double y0, double z0, double 
     hex->SetCorner(i, c[i]);
   }
   return Copy(hex);
+}
+
+/// The same box without its top face: an open surface.
+inline vtkSmartPointer<vtkPolyData> OpenBox(double x0, double y0, double z0, double x1, double y1, double z1)
+{
+  auto box = Box(x0, y0, z0, x1, y1, z1);
+  vtkNew<vtkCellArray> kept;
+  auto it = vtk::TakeSmartPointer(box->GetPolys()->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType n;
+    const vtkIdType* ids;
+    it->GetCurrentCell(n, ids);
+    bool top = true;
+    for (vtkIdType k = 0; k < n; ++k)
+    {
+      top = top && box->GetPoint(ids[k])[2] == z1;
+    }
+    if (!top)
+    {
+      kept->InsertNextCell(n, ids);
+    }
+  }
+  box->SetPolys(kept);
+  return box;
 }
 
 /// Closed cylinder of radius r with `sides` sides from p to q.

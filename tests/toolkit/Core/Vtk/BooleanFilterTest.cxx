@@ -120,31 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Vtk, BooleanResult,
 
 namespace
 {
-/// Box without its top face.
-vtkSmartPointer<vtkPolyData> OpenBox()
-{
-  auto box = Box(0, 0, 0, 10, 10, 10);
-  vtkNew<vtkCellArray> kept;
-  auto it = vtk::TakeSmartPointer(box->GetPolys()->NewIterator());
-  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
-  {
-    vtkIdType n;
-    const vtkIdType* ids;
-    it->GetCurrentCell(n, ids);
-    bool top = true;
-    for (vtkIdType k = 0; k < n; ++k)
-    {
-      top = top && box->GetPoint(ids[k])[2] == 10.0;
-    }
-    if (!top)
-    {
-      kept->InsertNextCell(n, ids);
-    }
-  }
-  box->SetPolys(kept);
-  return box;
-}
-
 /// Two overlapping cylinders in one mesh: a cutter that cuts itself.
 vtkSmartPointer<vtkPolyData> SelfIntersecting()
 {
@@ -199,7 +174,7 @@ TEST_P(BooleanFailure, ReportsLeavesTheOperandsAloneAndOutputsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vtk, BooleanFailure,
-  ::testing::Values(FailureCase{ "open_body", OpenBox, [] { return Box(5, 5, 5, 15, 15, 15); },
+  ::testing::Values(FailureCase{ "open_body", [] { return TestSolids::OpenBox(0, 0, 0, 10, 10, 10); }, [] { return Box(5, 5, 5, 15, 15, 15); },
                       "first operand is not closed" },
     FailureCase{ "self_intersecting_cutter", [] { return Box(0, 0, 0, 10, 10, 10); }, SelfIntersecting,
       "second operand intersects itself" }),

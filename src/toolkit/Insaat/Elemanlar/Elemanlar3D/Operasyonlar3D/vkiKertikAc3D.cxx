@@ -1,0 +1,143 @@
+#include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
+
+#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
+#include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
+
+#include <vtkObjectFactory.h>
+#include <vtkPolyData.h>
+
+vtkStandardNewMacro(vkiKertikAc3D);
+
+vkiKertikAc3D::vkiKertikAc3D()
+  : NotchBody(vkiKesitAltiyuzlu3D::New())
+  , Cutter(new vkiKesici3D(this->NotchBody))
+{
+}
+
+vkiKertikAc3D::~vkiKertikAc3D()
+{
+  this->Cutter.reset();
+  this->NotchBody->Delete();
+}
+
+void vkiKertikAc3D::SetYon(const std::string& yon)
+{
+  if (yon != this->Yon)
+  {
+    this->Yon = yon;
+    this->Modified();
+  }
+}
+
+bool vkiKertikAc3D::BuildNotchBox()
+{
+  const double* b = this->Bounds;
+  const double k = this->EndHeight;
+  const double l = this->InnerHeight;
+  const double m = this->NotchLength;
+  const double n = this->SlopeLength;
+  this->NotchBody->RebuildFaces();
+  if (this->Sides[0] != 0)
+  {
+    // Notch at the xmin end across the whole y range.
+    const double corners[8][3] = { { b[0] - 1, b[3] + 1, -1 }, { b[0] + m + n, b[3] + 1, -1 },
+      { b[0] + m + n, b[2] - 1, -1 }, { b[0] - 1, b[2] - 1, -1 }, { b[0] - 1, b[3] + 1, k },
+      { b[0] + m, b[3] + 1, l }, { b[0] + m, b[2] - 1, l }, { b[0] - 1, b[2] - 1, k } };
+    for (int i = 0; i < 8; ++i)
+    {
+      this->NotchBody->SetCorner(i, corners[i]);
+    }
+    if (this->Sides[0] > 0)
+    {
+      this->NotchBody->MirrorX((b[0] + b[1]) * 0.5);
+    }
+    return true;
+  }
+  if (this->Sides[1] != 0)
+  {
+    // Notch at the y = 0 end (where a generated member starts) across x.
+    const double corners[8][3] = { { b[0] - 1, m + n, -1 }, { b[1] + 1, m + n, -1 }, { b[1] + 1, -1, -1 },
+      { b[0] - 1, -1, -1 }, { b[0] - 1, m, l }, { b[1] + 1, m, l }, { b[1] + 1, -1, k },
+      { b[0] - 1, -1, k } };
+    for (int i = 0; i < 8; ++i)
+    {
+      this->NotchBody->SetCorner(i, corners[i]);
+    }
+    if (this->Sides[1] > 0)
+    {
+      this->NotchBody->MirrorY((b[2] + b[3]) * 0.5);
+    }
+    return true;
+  }
+  return false;
+}
+
+void vkiKertikAc3D::ConfigureCut()
+{
+  this->NotchBody->SetReleaseDataFlag(this->GetReleaseDataFlag());
+  this->Cutter->Start(this->Input, this->GetReleaseDataFlag());
+}
+
+void vkiKertikAc3D::CutOnce()
+{
+  std::string why;
+  if (!this->Cutter->Cut(why))
+  {
+    vtkWarningMacro(<< "notch left uncut: " << why);
+  }
+}
+
+void vkiKertikAc3D::CutNotches()
+{
+  // Both sides 0: no notch. The corners of an earlier notch are not reused.
+  if (!this->BuildNotchBox() || this->Input->GetNumberOfPolys() == 0)
+  {
+    return;
+  }
+  this->CutOnce();
+  for (char letter : this->Yon)
+  {
+    const double* b = this->Bounds;
+    switch (letter)
+    {
+      case 'x':
+        this->NotchBody->MirrorX((b[0] + b[1]) * 0.5);
+        break;
+      case 'y':
+        this->NotchBody->MirrorY((b[2] + b[3]) * 0.5);
+        break;
+      case 'z':
+        this->NotchBody->MirrorZ((b[4] + b[5]) * 0.5);
+        break;
+      default:
+        // The notch did not move: cutting it again would change nothing.
+        continue;
+    }
+    this->CutOnce();
+  }
+}
+
+int vkiKertikAc3D::RequestData(vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
+{
+  vtkPolyData* output = nullptr;
+  if (!vkiKesici3D::TakeRequest(this, inputVector, outputVector, this->Input, output))
+  {
+    return 0;
+  }
+  this->Input->GetBounds(this->Bounds);
+  this->ConfigureCut();
+  this->CutNotches();
+  this->Cutter->Finish(output);
+  return 1;
+}
+
+void vkiKertikAc3D::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+  os << indent << "Sides: " << this->Sides[0] << " " << this->Sides[1] << "\n";
+  os << indent << "EndHeight: " << this->EndHeight << "\n";
+  os << indent << "InnerHeight: " << this->InnerHeight << "\n";
+  os << indent << "NotchLength: " << this->NotchLength << "\n";
+  os << indent << "SlopeLength: " << this->SlopeLength << "\n";
+  os << indent << "Yon: " << this->Yon << "\n";
+}

@@ -1,0 +1,81 @@
+#include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
+
+#include "Core/Vtk/vkfBooleanFilter.h"
+#include "Core/Vtk/vkfErrorCollector.h"
+
+#include <vtkAlgorithm.h>
+#include <vtkInformationVector.h>
+#include <vtkPolyData.h>
+
+vkiKesici3D::vkiKesici3D(vtkAlgorithm* cutter)
+  : Boolean(vkfBooleanFilter::New())
+  , Errors(vkfErrorCollector::New())
+{
+  this->Boolean->SetOperationToDifference();
+  this->Boolean->SetInputConnection(1, cutter->GetOutputPort(0));
+  this->Errors->Watch(this->Boolean);
+}
+
+vkiKesici3D::~vkiKesici3D()
+{
+  this->Boolean->Delete();
+  this->Errors->Delete();
+}
+
+bool vkiKesici3D::TakeRequest(vtkAlgorithm* owner, vtkInformationVector** inputVector,
+  vtkInformationVector* outputVector, vtkPolyData*& input, vtkPolyData*& output)
+{
+  input = vtkPolyData::GetData(inputVector[0]);
+  if (!input)
+  {
+    vtkErrorWithObjectMacro(owner, << "input can't open");
+    return false;
+  }
+  output = vtkPolyData::GetData(outputVector);
+  if (!output)
+  {
+    vtkErrorWithObjectMacro(owner, << "input can't output");
+    return false;
+  }
+  return true;
+}
+
+void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
+{
+  this->Boolean->SetReleaseDataFlag(releaseDataFlag);
+  this->Original = body;
+  this->Body = body;
+}
+
+bool vkiKesici3D::Cut(std::string& why)
+{
+  this->Boolean->SetInputPolyDataAt(0, this->Body);
+  this->Errors->Clear();
+  this->Boolean->Update();
+  if (this->Boolean->GetOperationFailed())
+  {
+    why = this->Errors->GetFirstError();
+    return false;
+  }
+  // Keep the result apart from the filter, which is fed it for the next cut.
+  auto cut = vtkSmartPointer<vtkPolyData>::New();
+  cut->ShallowCopy(this->Boolean->GetOutput());
+  this->Body = cut;
+  return true;
+}
+
+void vkiKesici3D::Finish(vtkPolyData* output)
+{
+  if (this->Body == this->Original)
+  {
+    // Callers copy the output back into the body they fed in: never hand
+    // them the body's own arrays.
+    output->DeepCopy(this->Original);
+  }
+  else
+  {
+    output->ShallowCopy(this->Body);
+  }
+  this->Body = nullptr;
+  this->Original = nullptr;
+}
