@@ -5,7 +5,6 @@
 #include "ZelvorTestOrtami.h"
 
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 
@@ -65,18 +64,9 @@ std::unique_ptr<T> Member(vkiKesit* kesit, double boy, bool steel = true)
   return e;
 }
 
-/// The stairs of the example: gap 10, treads 60 long, 20 deep, 4 thick,
-/// stringers 5 wide and 15 high, walls 0.2.
 std::unique_ptr<vkiElemanTaban> Stairs(double treads, bool steel)
 {
-  std::unique_ptr<vkiElemanZelvorMerdiven> e(vkiElemanZelvorMerdiven::New());
-  e->SetBasamakAraligi(10);
-  e->SetBasamakBoyu(60);
-  e->SetBasamakGenisligi(20);
-  e->SetBasamakKalinligi(4);
-  e->SetKirisGenisligi(5);
-  e->SetKirisYuksekligi(15);
-  e->SetBasamakSayisi(treads);
+  auto e = OrnekMerdiven(treads);
   if (steel)
   {
     e->SetMalzeme(St37().get());
