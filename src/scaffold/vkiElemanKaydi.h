@@ -1,0 +1,30 @@
+/**
+ * @class   vkiElemanKaydi
+ * @brief   The element record of the project and module files: written by
+ *          vkiElemanTaban::Save, read by vkiElemanTaban::Load.
+ *
+ * Inside the file's QDataStream (version 16, double precision). Every int
+ * and every reference is a qint64; references are ids of the write's id
+ * table, 0 for none. The subclasses append their tails after the record.
+ */
+#ifndef vkiElemanKaydi_h
+#define vkiElemanKaydi_h
+
+class QDataStream;
+class vkiElemanTaban;
+class vkiKayitKimlikleri;
+
+class vkiElemanKaydi
+{
+public:
+  /// Writes class name, id, links, length, material and section ids,
+  /// points, pivot, total rotations, loading mode, joint type, notches,
+  /// notch names, holes, colour and the support cone flag.
+  static void Write(const vkiElemanTaban& e, QDataStream& stream, vkiKayitKimlikleri& ids);
+  /// Reads what follows the class name and the id. Link ids wait apart for
+  /// re-linking; the stored total rotations become pending rotations. Marks
+  /// no stamp. False when the stream fails or holds an impossible count.
+  static bool Read(vkiElemanTaban& e, QDataStream& stream);
+};
+
+#endif

@@ -1,0 +1,21 @@
+#include "vkiGenelNesneler.h"
+
+#include "KesitKaydi.h"
+#include "vkiMalzeme.h"
+
+QVector<KesitKaydi*> gKesitler;
+QVector<vkiMalzeme*> gMalzemeler;
+ProjeDegerleri gProjeDegerleri;
+
+void ResetGenelNesneler()
+{
+  const QVector<KesitKaydi*> kayitlar = gKesitler;
+  gKesitler.clear(); // unlisted first, so the entries may go
+  qDeleteAll(kayitlar);
+  for (vkiMalzeme* malzeme : gMalzemeler)
+  {
+    malzeme->UnRegister();
+  }
+  gMalzemeler.clear();
+  gProjeDegerleri = ProjeDegerleri();
+}
