@@ -28,6 +28,7 @@ struct RenderScene
     this->Renderer->SetBackground(0.0, 0.0, 0.0);
     this->Grabber->SetInput(this->Window);
     this->Grabber->ReadFrontBufferOff();
+    this->Grabber->ShouldRerenderOff();
     this->Grabber->SetInputBufferTypeToRGB();
   }
 
@@ -41,6 +42,18 @@ struct RenderScene
     camera->SetViewUp(0.0, 1.0, 0.0);
     camera->SetParallelScale(scale);
     camera->SetClippingRange(1.0, 200.0);
+  }
+
+  /// Perspective camera at (cx, cy, height) looking down -z at (cx, cy, 0).
+  void LookFrom(double cx, double cy, double height)
+  {
+    vtkCamera* camera = this->Renderer->GetActiveCamera();
+    camera->ParallelProjectionOff();
+    camera->SetFocalPoint(cx, cy, 0.0);
+    camera->SetPosition(cx, cy, height);
+    camera->SetViewUp(0.0, 1.0, 0.0);
+    camera->SetViewAngle(30.0);
+    camera->SetClippingRange(0.5 * height, 2.0 * height);
   }
 
   /// Renders and reads the picture back.

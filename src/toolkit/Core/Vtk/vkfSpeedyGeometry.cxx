@@ -81,10 +81,20 @@ double vkfSpeedyGeometry::NearestContainingPlane(
       {
         continue;
       }
-      // vtkTriangle's test only looks at the projection onto the plane.
-      const double distance = std::abs(vtkMath::Dot(normal, ap)) / length;
-      if (distance <= tolerance && distance < nearest &&
-        vtkTriangle::PointInTriangle(point, a, b, c, 0.0))
+      const double offset = vtkMath::Dot(normal, ap) / length;
+      const double distance = std::abs(offset);
+      if (distance > tolerance || distance >= nearest)
+      {
+        continue;
+      }
+      // vtkTriangle's test is exact only in the plane: off the plane, points
+      // near an edge fall out of both triangles that share it.
+      double onPlane[3];
+      for (int k = 0; k < 3; ++k)
+      {
+        onPlane[k] = point[k] - offset * normal[k] / length;
+      }
+      if (vtkTriangle::PointInTriangle(onPlane, a, b, c, 0.0))
       {
         nearest = distance;
       }
