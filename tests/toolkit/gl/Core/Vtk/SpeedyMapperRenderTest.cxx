@@ -256,3 +256,33 @@ TEST_F(SpeedyMapperRender, PickingAnswersTheEarlierOfTwoCoincidentInputs)
   this->Scene.Render();
   EXPECT_EQ(this->PickAt(0.3, 0.3), b.Get());
 }
+
+TEST_F(SpeedyMapperRender, EveryPixelOfAThinTubeIsPickable)
+{
+  // A few pixels across and seen at a slant, so its facets are narrower than
+  // a pixel and the depth under a pixel's corner belongs to its centre.
+  auto tube = Tube(0.05, 3.0);
+  this->Add(tube);
+  this->Scene.LookFrom(0.0, 0.0, 12.0);
+  this->Scene.Renderer->GetActiveCamera()->Elevation(35.0);
+  this->Scene.Renderer->GetActiveCamera()->Azimuth(25.0);
+  this->Scene.Renderer->ResetCameraClippingRange();
+  this->Scene.Render();
+  const auto centre = this->Scene.Display(0.0, 0.0, 0.0);
+  int drawn = 0;
+  for (int y = static_cast<int>(centre[1]) - 10; y <= static_cast<int>(centre[1]) + 10; ++y)
+  {
+    for (int x = static_cast<int>(centre[0]) - 10; x <= static_cast<int>(centre[0]) + 10; ++x)
+    {
+      if (this->Scene.Pixel(x, y) != Rgb{ 0, 0, 0 })
+      {
+        ++drawn;
+        EXPECT_EQ(this->Mapper->PickInput(x, y, this->Scene.Renderer), tube.Get())
+          << "pixel " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GE(drawn, 30);
+  // Well away from it, nothing.
+  EXPECT_EQ(this->Mapper->PickInput(centre[0] + 40, centre[1], this->Scene.Renderer), nullptr);
+}
