@@ -139,76 +139,84 @@ private:
   }
 };
 
-void TimeFrames(benchmark::State& state, Window& window, int solids)
+// Every solid in one many-mesh mapper, shown in the shared window.
+struct SpeedyScene
 {
+  std::vector<vtkSmartPointer<vkfSpeedyPolyData>> Solids;
+  vtkNew<vkfSpeedyPolyDataMapper> Mapper;
+  vtkNew<vtkActor> Actor;
+
+  explicit SpeedyScene(int n)
+    : Solids(Containers(n))
+  {
+    for (auto& c : this->Solids)
+    {
+      this->Mapper->AddInput(c);
+    }
+    this->Mapper->FlushPendingAdds();
+    this->Actor->SetMapper(this->Mapper);
+    Window& window = Window::Shared();
+    window.Clear();
+    window.Renderer->AddActor(this->Actor);
+    window.Show();
+  }
+};
+
+// Every solid appended into one vtkPolyData with one actor.
+struct AppendedScene
+{
+  vtkNew<vtkPolyDataMapper> Mapper;
+  vtkNew<vtkActor> Actor;
+
+  explicit AppendedScene(int n)
+  {
+    vtkNew<vtkAppendPolyData> append;
+    for (auto& solid : Solids(n))
+    {
+      append->AddInputData(solid);
+    }
+    append->Update();
+    this->Mapper->SetInputData(append->GetOutput());
+    this->Actor->SetMapper(this->Mapper);
+    this->Actor->GetProperty()->SetColor(0.6, 0.6, 0.7);
+    Window& window = Window::Shared();
+    window.Clear();
+    window.Renderer->AddActor(this->Actor);
+    window.Show();
+  }
+};
+
+// One actor and one vtkPolyDataMapper per solid, as a VTK user would write it.
+struct ActorPerSolidScene
+{
+  explicit ActorPerSolidScene(int n)
+  {
+    Window& window = Window::Shared();
+    window.Clear();
+    for (auto& solid : Solids(n))
+    {
+      vtkNew<vtkPolyDataMapper> mapper;
+      mapper->SetInputData(solid);
+      vtkNew<vtkActor> actor;
+      actor->SetMapper(mapper);
+      actor->GetProperty()->SetColor(0.6, 0.6, 0.7);
+      window.Renderer->AddActor(actor);
+    }
+    window.Show();
+  }
+};
+
+// Steady frame time of a scene once everything is on the card.
+template <class Scene>
+void Frame(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  Scene scene(n);
   for (auto _ : state)
   {
-    window.Frame();
+    Window::Shared().Frame();
   }
-  state.counters["solids"] = solids;
-}
-
-void SpeedyMapperFrame(benchmark::State& state)
-{
-  const int n = static_cast<int>(state.range(0));
-  auto containers = Containers(n);
-  Window& window = Window::Shared();
-  window.Clear();
-  vtkNew<vkfSpeedyPolyDataMapper> mapper;
-  for (auto& c : containers)
-  {
-    mapper->AddInput(c);
-  }
-  mapper->FlushPendingAdds();
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  window.Renderer->AddActor(actor);
-  window.Show();
-  TimeFrames(state, window, n);
-}
-
-void ActorPerSolidFrame(benchmark::State& state)
-{
-  const int n = static_cast<int>(state.range(0));
-  Window& window = Window::Shared();
-  window.Clear();
-  for (auto& solid : Solids(n))
-  {
-    vtkNew<vtkPolyDataMapper> mapper;
-    mapper->SetInputData(solid);
-    vtkNew<vtkActor> actor;
-    actor->SetMapper(mapper);
-    actor->GetProperty()->SetColor(0.6, 0.6, 0.7);
-    window.Renderer->AddActor(actor);
-  }
-  window.Show();
-  TimeFrames(state, window, n);
-}
-
-vtkSmartPointer<vtkPolyData> Appended(int n)
-{
-  vtkNew<vtkAppendPolyData> append;
-  for (auto& solid : Solids(n))
-  {
-    append->AddInputData(solid);
-  }
-  append->Update();
-  return append->GetOutput();
-}
-
-void AppendedFrame(benchmark::State& state)
-{
-  const int n = static_cast<int>(state.range(0));
-  Window& window = Window::Shared();
-  window.Clear();
-  vtkNew<vtkPolyDataMapper> mapper;
-  mapper->SetInputData(Appended(n));
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  actor->GetProperty()->SetColor(0.6, 0.6, 0.7);
-  window.Renderer->AddActor(actor);
-  window.Show();
-  TimeFrames(state, window, n);
+  state.counters["solids"] = n;
 }
 
 // Adding and removing one container at a time, each followed by its flush,
@@ -289,26 +297,15 @@ std::vector<std::pair<int, int>> PickPixels(Window& window, int solids)
 void SpeedyMapperPick(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
-  auto containers = Containers(n);
+  SpeedyScene scene(n);
   Window& window = Window::Shared();
-  window.Clear();
-  vtkNew<vkfSpeedyPolyDataMapper> mapper;
-  for (auto& c : containers)
-  {
-    mapper->AddInput(c);
-  }
-  mapper->FlushPendingAdds();
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  window.Renderer->AddActor(actor);
-  window.Show();
   const auto pixels = PickPixels(window, n);
   size_t next = 0;
   int hits = 0;
   for (auto _ : state)
   {
     const auto& p = pixels[next++ % pixels.size()];
-    hits += mapper->PickInput(p.first, p.second, window.Renderer) != nullptr;
+    hits += scene.Mapper->PickInput(p.first, p.second, window.Renderer) != nullptr;
   }
   state.counters["hit share"] = static_cast<double>(hits) / state.iterations();
 }
@@ -316,14 +313,8 @@ void SpeedyMapperPick(benchmark::State& state)
 void CellPickerOnAppended(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
+  AppendedScene scene(n);
   Window& window = Window::Shared();
-  window.Clear();
-  vtkNew<vtkPolyDataMapper> mapper;
-  mapper->SetInputData(Appended(n));
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  window.Renderer->AddActor(actor);
-  window.Show();
   vtkNew<vtkCellPicker> picker;
   picker->SetTolerance(0.0005);
   const auto pixels = PickPixels(window, n);
@@ -338,9 +329,9 @@ void CellPickerOnAppended(benchmark::State& state)
 }
 }
 
-BENCHMARK(SpeedyMapperFrame)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ActorPerSolidFrame)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(AppendedFrame)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Frame, SpeedyScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Frame, ActorPerSolidScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Frame, AppendedScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AddThenRemoveOneByOne)->RangeMultiplier(2)->Range(1250, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddThenRemoveActors)->RangeMultiplier(2)->Range(1250, 10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(SpeedyMapperPick)->Arg(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
