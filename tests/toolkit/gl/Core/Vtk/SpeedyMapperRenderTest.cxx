@@ -1,5 +1,6 @@
 #include "Core/Vtk/vkfSpeedyPolyData.h"
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "MessageCatcher.h"
 #include "SpeedyShapes.h"
 #include "gl/RenderScene.h"
 
@@ -7,6 +8,8 @@
 
 #include <vtkActor.h>
 #include <vtkLight.h>
+#include <vtkMapper.h>
+#include <vtk_glew.h>
 #include <vtkPoints.h>
 
 #include <cmath>
@@ -285,4 +288,28 @@ TEST_F(SpeedyMapperRender, EveryPixelOfAThinTubeIsPickable)
   EXPECT_GE(drawn, 30);
   // Well away from it, nothing.
   EXPECT_EQ(this->Mapper->PickInput(centre[0] + 40, centre[1], this->Scene.Renderer), nullptr);
+}
+
+TEST_F(SpeedyMapperRender, ShiftZBufferModeIsReportedAtEveryDrawAndBecomesAPolygonOffset)
+{
+  this->Add(Square(-2.0, -0.5, 1.0));
+  MessageCatcher messages(this->Mapper);
+  const int mode = vtkMapper::GetResolveCoincidentTopology();
+  const double shift = vtkMapper::GetResolveCoincidentTopologyZShift();
+  vtkMapper::SetResolveCoincidentTopologyToShiftZBuffer();
+  vtkMapper::SetResolveCoincidentTopologyZShift(0.5);
+  this->Scene.Render();
+  this->Scene.Render();
+  this->Scene.Window->MakeCurrent();
+  GLfloat factor = 0.0f;
+  glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+  vtkMapper::SetResolveCoincidentTopology(mode);
+  vtkMapper::SetResolveCoincidentTopologyZShift(shift);
+
+  EXPECT_FLOAT_EQ(factor, 2.0f);
+  ASSERT_EQ(messages.Errors.size(), 2u);
+  EXPECT_NE(messages.Errors[0].find(
+              "GetResolveCoincidentTopologyZShift is not supported use Polygon offset instead"),
+    std::string::npos);
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 255, 255 }));
 }
