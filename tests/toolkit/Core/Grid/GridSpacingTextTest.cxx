@@ -17,6 +17,12 @@ struct SpacingCase
   double Hi;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SpacingCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
+
 class GridSpacingText : public ::testing::TestWithParam<SpacingCase>
 {
 };

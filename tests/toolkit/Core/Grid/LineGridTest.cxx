@@ -255,6 +255,12 @@ struct DimensionCase
   size_t Labels;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DimensionCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
+
 class LineMapperDimension : public ::testing::TestWithParam<DimensionCase>
 {
 };

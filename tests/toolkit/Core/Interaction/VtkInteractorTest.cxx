@@ -60,6 +60,12 @@ struct KeyCase
   double Ratio; // distance before / after
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
+
 class VtkInteractorKeys : public ::testing::TestWithParam<KeyCase>
 {
 };
