@@ -4,6 +4,7 @@
 #ifndef CubukModelOrtami_h
 #define CubukModelOrtami_h
 
+#include "CubukModelGeometrisi.h"
 #include "vkiCubukModelTaban.h"
 #include "vkiElemanTaban.h"
 
@@ -98,6 +99,20 @@ struct TestIskele
     return this->Uye(a, b, bas, son);
   }
 };
+
+/// The model's node at the point (whole-centimetre rule), or null.
+inline vkiDugum* DugumAt(vkiCubukModelTaban& model, double x, double y, double z)
+{
+  const double p[3] = { x, y, z };
+  for (vkiDugum* d : model.GetDugumler())
+  {
+    if (CompareRoundedPoints(d->GetKoordinat(), p))
+    {
+      return d;
+    }
+  }
+  return nullptr;
+}
 
 /// The bar's length in cm from its nodes.
 inline double Boy(const vkiCubuk* c)

@@ -16,19 +16,6 @@
 
 namespace
 {
-vkiDugum* DugumAt(vkiCubukModelTaban& model, double x, double y, double z)
-{
-  const double p[3] = { x, y, z };
-  for (vkiDugum* d : model.GetDugumler())
-  {
-    if (CompareRoundedPoints(d->GetKoordinat(), p))
-    {
-      return d;
-    }
-  }
-  return nullptr;
-}
-
 void ExpectNumberedWithoutGaps(vkiCubukModelTaban& model)
 {
   for (std::size_t k = 0; k < model.GetDugumler().size(); ++k)
