@@ -101,27 +101,39 @@ public:
   }
 };
 
+// A facade of the given size and its timed model, with the project's
+// default wind (unclad, delivered as bar loads).
+struct OlculenCephe : IskeleModeli
+{
+  OlculenModel* Model = new OlculenModel;
+
+  OlculenCephe(int bolme, int kat, bool oncesiniSakla = false)
+  {
+    this->K.Cephe(bolme, kat);
+    this->M.reset(this->Model);
+    this->Model->OncesiniSakla = oncesiniSakla;
+    this->Model->SetElemanListesi(&this->K.Katilar);
+    this->Model->SetYukCesitleri(this->Cesitler);
+    this->Model->SetOrtuTutturmaStili(0);
+    this->Model->SetWindParameters(0, 0.25, 1.3, 1.0, 0.05);
+  }
+};
+
 void BM_IskeleAnalizi(benchmark::State& state)
 {
   const int N = static_cast<int>(state.range(0)), M = static_cast<int>(state.range(1));
   for (auto _ : state)
   {
     state.PauseTiming();
-    IskeleKurucu kurucu;
-    kurucu.Cephe(N, M);
-    vkiYukCesiti* cesitler = vkiYukCesiti::New();
-    OlculenModel model;
-    model.SetElemanListesi(&kurucu.Katilar);
-    model.SetYukCesitleri(cesitler);
-    model.SetOrtuTutturmaStili(0);
-    model.SetWindParameters(0, 0.25, 1.3, 1.0, 0.05);
+    auto cephe = std::make_unique<OlculenCephe>(N, M);
+    OlculenModel& model = *cephe->Model;
     state.ResumeTiming();
 
     model.Build();
     const std::vector<vkiCubuk*> cubuklar = SortCubuklarByNumara(model.GetCubukHash().Values());
     vkiCozum* cozum = vkiCozum::New();
     cozum->SetBeklemeSuresi(0);
-    cozum->SetYukCesitleri(cesitler);
+    cozum->SetYukCesitleri(cephe->Cesitler);
     cozum->SetDugumler(model.GetDugumler());
     cozum->SetCubuklar(cubuklar);
     const auto t0 = Saat::now();
@@ -176,8 +188,7 @@ void BM_IskeleAnalizi(benchmark::State& state)
     state.counters["ms_meshes"] = Ms(t4, t5);
     state.counters["ms_total"] = Ms(model.Bas, t5);
     state.counters["peak_MB"] = PeakMB();
-    model.Clear();
-    cesitler->UnRegister();
+    cephe.reset();
     state.ResumeTiming();
   }
 }
@@ -197,13 +208,8 @@ void BM_DugumBirlestirme(benchmark::State& state)
   for (auto _ : state)
   {
     state.PauseTiming();
-    IskeleKurucu kurucu;
-    kurucu.Cephe(N, M);
-    vkiYukCesiti* cesitler = vkiYukCesiti::New();
-    OlculenModel model;
-    model.OncesiniSakla = true;
-    model.SetElemanListesi(&kurucu.Katilar);
-    model.SetYukCesitleri(cesitler);
+    auto cephe = std::make_unique<OlculenCephe>(N, M, true);
+    OlculenModel& model = *cephe->Model;
     model.Build();
     const std::vector<vkiDugum*>& once = model.BirlesimOncesi;
     const std::unordered_set<const vkiDugum*> kalan(model.GetDugumler().begin(), model.GetDugumler().end());
@@ -239,8 +245,7 @@ void BM_DugumBirlestirme(benchmark::State& state)
     state.counters["nodes_before"] = static_cast<double>(once.size());
     state.counters["nodes_after"] = static_cast<double>(kalan.size());
     state.counters["ms_merge"] = sure;
-    model.Clear();
-    cesitler->UnRegister();
+    cephe.reset();
     state.ResumeTiming();
   }
 }
