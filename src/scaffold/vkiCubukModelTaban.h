@@ -21,7 +21,6 @@
 
 #include "vkiCubukHash.h"
 
-#include <QString>
 
 #include <array>
 #include <cstdint>
