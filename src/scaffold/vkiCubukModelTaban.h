@@ -21,7 +21,6 @@
 
 #include "vkiCubukHash.h"
 
-
 #include <array>
 #include <cstdint>
 #include <map>
