@@ -45,6 +45,7 @@ class vkiElemanSahibi;
 class vkiKayitKimlikleri;
 class vkiKesit;
 class vkiMalzeme;
+class vtkPolyData;
 class vtkPolyDataAlgorithm;
 
 /// A bar segment of an element: its points (x, y, z in cm), in order.
@@ -305,6 +306,9 @@ protected:
   virtual bool RequiresKesit() const { return true; }
 
 private:
+  /// The cut result becomes the solid; the poly-data view is let go.
+  void ReplaceSolid(vtkPolyData* cut);
+
   friend class vkiElemanBaglari;
   friend class vkiElemanKaydi;
   // Link ids read by Load, kept apart from the live pointers until resolved.
