@@ -4,22 +4,15 @@
 
 QString YerlesimKuraliAdi(YerlesimKurali kural)
 {
-  switch (kural)
-  {
-    case YerlesimKurali::HerYerde:
-      return QCoreApplication::translate("ZelvorModulu", "Her Yerde");
-    case YerlesimKurali::SadeceBasta:
-      return QCoreApplication::translate("ZelvorModulu", "Sadece Başta");
-    case YerlesimKurali::SadeceSonda:
-      return QCoreApplication::translate("ZelvorModulu", "Sadece Sonda");
-    case YerlesimKurali::SadeceUstte:
-      return QCoreApplication::translate("ZelvorModulu", "Sadece Üstte");
-    case YerlesimKurali::SadeceAltta:
-      return QCoreApplication::translate("ZelvorModulu", "Sadece Altta");
-    case YerlesimKurali::Capraz1:
-      return QCoreApplication::translate("ZelvorModulu", "1. Çapraz Eleman");
-    case YerlesimKurali::Capraz2:
-      return QCoreApplication::translate("ZelvorModulu", "2. Çapraz Eleman");
-  }
-  return QString();
+  // In the order of the enumeration.
+  static const char* const adlar[] = {
+    QT_TRANSLATE_NOOP("ZelvorModulu", "Her Yerde"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "Sadece Başta"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "Sadece Sonda"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "Sadece Üstte"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "Sadece Altta"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "1. Çapraz Eleman"),
+    QT_TRANSLATE_NOOP("ZelvorModulu", "2. Çapraz Eleman"),
+  };
+  return QCoreApplication::translate("ZelvorModulu", adlar[static_cast<int>(kural)]);
 }

@@ -5,26 +5,50 @@
 
 namespace
 {
+// A macro parser, a macro text, a column and the value it must give.
+using Parser = int (*)(const QStringList&, int);
+
 struct CodeCase
 {
   const char* name;
   const char* macro;
   int column;
-  int code;
+  int expected;
 };
 
-class DiagonalMacro : public ::testing::TestWithParam<CodeCase>
+struct ParserCase
+{
+  Parser parse;
+  CodeCase c;
+};
+
+class MacroTable : public ::testing::TestWithParam<ParserCase>
 {
 };
 
-TEST_P(DiagonalMacro, GivesTheColumnsCode)
+TEST_P(MacroTable, GivesTheColumnsValue)
 {
-  const CodeCase& c = GetParam();
-  EXPECT_EQ(DiagonalCode(MakroParcalari(QString::fromUtf8(c.macro)), c.column), c.code);
+  const ParserCase& p = GetParam();
+  EXPECT_EQ(p.parse(MakroParcalari(QString::fromUtf8(p.c.macro)), p.c.column), p.c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, DiagonalMacro,
-  ::testing::Values(
+std::vector<ParserCase> With(Parser parse, std::vector<CodeCase> cases)
+{
+  std::vector<ParserCase> out;
+  for (const CodeCase& c : cases)
+  {
+    out.push_back({ parse, c });
+  }
+  return out;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ParserCase>& info)
+{
+  return info.param.c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagonal, MacroTable,
+  ::testing::ValuesIn(With(DiagonalCode, {
     CodeCase{ "first_diagonal", "1-// 2-/ 3-/ 4-XX", 1, 1 },
     CodeCase{ "single_slash_decides_nothing", "1-// 2-/ 3-/ 4-XX", 2, -1 },
     CodeCase{ "single_slash_column3", "1-// 2-/ 3-/ 4-XX", 3, -1 },
@@ -46,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Grid, DiagonalMacro,
     CodeCase{ "col11_not_1", "11-// 21-XX", 1, -1 },
     CodeCase{ "earlier_12_does_not_decide_1", "12-\\/ 1-//", 1, 1 },
     CodeCase{ "leading_zero_is_another_text", "01-//", 1, -1 },
-    CodeCase{ "later_token_decides", "4-/ 4-//", 4, 1 }),
-  [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+    CodeCase{ "later_token_decides", "4-/ 4-//", 4, 1 } })),
+  CaseName);
 
 // Every column of a 12-column facade with "12-XX": only column 12 braced.
-TEST(DiagonalMacro, TwelveColumnFacadeBracesOnlyColumnTwelve)
+TEST(MacroTable, TwelveColumnFacadeBracesOnlyColumnTwelve)
 {
   const QStringList tokens = MakroParcalari(QStringLiteral("12-XX"));
   for (int column = 1; column <= 12; ++column)
@@ -59,18 +83,8 @@ TEST(DiagonalMacro, TwelveColumnFacadeBracesOnlyColumnTwelve)
   }
 }
 
-class LengthMacro : public ::testing::TestWithParam<CodeCase>
-{
-};
-
-TEST_P(LengthMacro, GivesTheColumnsLength)
-{
-  const CodeCase& c = GetParam();
-  EXPECT_EQ(LengthException(MakroParcalari(QString::fromUtf8(c.macro)), c.column), c.code);
-}
-
-INSTANTIATE_TEST_SUITE_P(Grid, LengthMacro,
-  ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Length, MacroTable,
+  ::testing::ValuesIn(With(LengthException, {
     CodeCase{ "col6", "6-240 8-200", 6, 240 },
     CodeCase{ "col8", "6-240 8-200", 8, 200 },
     CodeCase{ "col7_none", "6-240 8-200", 7, -1 },
@@ -85,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Grid, LengthMacro,
     CodeCase{ "zero_ignored", "6-0", 6, -1 },
     CodeCase{ "below_one_ignored", "6-0.5", 6, -1 },
     CodeCase{ "empty_parts_dropped", "6--250", 6, 250 },
-    CodeCase{ "beyond_int_ignored", "6-1e30", 6, -1 }),
-  [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+    CodeCase{ "beyond_int_ignored", "6-1e30", 6, -1 } })),
+  CaseName);
 
 TEST(StairsMacro, NamesColumnsByTheirExactNumber)
 {
