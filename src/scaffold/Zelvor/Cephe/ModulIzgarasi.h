@@ -16,6 +16,8 @@
 #ifndef ModulIzgarasi_h
 #define ModulIzgarasi_h
 
+#include <vector>
+
 class vkiZelvorCephe;
 
 namespace vkiElemanlarZelvor
@@ -36,6 +38,15 @@ public:
     double x, double y, double z, int satirlar, int sutunlar, int ankrajAtimi);
 
 private:
+  /// Copies and places row i of the grid, from the row below (not yet
+  /// handed over) and along the row.
+  static std::vector<vkiElemanlarZelvor::ZelvorModulu*> MakeRow(
+    vkiElemanlarZelvor::ZelvorModulu* sablon, vkiZelvorCephe* cephe, int satir, int sutunlar,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& alttaki, double x, double y, double z);
+  /// Hands the row's cells over, each after the cell to its left.
+  static void HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& moduller,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& alttaki, int ankrajAtimi);
   /// Takes out every second anchor of each anchor level, alternating.
   static void StaggerAnchors(vkiZelvorCephe* cephe);
 };
