@@ -81,6 +81,15 @@ struct Facade
 };
 
 // Arguments: rows, columns, 1 for the full bay.
+void Sizes(benchmark::internal::Benchmark* b)
+{
+  b->ArgNames({ "rows", "cols", "bay" })->Unit(benchmark::kMillisecond);
+  for (int bay : { 0, 1 })
+  {
+    b->Args({ 5, 10, bay })->Args({ 20, 50, bay })->Args({ 40, 200, bay });
+  }
+}
+
 void PlaceModules(benchmark::State& state)
 {
   Catalogue(state.range(2) != 0);
@@ -101,15 +110,7 @@ void PlaceModules(benchmark::State& state)
   state.counters["elements"] = f.Cephe->GetElements().size();
   state.counters["peak_MB"] = peak / 1024.0;
 }
-BENCHMARK(PlaceModules)
-  ->ArgNames({ "rows", "cols", "bay" })
-  ->Args({ 5, 10, 0 })
-  ->Args({ 20, 50, 0 })
-  ->Args({ 40, 200, 0 })
-  ->Args({ 5, 10, 1 })
-  ->Args({ 20, 50, 1 })
-  ->Args({ 40, 200, 1 })
-  ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceModules)->Apply(Sizes);
 
 // The yardstick: as many bare foot elements made and deleted as a placed
 // facade of the given size holds.
@@ -134,15 +135,7 @@ void BareElements(benchmark::State& state)
   }
   state.counters["elements"] = n;
 }
-BENCHMARK(BareElements)
-  ->ArgNames({ "rows", "cols", "bay" })
-  ->Args({ 5, 10, 0 })
-  ->Args({ 20, 50, 0 })
-  ->Args({ 40, 200, 0 })
-  ->Args({ 5, 10, 1 })
-  ->Args({ 20, 50, 1 })
-  ->Args({ 40, 200, 1 })
-  ->Unit(benchmark::kMillisecond);
+BENCHMARK(BareElements)->Apply(Sizes);
 
 double SecondsToPlace(int satir, int sutun)
 {
