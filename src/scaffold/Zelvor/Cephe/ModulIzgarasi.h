@@ -9,9 +9,12 @@
  * its length exception; each cell hands over the members whose placement
  * rule holds there (first or last column, top or bottom row, the diagonals
  * the column's diagonal code or the bracing system ask for), anchors in
- * every anchor-step-th row. Then the anchors are staggered when asked, the
- * stairs macro's columns get stairs between every two rows, and the copies
- * go; the elements they handed over stay on the facade.
+ * every anchor-step-th row; the copies go, the elements they handed over
+ * stay on the facade. Then the anchors are staggered when asked and the
+ * stairs macro's columns get stairs between every two rows.
+ *
+ * Rows are made and handed over in turn, so that only three rows of copies
+ * live at a time; time and memory grow linearly with the cell count.
  */
 #ifndef ModulIzgarasi_h
 #define ModulIzgarasi_h
