@@ -30,14 +30,14 @@ void Segment(vtkPolyData* cizgiler, const double a[3], const double b[3])
   AddCizgiSegmenti(cizgiler, a[0], a[1], a[2], b[0], b[1], b[2]);
 }
 
-// The samples along a bar: t held as a float and advanced by 0.1 while it
-// stays within 1.01, so the last sample is the bar's end.
+// Eleven samples along a bar, t = 0, 0.1, ... 1: the last one exactly at
+// the bar's end, so that a hinged end reads 0 and gets no label.
 template <class F>
 void Ornekle(F f)
 {
-  for (float t = 0; t <= 1.01f; t += 0.1f)
+  for (int k = 0; k <= 10; ++k)
   {
-    f(static_cast<double>(t));
+    f(k / 10.0);
   }
 }
 

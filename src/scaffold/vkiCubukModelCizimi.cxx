@@ -80,6 +80,7 @@ vtkPolyData* CreateDeplasmanPolyData(const std::vector<vkiCubuk*>& cubuklar, con
 {
   vtkPolyData* cerceve = vtkPolyData::New();
   vtkNew<vtkPoints> noktalar;
+  noktalar->SetDataTypeToDouble();
   vtkNew<vtkUnsignedCharArray> renkler;
   renkler->SetNumberOfComponents(3);
   cerceve->Allocate(static_cast<vtkIdType>(dugumler.size() + cubuklar.size()), 1000);
@@ -140,7 +141,8 @@ double FindMaxDeplasman(const std::vector<vkiDugum*>& dugumler, int yukId)
   return enBuyuk;
 }
 
-vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler)
+QVector<vki3DText::Etiket> NumaraEtiketleri(
+  const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler)
 {
   QVector<vki3DText::Etiket> etiketler;
   etiketler.reserve(static_cast<int>(dugumler.size() + cubuklar.size()));
@@ -155,8 +157,13 @@ vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const
     c->GetOrtaNokta(p);
     etiketler.push_back({ p[0], p[1], p[2], QString("C%1").arg(c->GetNumara()) });
   }
+  return etiketler;
+}
+
+vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler)
+{
   vki3DText* yazi = vki3DText::New();
-  yazi->SetTexts(etiketler);
+  yazi->SetTexts(NumaraEtiketleri(cubuklar, dugumler));
   yazi->Update();
   vtkPolyData* sonuc = vtkPolyData::New();
   sonuc->DeepCopy(yazi->GetOutput());

@@ -17,6 +17,10 @@
 #ifndef vkiCubukModelCizimi_h
 #define vkiCubukModelCizimi_h
 
+#include "Core/Vtk/vki3DText.h"
+
+#include <QVector>
+
 #include <vector>
 
 class vkiCubuk;
@@ -24,7 +28,9 @@ class vkiDugum;
 class vkiTaban;
 class vtkPolyData;
 
-/// The frame: a blue vertex per node, then a green line per bar (end i first).
+/// The frame: a blue vertex per node, then a green line per bar (end i
+/// first). Points are kept in double precision, so that moving the shape
+/// there and back returns them to within rounding of the coordinates.
 vtkPolyData* CreateDeplasmanPolyData(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler);
 
 /// Moves the frame's points from the shape of case c0 at scale s0 to that of
@@ -38,7 +44,11 @@ void UpdateDeformeNoktalar(int yukId, double olcek, int oncekiYukId, double once
 /// for an empty list. Nodes without a record of the case are skipped.
 double FindMaxDeplasman(const std::vector<vkiDugum*>& dugumler, int yukId);
 
-/// Labels "D<number>" at the nodes and "C<number>" at the bars' midpoints, as 3D text.
+/// Labels "D<number>" at the nodes and "C<number>" at the bars' midpoints.
+QVector<vki3DText::Etiket> NumaraEtiketleri(
+  const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler);
+
+/// The number labels as 3D text.
 vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler);
 
 /// A cone under every pinned support (U held, R free), apex 0.5 cm and base
