@@ -18,8 +18,8 @@ std::vector<bool> SasirtmaliCikarilacaklar(const std::vector<AnkrajBaslangici>& 
   for (auto& seviye : seviyeler)
   {
     std::vector<size_t>& sira = seviye.second;
-    std::stable_sort(sira.begin(), sira.end(),
-      [&uzaklik](size_t a, size_t b) { return uzaklik[a] > uzaklik[b]; });
+    std::stable_sort(
+      sira.begin(), sira.end(), [&uzaklik](size_t a, size_t b) { return uzaklik[a] > uzaklik[b]; });
     for (size_t p = k % 2; p < sira.size(); p += 2)
     {
       cikar[sira[p]] = true;

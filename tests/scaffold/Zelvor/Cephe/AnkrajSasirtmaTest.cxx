@@ -11,14 +11,22 @@ namespace
 TEST(StaggeredAnchors, AlternateFromLevelToLevel)
 {
   const std::vector<AnkrajBaslangici> anchors = {
-    { 100, 0, 20 }, { 300, 0, 20 }, { 200, 0, 20 }, { 400, 0, 20 },
-    { 100, 0, 220 }, { 400, 0, 220 }, { 300, 0, 220 }, { 200, 0, 220 },
+    { 100, 0, 20 },
+    { 300, 0, 20 },
+    { 200, 0, 20 },
+    { 400, 0, 20 },
+    { 100, 0, 220 },
+    { 400, 0, 220 },
+    { 300, 0, 220 },
+    { 200, 0, 220 },
   };
   // Lower level by distance: 400 (pos 0), 300 (1), 200 (2), 100 (3).
   // Upper level likewise: 400 (0), 300 (1), 200 (2), 100 (3).
   const std::vector<bool> expected = {
-    false, false, true, true,  // lower: 100 keeps, 300 keeps, 200 goes, 400 goes
-    true, false, true, false,  // upper: 100 goes, 400 keeps, 300 goes, 200 keeps
+    false, false, true,
+    true, // lower: 100 keeps, 300 keeps, 200 goes, 400 goes
+    true, false, true,
+    false, // upper: 100 goes, 400 keeps, 300 goes, 200 keeps
   };
   EXPECT_EQ(SasirtmaliCikarilacaklar(anchors), expected);
 }
@@ -27,7 +35,9 @@ TEST(StaggeredAnchors, LevelsByHeightToTheNearestCentimetre)
 {
   // 20.4 and 19.6 round to 20 (one level); 20.5 rounds away from zero to 21.
   const std::vector<AnkrajBaslangici> anchors = {
-    { 100, 0, 20.4 }, { 200, 0, 19.6 }, { 300, 0, 20.5 },
+    { 100, 0, 20.4 },
+    { 200, 0, 19.6 },
+    { 300, 0, 20.5 },
   };
   // Level 20: 200 (pos 0, goes), 100 (pos 1, stays); level 21: 300 (pos 0 of
   // an odd level, stays).
@@ -37,7 +47,9 @@ TEST(StaggeredAnchors, LevelsByHeightToTheNearestCentimetre)
 TEST(StaggeredAnchors, EqualDistancesKeepTheirOrder)
 {
   const std::vector<AnkrajBaslangici> anchors = {
-    { 0, 100, 0 }, { 100, 0, 0 }, { -100, 0, 0 },
+    { 0, 100, 0 },
+    { 100, 0, 0 },
+    { -100, 0, 0 },
   };
   EXPECT_EQ(SasirtmaliCikarilacaklar(anchors), (std::vector<bool>{ true, false, true }));
   EXPECT_TRUE(SasirtmaliCikarilacaklar({}).empty());

@@ -48,29 +48,24 @@ std::string CaseName(const ::testing::TestParamInfo<ParserCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagonal, MacroTable,
-  ::testing::ValuesIn(With(DiagonalCode, {
-    CodeCase{ "first_diagonal", "1-// 2-/ 3-/ 4-XX", 1, 1 },
-    CodeCase{ "single_slash_decides_nothing", "1-// 2-/ 3-/ 4-XX", 2, -1 },
-    CodeCase{ "single_slash_column3", "1-// 2-/ 3-/ 4-XX", 3, -1 },
-    CodeCase{ "both_upper_x", "1-// 2-/ 3-/ 4-XX", 4, 5 },
-    CodeCase{ "unnamed_column", "1-// 2-/ 3-/ 4-XX", 5, -1 },
-    CodeCase{ "second_diagonal", "2-\\\\", 2, 2 },
-    CodeCase{ "first_then_second", "2-/\\", 2, 3 },
-    CodeCase{ "second_then_first", "2-\\/", 2, 4 },
-    CodeCase{ "lower_x", "7-x", 7, 5 },
-    CodeCase{ "bare_number_is_bracing", "3", 3, 0 },
-    CodeCase{ "trailing_dash_is_bracing", "3-", 3, 0 },
-    CodeCase{ "three_parts_is_bracing", "3-1-//", 3, 0 },
-    CodeCase{ "extra_spaces", "  2-//    5-XX ", 5, 5 },
-    CodeCase{ "empty_macro", "", 1, -1 },
-    // Columns are matched by their whole number, not by containment.
-    CodeCase{ "col12_braces_12", "12-XX", 12, 5 },
-    CodeCase{ "col12_not_1", "12-XX", 1, -1 },
-    CodeCase{ "col12_not_2", "12-XX", 2, -1 },
-    CodeCase{ "col11_not_1", "11-// 21-XX", 1, -1 },
-    CodeCase{ "earlier_12_does_not_decide_1", "12-\\/ 1-//", 1, 1 },
-    CodeCase{ "leading_zero_is_another_text", "01-//", 1, -1 },
-    CodeCase{ "later_token_decides", "4-/ 4-//", 4, 1 } })),
+  ::testing::ValuesIn(With(DiagonalCode,
+    { CodeCase{ "first_diagonal", "1-// 2-/ 3-/ 4-XX", 1, 1 },
+      CodeCase{ "single_slash_decides_nothing", "1-// 2-/ 3-/ 4-XX", 2, -1 },
+      CodeCase{ "single_slash_column3", "1-// 2-/ 3-/ 4-XX", 3, -1 },
+      CodeCase{ "both_upper_x", "1-// 2-/ 3-/ 4-XX", 4, 5 },
+      CodeCase{ "unnamed_column", "1-// 2-/ 3-/ 4-XX", 5, -1 },
+      CodeCase{ "second_diagonal", "2-\\\\", 2, 2 }, CodeCase{ "first_then_second", "2-/\\", 2, 3 },
+      CodeCase{ "second_then_first", "2-\\/", 2, 4 }, CodeCase{ "lower_x", "7-x", 7, 5 },
+      CodeCase{ "bare_number_is_bracing", "3", 3, 0 },
+      CodeCase{ "trailing_dash_is_bracing", "3-", 3, 0 },
+      CodeCase{ "three_parts_is_bracing", "3-1-//", 3, 0 },
+      CodeCase{ "extra_spaces", "  2-//    5-XX ", 5, 5 }, CodeCase{ "empty_macro", "", 1, -1 },
+      // Columns are matched by their whole number, not by containment.
+      CodeCase{ "col12_braces_12", "12-XX", 12, 5 }, CodeCase{ "col12_not_1", "12-XX", 1, -1 },
+      CodeCase{ "col12_not_2", "12-XX", 2, -1 }, CodeCase{ "col11_not_1", "11-// 21-XX", 1, -1 },
+      CodeCase{ "earlier_12_does_not_decide_1", "12-\\/ 1-//", 1, 1 },
+      CodeCase{ "leading_zero_is_another_text", "01-//", 1, -1 },
+      CodeCase{ "later_token_decides", "4-/ 4-//", 4, 1 } })),
   CaseName);
 
 // Every column of a 12-column facade with "12-XX": only column 12 braced.
@@ -84,22 +79,20 @@ TEST(MacroTable, TwelveColumnFacadeBracesOnlyColumnTwelve)
 }
 
 INSTANTIATE_TEST_SUITE_P(Length, MacroTable,
-  ::testing::ValuesIn(With(LengthException, {
-    CodeCase{ "col6", "6-240 8-200", 6, 240 },
-    CodeCase{ "col8", "6-240 8-200", 8, 200 },
-    CodeCase{ "col7_none", "6-240 8-200", 7, -1 },
-    CodeCase{ "cut_to_whole_cm", "6-240.9", 6, 240 },
-    CodeCase{ "token_without_dash_ends", "x 6-240", 6, -1 },
-    CodeCase{ "three_parts_end", "6-2-40 8-200", 8, -1 },
-    CodeCase{ "col18_changes_18", "18-300 6-240 8-200", 18, 300 },
-    CodeCase{ "col18_not_1", "18-300 6-240 8-200", 1, -1 },
-    CodeCase{ "col18_not_8", "18-300 6-240 8-200", 8, 200 },
-    CodeCase{ "non_numeric_ignored", "6-abc 6-250", 6, 250 },
-    CodeCase{ "non_numeric_alone", "6-abc", 6, -1 },
-    CodeCase{ "zero_ignored", "6-0", 6, -1 },
-    CodeCase{ "below_one_ignored", "6-0.5", 6, -1 },
-    CodeCase{ "empty_parts_dropped", "6--250", 6, 250 },
-    CodeCase{ "beyond_int_ignored", "6-1e30", 6, -1 } })),
+  ::testing::ValuesIn(With(LengthException,
+    { CodeCase{ "col6", "6-240 8-200", 6, 240 }, CodeCase{ "col8", "6-240 8-200", 8, 200 },
+      CodeCase{ "col7_none", "6-240 8-200", 7, -1 },
+      CodeCase{ "cut_to_whole_cm", "6-240.9", 6, 240 },
+      CodeCase{ "token_without_dash_ends", "x 6-240", 6, -1 },
+      CodeCase{ "three_parts_end", "6-2-40 8-200", 8, -1 },
+      CodeCase{ "col18_changes_18", "18-300 6-240 8-200", 18, 300 },
+      CodeCase{ "col18_not_1", "18-300 6-240 8-200", 1, -1 },
+      CodeCase{ "col18_not_8", "18-300 6-240 8-200", 8, 200 },
+      CodeCase{ "non_numeric_ignored", "6-abc 6-250", 6, 250 },
+      CodeCase{ "non_numeric_alone", "6-abc", 6, -1 }, CodeCase{ "zero_ignored", "6-0", 6, -1 },
+      CodeCase{ "below_one_ignored", "6-0.5", 6, -1 },
+      CodeCase{ "empty_parts_dropped", "6--250", 6, 250 },
+      CodeCase{ "beyond_int_ignored", "6-1e30", 6, -1 } })),
   CaseName);
 
 TEST(StairsMacro, NamesColumnsByTheirExactNumber)
@@ -138,9 +131,8 @@ TEST_P(CellRuleTable, ListsTheRulesThatHold)
 
 using K = YerlesimKurali;
 INSTANTIATE_TEST_SUITE_P(Grid, CellRuleTable,
-  ::testing::Values(
-    CellCase{ "single_cell", 0, 0, 1, 1, -1, 3,
-      { K::SadeceBasta, K::SadeceSonda, K::SadeceUstte, K::SadeceAltta } },
+  ::testing::Values(CellCase{ "single_cell", 0, 0, 1, 1, -1, 3,
+                      { K::SadeceBasta, K::SadeceSonda, K::SadeceUstte, K::SadeceAltta } },
     CellCase{ "middle_cell_no_code", 1, 1, 3, 3, -1, 3, {} },
     CellCase{ "top_last", 2, 2, 3, 3, -1, 0, { K::SadeceSonda, K::SadeceUstte } },
     CellCase{ "bottom_first", 0, 0, 3, 3, -1, 0, { K::SadeceBasta, K::SadeceAltta } },

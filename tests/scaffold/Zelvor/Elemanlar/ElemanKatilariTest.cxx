@@ -9,7 +9,6 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 
 #include <vtkNew.h>
@@ -97,20 +96,6 @@ std::unique_ptr<vkiElemanTaban> Anchor(double ankrajBoyu)
   return e;
 }
 
-std::unique_ptr<vkiElemanTaban> Stairs(double treads)
-{
-  std::unique_ptr<vkiElemanZelvorMerdiven> e(vkiElemanZelvorMerdiven::New());
-  e->SetBasamakAraligi(10);
-  e->SetBasamakBoyu(60);
-  e->SetBasamakGenisligi(20);
-  e->SetBasamakKalinligi(4);
-  e->SetKirisGenisligi(5);
-  e->SetKirisYuksekligi(15);
-  e->SetBasamakSayisi(treads);
-  e->SetUcNoktalari(0, 0, 0, 0, e->GetBoy(), 0);
-  return e;
-}
-
 struct KatiCase
 {
   const char* name;
@@ -184,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Turler, ElemanKatisi,
       { -2.1, 2.1, 0, 72, -2.1, 2.1 }, 2.1 * (1 - std::cos(Pi / 25)) + 1e-4,
       [] { return Ngon(0.6) * 60 + Ngon(2.1) * 2; }, { { { 0.61, 3, -1, 69.99, -3, 3 } } } },
     // Treads 10-30, 40-60, 70-90 between stringers at x = +-30..35.
-    KatiCase{ "stairs_treads_and_stringers", [] { return Stairs(3); },
+    KatiCase{ "stairs_treads_and_stringers", [] { return OrnekMerdiven(3); },
       { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
       { { { -29.9, 29.9, -1, 9.99, -8, 8 } }, { { -29.9, 29.9, 30.01, 39.99, -8, 8 } },
         { { -29.9, 29.9, 60.01, 69.99, -8, 8 } } } },
-    KatiCase{ "stairs_fraction_of_a_tread_is_none", [] { return Stairs(3.7); },
+    KatiCase{ "stairs_fraction_of_a_tread_is_none", [] { return OrnekMerdiven(3.7); },
       { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
       {} },
     KatiCase{ "deck_sheet_box_of_its_section",

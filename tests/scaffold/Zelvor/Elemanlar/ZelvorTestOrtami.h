@@ -6,6 +6,8 @@
 
 #include "../toolkit/MeshChecks.h"
 
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+
 #include "vkiElemanSahibi.h"
 #include "vkiElemanTaban.h"
 #include "vkiKesit.h"
@@ -84,6 +86,22 @@ inline Sayacli<vkiMalzeme> St37()
 inline double Ngon(double r, int n = 25)
 {
   return n / 2.0 * r * r * std::sin(2.0 * Pi / n);
+}
+
+/// The stairs of the example: gap 10, treads 60 long, 20 deep and 4 thick,
+/// stringers 5 wide and 15 high, walls 0.2; the run from the origin along +y.
+inline std::unique_ptr<vkiElemanZelvorMerdiven> OrnekMerdiven(double treads)
+{
+  std::unique_ptr<vkiElemanZelvorMerdiven> e(vkiElemanZelvorMerdiven::New());
+  e->SetBasamakAraligi(10);
+  e->SetBasamakBoyu(60);
+  e->SetBasamakGenisligi(20);
+  e->SetBasamakKalinligi(4);
+  e->SetKirisGenisligi(5);
+  e->SetKirisYuksekligi(15);
+  e->SetBasamakSayisi(treads);
+  e->SetUcNoktalari(0, 0, 0, 0, e->GetBoy(), 0);
+  return e;
 }
 
 /// Stands in for a facade: keeps the elements it is told about.

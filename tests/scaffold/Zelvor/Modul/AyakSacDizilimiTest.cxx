@@ -55,11 +55,9 @@ INSTANTIATE_TEST_SUITE_P(FootPanels, FootPlateLayout,
     DizilimCase{ "one_plate_mode0", 50, 30, 0, { 10 } },
     DizilimCase{ "one_plate_mode1", 50, 30, 1, { 0 } },
     DizilimCase{ "shorter_than_width", 29.9, 30, 0, {} },
-    DizilimCase{ "width_zero", 100, 0, 0, {} },
-    DizilimCase{ "width_zero_mode1", 100, 0, 1, {} },
+    DizilimCase{ "width_zero", 100, 0, 0, {} }, DizilimCase{ "width_zero_mode1", 100, 0, 1, {} },
     DizilimCase{ "width_negative", 100, -30, 0, {} },
-    DizilimCase{ "length_infinite", Inf, 30, 0, {} },
-    DizilimCase{ "width_nan", 100, NaN, 1, {} },
+    DizilimCase{ "length_infinite", Inf, 30, 0, {} }, DizilimCase{ "width_nan", 100, NaN, 1, {} },
     DizilimCase{ "count_beyond_int", 1e12, 1e-3, 0, {} }),
   [](const ::testing::TestParamInfo<DizilimCase>& info) { return std::string(info.param.name); });
 }
