@@ -320,7 +320,7 @@ void vkiZelvorCephe::CollectResultObjects()
 
 // --- Record ---------------------------------------------------------------------
 
-void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+void vkiZelvorCephe::SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const
 {
   stream << QString::fromLatin1(this->GetClassName()) << ids.Kimlik(this);
   stream << this->P1[0] << this->P1[1] << this->P2[0] << this->P2[1];
@@ -331,6 +331,22 @@ void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
   WriteSignExtended(stream, this->AnkrajAtimi);
   stream << this->SasirtmaliAnkraj;
   WriteZeroExtended(stream, this->CaprazSistemi);
+}
+
+void vkiZelvorCephe::LoadHead(QDataStream& stream)
+{
+  stream >> this->Adi;
+  stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
+  ReadLow32(stream, this->SatirSayisi);
+  ReadLow32(stream, this->SutunSayisi);
+  ReadLow32(stream, this->AnkrajAtimi);
+  stream >> this->SasirtmaliAnkraj;
+  ReadLow32(stream, this->CaprazSistemi);
+}
+
+void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  this->SaveHead(stream, ids);
   stream << this->CaprazMakrosu << this->BoyIstisnalari << this->MerdivenMakrosu;
   stream << static_cast<qint64>(this->Elemanlar.size());
   for (const vkiElemanTaban* e : this->Elemanlar)
@@ -342,13 +358,7 @@ void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
 
 bool vkiZelvorCephe::Load(QDataStream& stream)
 {
-  stream >> this->Adi;
-  stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
-  ReadLow32(stream, this->SatirSayisi);
-  ReadLow32(stream, this->SutunSayisi);
-  ReadLow32(stream, this->AnkrajAtimi);
-  stream >> this->SasirtmaliAnkraj;
-  ReadLow32(stream, this->CaprazSistemi);
+  this->LoadHead(stream);
   stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
   qint64 sayi = 0;
   stream >> sayi;

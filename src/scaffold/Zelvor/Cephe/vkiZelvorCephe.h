@@ -179,6 +179,11 @@ protected:
   vkiZelvorCephe();
   vkiZelvorCephe(const vkiZelvorCephe&) = delete;
   vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
+  /// The record items a sloped facade shares: tag, id, line, name,
+  /// distances, counts, staggered flag and bracing system (written), and
+  /// from the name on (read).
+  void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
+  void LoadHead(QDataStream& stream);
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
