@@ -228,6 +228,7 @@ std::vector<CepheNoktaListesi> CepheZinciri::SplitFacades() const
   else
   {
     listeler.back().Noktalar.push_back(0);
+    listeler.back().IlkNoktayaKapanir = true;
   }
   return listeler;
 }

@@ -35,6 +35,7 @@ struct CepheNoktaListesi
 {
   std::vector<int> Noktalar;
   int Segment = -1;
+  bool IlkNoktayaKapanir = false; ///< the first point was appended to close the outline
 };
 
 class CepheZinciri
