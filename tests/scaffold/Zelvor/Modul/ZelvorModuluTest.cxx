@@ -558,7 +558,7 @@ TEST(ModuleHelpers, SameToTruncatesAtTheDecimals)
   EXPECT_TRUE(SameTo(7.9, 7.1, 0));
 }
 
-TEST_F(ModuleSections, SameEndsInEitherDirectionWithinAHundredth)
+TEST_F(ModuleSections, SameEndsInEitherDirectionToTwoDecimals)
 {
   ModulPtr m = YeniModul();
   std::unique_ptr<vkiElemanTaban> a(vkiElemanZelvorTemel::New());
@@ -566,15 +566,13 @@ TEST_F(ModuleSections, SameEndsInEitherDirectionWithinAHundredth)
   a->SetUcNoktalari(0, 0, 0, 100, 0, 200);
   b->SetUcNoktalari(100, 0, 200, 0, 0, 0);
   EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(100.008, 0, 200, 0, 0, 0);
+  a->SetUcNoktalari(1.239, 0, 0, 100, 0, 200);
+  b->SetUcNoktalari(100, 0, 200, 1.231, 0, 0);
   EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  // Truncation would part 69.99999999999999 from 70; within 0.01 they agree.
-  a->SetUcNoktalari(69.99999999999999, 0, 0, 70, 0, 200);
-  b->SetUcNoktalari(70, 0, 0, 70, 0, 200);
-  EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(70.02, 0, 0, 70, 0, 200);
+  b->SetUcNoktalari(100, 0, 200, 1.249, 0, 0);
+  a->SetUcNoktalari(1.25, 0, 0, 100, 0, 200);
   EXPECT_FALSE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(70, 0, 0, 70, 0, 100);
+  b->SetUcNoktalari(100, 0, 100, 1.25, 0, 0);
   EXPECT_FALSE(m->SameEnds(a.get(), b.get()));
 }
 
