@@ -363,3 +363,28 @@ TEST_F(Collection, UnknownFacadeTagFailsTheRead)
   EXPECT_TRUE(c->GetFacades().isEmpty());
 }
 }
+
+namespace
+{
+class ProgramWideCollection : public KatalogFixture
+{
+};
+
+TEST_F(ProgramWideCollection, CreatedOnFirstUseAndEmptiedByTheReset)
+{
+  vkiZelvorCepheler* c = gCepheler();
+  EXPECT_EQ(gCepheler(), c);
+  for (const Kenar& k : UcKenar)
+  {
+    c->AddOutlineSegment(k.x1, k.y1, k.x2, k.y2, k.deger);
+  }
+  c->GenerateFacades();
+  c->GetFacades()[0]->SetRowCount(1);
+  c->GetFacades()[0]->SetColumnCount(1);
+  c->GetFacades()[0]->PlaceModules();
+  ResetGlobalProjectDefaults();
+  EXPECT_EQ(gCepheler(), c) << "the same object, alive until the process ends";
+  EXPECT_TRUE(c->GetFacades().isEmpty());
+  EXPECT_TRUE(c->GetOutline().empty());
+}
+}
