@@ -524,6 +524,29 @@ TEST_F(ModuleMapper, EveryReleasedSolidLeavesTheMapper)
   EXPECT_EQ(mapper->GetNumberOfInputs(), 0) << "the module's end takes its solids along";
 }
 
+TEST_F(ModuleMapper, ADestroyedCopyTakesAllItsSolidsAlong)
+{
+  OrnekModul::Kur(gModul());
+  auto mapper = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  ZelvorModulu* kopya = ZelvorModulu::New();
+  kopya->SetMapper(mapper);
+  kopya->CopyFrom(gModul());
+  kopya->Rebuild();
+  const double p[3] = { 0, 0, 20 };
+  kopya->PlaceAt(p, 0);
+  ExpectInputsAre(mapper, *kopya);
+  EXPECT_EQ(kopya->GetAnchors().size(), 4u);
+  QVector<vkiElemanTaban*> verilen;
+  kopya->ApplyPlacementRules(verilen, nullptr, nullptr, true, QStringList());
+  kopya->DestroyCopy();
+  mapper->UpdateInputs();
+  EXPECT_EQ(mapper->GetNumberOfInputs(), 0) << "anchors and fillers included";
+  for (vkiElemanTaban* e : verilen)
+  {
+    delete e;
+  }
+}
+
 TEST_F(ModuleMapper, ClearKeepsFeetRecordsAndDimensions)
 {
   auto mapper = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
