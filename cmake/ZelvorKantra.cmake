@@ -42,5 +42,15 @@ function(zk_tests lib)
   if(ARG_GL)
     set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR ${ZK_DISPLAY_WRAPPER})
   endif()
-  gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60)
+  if(ZK_SANITIZE)
+    # A sanitized process is slow to start; run each executable in a few
+    # shards rather than one process per test.
+    foreach(shard RANGE 3)
+      add_test(NAME ${exe}_shard${shard} COMMAND ${exe})
+      set_tests_properties(${exe}_shard${shard} PROPERTIES LABELS ${lib}
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
