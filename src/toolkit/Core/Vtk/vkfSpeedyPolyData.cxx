@@ -13,6 +13,7 @@ void vkfSpeedyColor::SetColor(double r, double g, double b)
   this->Rgb[0] = r;
   this->Rgb[1] = g;
   this->Rgb[2] = b;
+  this->Time.Modified();
   // The mapper re-uploads a container whose mtime moved, so mark even when
   // the colour is the same: callers use it to force a refresh.
   this->Container->Modified();

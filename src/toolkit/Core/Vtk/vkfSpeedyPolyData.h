@@ -12,6 +12,7 @@
 #define vkfSpeedyPolyData_h
 
 #include <vtkObject.h>
+#include <vtkTimeStamp.h>
 
 class vtkCellArray;
 class vtkPoints;
@@ -43,9 +44,13 @@ public:
   void SetColorP(const double rgb[3]) { this->SetColor(rgb[0], rgb[1], rgb[2]); }
   const double* GetColor() const { return this->Rgb; }
   double GetOpacity() const { return this->Opacity; }
+  /// When the colour was last set; lets the mapper re-upload only the
+  /// vertex colours of a container whose geometry did not change.
+  vtkMTimeType GetMTime() const { return this->Time.GetMTime(); }
 
 private:
   vkfSpeedyPolyData* Container; // not reference counted
+  vtkTimeStamp Time;
   double Rgb[3] = { 1.0, 1.0, 1.0 };
   double Opacity = 1.0;
 };

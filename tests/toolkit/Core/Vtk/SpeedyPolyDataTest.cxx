@@ -1,4 +1,5 @@
 #include "Core/Vtk/vkfSpeedyPolyData.h"
+#include "MessageCatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +64,24 @@ TEST(SpeedyPolyData, SetCellsRefusesMissingPointsAndOtherCellTypes)
 {
   vtkNew<vkfSpeedyPolyData> c;
   c->SetCells(Cube(), VTK_POLYGON);
-  c->GlobalWarningDisplayOff();
+  MessageCatcher messages(c);
 
   const vtkMTimeType before = c->GetMTime();
   c->SetCells(Cube(), VTK_TRIANGLE);
   EXPECT_EQ(c->GetPoints()->GetNumberOfPoints(), 0);
   EXPECT_EQ(c->GetCells()->GetNumberOfCells(), 0);
   EXPECT_EQ(c->GetMTime(), before);
+  ASSERT_EQ(messages.Errors.size(), 1u);
+  EXPECT_NE(messages.Errors[0].find("Unknown Cell Type"), std::string::npos);
+  EXPECT_NE(messages.Errors[0].find("vkfSpeedyPolyData"), std::string::npos);
 
+  c->SetCells(Cube(), VTK_POLYGON);
   vtkNew<vtkPolyData> noPoints;
   c->SetCells(noPoints, VTK_POLYGON);
   EXPECT_EQ(c->GetPoints()->GetNumberOfPoints(), 0);
-  c->GlobalWarningDisplayOn();
+  EXPECT_EQ(c->GetCells()->GetNumberOfCells(), 0);
+  ASSERT_EQ(messages.Errors.size(), 2u);
+  EXPECT_NE(messages.Errors[1].find("no points in Poly Data"), std::string::npos);
 }
 
 TEST(SpeedyPolyData, StripsAreIgnored)
@@ -130,8 +137,14 @@ TEST(SpeedyPolyData, SettingTheSameColourStillMarksModified)
 {
   vtkNew<vkfSpeedyPolyData> c;
   const vtkMTimeType before = c->GetMTime();
+  const vtkMTimeType colourBefore = c->GetColorRecord().GetMTime();
   c->SetColor(1, 1, 1);
   EXPECT_GT(c->GetMTime(), before);
+  EXPECT_GT(c->GetColorRecord().GetMTime(), colourBefore);
+  // Geometry changes leave the colour time alone.
+  const vtkMTimeType colourSet = c->GetColorRecord().GetMTime();
+  c->SetCells(Cube(), VTK_POLYGON);
+  EXPECT_EQ(c->GetColorRecord().GetMTime(), colourSet);
 }
 
 TEST(SpeedyPolyData, CachedViewSharesGeometryUntilReleased)

@@ -1,0 +1,692 @@
+#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include "Core/Vtk/vkfDrawState.h"
+#include "Core/Vtk/vkfSpeedyGeometry.h"
+#include "Core/Vtk/vkfSpeedyInputList.h"
+#include "Core/Vtk/vkfSpeedyPolyData.h"
+#include "Core/Vtk/vkfSpeedyShaderSource.h"
+
+#include <vtkActor.h>
+#include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
+#include <vtkFloatArray.h>
+#include <vtkLight.h>
+#include <vtkLightCollection.h>
+#include <vtkMath.h>
+#include <vtkObjectFactory.h>
+#include <vtkOpenGLBufferObject.h>
+#include <vtkOpenGLIndexBufferObject.h>
+#include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLShaderCache.h>
+#include <vtkOpenGLVertexArrayObject.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+#include <vtkShader.h>
+#include <vtkShaderProgram.h>
+#include <vtkSmartPointer.h>
+#include <vtkWorldPointPicker.h>
+#include <vtk_glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+vtkStandardNewMacro(vkfSpeedyPolyDataMapper);
+
+namespace
+{
+void SetEmpty(double bounds[6])
+{
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    bounds[2 * axis] = VTK_DOUBLE_MAX;
+    bounds[2 * axis + 1] = -VTK_DOUBLE_MAX;
+  }
+}
+}
+
+vkfSpeedyPolyDataMapper::vkfSpeedyPolyDataMapper()
+  : Inputs(new vkfSpeedyInputList)
+  , Geometry(new vkfSpeedyGeometry)
+  , PointPicker(vtkWorldPointPicker::New())
+{
+  SetEmpty(this->InputBounds);
+  // The base class renders only when its input has a points object; the
+  // geometry itself comes from the containers.
+  vtkNew<vtkPolyData> placeholder;
+  vtkNew<vtkPoints> noPoints;
+  placeholder->SetPoints(noPoints);
+  this->SetInputData(placeholder);
+}
+
+vkfSpeedyPolyDataMapper::~vkfSpeedyPolyDataMapper()
+{
+  // The base class's clean-up cannot reach this class's buffers any more.
+  if (this->LastWindow)
+  {
+    this->LastWindow->PushContext();
+    this->ReleaseOwnGraphicsResources();
+    this->LastWindow->PopContext();
+  }
+  this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) { record->Container->UnRegister(this); });
+  for (vkfSpeedyPolyData* container : this->QueuedAdds)
+  {
+    container->UnRegister(this);
+  }
+  this->PointPicker->Delete();
+}
+
+//------------------------------------------------------------------------------
+// Inputs
+
+void vkfSpeedyPolyDataMapper::AddInput(vkfSpeedyPolyData* container)
+{
+  if (!container || this->QueuedAdds.count(container))
+  {
+    return;
+  }
+  if (this->Inputs->Contains(container))
+  {
+    if (this->QueuedRemoves.erase(container))
+    {
+      this->Modified();
+    }
+    return;
+  }
+  container->Register(this);
+  this->PendingAdds.push_back(container);
+  this->QueuedAdds.insert(container);
+  this->Modified();
+}
+
+void vkfSpeedyPolyDataMapper::RemoveInput(vkfSpeedyPolyData* container)
+{
+  if (this->QueuedAdds.erase(container))
+  {
+    container->UnRegister(this);
+    this->Modified();
+    return;
+  }
+  if (this->Inputs->Contains(container) && this->QueuedRemoves.insert(container).second)
+  {
+    this->PendingRemoves.push_back(container);
+    this->Modified();
+  }
+}
+
+void vkfSpeedyPolyDataMapper::FlushPendingAdds()
+{
+  // Emptied from the end: a batch becomes inputs in reverse order of
+  // queuing, which callers that pick among overlapping solids rely on.
+  for (auto it = this->PendingAdds.rbegin(); it != this->PendingAdds.rend(); ++it)
+  {
+    vkfSpeedyPolyData* container = *it;
+    if (!this->QueuedAdds.erase(container))
+    {
+      continue; // cancelled by RemoveInput, or queued again later
+    }
+    this->Inputs->Append(std::unique_ptr<vkfSpeedyDrawRecord>(new vkfSpeedyDrawRecord(container)));
+    this->ExpandBounds(container->GetPoints());
+  }
+  this->PendingAdds.clear();
+}
+
+void vkfSpeedyPolyDataMapper::FlushPendingRemoves()
+{
+  for (auto it = this->PendingRemoves.rbegin(); it != this->PendingRemoves.rend(); ++it)
+  {
+    vkfSpeedyPolyData* container = *it;
+    if (!this->QueuedRemoves.erase(container))
+    {
+      continue; // cancelled by AddInput
+    }
+    std::unique_ptr<vkfSpeedyDrawRecord> record = this->Inputs->Remove(container);
+    const double* box = container->GetPoints()->GetBounds();
+    for (int k = 0; k < 6; ++k)
+    {
+      if (box[k] == this->InputBounds[k])
+      {
+        this->BoundsInvalidTime.Modified();
+        break;
+      }
+    }
+    record->Container = nullptr;
+    if (record->HasGraphicsResources())
+    {
+      this->Dropped.push_back(std::move(record));
+    }
+    container->UnRegister(this);
+  }
+  this->PendingRemoves.clear();
+}
+
+void vkfSpeedyPolyDataMapper::UpdateInputs()
+{
+  this->FlushPendingRemoves();
+  this->FlushPendingAdds();
+  this->ComputeInputBounds();
+}
+
+std::vector<vkfSpeedyPolyData*> vkfSpeedyPolyDataMapper::GetInputs() const
+{
+  std::vector<vkfSpeedyPolyData*> inputs;
+  inputs.reserve(static_cast<size_t>(this->Inputs->GetSize()));
+  this->Inputs->ForEach([&inputs](vkfSpeedyDrawRecord* record) { inputs.push_back(record->Container); });
+  return inputs;
+}
+
+vtkIdType vkfSpeedyPolyDataMapper::GetNumberOfInputs() const
+{
+  return this->Inputs->GetSize();
+}
+
+vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::GetInputAt(vtkIdType index) const
+{
+  vkfSpeedyDrawRecord* record = this->Inputs->At(index);
+  return record ? record->Container : nullptr;
+}
+
+vtkIdType vkfSpeedyPolyDataMapper::GetInputIndex(vkfSpeedyPolyData* container) const
+{
+  return this->Inputs->IndexOf(container);
+}
+
+bool vkfSpeedyPolyDataMapper::IsInput(vkfSpeedyPolyData* container) const
+{
+  return this->Inputs->Contains(container);
+}
+
+bool vkfSpeedyPolyDataMapper::IsQueuedForAdding(vkfSpeedyPolyData* container) const
+{
+  return this->QueuedAdds.count(container) != 0;
+}
+
+bool vkfSpeedyPolyDataMapper::IsQueuedForRemoval(vkfSpeedyPolyData* container) const
+{
+  return this->QueuedRemoves.count(container) != 0;
+}
+
+//------------------------------------------------------------------------------
+// Bounds
+
+void vkfSpeedyPolyDataMapper::ExpandBounds(vtkPoints* points)
+{
+  if (!points || points->GetNumberOfPoints() == 0)
+  {
+    return;
+  }
+  const double* box = points->GetBounds();
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    this->InputBounds[2 * axis] = std::min(this->InputBounds[2 * axis], box[2 * axis]);
+    this->InputBounds[2 * axis + 1] = std::max(this->InputBounds[2 * axis + 1], box[2 * axis + 1]);
+  }
+}
+
+void vkfSpeedyPolyDataMapper::ComputeInputBounds()
+{
+  SetEmpty(this->InputBounds);
+  this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) { this->ExpandBounds(record->Container->GetPoints()); });
+}
+
+double* vkfSpeedyPolyDataMapper::GetBounds()
+{
+  if (this->BoundsQueriedTime < this->BoundsInvalidTime)
+  {
+    this->ComputeInputBounds();
+  }
+  this->BoundsQueriedTime.Modified();
+  const bool empty = this->Inputs->GetSize() == 0 || this->InputBounds[0] > this->InputBounds[1];
+  std::copy_n(empty ? this->EmptyBounds : this->InputBounds, 6, this->Bounds);
+  return this->Bounds;
+}
+
+void vkfSpeedyPolyDataMapper::ComputeBounds()
+{
+  this->GetBounds();
+}
+
+//------------------------------------------------------------------------------
+// Picking
+
+double vkfSpeedyPolyDataMapper::PickTolerance(vtkRenderer* renderer, const double point[3])
+{
+  // A few pixels at the picked depth: the depth buffer places the point
+  // within about half a pixel of the surface along a steeply seen face.
+  double display[3];
+  renderer->SetWorldPoint(point[0], point[1], point[2], 1.0);
+  renderer->WorldToDisplay();
+  renderer->GetDisplayPoint(display);
+  renderer->SetDisplayPoint(display[0] + 1.0, display[1], display[2]);
+  renderer->DisplayToWorld();
+  double world[4];
+  renderer->GetWorldPoint(world);
+  if (world[3] == 0.0)
+  {
+    return 0.0;
+  }
+  for (int k = 0; k < 3; ++k)
+  {
+    world[k] /= world[3];
+  }
+  return 4.0 * std::sqrt(vtkMath::Distance2BetweenPoints(point, world));
+}
+
+vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::PickInput(double x, double y, vtkRenderer* renderer)
+{
+  if (!renderer || this->Inputs->GetSize() == 0)
+  {
+    return nullptr;
+  }
+  this->PointPicker->Pick(x, y, 0.0, renderer);
+  double point[3];
+  this->PointPicker->GetPickPosition(point);
+  const double tolerance = this->PickTolerance(renderer, point);
+
+  double box[6];
+  vkfSpeedyGeometry::PadBox(this->GetBounds(), this->PickMargin, tolerance, box);
+  if (!vkfSpeedyGeometry::InBox(box, point))
+  {
+    return nullptr;
+  }
+  vkfSpeedyPolyData* best = nullptr;
+  double nearest = std::numeric_limits<double>::infinity();
+  this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
+    vkfSpeedyPolyData* container = record->Container;
+    vkfSpeedyGeometry::PadBox(container->GetPoints()->GetBounds(), this->PickMargin, tolerance, box);
+    if (!vkfSpeedyGeometry::InBox(box, point))
+    {
+      return;
+    }
+    const double distance = this->Geometry->NearestContainingPlane(container, point, tolerance);
+    if (distance < nearest)
+    {
+      nearest = distance;
+      best = container;
+    }
+  });
+  return best;
+}
+
+//------------------------------------------------------------------------------
+// Buffers
+
+int vkfSpeedyPolyDataMapper::GetBuffersToRebuild(vkfSpeedyPolyData* container, vtkMTimeType builtTime)
+{
+  if (container->GetMTime() <= builtTime && container->GetPoints()->GetMTime() <= builtTime &&
+    container->GetCells()->GetMTime() <= builtTime)
+  {
+    return 0;
+  }
+  if (container->GetPoints()->GetMTime() > builtTime)
+  {
+    return vkfSpeedyDrawRecord::VertexBufferFlag | vkfSpeedyDrawRecord::IndexBufferFlag;
+  }
+  int flags = 0;
+  if (container->GetCells()->GetMTime() > builtTime)
+  {
+    flags |= vkfSpeedyDrawRecord::IndexBufferFlag;
+  }
+  if (container->GetColorRecord().GetMTime() > builtTime || flags == 0)
+  {
+    flags |= vkfSpeedyDrawRecord::VertexBufferFlag;
+  }
+  return flags;
+}
+
+vtkIdType vkfSpeedyPolyDataMapper::BuildIndices(
+  vtkCellArray* cells, vtkPoints* points, std::vector<unsigned int>& indices)
+{
+  const size_t before = indices.size();
+  indices.reserve(before + 3 * static_cast<size_t>(cells->GetNumberOfCells()));
+  vtkIdType skipped = 0;
+  auto it = vtk::TakeSmartPointer(cells->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType npts;
+    const vtkIdType* pts;
+    it->GetCurrentCell(npts, pts);
+    if (!this->Geometry->AppendCellTriangles(npts, pts, points, indices))
+    {
+      ++skipped;
+    }
+  }
+  if (skipped)
+  {
+    vtkWarningMacro(<< "Skipped " << skipped << " cell(s) with fewer than 3 points");
+  }
+  return static_cast<vtkIdType>(indices.size() - before);
+}
+
+void vkfSpeedyPolyDataMapper::BuildVertexBuffer(vkfSpeedyDrawRecord* record)
+{
+  vkfSpeedyPolyData* container = record->Container;
+  vtkPoints* points = container->GetPoints();
+  const vtkIdType count = points->GetNumberOfPoints();
+  const double* box = points->GetBounds();
+  for (int k = 0; k < 3; ++k)
+  {
+    const double centre = count ? 0.5 * (box[2 * k] + box[2 * k + 1]) : 0.0;
+    record->Shift[k] =
+      vkfSpeedyDrawRecord::ShiftQuantum * std::round(centre / vkfSpeedyDrawRecord::ShiftQuantum);
+  }
+  const double* rgb = container->GetColorRecord().GetColor();
+  const double opacity = container->GetColorRecord().GetOpacity();
+  const unsigned char rgba[4] = { static_cast<unsigned char>(rgb[0] * 255.0),
+    static_cast<unsigned char>(rgb[1] * 255.0), static_cast<unsigned char>(rgb[2] * 255.0),
+    static_cast<unsigned char>(opacity * 255.0) };
+
+  std::vector<float> packed(4 * static_cast<size_t>(count));
+  double p[3];
+  for (vtkIdType i = 0; i < count; ++i)
+  {
+    points->GetPoint(i, p);
+    float* vertex = &packed[4 * static_cast<size_t>(i)];
+    for (int k = 0; k < 3; ++k)
+    {
+      vertex[k] = static_cast<float>(p[k] - record->Shift[k]);
+    }
+    std::memcpy(vertex + 3, rgba, 4);
+  }
+  record->VertexBuffer->Upload(packed, vtkOpenGLBufferObject::ArrayBuffer);
+  record->VertexCount = count;
+  record->AttributesStale = true;
+  record->UsesContext = true;
+  ++this->VertexBufferUploads;
+}
+
+void vkfSpeedyPolyDataMapper::BuildIndexBuffer(vkfSpeedyDrawRecord* record)
+{
+  std::vector<unsigned int> indices;
+  record->IndexCount =
+    this->BuildIndices(record->Container->GetCells(), record->Container->GetPoints(), indices);
+  record->IndexBuffer->Upload(indices, vtkOpenGLBufferObject::ElementArrayBuffer);
+  record->IndexBuffer->IndexCount = static_cast<size_t>(record->IndexCount);
+  record->AttributesStale = true;
+  record->UsesContext = true;
+  ++this->IndexBufferUploads;
+}
+
+void vkfSpeedyPolyDataMapper::UpdateBufferObjects(vtkRenderer*, vtkActor*)
+{
+  this->FlushPendingRemoves();
+  this->ReleaseDroppedRecords();
+  const vtkMTimeType builtTime = this->BuffersBuiltTime.GetMTime();
+  this->Inputs->ForEach([this, builtTime](vkfSpeedyDrawRecord* record) {
+    const int flags = GetBuffersToRebuild(record->Container, builtTime);
+    if (flags && record->Container->GetPoints()->GetMTime() > builtTime)
+    {
+      this->BoundsInvalidTime.Modified(); // the moved points may shrink the bounds
+    }
+    record->PendingUploads |= flags;
+  });
+  this->BuffersBuiltTime.Modified();
+  this->FlushPendingAdds();
+}
+
+void vkfSpeedyPolyDataMapper::ReleaseDroppedRecords()
+{
+  for (auto& record : this->Dropped)
+  {
+    record->ReleaseGraphicsResources();
+  }
+  this->Dropped.clear();
+}
+
+void vkfSpeedyPolyDataMapper::ReleaseOwnGraphicsResources()
+{
+  this->ReleaseDroppedRecords();
+  this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) { record->ReleaseGraphicsResources(); });
+}
+
+//------------------------------------------------------------------------------
+// Drawing
+
+namespace
+{
+void Substitute(vtkShader* shader, const char* tag, const std::string& text)
+{
+  std::string source = shader->GetSource();
+  vtkShaderProgram::Substitute(source, tag, text, true);
+  shader->SetSource(source);
+}
+}
+
+void vkfSpeedyPolyDataMapper::Render(vtkRenderer* renderer, vtkActor* actor)
+{
+  this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) { record->Container->UpdateOwner(); });
+  // By index: an owner may queue further containers while it updates.
+  for (size_t i = 0; i < this->PendingAdds.size(); ++i)
+  {
+    if (this->QueuedAdds.count(this->PendingAdds[i]))
+    {
+      this->PendingAdds[i]->UpdateOwner();
+    }
+  }
+  this->RenderPiece(renderer, actor);
+}
+
+void vkfSpeedyPolyDataMapper::RenderPieceStart(vtkRenderer* renderer, vtkActor* actor)
+{
+  this->LastWindow = vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow());
+  this->TimeToDraw = 0.0;
+  this->UpdateBufferObjects(renderer, actor);
+  this->LastBoundBO = nullptr;
+  vkfDrawState::Begin(this, renderer, actor);
+}
+
+void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
+{
+  this->UpdateLightComplexity(renderer, actor);
+  this->UpdateShaders(this->ShaderHelper, renderer, actor);
+  vtkShaderProgram* program = this->ShaderHelper.Program;
+  if (!program)
+  {
+    return;
+  }
+  vkfSpeedyDrawRecord* bound = nullptr;
+  this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
+    if (record->PendingUploads & vkfSpeedyDrawRecord::VertexBufferFlag)
+    {
+      this->BuildVertexBuffer(record);
+    }
+    if (record->PendingUploads & vkfSpeedyDrawRecord::IndexBufferFlag)
+    {
+      this->BuildIndexBuffer(record);
+    }
+    record->PendingUploads = 0;
+    if (record->IndexCount == 0 || record->VertexCount == 0)
+    {
+      return;
+    }
+    this->SetInputAttributes(record);
+    this->Camera.SetModelView(program, record->Shift);
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(record->VertexCount - 1),
+      static_cast<GLsizei>(record->IndexCount), GL_UNSIGNED_INT, nullptr);
+    bound = record;
+  });
+  if (bound)
+  {
+    bound->VertexArray->Release();
+  }
+  this->ForceRebuild = false;
+}
+
+void vkfSpeedyPolyDataMapper::RenderPieceFinish(vtkRenderer* renderer, vtkActor*)
+{
+  vkfDrawState::End(renderer);
+  if (this->TimeToDraw == 0.0)
+  {
+    this->TimeToDraw = 0.0001;
+  }
+  this->UpdateProgress(1.0);
+}
+
+void vkfSpeedyPolyDataMapper::SetInputAttributes(vkfSpeedyDrawRecord* record)
+{
+  record->VertexArray->Bind();
+  if (record->AttributesStale)
+  {
+    vtkShaderProgram* program = this->ShaderHelper.Program;
+    if (!record->VertexArray->AddAttributeArray(program, record->VertexBuffer, "vertexMC", 0,
+          vkfSpeedyDrawRecord::VertexStride, VTK_FLOAT, 3, false))
+    {
+      vtkErrorMacro(<< "Error setting 'vertexMC' in shader VAO.");
+    }
+    if (!record->VertexArray->AddAttributeArray(program, record->VertexBuffer, "scalarColor",
+          vkfSpeedyDrawRecord::ColorOffset, vkfSpeedyDrawRecord::VertexStride, VTK_UNSIGNED_CHAR, 4,
+          true))
+    {
+      vtkErrorMacro(<< "Error setting 'scalarColor' in shader VAO.");
+    }
+    record->AttributesStale = false;
+  }
+  record->IndexBuffer->Bind();
+}
+
+void vkfSpeedyPolyDataMapper::UpdateLightComplexity(vtkRenderer* renderer, vtkActor* actor)
+{
+  int complexity = 0;
+  if (actor->GetProperty()->GetLighting())
+  {
+    complexity = 1;
+    int switchedOn = 0;
+    vtkCollectionSimpleIterator it;
+    vtkLightCollection* lights = renderer->GetLights();
+    lights->InitTraversal(it);
+    while (vtkLight* light = lights->GetNextLight(it))
+    {
+      switchedOn += light->GetSwitch() > 0 ? 1 : 0;
+      if (complexity == 1 &&
+        (switchedOn > 1 || light->GetIntensity() != 1.0 || !light->LightTypeIsHeadlight()))
+      {
+        complexity = 2;
+      }
+      if (light->GetPositional())
+      {
+        complexity = 3;
+        break;
+      }
+    }
+  }
+  if (complexity != this->LastLightComplexity)
+  {
+    this->LightComplexityChanged.Modified();
+    this->LastLightComplexity = complexity;
+  }
+}
+
+bool vkfSpeedyPolyDataMapper::GetNeedToRebuildShaders(vtkOpenGLHelper& cellBO, vtkRenderer*, vtkActor*)
+{
+  return !cellBO.Program || cellBO.ShaderSourceTime < this->LightComplexityChanged;
+}
+
+void vkfSpeedyPolyDataMapper::UpdateShaders(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act)
+{
+  vtkOpenGLShaderCache* cache = static_cast<vtkOpenGLRenderWindow*>(ren->GetRenderWindow())->GetShaderCache();
+  if (this->ForceRebuild || this->GetNeedToRebuildShaders(cellBO, ren, act))
+  {
+    vtkNew<vtkShader> vertex;
+    vtkNew<vtkShader> fragment;
+    vtkNew<vtkShader> geometry;
+    vertex->SetType(vtkShader::Vertex);
+    fragment->SetType(vtkShader::Fragment);
+    geometry->SetType(vtkShader::Geometry);
+    std::map<vtkShader::Type, vtkShader*> shaders = { { vtkShader::Vertex, vertex },
+      { vtkShader::Fragment, fragment }, { vtkShader::Geometry, geometry } };
+    this->BuildShaders(shaders, ren, act);
+    vtkShaderProgram* program = cache->ReadyShaderProgram(shaders);
+    if (program != cellBO.Program)
+    {
+      cellBO.Program = program;
+      this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) {
+        record->VertexArray->ShaderProgramChanged();
+        record->AttributesStale = true;
+      });
+    }
+    cellBO.ShaderSourceTime.Modified();
+  }
+  else
+  {
+    cache->ReadyShaderProgram(cellBO.Program);
+  }
+  if (cellBO.Program)
+  {
+    this->SetCameraShaderParameters(cellBO, ren, act);
+  }
+}
+
+void vkfSpeedyPolyDataMapper::BuildShaders(
+  std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren, vtkActor* act)
+{
+  this->GetShaderTemplate(shaders, ren, act);
+  this->ReplaceShaderColor(shaders, ren, act);
+  this->ReplaceShaderNormal(shaders, ren, act);
+}
+
+void vkfSpeedyPolyDataMapper::GetShaderTemplate(
+  std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer*, vtkActor*)
+{
+  shaders[vtkShader::Vertex]->SetSource(vkfSpeedyShaderSource::VertexTemplate);
+  shaders[vtkShader::Fragment]->SetSource(vkfSpeedyShaderSource::FragmentTemplate);
+  shaders[vtkShader::Geometry]->SetSource("");
+}
+
+void vkfSpeedyPolyDataMapper::ReplaceShaderColor(
+  std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer*, vtkActor* act)
+{
+  Substitute(shaders[vtkShader::Vertex], "//VTK::Color::Dec", vkfSpeedyShaderSource::VertexColorDeclaration);
+  Substitute(shaders[vtkShader::Vertex], "//VTK::Color::Impl", vkfSpeedyShaderSource::VertexColorImplementation);
+  Substitute(shaders[vtkShader::Fragment], "//VTK::Color::Dec", vkfSpeedyShaderSource::FragmentColorDeclaration);
+  Substitute(shaders[vtkShader::Fragment], "//VTK::Color::Impl",
+    vkfSpeedyShaderSource::ColorImplementation(this->ScalarMaterialMode,
+      act->GetProperty()->GetAmbient(), act->GetProperty()->GetDiffuse()));
+}
+
+void vkfSpeedyPolyDataMapper::ReplaceShaderNormal(
+  std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer*, vtkActor*)
+{
+  Substitute(shaders[vtkShader::Fragment], "//VTK::Normal::Dec", vkfSpeedyShaderSource::NormalDeclaration);
+  Substitute(shaders[vtkShader::Fragment], "//VTK::Normal::Impl", vkfSpeedyShaderSource::NormalImplementation);
+}
+
+void vkfSpeedyPolyDataMapper::SetCameraShaderParameters(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act)
+{
+  this->Camera.Update(ren, act);
+  this->Camera.SetProjection(cellBO.Program);
+}
+
+void vkfSpeedyPolyDataMapper::ReleaseGraphicsResources(vtkWindow* window)
+{
+  vtkOpenGLRenderWindow* glWindow = vtkOpenGLRenderWindow::SafeDownCast(window);
+  if (!glWindow)
+  {
+    glWindow = this->LastWindow;
+  }
+  if (glWindow)
+  {
+    glWindow->PushContext();
+  }
+  this->ReleaseOwnGraphicsResources();
+  if (glWindow)
+  {
+    glWindow->PopContext();
+  }
+  this->ShaderHelper.ReleaseGraphicsResources(window);
+  this->ForceRebuild = true;
+  this->Superclass::ReleaseGraphicsResources(window);
+  this->Modified();
+}
+
+void vkfSpeedyPolyDataMapper::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+  os << indent << "Inputs: " << this->Inputs->GetSize() << "\n";
+  os << indent << "Queued adds: " << this->QueuedAdds.size() << "\n";
+  os << indent << "Queued removes: " << this->QueuedRemoves.size() << "\n";
+  os << indent << "Vertex buffer uploads: " << this->VertexBufferUploads << "\n";
+  os << indent << "Index buffer uploads: " << this->IndexBufferUploads << "\n";
+}

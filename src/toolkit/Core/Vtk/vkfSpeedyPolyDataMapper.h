@@ -1,0 +1,194 @@
+/**
+ * @class   vkfSpeedyPolyDataMapper
+ * @brief   Draws any number of vkfSpeedyPolyData containers with one actor,
+ *          keeping one vertex buffer, index buffer and vertex-array object
+ *          per container, and finds the container under a screen position.
+ *
+ * AddInput and RemoveInput queue a container; FlushPendingAdds and
+ * FlushPendingRemoves (or the next draw) make the queued ones inputs or drop
+ * them. The flushes only keep the books (order, references, bounds): every
+ * upload to and release from the graphics card happens inside a draw, where
+ * the render window's context is current, so the input operations may be
+ * called at any time and without a display.
+ *
+ * Before each draw every container's owner is asked to update; a container
+ * whose colour changed gets its vertex buffer uploaded again, one whose cells
+ * changed its index buffer, one whose points changed both. Each input is
+ * drawn with one indexed draw call, flat-shaded by a headlight in its colour.
+ */
+#ifndef vkfSpeedyPolyDataMapper_h
+#define vkfSpeedyPolyDataMapper_h
+
+#include "Core/Vtk/vkfShaderCamera.h"
+#include "Core/Vtk/vkfSpeedyDrawRecord.h"
+
+#include <vtkOpenGLPolyDataMapper.h>
+#include <vtkWeakPointer.h>
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class vkfSpeedyGeometry;
+class vkfSpeedyInputList;
+class vkfSpeedyPolyData;
+class vtkCellArray;
+class vtkOpenGLRenderWindow;
+class vtkPoints;
+class vtkWorldPointPicker;
+
+class vkfSpeedyPolyDataMapper : public vtkOpenGLPolyDataMapper
+{
+public:
+  static vkfSpeedyPolyDataMapper* New();
+  vtkTypeMacro(vkfSpeedyPolyDataMapper, vtkOpenGLPolyDataMapper);
+  void PrintSelf(ostream& os, vtkIndent indent) override;
+
+  ///@{
+  /// Queues a container for adding and takes a reference to it. Nothing
+  /// when it is already an input or queued; a queued removal is cancelled.
+  void AddInput(vkfSpeedyPolyData* container);
+  /// Queues an input for removal (it is drawn until then); a container only
+  /// queued for adding leaves that queue and its reference is released.
+  void RemoveInput(vkfSpeedyPolyData* container);
+  /// Makes the queued containers inputs; one batch is appended in reverse
+  /// order of queuing. Widens the bounds by the new inputs.
+  void FlushPendingAdds();
+  /// Drops the queued inputs and releases their references.
+  void FlushPendingRemoves();
+  /// FlushPendingRemoves, FlushPendingAdds, then ComputeInputBounds.
+  void UpdateInputs();
+  ///@}
+
+  ///@{
+  /// The inputs in drawing and picking order.
+  std::vector<vkfSpeedyPolyData*> GetInputs() const;
+  vtkIdType GetNumberOfInputs() const;
+  /// The input at a position, or null; O(log n).
+  vkfSpeedyPolyData* GetInputAt(vtkIdType index) const;
+  /// The position of an input, or -1; O(log n).
+  vtkIdType GetInputIndex(vkfSpeedyPolyData* container) const;
+  bool IsInput(vkfSpeedyPolyData* container) const;
+  bool IsQueuedForAdding(vkfSpeedyPolyData* container) const;
+  bool IsQueuedForRemoval(vkfSpeedyPolyData* container) const;
+  ///@}
+
+  ///@{
+  /// Recomputes the bounds as the union of the inputs' point bounds.
+  void ComputeInputBounds();
+  /// Widens the bounds by the bounds of the points.
+  virtual void ExpandBounds(vtkPoints* points);
+  /// The union of the inputs' bounds, or -0.1..0.1 on each axis when there
+  /// is nothing to bound. Recomputed only after a change that may shrink it.
+  double* GetBounds() override;
+  using Superclass::GetBounds;
+  ///@}
+
+  /**
+   * The input under display position (x, y) in pixels, or null. Uses the
+   * depth buffer of the renderer's last render: among the inputs with a
+   * triangle that contains the world point there, the one whose triangle
+   * plane lies nearest the point wins; on a tie the earlier input.
+   */
+  vkfSpeedyPolyData* PickInput(double x, double y, vtkRenderer* renderer);
+
+  ///@{
+  /// Which buffers of a container must be uploaded again when it was last
+  /// uploaded at builtTime (vkfSpeedyDrawRecord::BufferFlags): points ->
+  /// both, cells -> index buffer, colour or the container itself -> vertex
+  /// buffer.
+  static int GetBuffersToRebuild(vkfSpeedyPolyData* container, vtkMTimeType builtTime);
+  /// Appends three point indices per triangle of the cells: triangles as
+  /// they are, quads as (0,1,2)(0,2,3), larger polygons through VTK's polygon
+  /// triangulation. A cell of fewer than three points is skipped with a
+  /// warning. Returns the number of indices appended.
+  vtkIdType BuildIndices(vtkCellArray* cells, vtkPoints* points, std::vector<unsigned int>& indices);
+  /// Vertex and index buffer uploads done so far (both only inside draws).
+  vtkIdType GetNumberOfVertexBufferUploads() const { return this->VertexBufferUploads; }
+  vtkIdType GetNumberOfIndexBufferUploads() const { return this->IndexBufferUploads; }
+  ///@}
+
+  /// Which colour the vertex colours stand for (VTK_MATERIALMODE_DEFAULT,
+  /// _AMBIENT, _DIFFUSE, _AMBIENT_AND_DIFFUSE); default follows the
+  /// property's larger coefficient.
+  vtkSetClampMacro(ScalarMaterialMode, int, VTK_MATERIALMODE_DEFAULT, VTK_MATERIALMODE_AMBIENT_AND_DIFFUSE);
+  vtkGetMacro(ScalarMaterialMode, int);
+
+  ///@{
+  /// Asks every input's owner, then every queued container's owner, to
+  /// update, then draws.
+  void Render(vtkRenderer* renderer, vtkActor* actor) override;
+  void RenderPieceStart(vtkRenderer* renderer, vtkActor* actor) override;
+  void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
+  void RenderPieceFinish(vtkRenderer* renderer, vtkActor* actor) override;
+  /// Frees every buffer and the shader binding; the next draw uploads all
+  /// inputs again.
+  void ReleaseGraphicsResources(vtkWindow* window) override;
+  ///@}
+
+protected:
+  vkfSpeedyPolyDataMapper();
+  ~vkfSpeedyPolyDataMapper() override;
+
+  void ComputeBounds() override;
+  void UpdateCameraShiftScale(vtkRenderer*, vtkActor*) override {}
+  /// Flushes the queues and decides which inputs must be uploaded again.
+  void UpdateBufferObjects(vtkRenderer* renderer, vtkActor* actor) override;
+  /// Sends the vertices of the record's container with its colour.
+  virtual void BuildVertexBuffer(vkfSpeedyDrawRecord* record);
+  /// Sends the triangle indices of the record's container.
+  virtual void BuildIndexBuffer(vkfSpeedyDrawRecord* record);
+  /// Binds the record's vertex-array object, adding its attributes when stale.
+  virtual void SetInputAttributes(vkfSpeedyDrawRecord* record);
+  virtual void UpdateLightComplexity(vtkRenderer* renderer, vtkActor* actor);
+
+  bool GetNeedToRebuildShaders(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act) override;
+  void UpdateShaders(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act) override;
+  void BuildShaders(std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren,
+    vtkActor* act) override;
+  void GetShaderTemplate(std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren,
+    vtkActor* act) override;
+  void ReplaceShaderColor(std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren,
+    vtkActor* act) override;
+  void ReplaceShaderNormal(std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren,
+    vtkActor* act) override;
+  void SetCameraShaderParameters(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act) override;
+
+private:
+  vkfSpeedyPolyDataMapper(const vkfSpeedyPolyDataMapper&) = delete;
+  void operator=(const vkfSpeedyPolyDataMapper&) = delete;
+
+  void ReleaseDroppedRecords();
+  void ReleaseOwnGraphicsResources();
+  double PickTolerance(vtkRenderer* renderer, const double point[3]);
+
+  std::unique_ptr<vkfSpeedyInputList> Inputs;
+  std::unique_ptr<vkfSpeedyGeometry> Geometry;
+  std::vector<vkfSpeedyPolyData*> PendingAdds; // may hold cancelled entries
+  std::unordered_set<vkfSpeedyPolyData*> QueuedAdds;
+  std::vector<vkfSpeedyPolyData*> PendingRemoves; // may hold cancelled entries
+  std::unordered_set<vkfSpeedyPolyData*> QueuedRemoves;
+  // Records of removed inputs whose card resources wait for the next draw.
+  std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> Dropped;
+
+  vtkOpenGLHelper ShaderHelper;
+  vkfShaderCamera Camera;
+  vtkWeakPointer<vtkOpenGLRenderWindow> LastWindow;
+  vtkWorldPointPicker* PointPicker;
+
+  vtkTimeStamp BoundsInvalidTime;
+  vtkTimeStamp BuffersBuiltTime;
+  vtkTimeStamp BoundsQueriedTime;
+  vtkTimeStamp LightComplexityChanged;
+  int LastLightComplexity = -1;
+  int ScalarMaterialMode = VTK_MATERIALMODE_DEFAULT;
+  bool ForceRebuild = false;
+  vtkIdType VertexBufferUploads = 0;
+  vtkIdType IndexBufferUploads = 0;
+
+  double InputBounds[6];
+  double EmptyBounds[6] = { -0.1, 0.1, -0.1, 0.1, -0.1, 0.1 };
+  double PickMargin = 0.1;
+};
+
+#endif

@@ -1,0 +1,258 @@
+#include "Core/Vtk/vkfSpeedyPolyData.h"
+#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "SpeedyShapes.h"
+#include "gl/RenderScene.h"
+
+#include <gtest/gtest.h>
+
+#include <vtkActor.h>
+#include <vtkLight.h>
+#include <vtkPoints.h>
+
+#include <cmath>
+
+namespace
+{
+using Rgb = std::array<int, 3>;
+
+class SpeedyMapperRender : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    this->Actor->SetMapper(this->Mapper);
+    this->Scene.Renderer->AddActor(this->Actor);
+    this->Scene.LookDown(0.0, 0.0, 2.5);
+  }
+
+  void TearDown() override
+  {
+    if (HasFailure())
+    {
+      this->Scene.Save(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+  }
+
+  void Add(vkfSpeedyPolyData* container)
+  {
+    this->Mapper->AddInput(container);
+    this->Mapper->FlushPendingAdds();
+  }
+
+  Rgb PixelAt(double x, double y, double z = 0.0)
+  {
+    auto d = this->Scene.Display(x, y, z);
+    return this->Scene.Pixel(static_cast<int>(d[0]), static_cast<int>(d[1]));
+  }
+
+  vkfSpeedyPolyData* PickAt(double x, double y, double z = 0.0)
+  {
+    auto d = this->Scene.Display(x, y, z);
+    return this->Mapper->PickInput(std::floor(d[0]), std::floor(d[1]), this->Scene.Renderer);
+  }
+
+  RenderScene Scene;
+  vtkNew<vkfSpeedyPolyDataMapper> Mapper;
+  vtkNew<vtkActor> Actor;
+};
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance)
+{
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_NEAR(actual[k], expected[k], tolerance) << "channel " << k;
+  }
+}
+}
+
+TEST_F(SpeedyMapperRender, EachContainerIsDrawnFromItsOwnBuffersInItsColour)
+{
+  auto red = Square(-2.0, -0.5, 1.0);
+  auto green = Square(1.0, -0.5, 1.0);
+  red->SetColor(1.0, 0.0, 0.0);
+  green->SetColor(0.0, 1.0, 0.0);
+  this->Mapper->AddInput(red);
+  this->Mapper->AddInput(green);
+  this->Mapper->FlushPendingAdds();
+  this->Scene.Render();
+
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 0, 255, 0 }));
+  EXPECT_EQ(this->PixelAt(0.0, 0.0), (Rgb{ 0, 0, 0 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 2);
+  EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+
+  // A colour change sends that container's vertices again, nothing else.
+  green->SetColor(0.0, 0.0, 1.0);
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 0, 0, 255 }));
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 3);
+  EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+
+  // A frame without changes sends nothing.
+  this->Scene.Render();
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 3);
+  EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+}
+
+TEST_F(SpeedyMapperRender, HeadOnFaceShowsItsColourAndATurnedOneHalfOfIt)
+{
+  const double c = std::cos(vtkMath::RadiansFromDegrees(60.0));
+  const double s = std::sin(vtkMath::RadiansFromDegrees(60.0));
+  auto flat = Square(-2.0, -0.5, 1.0);
+  // Turned by 60 degrees about the screen's horizontal axis.
+  auto turned = MakeContainer(
+    { { 1.0, -c, -s }, { 2.0, -c, -s }, { 2.0, c, s }, { 1.0, c, s } }, { { 0, 1, 2, 3 } });
+  flat->SetColor(0.8, 0.4, 1.0);
+  turned->SetColor(0.8, 0.4, 1.0);
+  this->Add(flat);
+  this->Add(turned);
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 204, 102, 255 }));
+  ExpectNear(this->PixelAt(1.5, 0.0), Rgb{ 102, 51, 128 }, 1);
+
+  // The faces are lit from the viewer whatever lights the renderer holds.
+  vtkNew<vtkLight> side;
+  side->SetPosition(10, 0, 0);
+  side->SetColor(1, 0, 0);
+  side->SetIntensity(0.3);
+  this->Scene.Renderer->AddLight(side);
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 204, 102, 255 }));
+  ExpectNear(this->PixelAt(1.5, 0.0), Rgb{ 102, 51, 128 }, 1);
+}
+
+TEST_F(SpeedyMapperRender, EmptyMapperAndEmptyContainersDrawNothing)
+{
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(0.0, 0.0), (Rgb{ 0, 0, 0 }));
+  vtkNew<vkfSpeedyPolyData> empty;
+  this->Add(empty);
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(0.0, 0.0), (Rgb{ 0, 0, 0 }));
+}
+
+TEST_F(SpeedyMapperRender, MovedPointsAreSentAgainAndMoveTheBounds)
+{
+  auto square = Square(-2.0, -0.5, 1.0);
+  this->Add(square);
+  this->Scene.Render();
+  square->CopyPoints(Square(1.0, -0.5, 1.0)->GetPoints());
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 0, 0, 0 }));
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 255, 255, 255 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 2);
+  EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+  EXPECT_DOUBLE_EQ(this->Mapper->GetBounds()[0], 1.0);
+}
+
+TEST_F(SpeedyMapperRender, OwnersUpdateBeforeEveryDraw)
+{
+  struct Mover : vkfSpeedyPolyDataOwner
+  {
+    vkfSpeedyPolyData* Solid = nullptr;
+    int Calls = 0;
+    void Update(bool) override
+    {
+      // The element rebuilds its solid lazily, at the first draw after a change.
+      if (++this->Calls == 1)
+      {
+        this->Solid->CopyPoints(Square(1.0, -0.5, 1.0)->GetPoints());
+      }
+    }
+  } owner;
+  auto square = Square(-2.0, -0.5, 1.0);
+  owner.Solid = square;
+  square->SetOwner(&owner);
+  this->Mapper->AddInput(square); // queued owners are asked as well
+  this->Scene.Render();
+  EXPECT_EQ(owner.Calls, 1);
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 255, 255, 255 }));
+  this->Scene.Render();
+  EXPECT_EQ(owner.Calls, 2);
+}
+
+TEST_F(SpeedyMapperRender, DrawsAgainAfterItsResourcesAreReleased)
+{
+  auto red = Square(-2.0, -0.5, 1.0);
+  red->SetColor(1, 0, 0);
+  this->Add(red);
+  this->Scene.Render();
+
+  this->Scene.Window->MakeCurrent();
+  this->Mapper->ReleaseGraphicsResources(this->Scene.Window);
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 2);
+
+  // A new context: the window releases every registered resource first.
+  this->Scene.Window->Finalize();
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 3);
+  EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 3);
+}
+
+TEST_F(SpeedyMapperRender, KeepsSinglePrecisionSolidsInPlaceFarFromTheOrigin)
+{
+  // Coordinates near 1e7 are whole numbers in single precision; the camera
+  // is not, and sending it in single precision would move the square by
+  // 0.3 units (6 pixels).
+  const double origin = 1.0e7;
+  auto square = Square(origin, origin, 4.0);
+  this->Add(square);
+  this->Scene.LookDown(origin + 2.3, origin + 2.3, 5.0); // 20 pixels per unit
+  this->Scene.Render();
+  const int y = 100;
+  EXPECT_EQ(this->Scene.Pixel(52, y), (Rgb{ 0, 0, 0 }));
+  EXPECT_EQ(this->Scene.Pixel(56, y), (Rgb{ 255, 255, 255 }));
+  EXPECT_EQ(this->Scene.Pixel(132, y), (Rgb{ 255, 255, 255 }));
+  EXPECT_EQ(this->Scene.Pixel(136, y), (Rgb{ 0, 0, 0 }));
+}
+
+TEST_F(SpeedyMapperRender, PickingFindsTheContainerUnderThePixel)
+{
+  auto left = Square(-2.0, -0.5, 1.0);
+  auto right = Square(1.0, -0.5, 1.0);
+  this->Add(left);
+  this->Add(right);
+  this->Scene.LookFrom(0.0, 0.0, 12.0);
+  this->Scene.Render();
+  EXPECT_EQ(this->PickAt(-1.5, 0.0), left.Get());
+  EXPECT_EQ(this->PickAt(1.5, 0.2), right.Get());
+  EXPECT_EQ(this->PickAt(0.0, 0.0), nullptr); // background between them
+  EXPECT_EQ(this->PickAt(-1.5, 1.2), nullptr); // background above the left one
+  // The second triangle of a quad is found as well as the first.
+  EXPECT_EQ(this->PickAt(-1.9, 0.4), left.Get());
+  EXPECT_EQ(this->PickAt(-1.1, -0.4), left.Get());
+}
+
+TEST_F(SpeedyMapperRender, PickingPrefersTheSurfaceNearestThePickedPoint)
+{
+  // A ledger lying over a deck, the deck added first.
+  const double deckLo[3] = { -3.0, -1.0, -0.2 };
+  const double deckHi[3] = { 3.0, 1.0, 0.0 };
+  const double ledgerLo[3] = { -3.0, -0.1, 0.0 };
+  const double ledgerHi[3] = { 3.0, 0.1, 0.2 };
+  auto deck = Box(deckLo, deckHi);
+  auto ledger = Box(ledgerLo, ledgerHi);
+  this->Add(deck);
+  this->Add(ledger);
+  this->Scene.LookFrom(0.0, 0.0, 12.0);
+  this->Scene.Render();
+  EXPECT_EQ(this->PickAt(0.5, 0.0, 0.2), ledger.Get());
+  EXPECT_EQ(this->PickAt(0.5, 0.6, 0.0), deck.Get());
+}
+
+TEST_F(SpeedyMapperRender, PickingAnswersTheEarlierOfTwoCoincidentInputs)
+{
+  auto a = Square(-1.0, -1.0, 2.0);
+  auto b = Square(-1.0, -1.0, 2.0);
+  this->Mapper->AddInput(a);
+  this->Mapper->AddInput(b);
+  this->Mapper->FlushPendingAdds(); // order b, a
+  this->Scene.LookFrom(0.0, 0.0, 12.0);
+  this->Scene.Render();
+  EXPECT_EQ(this->PickAt(0.3, 0.3), b.Get());
+}
