@@ -5,11 +5,14 @@
 #include "Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <vtkCellArray.h>
+#include <vtkCleanPolyData.h>
+#include <vtkCylinderSource.h>
 #include <vtkCubeSource.h>
 #include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
+#include <vtkTriangleFilter.h>
 
 #include <vector>
 
@@ -52,6 +55,23 @@ inline vtkSmartPointer<vkfSpeedyPolyData> Box(const double lo[3], const double h
   cube->Update();
   auto container = vtkSmartPointer<vkfSpeedyPolyData>::New();
   container->SetCells(cube->GetOutput(), VTK_POLYGON);
+  return container;
+}
+
+/// A closed 16-sided tube along y through the origin, as triangles.
+inline vtkSmartPointer<vkfSpeedyPolyData> Tube(double radius, double length)
+{
+  vtkNew<vtkCylinderSource> cylinder;
+  cylinder->SetRadius(radius);
+  cylinder->SetHeight(length);
+  cylinder->SetResolution(16);
+  vtkNew<vtkCleanPolyData> clean;
+  clean->SetInputConnection(cylinder->GetOutputPort());
+  vtkNew<vtkTriangleFilter> triangles;
+  triangles->SetInputConnection(clean->GetOutputPort());
+  triangles->Update();
+  auto container = vtkSmartPointer<vkfSpeedyPolyData>::New();
+  container->SetCells(triangles->GetOutput(), VTK_POLYGON);
   return container;
 }
 

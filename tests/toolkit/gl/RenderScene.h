@@ -16,12 +16,16 @@
 
 struct RenderScene
 {
+  /// The X display every test window of this process is opened on.
+  static void* SharedDisplay();
+
   vtkNew<vtkRenderWindow> Window;
   vtkNew<vtkRenderer> Renderer;
   vtkNew<vtkWindowToImageFilter> Grabber;
 
   explicit RenderScene(int width = 200, int height = 200)
   {
+    this->Window->SetDisplayId(SharedDisplay());
     this->Window->SetSize(width, height);
     this->Window->SetMultiSamples(0);
     this->Window->AddRenderer(this->Renderer);

@@ -5,12 +5,14 @@
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
 #include <vtkIdList.h>
+#include <vtkLine.h>
 #include <vtkMath.h>
 #include <vtkPoints.h>
 #include <vtkPolygon.h>
 #include <vtkSmartPointer.h>
 #include <vtkTriangle.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,11 +52,12 @@ bool vkfSpeedyGeometry::AppendCellTriangles(
   return true;
 }
 
-double vkfSpeedyGeometry::NearestContainingPlane(
-  vkfSpeedyPolyData* container, const double point[3], double tolerance)
+double vkfSpeedyGeometry::NearestSurface(
+  vkfSpeedyPolyData* container, const double point[3], double planeTolerance, double edgeTolerance)
 {
   vtkPoints* points = container->GetPoints();
   double nearest = std::numeric_limits<double>::infinity();
+  const double edgeTolerance2 = edgeTolerance * edgeTolerance;
   auto it = vtk::TakeSmartPointer(container->GetCells()->NewIterator());
   for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
   {
@@ -65,15 +68,16 @@ double vkfSpeedyGeometry::NearestContainingPlane(
     this->AppendCellTriangles(npts, pts, points, this->Triangles);
     for (size_t t = 0; t + 2 < this->Triangles.size(); t += 3)
     {
-      double a[3], b[3], c[3], ab[3], ac[3], ap[3], normal[3];
-      points->GetPoint(this->Triangles[t], a);
-      points->GetPoint(this->Triangles[t + 1], b);
-      points->GetPoint(this->Triangles[t + 2], c);
+      double corner[3][3], ab[3], ac[3], ap[3], normal[3];
       for (int k = 0; k < 3; ++k)
       {
-        ab[k] = b[k] - a[k];
-        ac[k] = c[k] - a[k];
-        ap[k] = point[k] - a[k];
+        points->GetPoint(this->Triangles[t + k], corner[k]);
+      }
+      for (int k = 0; k < 3; ++k)
+      {
+        ab[k] = corner[1][k] - corner[0][k];
+        ac[k] = corner[2][k] - corner[0][k];
+        ap[k] = point[k] - corner[0][k];
       }
       vtkMath::Cross(ab, ac, normal);
       const double length = vtkMath::Norm(normal);
@@ -82,8 +86,7 @@ double vkfSpeedyGeometry::NearestContainingPlane(
         continue;
       }
       const double offset = vtkMath::Dot(normal, ap) / length;
-      const double distance = std::abs(offset);
-      if (distance > tolerance || distance >= nearest)
+      if (std::abs(offset) > planeTolerance || std::abs(offset) >= nearest)
       {
         continue;
       }
@@ -94,10 +97,23 @@ double vkfSpeedyGeometry::NearestContainingPlane(
       {
         onPlane[k] = point[k] - offset * normal[k] / length;
       }
-      if (vtkTriangle::PointInTriangle(onPlane, a, b, c, 0.0))
+      double outside2 = 0.0;
+      if (!vtkTriangle::PointInTriangle(onPlane, corner[0], corner[1], corner[2], 0.0))
       {
-        nearest = distance;
+        outside2 = VTK_DOUBLE_MAX;
+        for (int k = 0; k < 3; ++k)
+        {
+          double along;
+          double closest[3];
+          outside2 = std::min(outside2,
+            vtkLine::DistanceToLine(onPlane, corner[k], corner[(k + 1) % 3], along, closest));
+        }
+        if (outside2 > edgeTolerance2)
+        {
+          continue;
+        }
       }
+      nearest = std::min(nearest, std::sqrt(offset * offset + outside2));
     }
   }
   return nearest;

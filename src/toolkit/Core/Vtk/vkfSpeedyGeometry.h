@@ -32,10 +32,14 @@ public:
   bool AppendCellTriangles(
     vtkIdType npts, const vtkIdType* pts, vtkPoints* points, std::vector<unsigned int>& indices);
 
-  /// The smallest distance from point to the plane of a triangle of the
-  /// container that contains the point's projection, counting only planes
-  /// within tolerance; +infinity when there is none.
-  double NearestContainingPlane(vkfSpeedyPolyData* container, const double point[3], double tolerance);
+  /// The distance from point to the nearest triangle of the container, or
+  /// +infinity. Only triangles count whose plane lies within planeTolerance
+  /// of the point and whose edges lie within edgeTolerance of its projection
+  /// onto that plane (0 when the projection falls inside): the depth buffer
+  /// gives a point up to half a pixel beside the facet it came from, and a
+  /// tube's facets are often narrower than a pixel.
+  double NearestSurface(
+    vkfSpeedyPolyData* container, const double point[3], double planeTolerance, double edgeTolerance);
 
   /// A bounding box widened for picking: each end moves out by
   /// margin * |value|, an end that truncates to 0 becomes -1 or +1, then both

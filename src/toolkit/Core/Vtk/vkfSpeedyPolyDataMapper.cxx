@@ -252,10 +252,8 @@ void vkfSpeedyPolyDataMapper::ComputeBounds()
 //------------------------------------------------------------------------------
 // Picking
 
-double vkfSpeedyPolyDataMapper::PickTolerance(vtkRenderer* renderer, const double point[3])
+double vkfSpeedyPolyDataMapper::PixelSize(vtkRenderer* renderer, const double point[3])
 {
-  // A few pixels at the picked depth: the depth buffer places the point
-  // within about half a pixel of the surface along a steeply seen face.
   double display[3];
   renderer->SetWorldPoint(point[0], point[1], point[2], 1.0);
   renderer->WorldToDisplay();
@@ -272,7 +270,7 @@ double vkfSpeedyPolyDataMapper::PickTolerance(vtkRenderer* renderer, const doubl
   {
     world[k] /= world[3];
   }
-  return 4.0 * std::sqrt(vtkMath::Distance2BetweenPoints(point, world));
+  return std::sqrt(vtkMath::Distance2BetweenPoints(point, world));
 }
 
 vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::PickInput(double x, double y, vtkRenderer* renderer)
@@ -284,10 +282,14 @@ vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::PickInput(double x, double y, vtkRen
   this->PointPicker->Pick(x, y, 0.0, renderer);
   double point[3];
   this->PointPicker->GetPickPosition(point);
-  const double tolerance = this->PickTolerance(renderer, point);
+  // The depth buffer places the point within about half a pixel of the
+  // surface it shows, further off it along a steeply seen face.
+  const double pixel = this->PixelSize(renderer, point);
+  const double planeTolerance = 4.0 * pixel;
+  const double edgeTolerance = pixel;
 
   double box[6];
-  vkfSpeedyGeometry::PadBox(this->GetBounds(), this->PickMargin, tolerance, box);
+  vkfSpeedyGeometry::PadBox(this->GetBounds(), this->PickMargin, planeTolerance, box);
   if (!vkfSpeedyGeometry::InBox(box, point))
   {
     return nullptr;
@@ -296,12 +298,12 @@ vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::PickInput(double x, double y, vtkRen
   double nearest = std::numeric_limits<double>::infinity();
   this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
     vkfSpeedyPolyData* container = record->Container;
-    vkfSpeedyGeometry::PadBox(container->GetPoints()->GetBounds(), this->PickMargin, tolerance, box);
+    vkfSpeedyGeometry::PadBox(container->GetPoints()->GetBounds(), this->PickMargin, planeTolerance, box);
     if (!vkfSpeedyGeometry::InBox(box, point))
     {
       return;
     }
-    const double distance = this->Geometry->NearestContainingPlane(container, point, tolerance);
+    const double distance = this->Geometry->NearestSurface(container, point, planeTolerance, edgeTolerance);
     if (distance < nearest)
     {
       nearest = distance;

@@ -87,8 +87,8 @@ public:
   /**
    * The input under display position (x, y) in pixels, or null. Uses the
    * depth buffer of the renderer's last render: among the inputs with a
-   * triangle that contains the world point there, the one whose triangle
-   * plane lies nearest the point wins; on a tie the earlier input.
+   * triangle that contains the world point there (within a pixel), the one
+   * whose triangle lies nearest the point wins; on a tie the earlier input.
    */
   vkfSpeedyPolyData* PickInput(double x, double y, vtkRenderer* renderer);
 
@@ -160,7 +160,8 @@ private:
 
   void ReleaseDroppedRecords();
   void ReleaseOwnGraphicsResources();
-  double PickTolerance(vtkRenderer* renderer, const double point[3]);
+  /// World size of one pixel at a world point.
+  static double PixelSize(vtkRenderer* renderer, const double point[3]);
 
   std::unique_ptr<vkfSpeedyInputList> Inputs;
   std::unique_ptr<vkfSpeedyGeometry> Geometry;

@@ -2,13 +2,12 @@
 
 #include <vtkMapper.h>
 
+// Model to view in double precision on the CPU (see vkfShaderCamera), view to
+// clip here.
 const char* const vkfSpeedyShaderSource::VertexTemplate = R"GLSL(#version 140
 in vec4 vertexMC;
 out vec4 vertexVC;
-out vec4 vertexWC;
-uniform mat3 normalMatrix;
 uniform mat4 MCVCMatrix;
-uniform mat4 MCWCMatrix;
 uniform mat4 VCDCMatrix;
 //VTK::Normal::Dec
 //VTK::Color::Dec
@@ -16,14 +15,16 @@ void main()
 {
   //VTK::Color::Impl
   //VTK::Normal::Impl
-  vertexWC = MCWCMatrix * vertexMC;
   vertexVC = MCVCMatrix * vertexMC;
   gl_Position = VCDCMatrix * vertexVC;
 }
 )GLSL";
 
 // A fixed headlight: faces are lit by how directly they face the viewer.
-// The specular term is guarded because pow(0, 0) is undefined in GLSL.
+// The material uniforms are never set (they stay zero), so there is no
+// specular term: it would add nothing, and its pow(df, specularPower) is
+// undefined for pow(0, 0) and the costliest step of the shader on a software
+// renderer. The alpha is always 1.
 const char* const vkfSpeedyShaderSource::FragmentTemplate = R"GLSL(#version 140
 #ifdef GL_ES
 #extension GL_OES_standard_derivatives : enable
@@ -33,11 +34,8 @@ precision highp float;
 precision mediump float;
 #endif
 #endif
-uniform float opacityUniform;
 uniform vec3 ambientColorUniform;
 uniform vec3 diffuseColorUniform;
-uniform vec3 specularColor;
-uniform float specularPower;
 in vec4 vertexVC;
 out vec4 FragColor;
 //VTK::Color::Dec
@@ -47,11 +45,8 @@ void main()
   //VTK::Color::Impl
   //VTK::Normal::Impl
   float df = max(0.0, dot(normalVC, vec3(0.0, 0.0, 1.0)));
-  float sf = df > 0.0 ? pow(df, specularPower) : 0.0;
   vec3 diffuse = df * diffuseColor;
-  vec3 specular = sf * specularColor;
-  FragColor = vec4(ambientColor + diffuse + specular, 1);
-  if (FragColor.a <= 0.0) { discard; }
+  FragColor = vec4(ambientColor + diffuse, 1.0);
 }
 )GLSL";
 

@@ -1,5 +1,6 @@
 #include "Core/Vtk/vkfSpeedyPolyData.h"
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "MessageCatcher.h"
 #include "SpeedyShapes.h"
 #include "gl/RenderScene.h"
 
@@ -7,6 +8,8 @@
 
 #include <vtkActor.h>
 #include <vtkLight.h>
+#include <vtkMapper.h>
+#include <vtk_glew.h>
 #include <vtkPoints.h>
 
 #include <cmath>
@@ -255,4 +258,58 @@ TEST_F(SpeedyMapperRender, PickingAnswersTheEarlierOfTwoCoincidentInputs)
   this->Scene.LookFrom(0.0, 0.0, 12.0);
   this->Scene.Render();
   EXPECT_EQ(this->PickAt(0.3, 0.3), b.Get());
+}
+
+TEST_F(SpeedyMapperRender, EveryPixelOfAThinTubeIsPickable)
+{
+  // A few pixels across and seen at a slant, so its facets are narrower than
+  // a pixel and the depth under a pixel's corner belongs to its centre.
+  auto tube = Tube(0.05, 3.0);
+  this->Add(tube);
+  this->Scene.LookFrom(0.0, 0.0, 12.0);
+  this->Scene.Renderer->GetActiveCamera()->Elevation(35.0);
+  this->Scene.Renderer->GetActiveCamera()->Azimuth(25.0);
+  this->Scene.Renderer->ResetCameraClippingRange();
+  this->Scene.Render();
+  const auto centre = this->Scene.Display(0.0, 0.0, 0.0);
+  int drawn = 0;
+  for (int y = static_cast<int>(centre[1]) - 10; y <= static_cast<int>(centre[1]) + 10; ++y)
+  {
+    for (int x = static_cast<int>(centre[0]) - 10; x <= static_cast<int>(centre[0]) + 10; ++x)
+    {
+      if (this->Scene.Pixel(x, y) != Rgb{ 0, 0, 0 })
+      {
+        ++drawn;
+        EXPECT_EQ(this->Mapper->PickInput(x, y, this->Scene.Renderer), tube.Get())
+          << "pixel " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GE(drawn, 30);
+  // Well away from it, nothing.
+  EXPECT_EQ(this->Mapper->PickInput(centre[0] + 40, centre[1], this->Scene.Renderer), nullptr);
+}
+
+TEST_F(SpeedyMapperRender, ShiftZBufferModeIsReportedAtEveryDrawAndBecomesAPolygonOffset)
+{
+  this->Add(Square(-2.0, -0.5, 1.0));
+  MessageCatcher messages(this->Mapper);
+  const int mode = vtkMapper::GetResolveCoincidentTopology();
+  const double shift = vtkMapper::GetResolveCoincidentTopologyZShift();
+  vtkMapper::SetResolveCoincidentTopologyToShiftZBuffer();
+  vtkMapper::SetResolveCoincidentTopologyZShift(0.5);
+  this->Scene.Render();
+  this->Scene.Render();
+  this->Scene.Window->MakeCurrent();
+  GLfloat factor = 0.0f;
+  glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+  vtkMapper::SetResolveCoincidentTopology(mode);
+  vtkMapper::SetResolveCoincidentTopologyZShift(shift);
+
+  EXPECT_FLOAT_EQ(factor, 2.0f);
+  ASSERT_EQ(messages.Errors.size(), 2u);
+  EXPECT_NE(messages.Errors[0].find(
+              "GetResolveCoincidentTopologyZShift is not supported use Polygon offset instead"),
+    std::string::npos);
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 255, 255 }));
 }
