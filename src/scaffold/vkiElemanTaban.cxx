@@ -612,7 +612,8 @@ void vkiElemanTaban::SnapNoktaToEksen(double nokta[3]) const
 
 void vkiElemanTaban::AlignBaslangicToBitis()
 {
-  // 31 is the integer part of 10^1.5: coordinates within about 3 cm/100.
+  // 31 is the integer part of 10^1.5: start and end in the same 1/31 cm
+  // step (truncated) are taken as one coordinate.
   for (int i = 0; i < 3; ++i)
   {
     if (std::trunc(this->Baslangic[i] * 31.0) == std::trunc(this->Bitis[i] * 31.0))

@@ -1,0 +1,372 @@
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+
+#include "AkisTamsayilari.h"
+#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "KesitKaydi.h"
+#include "PlanGeometrisi.h"
+#include "Zelvor/Cephe/ModulIzgarasi.h"
+#include "Zelvor/Cephe/vkiCepheSahibi.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Modul/ModulYardimcilari.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "vkiCubuk.h"
+#include "vkiDugum.h"
+#include "vkiElemanKimlikHaritasi.h"
+#include "vkiElemanTaban.h"
+#include "vkiKayitKimlikleri.h"
+#include "vkiYukCesiti.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <vtkPolyData.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Flanges, anchors and stairs do not count as users of a library entry.
+bool CountsSectionUse(const vkiElemanTaban* e)
+{
+  const char* sinif = e->GetClassName();
+  return std::strcmp(sinif, vkiElemanZelvorFlans::StaticClassName()) != 0 &&
+    std::strcmp(sinif, vkiElemanZelvorAnkraj::StaticClassName()) != 0 &&
+    std::strcmp(sinif, vkiElemanZelvorMerdiven::StaticClassName()) != 0;
+}
+
+// A count from a quotient: cut toward zero, 0 for anything that is not a
+// positive number (a size of 0 gives an infinite or undefined quotient).
+int Count(double q)
+{
+  if (!(q >= 1.0))
+  {
+    return 0;
+  }
+  return q < static_cast<double>(INT_MAX) ? static_cast<int>(q) : INT_MAX;
+}
+
+void DeletePolyData(vtkPolyData*& p)
+{
+  if (p)
+  {
+    p->Delete();
+    p = nullptr;
+  }
+}
+
+// Holds the catalogue while a facade operation reads it.
+class KatalogTutucu
+{
+public:
+  KatalogTutucu() { InitGlobalProjectDefaults(); }
+  ~KatalogTutucu() { ReleaseGlobalProjectDefaults(); }
+};
+}
+
+vkiZelvorCephe* vkiZelvorCephe::New()
+{
+  return new vkiZelvorCephe;
+}
+
+vkiZelvorCephe::vkiZelvorCephe()
+{
+  this->YukCesitleri = vkiYukCesiti::New();
+  this->YukCesitleri->Clear();
+  this->YukCesitleri->Add(QCoreApplication::translate("vkiZelvorCephe", "OzYuk"), 0);
+  this->YukCesitleri->Add(QCoreApplication::translate("vkiZelvorCephe", "Hareket"));
+  this->YukCesitleri->Add(QCoreApplication::translate("vkiZelvorCephe", "RuzgarX"));
+  this->YukCesitleri->Add(QCoreApplication::translate("vkiZelvorCephe", "RuzgarY"));
+}
+
+vkiZelvorCephe::~vkiZelvorCephe()
+{
+  this->ClearElements(true);
+  DeletePolyData(this->Cerceve);
+  DeletePolyData(this->NumaraEtiketleri);
+  DeletePolyData(this->MesnetIsaretleri);
+  DeletePolyData(this->MafsalIsaretleri);
+  this->YukCesitleri->UnRegister();
+  if (this->SonuclarinSahibi)
+  {
+    for (vkiDugum* dugum : this->SonucDugumleri)
+    {
+      vkiTaban::Delete(dugum);
+    }
+    for (vkiCubuk* cubuk : this->SonucCubuklari)
+    {
+      vkiTaban::Delete(cubuk);
+    }
+  }
+}
+
+// --- Elements -----------------------------------------------------------------
+
+void vkiZelvorCephe::AddElement(vkiElemanTaban* eleman)
+{
+  if (!eleman)
+  {
+    return;
+  }
+  SetElementModul(eleman, this);
+  this->Elemanlar.append(eleman);
+  this->Modified();
+}
+
+bool vkiZelvorCephe::RemoveElement(vkiElemanTaban* eleman)
+{
+  const int index = this->Elemanlar.indexOf(eleman);
+  if (index < 0)
+  {
+    return false;
+  }
+  this->Elemanlar.remove(index);
+  this->Modified();
+  return true;
+}
+
+void vkiZelvorCephe::AttachElements()
+{
+  KatalogTutucu katalog;
+  for (vkiElemanTaban* e : this->Elemanlar)
+  {
+    if (this->Mapper)
+    {
+      this->Mapper->AddInput(e->GetSolid());
+    }
+    SetElementModul(e, this);
+    KesitKaydi* kayit = CountsSectionUse(e) ? FindSectionRecord(e->GetKesit()) : nullptr;
+    if (kayit)
+    {
+      kayit->KullanimiArtir();
+    }
+  }
+  if (this->Mapper)
+  {
+    this->Mapper->FlushPendingAdds();
+  }
+}
+
+void vkiZelvorCephe::ClearElements(bool reset)
+{
+  if (reset)
+  {
+    this->ReferansUzaklik = 0.0;
+    this->DuvarUzakligi = 0.0;
+    this->SatirSayisi = 0;
+    this->SutunSayisi = 0;
+    this->AnkrajAtimi = 0;
+    this->DuvarUzakligiYerine = -1.0;
+  }
+  KatalogTutucu katalog;
+  // The list is taken over first: each element, as it is deleted, would
+  // otherwise look itself up in it (a scan per element, quadratic in all).
+  QVector<vkiElemanTaban*> elemanlar;
+  elemanlar.swap(this->Elemanlar);
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    if (this->Mapper)
+    {
+      this->Mapper->RemoveInput(e->GetSolid());
+    }
+    if (CountsSectionUse(e))
+    {
+      KesitKaydi::KullanimiAzalt(FindSectionRecord(e->GetKesit()));
+    }
+    e->SetModul(nullptr);
+  }
+  if (this->Mapper)
+  {
+    this->Mapper->FlushPendingRemoves();
+  }
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    delete e;
+  }
+  this->Modified();
+}
+
+void vkiZelvorCephe::PlaceModules()
+{
+  this->ClearElements(false);
+  if (this->SatirSayisi != 0 && this->SutunSayisi != 0)
+  {
+    ModulIzgarasi::PlaceOnFacade(
+      gModul(), this, this->SatirSayisi, this->SutunSayisi, this->AnkrajAtimi);
+  }
+  this->Modified();
+  this->AttachElements();
+}
+
+void vkiZelvorCephe::Modified()
+{
+  this->DegisimZamani.Modified();
+}
+
+// --- Geometry -------------------------------------------------------------------
+
+void vkiZelvorCephe::SetLine(double x1, double y1, double x2, double y2)
+{
+  this->P1[0] = x1;
+  this->P1[1] = y1;
+  this->P2[0] = x2;
+  this->P2[1] = y2;
+}
+
+double vkiZelvorCephe::GetLength() const
+{
+  return std::hypot(this->P2[0] - this->P1[0], this->P2[1] - this->P1[1]);
+}
+
+double vkiZelvorCephe::GetAngle() const
+{
+  return std::atan2(this->P2[1] - this->P1[1], this->P2[0] - this->P1[0]) * 180.0 /
+    3.14159265358979323846;
+}
+
+double vkiZelvorCephe::GetEffectiveWallDistance() const
+{
+  return this->DuvarUzakligiYerine != -1.0 ? this->DuvarUzakligiYerine : this->DuvarUzakligi;
+}
+
+void vkiZelvorCephe::GetStartPoint(double extra, double nokta[3]) const
+{
+  const double a[3] = { this->P1[0], this->P1[1], 0.0 };
+  const double b[3] = { this->P2[0], this->P2[1], 0.0 };
+  double sag[3] = { 0.0, 0.0, 0.0 };
+  double sol[3] = { 0.0, 0.0, 0.0 };
+  PerpendicularPointPair(a, b, this->ReferansUzaklik, this->DuvarUzakligi + extra, sag, sol, 0.0);
+  const double* secilen = this->Taraf ? sag : sol;
+  nokta[0] = secilen[0];
+  nokta[1] = secilen[1];
+  nokta[2] = this->YerdenYukseklik;
+}
+
+void vkiZelvorCephe::GetModuleCounts(int& satir, int& sutun) const
+{
+  const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  const double bina = this->Sahip ? this->Sahip->GetBuildingHeight() : 0.0;
+  satir = Count(bina / modul->GetH());
+  sutun = Count((this->GetLength() - this->ReferansUzaklik) / modul->GetG());
+}
+
+void vkiZelvorCephe::ToLocal(bool back, const double* origin)
+{
+  if (back)
+  {
+    for (vkiElemanTaban* e : this->Elemanlar)
+    {
+      const auto kayit = this->PlanKonumlari.find(e);
+      if (kayit != this->PlanKonumlari.end())
+      {
+        e->SetUcNoktalariP(kayit->second.data(), kayit->second.data() + 3, true);
+        continue;
+      }
+      double bas[3], son[3];
+      e->GetBaslangicNoktasi(bas);
+      e->GetBitisNoktasi(son);
+      this->YerelDonusum.ApplyPoint(bas);
+      this->YerelDonusum.ApplyPoint(son);
+      e->SetUcNoktalariP(bas, son, true);
+    }
+    this->PlanKonumlari.clear();
+    return;
+  }
+  double kose[3];
+  this->GetStartPoint(0.0, kose);
+  this->YerelOrijin[0] = origin ? origin[0] : 0.0;
+  this->YerelOrijin[1] = (origin ? origin[1] : 0.0) + 2.0 * gModul()->GetW();
+  // p -> R(-angle) (p - corner) + origin
+  const Donusum2B ileri =
+    Donusum2B::Turn(-this->GetAngle(), this->YerelOrijin[0], this->YerelOrijin[1])
+      .After(Donusum2B::Turn(0.0, -kose[0], -kose[1]));
+  this->YerelDonusum = ileri.Inverse();
+  this->PlanKonumlari.clear();
+  this->PlanKonumlari.reserve(static_cast<size_t>(this->Elemanlar.size()));
+  for (vkiElemanTaban* e : this->Elemanlar)
+  {
+    std::array<double, 6> plan;
+    e->GetBaslangicNoktasi(plan.data());
+    e->GetBitisNoktasi(plan.data() + 3);
+    this->PlanKonumlari.emplace(e, plan);
+    double bas[3] = { plan[0], plan[1], plan[2] };
+    double son[3] = { plan[3], plan[4], plan[5] };
+    ileri.ApplyPoint(bas);
+    ileri.ApplyPoint(son);
+    for (double* p : { bas, son })
+    {
+      p[0] = std::round(p[0]); // halves away from zero
+      p[1] = std::round(p[1]);
+    }
+    e->SetUcNoktalariP(bas, son, true);
+    e->AlignBaslangicToBitis();
+  }
+}
+
+// --- Record ---------------------------------------------------------------------
+
+void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  stream << QString::fromLatin1(this->GetClassName()) << ids.Kimlik(this);
+  stream << this->P1[0] << this->P1[1] << this->P2[0] << this->P2[1];
+  stream << this->Adi;
+  stream << this->ReferansUzaklik << this->DuvarUzakligi << this->DuvarUzakligiYerine;
+  WriteSignExtended(stream, this->SatirSayisi);
+  WriteSignExtended(stream, this->SutunSayisi);
+  WriteSignExtended(stream, this->AnkrajAtimi);
+  stream << this->SasirtmaliAnkraj;
+  WriteZeroExtended(stream, this->CaprazSistemi);
+  stream << this->CaprazMakrosu << this->BoyIstisnalari << this->MerdivenMakrosu;
+  stream << static_cast<qint64>(this->Elemanlar.size());
+  for (const vkiElemanTaban* e : this->Elemanlar)
+  {
+    e->Save(stream, ids);
+  }
+  stream << static_cast<qint64>(0);
+}
+
+bool vkiZelvorCephe::Load(QDataStream& stream)
+{
+  stream >> this->Adi;
+  stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
+  ReadLow32(stream, this->SatirSayisi);
+  ReadLow32(stream, this->SutunSayisi);
+  ReadLow32(stream, this->AnkrajAtimi);
+  stream >> this->SasirtmaliAnkraj;
+  ReadLow32(stream, this->CaprazSistemi);
+  stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
+  qint64 sayi = 0;
+  stream >> sayi;
+  this->ClearElements(false);
+  bool ok = stream.status() == QDataStream::Ok && sayi >= 0;
+  vkiElemanKimlikHaritasi harita;
+  // A damaged count ends with the stream, not with a huge allocation.
+  for (qint64 i = 0; ok && i < sayi; ++i)
+  {
+    QString sinif;
+    qint64 kimlik = 0;
+    stream >> sinif >> kimlik;
+    vkiElemanTaban* e =
+      stream.status() == QDataStream::Ok ? CreateElementByClassName(sinif, this) : nullptr;
+    if (!e)
+    {
+      ok = false;
+      break;
+    }
+    e->SetKilitli(true);
+    this->Elemanlar.append(e);
+    ok = e->Load(stream) && harita.Add(kimlik, e);
+    this->Modified();
+  }
+  qint64 son = 0;
+  stream >> son;
+  ok = ok && harita.Relink() && stream.status() == QDataStream::Ok;
+  if (!ok)
+  {
+    this->ClearElements(false);
+  }
+  return ok;
+}

@@ -1,0 +1,200 @@
+/**
+ * @class   vkiZelvorCephe
+ * @brief   One straight side of the building's plan on which a scaffold
+ *          stands: its line P1-P2, the settings its module grid is laid out
+ *          from, the scaffold elements, its load cases and analysis results.
+ *
+ * Elements are kept in plan coordinates (cm) and owned by the facade; each
+ * element knows the facade as its owner and leaves the list when it is
+ * deleted. For an analysis the facade moves its elements into its local
+ * frame (x along the facade from the start corner) and back; the way back
+ * restores every element exactly where it stood.
+ *
+ * Setting values through the setters does not mark the facade; adding,
+ * removing, clearing, placing modules and reading do, and a facade whose
+ * analysed stamp is older than its modified stamp needs analysis.
+ */
+#ifndef vkiZelvorCephe_h
+#define vkiZelvorCephe_h
+
+#include "Donusum2B.h"
+#include "vkiElemanSahibi.h"
+
+#include <QMultiHash>
+#include <QString>
+#include <QVector>
+#include <vtkTimeStamp.h>
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+class QDataStream;
+class vkfSpeedyPolyDataMapper;
+class vkiCepheSahibi;
+class vkiCubuk;
+class vkiDugum;
+class vkiElemanTaban;
+class vkiKayitKimlikleri;
+class vkiTaban;
+class vkiYukCesiti;
+class vtkPolyData;
+
+class vkiZelvorCephe : public vkiElemanSahibi
+{
+public:
+  /// A facade with the default settings and the load cases "OzYuk" (id 0),
+  /// "Hareket", "RuzgarX", "RuzgarY".
+  static vkiZelvorCephe* New();
+  static const char* StaticClassName() { return "vkiZelvorCephe"; }
+
+  /// Deletes the elements, the load cases and, when it owns them, the results.
+  virtual ~vkiZelvorCephe();
+
+  /// Deletes every element (its solid leaves the mapper, its library entry
+  /// loses a use) and marks the facade. With reset, the reference distance,
+  /// wall distance, row and column counts and anchor step become 0 and the
+  /// wall distance override -1 first. Linear in the element count.
+  virtual void ClearElements(bool reset);
+  /// Puts every element's solid into the mapper, makes the facade its owner
+  /// and counts a use of its library entry (not for flanges, anchors, stairs).
+  virtual void AttachElements();
+  /// The facade's elements, in plan coordinates.
+  virtual QVector<vkiElemanTaban*>& GetElements() { return this->Elemanlar; }
+  /// Clears the elements and, with rows and columns set, fills the facade
+  /// with the module grid of gModul; marks the facade and attaches.
+  virtual void PlaceModules();
+  /// Suggested rows (building height / H) and columns ((length - reference
+  /// distance) / G), cut toward zero; 0 where a size is 0 or the quotient is
+  /// not a positive number.
+  virtual void GetModuleCounts(int& satir, int& sutun) const;
+  /// Marks the facade as changed.
+  virtual void Modified();
+  virtual const char* GetClassName() const { return StaticClassName(); }
+  /// back false: moves the elements into the local frame (the local origin
+  /// is origin, or (0, 0), shifted by 2 W in y), each end point snapped to
+  /// whole cm, start aligned to end; solids are not rebuilt. back true:
+  /// puts every element back exactly where it stood before.
+  virtual void ToLocal(bool back, const double* origin = nullptr);
+  /// Writes the facade record (type tag, id, line, name, settings, the
+  /// elements' records, a trailing 0).
+  virtual void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
+  /// Reads the record after the tag, the id and the line. The elements are
+  /// made by class name, frozen, read and re-linked by their stored ids.
+  /// False, with the facade left empty, when the stream fails or holds an
+  /// unknown class name or a link id of no element of the record.
+  virtual bool Load(QDataStream& stream);
+
+  // --- Elements (vkiElemanSahibi) ----------------------------------------
+  /// Makes the facade the element's owner, appends it, marks the facade.
+  void AddElement(vkiElemanTaban* eleman) override;
+  /// Takes the element out of the list without deleting it; false when it
+  /// was not there.
+  bool RemoveElement(vkiElemanTaban* eleman) override;
+
+  // --- Settings -------------------------------------------------------------
+  void SetName(const QString& ad) { this->Adi = ad; }
+  QString GetName() const { return this->Adi; }
+  void SetLine(double x1, double y1, double x2, double y2);
+  const double* GetP1() const { return this->P1; }
+  const double* GetP2() const { return this->P2; }
+  /// Which side of the line the scaffold stands on (true: right of the
+  /// direction away from the plan origin).
+  void SetSide(bool taraf) { this->Taraf = taraf; }
+  bool GetSide() const { return this->Taraf; }
+  void SetReferenceDistance(double d) { this->ReferansUzaklik = d; }
+  double GetReferenceDistance() const { return this->ReferansUzaklik; }
+  void SetWallDistance(double d) { this->DuvarUzakligi = d; }
+  double GetWallDistance() const { return this->DuvarUzakligi; }
+  void SetBaseHeight(double h) { this->YerdenYukseklik = h; }
+  double GetBaseHeight() const { return this->YerdenYukseklik; }
+  /// When not -1, the modules' distance to the wall instead of the wall distance.
+  void SetWallDistanceOverride(double d) { this->DuvarUzakligiYerine = d; }
+  double GetWallDistanceOverride() const { return this->DuvarUzakligiYerine; }
+  void SetRowCount(int n) { this->SatirSayisi = n; }
+  int GetRowCount() const { return this->SatirSayisi; }
+  void SetColumnCount(int n) { this->SutunSayisi = n; }
+  int GetColumnCount() const { return this->SutunSayisi; }
+  /// Anchors on every n-th row; 0 for none.
+  void SetAnchorStep(int n) { this->AnkrajAtimi = n; }
+  int GetAnchorStep() const { return this->AnkrajAtimi; }
+  void SetStaggeredAnchors(bool s) { this->SasirtmaliAnkraj = s; }
+  bool GetStaggeredAnchors() const { return this->SasirtmaliAnkraj; }
+  /// 0 "Çapraz Atma", 1 "Sadece Çapraz 1", 2 "Sadece Çapraz 2", 3 "Çapraz 1
+  /// ve Çapraz 2", 4 "Önce Çapraz 1 Sonra 2", 5 "Önce Çapraz 2 Sonra 1".
+  void SetBracingSystem(int s) { this->CaprazSistemi = s; }
+  int GetBracingSystem() const { return this->CaprazSistemi; }
+  void SetDiagonalMacro(const QString& m) { this->CaprazMakrosu = m; }
+  QString GetDiagonalMacro() const { return this->CaprazMakrosu; }
+  void SetLengthExceptions(const QString& m) { this->BoyIstisnalari = m; }
+  QString GetLengthExceptions() const { return this->BoyIstisnalari; }
+  void SetStairsMacro(const QString& m) { this->MerdivenMakrosu = m; }
+  QString GetStairsMacro() const { return this->MerdivenMakrosu; }
+  void SetMapper(vkfSpeedyPolyDataMapper* mapper) { this->Mapper = mapper; }
+  vkfSpeedyPolyDataMapper* GetMapper() const { return this->Mapper; }
+  /// The collection the facade belongs to (building height); may be null.
+  void SetSahip(vkiCepheSahibi* sahip) { this->Sahip = sahip; }
+  vkiCepheSahibi* GetSahip() const { return this->Sahip; }
+  vkiYukCesiti* GetYukCesitleri() const { return this->YukCesitleri; }
+
+  // --- Derived values ---------------------------------------------------------
+  double GetLength() const;
+  /// Direction of P1 -> P2 in degrees.
+  double GetAngle() const;
+  /// The wall distance override when set, else the wall distance.
+  double GetEffectiveWallDistance() const;
+  /// The start corner: the point at the reference distance along the line,
+  /// wall distance + extra to the chosen side; z is the base height.
+  void GetStartPoint(double extra, double nokta[3]) const;
+  /// Where the start corner lands in the local frame (set by ToLocal).
+  const double* GetLocalOrigin() const { return this->YerelOrijin; }
+  vtkMTimeType GetModifiedTime() const { return this->DegisimZamani.GetMTime(); }
+  vtkMTimeType GetAnalysedTime() const { return this->AnalizZamani.GetMTime(); }
+
+protected:
+  vkiZelvorCephe();
+  vkiZelvorCephe(const vkiZelvorCephe&) = delete;
+  vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
+
+  QString Adi;
+  double P1[2] = { 0.0, 0.0 };
+  double P2[2] = { 0.0, 0.0 };
+  double YerelOrijin[2] = { 0.0, 0.0 };
+  double ReferansUzaklik = 0.0;
+  double DuvarUzakligi = 0.0;
+  double YerdenYukseklik = 20.0;
+  double DuvarUzakligiYerine = -1.0;
+  int SatirSayisi = 0;
+  int SutunSayisi = 0;
+  int AnkrajAtimi = 0;
+  bool Taraf = true;
+  bool SasirtmaliAnkraj = false;
+  int CaprazSistemi = 0;
+  QString CaprazMakrosu;
+  QString BoyIstisnalari;
+  QString MerdivenMakrosu;
+  vkfSpeedyPolyDataMapper* Mapper = nullptr;
+  vkiCepheSahibi* Sahip = nullptr;
+  QVector<vkiElemanTaban*> Elemanlar;
+  vkiYukCesiti* YukCesitleri = nullptr;
+
+  // Results of the last analysis, in the local frame.
+  std::vector<vkiDugum*> SonucDugumleri;
+  QMultiHash<vkiElemanTaban*, vkiCubuk*> SonucCubuklari; // by the element they stand for
+  std::vector<vkiElemanTaban*> KenardaKalanlar;          // set aside by the bar model
+  Donusum2B YerelDonusum;                  // inverse of the last move into the local frame
+  bool SonuclarinSahibi = true;            // the destructor deletes nodes and bars
+  vtkPolyData* Cerceve = nullptr;          // nodes and bars, displaced by the view
+  vtkPolyData* NumaraEtiketleri = nullptr; // node and bar numbers
+  vtkPolyData* MesnetIsaretleri = nullptr; // support cones
+  vtkPolyData* MafsalIsaretleri = nullptr; // hinge markers
+  std::vector<vkiTaban*> SonucNesneleri;   // the nodes, then the bars
+  vtkTimeStamp DegisimZamani;
+  vtkTimeStamp AnalizZamani;
+
+private:
+  // Where each element stood before the move into the local frame.
+  std::unordered_map<vkiElemanTaban*, std::array<double, 6>> PlanKonumlari;
+};
+
+#endif

@@ -1,0 +1,90 @@
+#include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorMerdiven3D.h"
+
+#include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
+
+#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
+
+#include <vtkNew.h>
+#include <vtkObjectFactory.h>
+#include <vtkPolyData.h>
+
+
+vtkStandardNewMacro(vkiKesitZelvorMerdiven3D);
+
+namespace
+{
+/// Sets the hexahedron's corners to the axis-aligned box of the bounds, in
+/// the box layout (outward faces), and returns a copy of its output.
+vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1, double y0,
+  double y1, double z0, double z1)
+{
+  box->RebuildFaces();
+  const double xs[4] = { x0, x1, x1, x0 };
+  const double ys[4] = { y1, y1, y0, y0 };
+  for (int i = 0; i < 4; ++i)
+  {
+    box->SetCorner(i, xs[i], ys[i], z0);
+    box->SetCorner(i + 4, xs[i], ys[i], z1);
+  }
+  box->Update();
+  auto copy = vtkSmartPointer<vtkPolyData>::New();
+  copy->DeepCopy(box->GetOutput());
+  return copy;
+}
+}
+
+vkiKesitZelvorMerdiven3D::vkiKesitZelvorMerdiven3D()
+  : Result(vtkSmartPointer<vtkPolyData>::New())
+{
+  this->SetNumberOfInputPorts(0);
+  this->Tip = 0;
+}
+
+void vkiKesitZelvorMerdiven3D::BuildMerdiven()
+{
+  const double a = this->BasamakAraligi;
+  const double b = this->BasamakBoyu;
+  const double c = this->BasamakGenisligi;
+  const double d = this->BasamakKalinligi;
+  const double e = this->KirisGenisligi;
+  const double f = this->KirisYuksekligi;
+  const int n = this->BasamakSayisi;
+  const double run = n * (a + c);
+
+  vtkNew<vkiKesitAltiyuzlu3D> box;
+  auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);
+  auto left = Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0);
+  vtkSmartPointer<vtkPolyData> result = ZelvorKatiBirlestir(this, right, left);
+  for (int i = 1; i <= n; ++i)
+  {
+    auto tread = Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, i * a + (i - 1) * c, i * (a + c),
+      -d / 2.0, d / 2.0);
+    result = ZelvorKatiBirlestir(this, result, tread);
+  }
+  this->Result = result;
+}
+
+int vkiKesitZelvorMerdiven3D::RequestData(
+  vtkInformation*, vtkInformationVector**, vtkInformationVector* outputVector)
+{
+  vtkPolyData* output = ZelvorKatiCikisi(this, outputVector);
+  if (!output)
+  {
+    return 0;
+  }
+  this->BuildMerdiven();
+  output->ShallowCopy(this->Result);
+  return 1;
+}
+
+void vkiKesitZelvorMerdiven3D::PrintSelf(ostream& os, vtkIndent indent)
+{
+  this->Superclass::PrintSelf(os, indent);
+  os << indent << "BasamakAraligi: " << this->BasamakAraligi << "\n";
+  os << indent << "BasamakBoyu: " << this->BasamakBoyu << "\n";
+  os << indent << "BasamakGenisligi: " << this->BasamakGenisligi << "\n";
+  os << indent << "BasamakKalinligi: " << this->BasamakKalinligi << "\n";
+  os << indent << "KirisGenisligi: " << this->KirisGenisligi << "\n";
+  os << indent << "KirisYuksekligi: " << this->KirisYuksekligi << "\n";
+  os << indent << "BasamakSayisi: " << this->BasamakSayisi << "\n";
+}

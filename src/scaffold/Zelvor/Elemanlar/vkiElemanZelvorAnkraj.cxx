@@ -1,0 +1,63 @@
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+
+#include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorAnkraj3D.h"
+#include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
+
+#include "vkiKesit.h"
+
+#include <QDataStream>
+
+vkiElemanZelvorAnkraj::vkiElemanZelvorAnkraj()
+{
+  this->SetBirlesimSekli(1); // "Mafsallı-R3"
+}
+
+void vkiElemanZelvorAnkraj::SetAnkrajBoyu(double boy)
+{
+  SetOlcu(*this, this->AnkrajBoyu, boy);
+}
+
+void vkiElemanZelvorAnkraj::CopyAnkraj(vkiElemanZelvorAnkraj* diger)
+{
+  if (diger)
+  {
+    this->SetAnkrajBoyu(diger->AnkrajBoyu);
+  }
+  CopyOwnerAndBase(*this, diger);
+}
+
+void vkiElemanZelvorAnkraj::BuildSolid()
+{
+  const vkiKesit* kesit = this->GetKesit();
+  const double r = kesit ? kesit->GetYariCap() : 0.0;
+  auto* ankraj = vkiKesitZelvorAnkraj3D::New();
+  ankraj->SetPlakaYaricapi(3.5 * r);
+  ankraj->SetCubukYaricapi(r);
+  ankraj->SetPlakaKalinligi(2.0);
+  ankraj->SetCubukBoyu(this->GetBoy());
+  ankraj->SetPlakaKonumu(this->AnkrajBoyu);
+  this->SetKesitKatisi(ankraj);
+  this->vkiElemanTaban::BuildSolid();
+}
+
+void vkiElemanZelvorAnkraj::Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const
+{
+  this->vkiElemanTaban::Save(stream, kimlikler);
+  stream << this->AnkrajBoyu;
+}
+
+bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
+{
+  if (!this->vkiElemanTaban::Load(stream))
+  {
+    return false;
+  }
+  double boy = 0.0;
+  stream >> boy;
+  if (stream.status() != QDataStream::Ok)
+  {
+    return false;
+  }
+  this->AnkrajBoyu = boy; // like the base record: no stamp
+  return true;
+}

@@ -1,0 +1,176 @@
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+
+#include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorMerdiven3D.h"
+#include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
+
+#include "vkiKesit.h"
+#include "vkiMalzeme.h"
+
+#include <QDataStream>
+
+#include <cmath>
+
+namespace
+{
+const int DikdortgenKesit = 1;
+
+/// Area in cm² of a hollow rectangle p0 high and p1 wide with the given wall.
+double HollowRectangleArea(double p0, double p1, double wall)
+{
+  vkiKesit* kesit = vkiKesit::New();
+  kesit->SetKesitCinsi(DikdortgenKesit);
+  kesit->SetParametre1(p1);
+  kesit->SetParametre0(p0);
+  kesit->SetEtKalinligi(wall);
+  kesit->UpdateOzellikler();
+  const double alan = kesit->GetAlan();
+  kesit->UnRegister();
+  return alan;
+}
+
+/// Skips the class name and id that begin a stored record.
+void SkipRecordHeader(QDataStream& stream)
+{
+  QString sinif;
+  qint64 kimlik = 0;
+  stream >> sinif >> kimlik;
+}
+}
+
+template <class Self>
+auto vkiElemanZelvorMerdiven::Olculer(Self& self) -> std::array<decltype(&self.BasamakAraligi), 9>
+{
+  return { &self.BasamakAraligi, &self.BasamakBoyu, &self.BasamakGenisligi, &self.BasamakKalinligi,
+    &self.KirisGenisligi, &self.KirisYuksekligi, &self.BasamakSayisi, &self.KirisEtKalinligi,
+    &self.BasamakEtKalinligi };
+}
+
+int vkiElemanZelvorMerdiven::GetBasamakAdedi() const
+{
+  // One whole number for solid, length and weight; NaN and negatives are none.
+  return this->BasamakSayisi > 0.0 ? static_cast<int>(std::trunc(this->BasamakSayisi)) : 0;
+}
+
+double vkiElemanZelvorMerdiven::GetBoy() const
+{
+  return (this->BasamakAraligi + this->BasamakGenisligi) * this->GetBasamakAdedi();
+}
+
+void vkiElemanZelvorMerdiven::CopyMerdiven(vkiElemanZelvorMerdiven* diger)
+{
+  if (diger)
+  {
+    const auto kaynak = Olculer(*diger);
+    const auto hedef = Olculer(*this);
+    for (size_t i = 0; i < hedef.size(); ++i)
+    {
+      SetOlcu(*this, *hedef[i], *kaynak[i]);
+    }
+  }
+  CopyOwnerAndBase(*this, diger);
+}
+
+void vkiElemanZelvorMerdiven::SetMalzeme(vkiMalzeme* malzeme)
+{
+  if (!malzeme || malzeme == this->GetMalzeme())
+  {
+    return;
+  }
+  if (!this->GetMalzeme())
+  {
+    vkiMalzeme* kendi = vkiMalzeme::New();
+    this->vkiElemanTaban::SetMalzeme(kendi);
+    kendi->UnRegister(); // the element holds the only reference
+  }
+  this->GetMalzeme()->CopyFrom(*malzeme);
+}
+
+void vkiElemanZelvorMerdiven::BuildSolid()
+{
+  auto* merdiven = vkiKesitZelvorMerdiven3D::New();
+  merdiven->SetBasamakAraligi(this->BasamakAraligi);
+  merdiven->SetBasamakBoyu(this->BasamakBoyu);
+  merdiven->SetBasamakGenisligi(this->BasamakGenisligi);
+  merdiven->SetBasamakKalinligi(this->BasamakKalinligi);
+  merdiven->SetKirisGenisligi(this->KirisGenisligi);
+  merdiven->SetKirisYuksekligi(this->KirisYuksekligi);
+  merdiven->SetBasamakSayisi(this->GetBasamakAdedi());
+  this->SetKesitKatisi(merdiven);
+  this->vkiElemanTaban::BuildSolid();
+}
+
+double vkiElemanZelvorMerdiven::GetAgirlik() const
+{
+  const vkiMalzeme* malzeme = this->GetMalzeme();
+  if (!malzeme)
+  {
+    return 0.0;
+  }
+  const double gamma = malzeme->GetAgirlik(); // t/m³
+  // cm² to m², cm to m, t to kg.
+  const double kiris = HollowRectangleArea(this->KirisYuksekligi, this->KirisGenisligi,
+                         this->KirisEtKalinligi) /
+    10000.0 * gamma * this->GetBoy() / 100.0 * 1000.0;
+  const double basamak = HollowRectangleArea(this->BasamakGenisligi, this->BasamakKalinligi,
+                           this->BasamakEtKalinligi) /
+    10000.0 * gamma * this->BasamakBoyu / 100.0 * 1000.0;
+  return this->GetBasamakAdedi() * basamak + 2.0 * kiris;
+}
+
+void vkiElemanZelvorMerdiven::Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const
+{
+  this->vkiElemanTaban::Save(stream, kimlikler);
+  for (const double* v : Olculer(*this))
+  {
+    stream << *v;
+  }
+  const vkiMalzeme* malzeme = this->GetMalzeme();
+  stream << (malzeme != nullptr);
+  if (malzeme)
+  {
+    malzeme->Save(stream, kimlikler);
+  }
+}
+
+bool vkiElemanZelvorMerdiven::Load(QDataStream& stream)
+{
+  if (!this->vkiElemanTaban::Load(stream))
+  {
+    return false;
+  }
+  double v[9];
+  for (double& d : v)
+  {
+    stream >> d;
+  }
+  bool var = false;
+  stream >> var;
+  vkiMalzeme* malzeme = nullptr;
+  if (var && stream.status() == QDataStream::Ok)
+  {
+    SkipRecordHeader(stream);
+    malzeme = vkiMalzeme::New();
+    malzeme->Load(stream);
+  }
+  if (stream.status() != QDataStream::Ok)
+  {
+    if (malzeme)
+    {
+      malzeme->UnRegister();
+    }
+    return false;
+  }
+  // Like the base record: read values are stored without marking a stamp.
+  const auto alanlar = Olculer(*this);
+  for (size_t i = 0; i < alanlar.size(); ++i)
+  {
+    *alanlar[i] = v[i];
+  }
+  // The material read is the stairs' own; it replaces any it had.
+  this->vkiElemanTaban::SetMalzeme(malzeme);
+  if (malzeme)
+  {
+    malzeme->UnRegister();
+  }
+  return true;
+}

@@ -1,0 +1,96 @@
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+
+#include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
+
+#include "Core/Grafik/vkfTransform.h"
+#include "vkiKesit.h"
+
+#include <QDataStream>
+
+namespace
+{
+const int SilindirKesit = 0;
+const int DikdortgenKesit = 1;
+const int UKesitSac = 8;
+}
+
+void vkiElemanZelvorTemel::CopyTemel(vkiElemanZelvorTemel* diger)
+{
+  if (diger)
+  {
+    this->SetKertik1(diger->GetKertik1());
+    this->SetKertik2(diger->GetKertik2());
+  }
+  CopyOwnerAndBase(*this, diger);
+}
+
+void vkiElemanZelvorTemel::BuildSolid()
+{
+  const vkiKesit* kesit = this->GetKesit();
+  const int cins = kesit ? kesit->GetKesitCinsi() : -1;
+  if (cins == DikdortgenKesit && !this->HasCustomSize())
+  {
+    this->vkiElemanZelvorKutu::BuildSolid();
+  }
+  else if (cins == SilindirKesit && !this->HasCustomSize())
+  {
+    this->vkiElemanZelvorBoru::BuildSolid();
+  }
+  else
+  {
+    this->vkiElemanZelvorSac::BuildSolid();
+  }
+}
+
+void vkiElemanZelvorTemel::ApplyTransform()
+{
+  vkfTransform* t = this->CreateTransformFilter();
+  t->RotateFirstOn();
+  t->RotateAboutCenterOff();
+  this->vkiElemanTaban::ApplyTransform();
+}
+
+void vkiElemanZelvorTemel::SetKesit(vkiKesit* kesit)
+{
+  this->vkiElemanTaban::SetKesit(kesit);
+  if (kesit && kesit->GetKesitCinsi() == UKesitSac)
+  {
+    this->RemoveOzelBoyut();
+  }
+}
+
+void vkiElemanZelvorTemel::Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const
+{
+  this->vkiElemanTaban::Save(stream, kimlikler);
+  const double* ozel = this->GetOzelBoyut();
+  stream << (ozel != nullptr);
+  for (int i = 0; ozel && i < 5; ++i)
+  {
+    stream << ozel[i];
+  }
+}
+
+bool vkiElemanZelvorTemel::Load(QDataStream& stream)
+{
+  if (!this->vkiElemanTaban::Load(stream))
+  {
+    return false;
+  }
+  bool var = false;
+  stream >> var;
+  std::array<double, 5> ozel = {};
+  for (int i = 0; var && i < 5; ++i)
+  {
+    stream >> ozel[i];
+  }
+  if (stream.status() != QDataStream::Ok)
+  {
+    return false;
+  }
+  // A block already present stays when the record has none; no stamp.
+  if (var)
+  {
+    this->OzelBoyutBlogu() = ozel;
+  }
+  return true;
+}

@@ -1,0 +1,191 @@
+// The solids of the element kinds in their generated pose (each element runs
+// from the origin along +y): bounds, enclosed volume, a closed surface, and
+// no vertex where the solid must be empty (slots, gaps between treads, the
+// rod beside its disc).
+#include "ZelvorTestOrtami.h"
+
+#include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+
+#include <vtkNew.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ZelvorTest;
+
+namespace
+{
+/// Area of the program's 25-sided tube section of diameter d above z0,
+/// from the ring of vertices at the tube's start.
+double TubeAreaAbove(double d, double z0)
+{
+  vtkNew<vkiKesitZelvorBoru3D> tube;
+  tube->SetHeight(d);
+  tube->SetLength(10.0);
+  tube->Update();
+  std::vector<std::array<double, 2>> ring; // (x, z), ordered by angle
+  for (vtkIdType i = 0; i < tube->GetOutput()->GetNumberOfPoints(); ++i)
+  {
+    double p[3];
+    tube->GetOutput()->GetPoint(i, p);
+    if (p[1] == 0.0)
+    {
+      ring.push_back({ p[0], p[2] });
+    }
+  }
+  std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) {
+    return std::atan2(a[1], a[0]) < std::atan2(b[1], b[0]);
+  });
+  // Clip the polygon to z >= z0 and take its area by the shoelace formula.
+  std::vector<std::array<double, 2>> kept;
+  for (size_t i = 0; i < ring.size(); ++i)
+  {
+    const auto& a = ring[i];
+    const auto& b = ring[(i + 1) % ring.size()];
+    if (a[1] >= z0)
+    {
+      kept.push_back(a);
+    }
+    if ((a[1] < z0) != (b[1] < z0))
+    {
+      const double t = (z0 - a[1]) / (b[1] - a[1]);
+      kept.push_back({ a[0] + t * (b[0] - a[0]), z0 });
+    }
+  }
+  double area2 = 0.0;
+  for (size_t i = 0; i < kept.size(); ++i)
+  {
+    const auto& a = kept[i];
+    const auto& b = kept[(i + 1) % kept.size()];
+    area2 += a[0] * b[1] - b[0] * a[1];
+  }
+  return std::abs(area2) / 2.0;
+}
+
+using Uretici = std::function<std::unique_ptr<vkiElemanTaban>()>;
+
+template <class T>
+std::unique_ptr<T> Along(vkiKesit* kesit, double boy)
+{
+  std::unique_ptr<T> e(T::New());
+  e->SetKesit(kesit);
+  e->SetBoy(boy);
+  e->SetMesnetKonisi(false);
+  e->SetUcNoktalari(0, 0, 0, 0, boy, 0);
+  return e;
+}
+
+std::unique_ptr<vkiElemanTaban> Tube(double k1, double k2)
+{
+  auto e = Along<vkiElemanZelvorBoru>(Boru(4.8).get(), 200);
+  e->SetKertik1(k1);
+  e->SetKertik2(k2);
+  return e;
+}
+
+std::unique_ptr<vkiElemanTaban> Anchor(double ankrajBoyu)
+{
+  auto e = Along<vkiElemanZelvorAnkraj>(Boru(1.2).get(), 60);
+  e->SetAnkrajBoyu(ankrajBoyu);
+  return e;
+}
+
+struct KatiCase
+{
+  const char* name;
+  Uretici make;
+  double bounds[6];
+  double boundsTol; // a 25-gon reaches its radius only at its vertices
+  std::function<double()> hacim;
+  std::vector<Bolge> bos; // where no vertex may be
+};
+
+void PrintTo(const KatiCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class ElemanKatisi : public ::testing::TestWithParam<KatiCase>
+{
+};
+
+TEST_P(ElemanKatisi, BoundsVolumeAndEmptyRegions)
+{
+  const KatiCase& c = GetParam();
+  auto e = c.make();
+  const Olcu o = Olc(*e, c.bos);
+  for (int i = 0; i < 6; ++i)
+  {
+    EXPECT_NEAR(o.Bounds[i], c.bounds[i], c.boundsTol) << "bound " << i;
+  }
+  const double hacim = c.hacim();
+  EXPECT_NEAR(o.Hacim, hacim, 1e-4 * hacim);
+  EXPECT_TRUE(o.Kapali) << "the solid is a closed, outward surface";
+  EXPECT_EQ(o.NoktalarBolgede, 0);
+}
+
+const double R = 2.4; // radius of the 4.8 tube
+const double Tol = R * (1 - std::cos(Pi / 25)) + 1e-4;
+
+// The four slots of a 4.8 tube 200 long, 5 long and 1.5 deep, shrunk a little.
+const std::vector<Bolge> Slots = {
+  { { -4, 4, -1, 4.99, R - 1.5 + 0.01, 4 } },
+  { { -4, 4, -1, 4.99, -4, -(R - 1.5) - 0.01 } },
+  { { -4, 4, 195.01, 201, -4, -(R - 1.5) - 0.01 } },
+  { { -4, 4, 195.01, 201, R - 1.5 + 0.01, 4 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Turler, ElemanKatisi,
+  ::testing::Values(
+    KatiCase{ "tube_plain", [] { return Tube(0, 0); }, { -R, R, 0, 200, -R, R }, Tol,
+      [] { return Ngon(R) * 200; }, {} },
+    KatiCase{ "tube_four_slots", [] { return Tube(1.5, 5); }, { -R, R, 0, 200, -R, R }, Tol,
+      [] { return Ngon(R) * 200 - 4 * 5 * TubeAreaAbove(4.8, R - 1.5); }, Slots },
+    KatiCase{ "tube_slot_length_0_no_slots", [] { return Tube(1.5, 0); },
+      { -R, R, 0, 200, -R, R }, Tol, [] { return Ngon(R) * 200; }, {} },
+    KatiCase{ "box_centred_on_axis",
+      [] { return std::unique_ptr<vkiElemanTaban>(Along<vkiElemanZelvorKutu>(Dikdortgen(10, 5).get(), 100)); },
+      { -2.5, 2.5, 0, 100, -5, 5 }, 1e-4, [] { return 10.0 * 5 * 100; }, {} },
+    KatiCase{ "flange_ring_1cm_whatever_its_length",
+      [] {
+        auto e = Along<vkiElemanZelvorFlans>(Boru(4.8).get(), 200);
+        e->PlaceAtNokta(100, 50, 20, 'z');
+        return std::unique_ptr<vkiElemanTaban>(std::move(e));
+      },
+      { 100 - R, 100 + R, 50 - R, 50 + R, 19.5, 20.5 }, Tol, [] { return Ngon(R); }, {} },
+    KatiCase{ "anchor_rod_and_disc", [] { return Anchor(50); }, { -2.1, 2.1, 0, 60, -2.1, 2.1 },
+      2.1 * (1 - std::cos(Pi / 25)) + 1e-4, [] { return Ngon(0.6) * 58 + Ngon(2.1) * 2; },
+      { { { 0.61, 3, -1, 49.99, -3, 3 } }, { { 0.61, 3, 52.01, 61, -3, 3 } } } },
+    KatiCase{ "anchor_new_plate_at_start", [] { return Anchor(0); },
+      { -2.1, 2.1, 0, 60, -2.1, 2.1 }, 2.1 * (1 - std::cos(Pi / 25)) + 1e-4,
+      [] { return Ngon(0.6) * 58 + Ngon(2.1) * 2; }, { { { 0.61, 3, 2.01, 61, -3, 3 } } } },
+    KatiCase{ "anchor_plate_beyond_rod_stands_apart", [] { return Anchor(70); },
+      { -2.1, 2.1, 0, 72, -2.1, 2.1 }, 2.1 * (1 - std::cos(Pi / 25)) + 1e-4,
+      [] { return Ngon(0.6) * 60 + Ngon(2.1) * 2; }, { { { 0.61, 3, -1, 69.99, -3, 3 } } } },
+    // Treads 10-30, 40-60, 70-90 between stringers at x = +-30..35.
+    KatiCase{ "stairs_treads_and_stringers", [] { return OrnekMerdiven(3); },
+      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
+      { { { -29.9, 29.9, -1, 9.99, -8, 8 } }, { { -29.9, 29.9, 30.01, 39.99, -8, 8 } },
+        { { -29.9, 29.9, 60.01, 69.99, -8, 8 } } } },
+    KatiCase{ "stairs_fraction_of_a_tread_is_none", [] { return OrnekMerdiven(3.7); },
+      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
+      {} },
+    KatiCase{ "deck_sheet_box_of_its_section",
+      [] { return std::unique_ptr<vkiElemanTaban>(Along<vkiElemanZelvorSac>(Sac(5, 60, 3, 0.2).get(), 200)); },
+      { -30, 30, 0, 200, -2.5, 2.5 }, 1e-4, [] { return 60.0 * 5 * 200; }, {} },
+    KatiCase{ "walkway_plate_of_custom_size",
+      [] {
+        auto e = Along<vkiElemanZelvorSac>(Boru(3).get(), 200);
+        e->SetOzelBoyut(5, 60, 0.2, 0, 0);
+        return std::unique_ptr<vkiElemanTaban>(std::move(e));
+      },
+      // Lowered by the tube's half diameter, not by half the plate.
+      { -30, 30, 0, 200, -1.5, 3.5 }, 1e-4, [] { return 60.0 * 5 * 200; }, {} }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
