@@ -1,0 +1,169 @@
+#include "Zelvor/Dosya/vkfZelvorProjectSave.h"
+
+#include "KesitKaydi.h"
+#include "Zelvor/Dosya/DenetimliOkuma.h"
+#include "Zelvor/Dosya/ModulBloguOkumasi.h"
+#include "Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "Zelvor/Dosya/ZelvorModuluKaydi.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "vkiGenelNesneler.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace
+{
+const int ReadMode = 1;
+const int WriteMode = 2;
+
+QString VersionText(const char* kind, const QString& file, const QString& program)
+{
+  return QStringLiteral("Farklı Version %1 Dosyası \nDosya Versionu :%2\nProgram Versiyonu :%3")
+    .arg(QString::fromUtf8(kind), file, program);
+}
+}
+
+vkfZelvorProjectSave* vkfZelvorProjectSave::New()
+{
+  return new vkfZelvorProjectSave;
+}
+
+vkfZelvorProjectSave::vkfZelvorProjectSave() = default;
+
+vkfZelvorProjectSave::~vkfZelvorProjectSave() = default; // an uncommitted write is dropped
+
+QString vkfZelvorProjectSave::OtherModuleVersion(const QString& fileVersion)
+{
+  return VersionText("Modül", fileVersion, ProjectVersion());
+}
+
+QString vkfZelvorProjectSave::OtherProjectVersion(const QString& fileVersion)
+{
+  return VersionText("Proje", fileVersion, ProjectVersion());
+}
+
+bool vkfZelvorProjectSave::Fail(const QString& text)
+{
+  this->ErrorText = text;
+  return false;
+}
+
+void vkfZelvorProjectSave::Close()
+{
+  this->IsOpen = false;
+  this->Stream.setDevice(nullptr);
+  this->Work.close();
+  this->Target.reset();
+}
+
+bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
+{
+  this->Close();
+  this->FileName = fileName;
+  this->Mode = mode;
+  this->ErrorText.clear();
+  this->Payload.clear();
+  if (mode == WriteMode)
+  {
+    this->Target = std::make_unique<QSaveFile>(fileName);
+    if (!this->Target->open(QIODevice::WriteOnly))
+    {
+      this->Target.reset();
+      return this->Fail(CannotCreate());
+    }
+  }
+  else if (mode == ReadMode && !this->ReadContainer())
+  {
+    return false;
+  }
+  this->Work.setBuffer(&this->Payload);
+  this->Work.open(mode == WriteMode ? QIODevice::WriteOnly : QIODevice::ReadOnly);
+  this->Stream.setDevice(&this->Work);
+  this->Stream.setVersion(QDataStream::Qt_5_4);
+  this->Stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+  this->Stream.resetStatus();
+  this->IsOpen = true;
+  return true;
+}
+
+bool vkfZelvorProjectSave::ReadContainer()
+{
+  QFile file(this->FileName);
+  if (!file.open(QIODevice::ReadOnly))
+  {
+    return this->Fail(CannotCreate());
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+  {
+    return this->Fail(CannotCreate());
+  }
+  if (!ZelvorDosyaKabi::Unpack(bytes, this->Payload))
+  {
+    return this->Fail(Damaged());
+  }
+  return true;
+}
+
+bool vkfZelvorProjectSave::WriteContainer()
+{
+  const QByteArray bytes = ZelvorDosyaKabi::Pack(this->Payload);
+  QSaveFile* target = this->Target.get();
+  const bool ok = target && target->write(bytes) == bytes.size() && target->commit();
+  this->Close();
+  return ok || this->Fail(CannotCreate());
+}
+
+// --- Module block -----------------------------------------------------------------
+
+void vkfZelvorProjectSave::WriteModuleBlock()
+{
+  QDataStream& s = this->Stream;
+  s << ModuleMagic() << ModuleVersion() << gAnkrajGirmeMesafesi
+    << ZelvorModuluKaydi::EntryId(gAnkrajKesiti, this->Ids);
+  for (const KesitKaydi* kayit : gKesitler)
+  {
+    kayit->Write(s, this->Ids);
+  }
+  ZelvorModuluKaydi::Write(*gModul(), s, this->Ids);
+}
+
+bool vkfZelvorProjectSave::CheckModuleHeader()
+{
+  QString magic;
+  QString version;
+  this->Stream >> magic;
+  if (!Ok(this->Stream) || magic != ModuleMagic())
+  {
+    return this->Fail(NotAModule());
+  }
+  this->Stream >> version;
+  if (!Ok(this->Stream))
+  {
+    return this->Fail(Damaged());
+  }
+  return version == ModuleVersion() || this->Fail(OtherModuleVersion(version));
+}
+
+bool vkfZelvorProjectSave::ModuleBlock()
+{
+  if (!this->IsOpen)
+  {
+    return false;
+  }
+  if (this->Mode == WriteMode)
+  {
+    this->WriteModuleBlock();
+    return this->WriteContainer();
+  }
+  if (this->Mode != ReadMode || !this->CheckModuleHeader())
+  {
+    return false;
+  }
+  ModulBloguOkumasi okuma(this->Stream);
+  if (!okuma.Read() || !this->Stream.atEnd())
+  {
+    return this->Fail(Damaged());
+  }
+  return okuma.Commit() || this->Fail(Damaged());
+}
