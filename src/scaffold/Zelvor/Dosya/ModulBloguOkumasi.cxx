@@ -144,10 +144,12 @@ bool ModulBloguOkumasi::ReadModule()
 bool ModulBloguOkumasi::Commit()
 {
   ZelvorModulu* modul = gModul();
-  // The module lets go of its members while the old library still lists
-  // their entries, so their uses are counted down.
+  // The module lets go of its members and section records while the old
+  // library still lists their entries, so their uses are counted down.
   modul->Clear();
   modul->Rebuild(false);
+  modul->SetSectionRecord(nullptr, true);
+  modul->SetPlateSectionRecord(nullptr, true);
   const QVector<KesitKaydi*> eskiler = gKesitler;
   gKesitler = this->Kayitlar;
   gAnkrajGirmeMesafesi = this->Mesafe;
@@ -155,7 +157,12 @@ bool ModulBloguOkumasi::Commit()
   this->Committed = true;
   for (KesitKaydi* kayit : eskiler)
   {
-    KesitKaydi::KullanimiAzalt(kayit); // the library's use ends
+    // The library's use ends. An entry that a file gave that use is left
+    // with no user at 0, which the count rule would keep for ever.
+    if (!KesitKaydi::KullanimiAzalt(kayit) && kayit->KullanimSayisi <= 0)
+    {
+      delete kayit;
+    }
   }
 
   QDataStream s(this->ModulKaydi);

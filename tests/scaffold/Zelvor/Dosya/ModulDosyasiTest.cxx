@@ -77,6 +77,25 @@ TEST_F(DosyaFixture, ModuleFileReadCountsUsesAndSizesTheFlangeSection)
   EXPECT_DOUBLE_EQ(gModul()->GetFlangeSectionRecord()->GetKesit()->GetYariCap(), 2.5 * main);
 }
 
+TEST_F(DosyaFixture, ReadingAgainReleasesTheEntriesOfTheFirstRead)
+{
+  const QString path = this->Yol("m.zmd");
+  ASSERT_TRUE(ModulYaz(path));
+  ASSERT_TRUE(ModulOku(path));
+  std::vector<vkiKesit*> sections;
+  for (KesitKaydi* k : gKesitler)
+  {
+    sections.push_back(k->GetKesit());
+    k->GetKesit()->Register(); // outlives its entry
+  }
+  ASSERT_TRUE(ModulOku(path));
+  for (vkiKesit* k : sections)
+  {
+    EXPECT_EQ(k->GetReferenceCount(), 1) << "an entry nobody uses any more was kept";
+    k->UnRegister();
+  }
+}
+
 TEST_F(DosyaFixture, AnchorsOnFlangesKeepTheirFlangeAndState)
 {
   ZenginModulKur();
