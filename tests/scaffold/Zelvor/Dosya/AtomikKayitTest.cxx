@@ -35,7 +35,7 @@ void BuyukModulKur()
 void SaveOnAFullDisk(const QString& path)
 {
   std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{ 4096, 4096 };
+  const rlimit limit{ 1024, 1024 }; // the new file is larger, the old one not
   setrlimit(RLIMIT_FSIZE, &limit);
   QString error;
   const bool ok = ModulYaz(path, &error);
@@ -102,9 +102,9 @@ TEST_F(InterruptedSave, FailedWriteIsReportedAndLeavesTheOldFile)
 {
   // A file size limit makes the disk refuse the bytes, as a full disk does.
   EXPECT_EXIT(SaveOnAFullDisk(this->Path), ::testing::ExitedWithCode(0), "");
-  this->ExpectIntactFile(false);
   EXPECT_EQ(QDir(this->Klasor.path()).entryList(QDir::Files), QStringList{ "proje.zmd" })
     << "the temporary file of the failed save was left behind";
+  this->ExpectIntactFile(false);
 }
 
 // The kill lands in a save at the tenth of its duration the parameter
