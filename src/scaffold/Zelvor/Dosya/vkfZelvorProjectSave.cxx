@@ -109,7 +109,11 @@ bool vkfZelvorProjectSave::WriteContainer()
 {
   const QByteArray bytes = ZelvorDosyaKabi::Pack(this->Payload);
   QSaveFile* target = this->Target.get();
-  const bool ok = target && target->write(bytes) == bytes.size() && target->commit();
+  // QSaveFile's commit does not see a failure of the buffer's last flush:
+  // flush first and look at the outcome, so a full disk never counts as
+  // written (the temporary file is then dropped, the target untouched).
+  const bool ok = target && target->write(bytes) == bytes.size() && target->flush() &&
+    target->error() == QFileDevice::NoError && target->commit();
   this->Close();
   return ok || this->Fail(CannotCreate());
 }
