@@ -12,14 +12,14 @@
 #ifndef vkfSpeedyDrawRecord_h
 #define vkfSpeedyDrawRecord_h
 
+#include "Core/Vtk/vkfBufferRecord.h"
+
 #include <vtkType.h>
 
 class vkfSpeedyPolyData;
-class vtkOpenGLBufferObject;
 class vtkOpenGLIndexBufferObject;
-class vtkOpenGLVertexArrayObject;
 
-class vkfSpeedyDrawRecord
+class vkfSpeedyDrawRecord : public vkfBufferRecord
 {
 public:
   enum BufferFlags
@@ -35,28 +35,17 @@ public:
   static constexpr double ShiftQuantum = 65536.0;
 
   explicit vkfSpeedyDrawRecord(vkfSpeedyPolyData* container);
-  ~vkfSpeedyDrawRecord();
+  ~vkfSpeedyDrawRecord() override;
 
-  /// Frees the buffers and the vertex-array object on the card; the context
-  /// they were made in must be current. Marks both buffers for upload.
-  void ReleaseGraphicsResources();
-  /// True while something was created on the card and not released.
-  bool HasGraphicsResources() const { return this->UsesContext; }
+  /// Also frees the index buffer and marks both buffers for upload.
+  void ReleaseGraphicsResources() override;
 
   vkfSpeedyPolyData* Container; // the mapper holds the reference
-  vtkOpenGLBufferObject* VertexBuffer;
   vtkOpenGLIndexBufferObject* IndexBuffer;
-  vtkOpenGLVertexArrayObject* VertexArray;
   vtkIdType VertexCount = 0;
   vtkIdType IndexCount = 0;
   double Shift[3] = { 0.0, 0.0, 0.0 };
   int PendingUploads = VertexBufferFlag | IndexBufferFlag;
-  bool AttributesStale = true;
-  bool UsesContext = false;
-
-private:
-  vkfSpeedyDrawRecord(const vkfSpeedyDrawRecord&) = delete;
-  void operator=(const vkfSpeedyDrawRecord&) = delete;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
-#include "Core/Vtk/vkfDrawState.h"
 #include "Core/Vtk/vkfSpeedyGeometry.h"
 #include "Core/Vtk/vkfSpeedyInputList.h"
 #include "Core/Vtk/vkfSpeedyPolyData.h"
@@ -36,41 +35,17 @@
 
 vtkStandardNewMacro(vkfSpeedyPolyDataMapper);
 
-namespace
-{
-void SetEmpty(double bounds[6])
-{
-  for (int axis = 0; axis < 3; ++axis)
-  {
-    bounds[2 * axis] = VTK_DOUBLE_MAX;
-    bounds[2 * axis + 1] = -VTK_DOUBLE_MAX;
-  }
-}
-}
-
 vkfSpeedyPolyDataMapper::vkfSpeedyPolyDataMapper()
   : Inputs(new vkfSpeedyInputList)
   , Geometry(new vkfSpeedyGeometry)
   , PointPicker(vtkWorldPointPicker::New())
 {
-  SetEmpty(this->InputBounds);
-  // The base class renders only when its input has a points object; the
-  // geometry itself comes from the containers.
-  vtkNew<vtkPolyData> placeholder;
-  vtkNew<vtkPoints> noPoints;
-  placeholder->SetPoints(noPoints);
-  this->SetInputData(placeholder);
+  SetEmptyBounds(this->InputBounds);
 }
 
 vkfSpeedyPolyDataMapper::~vkfSpeedyPolyDataMapper()
 {
-  // The base class's clean-up cannot reach this class's buffers any more.
-  if (this->LastWindow)
-  {
-    this->LastWindow->PushContext();
-    this->ReleaseOwnGraphicsResources();
-    this->LastWindow->PopContext();
-  }
+  this->ReleaseInLastContext();
   this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) { record->Container->UnRegister(this); });
   for (vkfSpeedyPolyData* container : this->QueuedAdds)
   {
@@ -228,7 +203,7 @@ void vkfSpeedyPolyDataMapper::ExpandBounds(vtkPoints* points)
 
 void vkfSpeedyPolyDataMapper::ComputeInputBounds()
 {
-  SetEmpty(this->InputBounds);
+  SetEmptyBounds(this->InputBounds);
   this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) { this->ExpandBounds(record->Container->GetPoints()); });
 }
 
@@ -242,11 +217,6 @@ double* vkfSpeedyPolyDataMapper::GetBounds()
   const bool empty = this->Inputs->GetSize() == 0 || this->InputBounds[0] > this->InputBounds[1];
   std::copy_n(empty ? this->EmptyBounds : this->InputBounds, 6, this->Bounds);
   return this->Bounds;
-}
-
-void vkfSpeedyPolyDataMapper::ComputeBounds()
-{
-  this->GetBounds();
 }
 
 //------------------------------------------------------------------------------
@@ -471,15 +441,6 @@ void vkfSpeedyPolyDataMapper::Render(vtkRenderer* renderer, vtkActor* actor)
   this->RenderPiece(renderer, actor);
 }
 
-void vkfSpeedyPolyDataMapper::RenderPieceStart(vtkRenderer* renderer, vtkActor* actor)
-{
-  this->LastWindow = vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow());
-  this->TimeToDraw = 0.0;
-  this->UpdateBufferObjects(renderer, actor);
-  this->LastBoundBO = nullptr;
-  vkfDrawState::Begin(this, renderer, actor);
-}
-
 void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
 {
   this->UpdateLightComplexity(renderer, actor);
@@ -515,16 +476,6 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     bound->VertexArray->Release();
   }
   this->ForceRebuild = false;
-}
-
-void vkfSpeedyPolyDataMapper::RenderPieceFinish(vtkRenderer* renderer, vtkActor*)
-{
-  vkfDrawState::End(renderer);
-  if (this->TimeToDraw == 0.0)
-  {
-    this->TimeToDraw = 0.0001;
-  }
-  this->UpdateProgress(1.0);
 }
 
 void vkfSpeedyPolyDataMapper::SetInputAttributes(vkfSpeedyDrawRecord* record)
@@ -653,34 +604,6 @@ void vkfSpeedyPolyDataMapper::ReplaceShaderNormal(
 {
   Substitute(shaders[vtkShader::Fragment], "//VTK::Normal::Dec", vkfSpeedyShaderSource::NormalDeclaration);
   Substitute(shaders[vtkShader::Fragment], "//VTK::Normal::Impl", vkfSpeedyShaderSource::NormalImplementation);
-}
-
-void vkfSpeedyPolyDataMapper::SetCameraShaderParameters(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act)
-{
-  this->Camera.Update(ren, act);
-  this->Camera.SetProjection(cellBO.Program);
-}
-
-void vkfSpeedyPolyDataMapper::ReleaseGraphicsResources(vtkWindow* window)
-{
-  vtkOpenGLRenderWindow* glWindow = vtkOpenGLRenderWindow::SafeDownCast(window);
-  if (!glWindow)
-  {
-    glWindow = this->LastWindow;
-  }
-  if (glWindow)
-  {
-    glWindow->PushContext();
-  }
-  this->ReleaseOwnGraphicsResources();
-  if (glWindow)
-  {
-    glWindow->PopContext();
-  }
-  this->ShaderHelper.ReleaseGraphicsResources(window);
-  this->ForceRebuild = true;
-  this->Superclass::ReleaseGraphicsResources(window);
-  this->Modified();
 }
 
 void vkfSpeedyPolyDataMapper::PrintSelf(ostream& os, vtkIndent indent)

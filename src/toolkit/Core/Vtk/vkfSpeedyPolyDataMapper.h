@@ -19,11 +19,8 @@
 #ifndef vkfSpeedyPolyDataMapper_h
 #define vkfSpeedyPolyDataMapper_h
 
-#include "Core/Vtk/vkfShaderCamera.h"
+#include "Core/Vtk/vkfDirectDrawMapper.h"
 #include "Core/Vtk/vkfSpeedyDrawRecord.h"
-
-#include <vtkOpenGLPolyDataMapper.h>
-#include <vtkWeakPointer.h>
 
 #include <memory>
 #include <unordered_set>
@@ -33,15 +30,14 @@ class vkfSpeedyGeometry;
 class vkfSpeedyInputList;
 class vkfSpeedyPolyData;
 class vtkCellArray;
-class vtkOpenGLRenderWindow;
 class vtkPoints;
 class vtkWorldPointPicker;
 
-class vkfSpeedyPolyDataMapper : public vtkOpenGLPolyDataMapper
+class vkfSpeedyPolyDataMapper : public vkfDirectDrawMapper
 {
 public:
   static vkfSpeedyPolyDataMapper* New();
-  vtkTypeMacro(vkfSpeedyPolyDataMapper, vtkOpenGLPolyDataMapper);
+  vtkTypeMacro(vkfSpeedyPolyDataMapper, vkfDirectDrawMapper);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
   ///@{
@@ -118,20 +114,16 @@ public:
   /// Asks every input's owner, then every queued container's owner, to
   /// update, then draws.
   void Render(vtkRenderer* renderer, vtkActor* actor) override;
-  void RenderPieceStart(vtkRenderer* renderer, vtkActor* actor) override;
+  /// One indexed draw per input, uploading what changed first.
   void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
-  void RenderPieceFinish(vtkRenderer* renderer, vtkActor* actor) override;
-  /// Frees every buffer and the shader binding; the next draw uploads all
-  /// inputs again.
-  void ReleaseGraphicsResources(vtkWindow* window) override;
   ///@}
 
 protected:
   vkfSpeedyPolyDataMapper();
   ~vkfSpeedyPolyDataMapper() override;
 
-  void ComputeBounds() override;
-  void UpdateCameraShiftScale(vtkRenderer*, vtkActor*) override {}
+  /// Frees every buffer; the next draw uploads all inputs again.
+  void ReleaseOwnGraphicsResources() override;
   /// Flushes the queues and decides which inputs must be uploaded again.
   void UpdateBufferObjects(vtkRenderer* renderer, vtkActor* actor) override;
   /// Sends the vertices of the record's container with its colour.
@@ -152,14 +144,12 @@ protected:
     vtkActor* act) override;
   void ReplaceShaderNormal(std::map<vtkShader::Type, vtkShader*> shaders, vtkRenderer* ren,
     vtkActor* act) override;
-  void SetCameraShaderParameters(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act) override;
 
 private:
   vkfSpeedyPolyDataMapper(const vkfSpeedyPolyDataMapper&) = delete;
   void operator=(const vkfSpeedyPolyDataMapper&) = delete;
 
   void ReleaseDroppedRecords();
-  void ReleaseOwnGraphicsResources();
   /// World size of one pixel at a world point.
   static double PixelSize(vtkRenderer* renderer, const double point[3]);
 
@@ -172,9 +162,6 @@ private:
   // Records of removed inputs whose card resources wait for the next draw.
   std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> Dropped;
 
-  vtkOpenGLHelper ShaderHelper;
-  vkfShaderCamera Camera;
-  vtkWeakPointer<vtkOpenGLRenderWindow> LastWindow;
   vtkWorldPointPicker* PointPicker;
 
   vtkTimeStamp BoundsInvalidTime;
@@ -183,7 +170,6 @@ private:
   vtkTimeStamp LightComplexityChanged;
   int LastLightComplexity = -1;
   int ScalarMaterialMode = VTK_MATERIALMODE_DEFAULT;
-  bool ForceRebuild = false;
   vtkIdType VertexBufferUploads = 0;
   vtkIdType IndexBufferUploads = 0;
 

@@ -222,6 +222,12 @@ struct RebuildCase
   int Expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RebuildCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
+
 class SpeedyMapperRebuild : public ::testing::TestWithParam<RebuildCase>
 {
 };
@@ -267,6 +273,12 @@ struct IndexCase
   vtkIdType Count;
   bool Warns;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IndexCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
 
 class SpeedyMapperIndices : public ::testing::TestWithParam<IndexCase>
 {

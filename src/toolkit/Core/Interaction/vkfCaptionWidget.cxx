@@ -1,0 +1,5 @@
+#include "Core/Interaction/vkfCaptionWidget.h"
+
+#include <vtkObjectFactory.h>
+
+vtkStandardNewMacro(vkfCaptionWidget);
