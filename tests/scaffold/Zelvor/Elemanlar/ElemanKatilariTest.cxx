@@ -5,6 +5,8 @@
 #include "ZelvorTestOrtami.h"
 
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
+
+#include "Core/Vtk/vkfBooleanCache.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
@@ -188,4 +190,30 @@ INSTANTIATE_TEST_SUITE_P(Turler, ElemanKatisi,
       // Lowered by the tube's half diameter, not by half the plate.
       { -30, 30, 0, 200, -1.5, 3.5 }, 1e-4, [] { return 60.0 * 5 * 200; }, {} }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// Members of one section, length and slot size share one solid: only the
+// first is cut, wherever the others are placed.
+TEST(BoruKatisi, OneCutPerSectionLengthAndSlot)
+{
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  memo.Clear();
+  auto first = Tube(1.5, 5);
+  Olc(*first);
+  const auto cut = memo.GetStatistics();
+  EXPECT_EQ(cut.Hits, 0u);
+
+  auto second = Tube(1.5, 5);
+  second->SetUcNoktalari(100, 50, 20, 100, 250, 20);
+  const Olcu o = Olc(*second);
+  EXPECT_NEAR(o.Bounds[2], 50, 1e-4);
+  const auto shared = memo.GetStatistics();
+  EXPECT_EQ(shared.Misses, cut.Misses) << "nothing computed again";
+  EXPECT_EQ(shared.Entries, cut.Entries);
+  EXPECT_EQ(shared.Hits, 1u);
+
+  auto longer = Tube(1.5, 5);
+  longer->SetBoy(250);
+  Olc(*longer);
+  EXPECT_GT(memo.GetStatistics().Misses, shared.Misses) << "another length is cut anew";
+}
 }

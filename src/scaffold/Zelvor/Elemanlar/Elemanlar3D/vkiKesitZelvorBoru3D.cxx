@@ -2,6 +2,7 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
+#include "Core/Vtk/vkfBooleanCache.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
@@ -15,8 +16,7 @@
 vtkStandardNewMacro(vkiKesitZelvorBoru3D);
 
 vkiKesitZelvorBoru3D::vkiKesitZelvorBoru3D()
-  : Tube(vkiKesitDaire3D::New())
-  , Result(vtkSmartPointer<vtkPolyData>::New())
+  : Result(vtkSmartPointer<vtkPolyData>::New())
 {
   this->SetNumberOfInputPorts(0);
   this->Tip = 1;
@@ -24,7 +24,10 @@ vkiKesitZelvorBoru3D::vkiKesitZelvorBoru3D()
 
 vkiKesitZelvorBoru3D::~vkiKesitZelvorBoru3D()
 {
-  this->Tube->Delete();
+  if (this->Tube)
+  {
+    this->Tube->Delete();
+  }
 }
 
 void vkiKesitZelvorBoru3D::SetResolution(double sides)
@@ -39,7 +42,10 @@ void vkiKesitZelvorBoru3D::SetResolution(double sides)
 
 void vkiKesitZelvorBoru3D::ConfigureTube()
 {
-  this->Tube->SetReleaseDataFlag(this->GetReleaseDataFlag());
+  if (this->Tube)
+  {
+    this->Tube->SetReleaseDataFlag(this->GetReleaseDataFlag());
+  }
 }
 
 void vkiKesitZelvorBoru3D::BuildBoru()
@@ -53,22 +59,43 @@ void vkiKesitZelvorBoru3D::BuildBoru()
     // coincident points and give a flat shape).
     return;
   }
+  // The sizes that decide the solid: slot values that cut nothing are 0.
+  const double slot[2] = { this->HasSlots() ? this->Kertik1 : 0.0,
+    this->HasSlots() ? this->Kertik2 : 0.0 };
+  const double sizes[5] = { D, L, slot[0], slot[1], static_cast<double>(this->Resolution) };
+  std::string key = "vkiKesitZelvorBoru3D";
+  key.append(reinterpret_cast<const char*>(sizes), sizeof(sizes));
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  if (memo.Find(key, this->Result))
+  {
+    return;
+  }
+  if (!this->Tube)
+  {
+    this->Tube = vkiKesitDaire3D::New();
+    this->ConfigureTube();
+  }
   this->Tube->ResetSegments();
   this->Tube->SetRadius(D / 2.0);
   this->Tube->SetNumberOfSides(this->Resolution);
   this->Tube->AddSegment(0.0, 0.0, 0.0, 0.0, L, 0.0);
   this->Tube->Update();
-  if (this->Kertik1 > 0.0 && this->Kertik2 > 0.0)
+  bool cut = true;
+  if (this->HasSlots())
   {
-    this->CutSlots(this->Tube->GetOutput());
+    cut = this->CutSlots(this->Tube->GetOutput());
   }
   else
   {
     this->Result->DeepCopy(this->Tube->GetOutput());
   }
+  if (cut)
+  {
+    memo.Store(key, this->Result); // never a solid whose cut failed
+  }
 }
 
-void vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
+bool vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
 {
   const double D = this->Height;
   const double r = D / 2.0;
@@ -89,12 +116,14 @@ void vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
   vkiKesici3D kesici(slot);
   kesici.Start(tube, this->GetReleaseDataFlag());
   // Top at the start, bottom at the start, bottom at the end, top at the end.
+  bool all = true;
   for (int i = 0; i < 4; ++i)
   {
     std::string why;
     if (!kesici.Cut(why))
     {
       vtkErrorMacro(<< "slot " << i + 1 << " not cut: " << why);
+      all = false;
     }
     if (i == 0 || i == 2)
     {
@@ -106,6 +135,7 @@ void vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
     }
   }
   kesici.Finish(this->Result);
+  return all;
 }
 
 int vkiKesitZelvorBoru3D::RequestData(

@@ -9,9 +9,11 @@
  * down from the tube surface: above and below at the start, below and above
  * at the end.
  *
- * The solid is always generated in this one pose and its cuts go through
- * the memoised Boolean filter, so every member of one section and length
- * shares one computation; the element places the result afterwards.
+ * The solid is always generated in this one pose, so every member of one
+ * section, length and slot size has the same one: a finished solid is kept
+ * in the kernel's result memo (vkfBooleanCache::Shared) under its sizes, and
+ * one not yet there is cut through the memoised Boolean filter. The element
+ * places the result afterwards.
  */
 #ifndef vkiKesitZelvorBoru3D_h
 #define vkiKesitZelvorBoru3D_h
@@ -53,14 +55,17 @@ protected:
   int Resolution = 25;
   double Kertik1 = 0.0;
   double Kertik2 = 0.0;
-  vkiKesitDaire3D* Tube;
+  vkiKesitDaire3D* Tube = nullptr; // made on the first solid not in the memo
   vtkSmartPointer<vtkPolyData> Result; // a fresh object per build
 
 private:
   vkiKesitZelvorBoru3D(const vkiKesitZelvorBoru3D&) = delete;
   void operator=(const vkiKesitZelvorBoru3D&) = delete;
 
-  void CutSlots(vtkPolyData* tube);
+  /// Cuts the four slots into the result; false when a cut failed.
+  bool CutSlots(vtkPolyData* tube);
+  /// Whether slots are cut: both slot values above 0.
+  bool HasSlots() const { return this->Kertik1 > 0.0 && this->Kertik2 > 0.0; }
 };
 
 #endif
