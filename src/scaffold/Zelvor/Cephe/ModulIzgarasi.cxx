@@ -9,6 +9,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -28,74 +29,86 @@ void MidpointAtStart(const vkiElemanTaban* e, double p[3])
   p[2] = bas[2];
 }
 
-class Izgara
-{
-public:
-  Izgara(int satirlar, int sutunlar)
-    : Sutunlar(sutunlar)
-    , Moduller(static_cast<size_t>(satirlar) * sutunlar)
-  {
-    for (ZelvorModulu*& m : this->Moduller)
-    {
-      m = ZelvorModulu::New();
-    }
-  }
-  // The copies go; what they handed over stays on the facade.
-  ~Izgara()
-  {
-    for (ZelvorModulu* m : this->Moduller)
-    {
-      m->DestroyCopy();
-    }
-  }
-  ZelvorModulu* At(int satir, int sutun) const
-  {
-    return this->Moduller[static_cast<size_t>(satir) * this->Sutunlar + sutun];
-  }
+using Satir = std::vector<ZelvorModulu*>; // one row of copies, by column
 
-private:
-  int Sutunlar;
-  std::vector<ZelvorModulu*> Moduller;
-};
+// The copies go; what they handed over stays on the facade.
+void Destroy(Satir& satir)
+{
+  for (ZelvorModulu* m : satir)
+  {
+    m->DestroyCopy();
+  }
+  satir.clear();
+}
 
 // Stairs between every two rows of the columns the stairs macro names: the
 // foot on the lower cell's foot-panel members, the head on the upper cell's.
-void AddStairs(const ZelvorModulu* sablon, const Izgara& izgara, vkiZelvorCephe* cephe,
-  int satirlar, int sutunlar)
+// The flights are worked out while both rows exist and added at the end.
+class MerdivenPlani
 {
-  vkiElemanZelvorMerdiven* merdiven = sablon->GetStairs();
-  if (satirlar < 2 || !merdiven || !sablon->GetFootPanel(0) || !sablon->GetFootPanel(1) ||
-    merdiven->GetBoy() < sablon->GetFeet()[0]->GetBoy())
+public:
+  MerdivenPlani(const ZelvorModulu* sablon, const vkiZelvorCephe* cephe, int satirlar)
+    : Merdiven(sablon->GetStairs())
+    , Sutunlar(MakroParcalari(cephe->GetStairsMacro()))
   {
-    return;
-  }
-  const double boy = merdiven->GetBoy();
-  const double run = std::sqrt(boy * boy - sablon->GetH() * sablon->GetH());
-  const QStringList sutunlarMakrosu = MakroParcalari(cephe->GetStairsMacro());
-  for (int j = 0; j < sutunlar; ++j)
-  {
-    if (!HasStairs(sutunlarMakrosu, j + 1))
+    this->Etkin = satirlar > 1 && this->Merdiven && sablon->GetFootPanel(0) &&
+      sablon->GetFootPanel(1) && this->Merdiven->GetBoy() >= sablon->GetFeet()[0]->GetBoy();
+    if (this->Etkin)
     {
-      continue;
+      const double boy = this->Merdiven->GetBoy();
+      this->Run = std::sqrt(boy * boy - sablon->GetH() * sablon->GetH());
     }
-    for (int r = 0; r + 1 < satirlar; ++r)
+  }
+
+  /// The flights from row r (lower) to row r + 1 (upper).
+  void Add(int r, const Satir& alt, const Satir& ust)
+  {
+    for (int j = 0; this->Etkin && j < static_cast<int>(alt.size()); ++j)
     {
-      const ZelvorModulu* alt = izgara.At(r, j);
-      const ZelvorModulu* ust = izgara.At(r + 1, j);
+      if (!HasStairs(this->Sutunlar, j + 1))
+      {
+        continue;
+      }
       const bool cift = r % 2 == 0;
-      double a[3], b[3], ayak[3], bas[3];
-      MidpointAtStart(alt->GetFootPanel(0), a);
-      MidpointAtStart(alt->GetFootPanel(1), b);
-      PointAlongLine(cift ? a : b, cift ? b : a, run, ayak);
-      ayak[2] = alt->GetFootPanel(1)->GetBaslangicKoordinati(2);
-      MidpointAtStart(ust->GetFootPanel(cift ? 0 : 1), bas);
+      Ucus u{ j, r, {}, {} };
+      double a[3], b[3];
+      MidpointAtStart(alt[j]->GetFootPanel(0), a);
+      MidpointAtStart(alt[j]->GetFootPanel(1), b);
+      PointAlongLine(cift ? a : b, cift ? b : a, this->Run, u.Ayak);
+      u.Ayak[2] = alt[j]->GetFootPanel(1)->GetBaslangicKoordinati(2);
+      MidpointAtStart(ust[j]->GetFootPanel(cift ? 0 : 1), u.Bas);
+      this->Ucuslar.push_back(u);
+    }
+  }
+
+  /// Adds the flights to the facade, column by column, each from the bottom.
+  void AddTo(vkiZelvorCephe* cephe)
+  {
+    std::stable_sort(this->Ucuslar.begin(), this->Ucuslar.end(),
+      [](const Ucus& a, const Ucus& b) { return a.Sutun < b.Sutun; });
+    for (const Ucus& u : this->Ucuslar)
+    {
       vkiElemanZelvorMerdiven* yeni = vkiElemanZelvorMerdiven::New();
-      yeni->CopyMerdiven(merdiven);
-      yeni->SetUcNoktalari(bas[0], bas[1], bas[2], ayak[0], ayak[1], ayak[2]);
+      yeni->CopyMerdiven(this->Merdiven);
+      yeni->SetUcNoktalari(u.Bas[0], u.Bas[1], u.Bas[2], u.Ayak[0], u.Ayak[1], u.Ayak[2]);
       cephe->AddElement(yeni);
     }
   }
-}
+
+private:
+  struct Ucus
+  {
+    int Sutun;
+    int Satir;
+    double Bas[3];
+    double Ayak[3];
+  };
+  vkiElemanZelvorMerdiven* Merdiven;
+  QStringList Sutunlar;
+  bool Etkin = false;
+  double Run = 0.0;
+  std::vector<Ucus> Ucuslar;
+};
 }
 
 void ModulIzgarasi::PlaceOnFacade(
@@ -113,66 +126,90 @@ void ModulIzgarasi::BuildModuleGrid(ZelvorModulu* sablon, vkiZelvorCephe* cephe,
   {
     return;
   }
-  Izgara izgara(satirlar, sutunlar);
   sablon->SetMapper(nullptr);
   sablon->Rebuild();
-
-  const QStringList istisnalar =
-    sablon->HasNoFlangeMembers() ? MakroParcalari(cephe->GetLengthExceptions()) : QStringList();
-  const auto boyu = [&istisnalar, sablon](int sutun)
+  MerdivenPlani merdivenler(sablon, cephe, satirlar);
+  // Each row is copied from the row below before that row hands its
+  // elements over (the hand-over changes the links a copy reads), and a row
+  // goes as soon as the row above has handed over too: at most three rows
+  // of copies live at a time, not the whole grid.
+  Satir alttaki;  // handed over, still needed by the row above it
+  Satir bekleyen; // placed, not yet handed over
+  for (int i = 0; i <= satirlar; ++i)
   {
-    const int istisna = LengthException(istisnalar, sutun + 1);
-    return istisna > 0 ? istisna : sablon->GetG();
-  };
-  const double duvar = cephe->GetEffectiveWallDistance();
-  const double baslangic[3] = { x, y, z };
-  for (int i = 0; i < satirlar; ++i)
-  {
-    for (int j = 0; j < sutunlar; ++j)
+    Satir yeni;
+    if (i < satirlar)
     {
-      ZelvorModulu* m = izgara.At(i, j);
-      // The wall distance is set before the copy too: the anchors the copy
-      // makes must have the facade's length, not the module's default one.
-      m->SetWallDistance(duvar);
-      if (i == 0 && j == 0)
-      {
-        m->CopyFrom(sablon);
-      }
-      else
-      {
-        m->PlaceNextTo(j == 0 ? izgara.At(i - 1, 0) : izgara.At(i, j - 1), j == 0);
-      }
-      m->SetG(boyu(j));
-      m->Rebuild();
-      if (i == 0 && j == 0)
-      {
-        m->PlaceAt(baslangic, cephe->GetAngle());
-      }
+      yeni = MakeRow(sablon, cephe, i, sutunlar, bekleyen, x, y, z);
     }
-  }
-
-  const QStringList capraz = MakroParcalari(cephe->GetDiagonalMacro());
-  std::vector<int> kodlar(static_cast<size_t>(sutunlar));
-  for (int j = 0; j < sutunlar; ++j)
-  {
-    kodlar[j] = DiagonalCode(capraz, j + 1);
-  }
-  for (int i = 0; i < satirlar; ++i)
-  {
-    const bool ankrajli = ankrajAtimi != 0 && i % ankrajAtimi == 0;
-    for (int j = 0; j < sutunlar; ++j)
+    if (i > 0)
     {
-      izgara.At(i, j)->ApplyPlacementRules(cephe->GetElements(),
-        i > 0 ? izgara.At(i - 1, j) : nullptr,
-        j > 0 ? &izgara.At(i, j - 1)->GetPlacedElements() : nullptr, ankrajli,
-        CellRules(i, j, satirlar, sutunlar, kodlar[j], cephe->GetBracingSystem()));
+      if (i < satirlar)
+      {
+        merdivenler.Add(i - 1, bekleyen, yeni);
+      }
+      HandOverRow(cephe, i - 1, satirlar, bekleyen, alttaki, ankrajAtimi);
+      Destroy(alttaki);
+      alttaki.swap(bekleyen);
     }
+    bekleyen.swap(yeni);
   }
+  Destroy(alttaki);
   if (cephe->GetStaggeredAnchors())
   {
     StaggerAnchors(cephe);
   }
-  AddStairs(sablon, izgara, cephe, satirlar, sutunlar);
+  merdivenler.AddTo(cephe);
+}
+
+std::vector<ZelvorModulu*> ModulIzgarasi::MakeRow(ZelvorModulu* sablon, vkiZelvorCephe* cephe,
+  int satir, int sutunlar, const std::vector<ZelvorModulu*>& alttaki, double x, double y, double z)
+{
+  const QStringList istisnalar =
+    sablon->HasNoFlangeMembers() ? MakroParcalari(cephe->GetLengthExceptions()) : QStringList();
+  std::vector<ZelvorModulu*> moduller;
+  for (int j = 0; j < sutunlar; ++j)
+  {
+    ZelvorModulu* m = ZelvorModulu::New();
+    // The wall distance is set before the copy too: the anchors the copy
+    // makes must have the facade's length, not the module's default one.
+    m->SetWallDistance(cephe->GetEffectiveWallDistance());
+    const bool ilk = satir == 0 && j == 0;
+    if (ilk)
+    {
+      m->CopyFrom(sablon);
+    }
+    else
+    {
+      m->PlaceNextTo(j == 0 ? alttaki[0] : moduller[j - 1], j == 0);
+    }
+    const int istisna = LengthException(istisnalar, j + 1);
+    m->SetG(istisna > 0 ? istisna : sablon->GetG());
+    m->Rebuild();
+    if (ilk)
+    {
+      const double baslangic[3] = { x, y, z };
+      m->PlaceAt(baslangic, cephe->GetAngle());
+    }
+    moduller.push_back(m);
+  }
+  return moduller;
+}
+
+void ModulIzgarasi::HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
+  const std::vector<ZelvorModulu*>& moduller, const std::vector<ZelvorModulu*>& alttaki,
+  int ankrajAtimi)
+{
+  const QStringList capraz = MakroParcalari(cephe->GetDiagonalMacro());
+  const int sutunlar = static_cast<int>(moduller.size());
+  const bool ankrajli = ankrajAtimi != 0 && satir % ankrajAtimi == 0;
+  for (int j = 0; j < sutunlar; ++j)
+  {
+    moduller[j]->ApplyPlacementRules(cephe->GetElements(), alttaki.empty() ? nullptr : alttaki[j],
+      j > 0 ? &moduller[j - 1]->GetPlacedElements() : nullptr, ankrajli,
+      CellRules(
+        satir, j, satirlar, sutunlar, DiagonalCode(capraz, j + 1), cephe->GetBracingSystem()));
+  }
 }
 
 void ModulIzgarasi::StaggerAnchors(vkiZelvorCephe* cephe)

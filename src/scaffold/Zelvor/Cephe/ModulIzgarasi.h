@@ -9,12 +9,17 @@
  * its length exception; each cell hands over the members whose placement
  * rule holds there (first or last column, top or bottom row, the diagonals
  * the column's diagonal code or the bracing system ask for), anchors in
- * every anchor-step-th row. Then the anchors are staggered when asked, the
- * stairs macro's columns get stairs between every two rows, and the copies
- * go; the elements they handed over stay on the facade.
+ * every anchor-step-th row; the copies go, the elements they handed over
+ * stay on the facade. Then the anchors are staggered when asked and the
+ * stairs macro's columns get stairs between every two rows.
+ *
+ * Rows are made and handed over in turn, so that only three rows of copies
+ * live at a time; time and memory grow linearly with the cell count.
  */
 #ifndef ModulIzgarasi_h
 #define ModulIzgarasi_h
+
+#include <vector>
 
 class vkiZelvorCephe;
 
@@ -36,6 +41,15 @@ public:
     double x, double y, double z, int satirlar, int sutunlar, int ankrajAtimi);
 
 private:
+  /// Copies and places row i of the grid, from the row below (not yet
+  /// handed over) and along the row.
+  static std::vector<vkiElemanlarZelvor::ZelvorModulu*> MakeRow(
+    vkiElemanlarZelvor::ZelvorModulu* sablon, vkiZelvorCephe* cephe, int satir, int sutunlar,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& alttaki, double x, double y, double z);
+  /// Hands the row's cells over, each after the cell to its left.
+  static void HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& moduller,
+    const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& alttaki, int ankrajAtimi);
   /// Takes out every second anchor of each anchor level, alternating.
   static void StaggerAnchors(vkiZelvorCephe* cephe);
 };

@@ -42,7 +42,7 @@ bool CountsSectionUse(const vkiElemanTaban* e)
 // positive number (a size of 0 gives an infinite or undefined quotient).
 int Count(double q)
 {
-  if (!(q >= 1.0))
+  if (!std::isfinite(q) || q < 1.0)
   {
     return 0;
   }
@@ -257,6 +257,11 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
 {
   if (back)
   {
+    if (!this->Yerelde)
+    {
+      return; // already in plan coordinates
+    }
+    this->Yerelde = false;
     for (vkiElemanTaban* e : this->Elemanlar)
     {
       const auto kayit = this->PlanKonumlari.find(e);
@@ -283,6 +288,11 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
   const Donusum2B ileri =
     Donusum2B::Turn(-this->GetAngle(), this->YerelOrijin[0], this->YerelOrijin[1])
       .After(Donusum2B::Turn(0.0, -kose[0], -kose[1]));
+  if (this->Yerelde)
+  {
+    this->ToLocal(true); // from plan coordinates, never from an older local frame
+  }
+  this->Yerelde = true;
   this->YerelDonusum = ileri.Inverse();
   this->PlanKonumlari.clear();
   this->PlanKonumlari.reserve(static_cast<size_t>(this->Elemanlar.size()));

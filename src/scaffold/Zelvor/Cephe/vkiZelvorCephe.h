@@ -74,7 +74,8 @@ public:
   /// back false: moves the elements into the local frame (the local origin
   /// is origin, or (0, 0), shifted by 2 W in y), each end point snapped to
   /// whole cm, start aligned to end; solids are not rebuilt. back true:
-  /// puts every element back exactly where it stood before.
+  /// puts every element back exactly where it stood before; nothing when
+  /// the elements are not in the local frame.
   virtual void ToLocal(bool back, const double* origin = nullptr);
   /// Writes the facade record (type tag, id, line, name, settings, the
   /// elements' records, a trailing 0).
@@ -195,6 +196,7 @@ protected:
 private:
   // Where each element stood before the move into the local frame.
   std::unordered_map<vkiElemanTaban*, std::array<double, 6>> PlanKonumlari;
+  bool Yerelde = false; // the elements are in the local frame
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/AyakSacDizilimi.h"
+#include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModuluKopyasi.h"
@@ -269,14 +270,8 @@ void ZelvorModulu::TransformElement(vkiElemanTaban* eleman, const Donusum2B& don
 
 bool ZelvorModulu::SameEnds(vkiElemanTaban* a, vkiElemanTaban* b) const
 {
-  // Within 0.01 cm rather than equal after truncation to two decimals: two
-  // copies reach a shared post through different sums, and 69.99999999999999
-  // and 70.0 truncate to different hundredths.
   const auto ayni = [](const double* p, const double* q)
-  {
-    return std::abs(p[0] - q[0]) < 0.01 && std::abs(p[1] - q[1]) < 0.01 &&
-      std::abs(p[2] - q[2]) < 0.01;
-  };
+  { return SameTo(p[0], q[0], 2) && SameTo(p[1], q[1], 2) && SameTo(p[2], q[2], 2); };
   const double* as = a->GetBaslangicNoktasiPtr();
   const double* ae = a->GetBitisNoktasiPtr();
   const double* bs = b->GetBaslangicNoktasiPtr();

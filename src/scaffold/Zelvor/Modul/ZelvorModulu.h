@@ -87,7 +87,7 @@ public:
   /// adds dz to both z and sets them (marking the transform stamp).
   virtual void TransformElement(vkiElemanTaban* eleman, const Donusum2B& donusum, double dz);
   /// Whether a and b run between the same two points, in either direction,
-  /// each coordinate within 0.01 cm.
+  /// each coordinate equal to two decimals (truncated, SameTo).
   virtual bool SameEnds(vkiElemanTaban* a, vkiElemanTaban* b) const;
   /// Adds four flanges at height z, one on each foot. Refused (false) for
   /// z outside 0..H or a level already at z.

@@ -117,8 +117,8 @@ void EraseFrom(std::vector<T*>& liste, const std::unordered_set<const vkiElemanT
     liste.end());
 }
 
-// A point on a 0.01 cm grid: points within 0.01 cm of each other fall into
-// the same or a neighbouring cell of the grid.
+// A point on a 0.01 cm grid: points that agree to two decimals (less than
+// 0.01 cm apart) fall into the same or a neighbouring cell of the grid.
 struct Hucre
 {
   long long x, y, z;

@@ -46,9 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SteelGrades,
     std::make_pair(1, CelikCase{ "St37", 23963.331 }),
     std::make_pair(2, CelikCase{ "St44", 28042.195 }),
     std::make_pair(3, CelikCase{ "St52", 36199.92 })),
-  [](const ::testing::TestParamInfo<std::pair<int, CelikCase>>& info) {
-    return std::string(info.param.second.name);
-  });
+  [](const ::testing::TestParamInfo<std::pair<int, CelikCase>>& info)
+  { return std::string(info.param.second.name); });
 
 struct KayitCase
 {
@@ -91,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LibraryEntries,
   ::testing::Values(std::make_pair(0, KayitCase{ "Ø12", 0, { 1.2, 0 }, 0, 100, 100, 100 }),
     std::make_pair(1, KayitCase{ "Ø48X3", 0, { 4.8, 0.3 }, 0.3, 0, 255, 0 }),
     std::make_pair(2, KayitCase{ "U300X50X30x3", 8, { 5, 30, 3, 0 }, 0.3, 0, 0, 255 })),
-  [](const ::testing::TestParamInfo<std::pair<int, KayitCase>>& info) {
-    return "entry" + std::to_string(info.param.first);
-  });
+  [](const ::testing::TestParamInfo<std::pair<int, KayitCase>>& info)
+  { return "entry" + std::to_string(info.param.first); });
 
 class Catalogue : public KatalogFixture
 {

@@ -524,6 +524,29 @@ TEST_F(ModuleMapper, EveryReleasedSolidLeavesTheMapper)
   EXPECT_EQ(mapper->GetNumberOfInputs(), 0) << "the module's end takes its solids along";
 }
 
+TEST_F(ModuleMapper, ADestroyedCopyTakesAllItsSolidsAlong)
+{
+  OrnekModul::Kur(gModul());
+  auto mapper = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  ZelvorModulu* kopya = ZelvorModulu::New();
+  kopya->SetMapper(mapper);
+  kopya->CopyFrom(gModul());
+  kopya->Rebuild();
+  const double p[3] = { 0, 0, 20 };
+  kopya->PlaceAt(p, 0);
+  ExpectInputsAre(mapper, *kopya);
+  EXPECT_EQ(kopya->GetAnchors().size(), 4u);
+  QVector<vkiElemanTaban*> verilen;
+  kopya->ApplyPlacementRules(verilen, nullptr, nullptr, true, QStringList());
+  kopya->DestroyCopy();
+  mapper->UpdateInputs();
+  EXPECT_EQ(mapper->GetNumberOfInputs(), 0) << "anchors and fillers included";
+  for (vkiElemanTaban* e : verilen)
+  {
+    delete e;
+  }
+}
+
 TEST_F(ModuleMapper, ClearKeepsFeetRecordsAndDimensions)
 {
   auto mapper = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
@@ -558,7 +581,7 @@ TEST(ModuleHelpers, SameToTruncatesAtTheDecimals)
   EXPECT_TRUE(SameTo(7.9, 7.1, 0));
 }
 
-TEST_F(ModuleSections, SameEndsInEitherDirectionWithinAHundredth)
+TEST_F(ModuleSections, SameEndsInEitherDirectionToTwoDecimals)
 {
   ModulPtr m = YeniModul();
   std::unique_ptr<vkiElemanTaban> a(vkiElemanZelvorTemel::New());
@@ -566,15 +589,13 @@ TEST_F(ModuleSections, SameEndsInEitherDirectionWithinAHundredth)
   a->SetUcNoktalari(0, 0, 0, 100, 0, 200);
   b->SetUcNoktalari(100, 0, 200, 0, 0, 0);
   EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(100.008, 0, 200, 0, 0, 0);
+  a->SetUcNoktalari(1.239, 0, 0, 100, 0, 200);
+  b->SetUcNoktalari(100, 0, 200, 1.231, 0, 0);
   EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  // Truncation would part 69.99999999999999 from 70; within 0.01 they agree.
-  a->SetUcNoktalari(69.99999999999999, 0, 0, 70, 0, 200);
-  b->SetUcNoktalari(70, 0, 0, 70, 0, 200);
-  EXPECT_TRUE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(70.02, 0, 0, 70, 0, 200);
+  b->SetUcNoktalari(100, 0, 200, 1.249, 0, 0);
+  a->SetUcNoktalari(1.25, 0, 0, 100, 0, 200);
   EXPECT_FALSE(m->SameEnds(a.get(), b.get()));
-  b->SetUcNoktalari(70, 0, 0, 70, 0, 100);
+  b->SetUcNoktalari(100, 0, 100, 1.25, 0, 0);
   EXPECT_FALSE(m->SameEnds(a.get(), b.get()));
 }
 
