@@ -2,6 +2,7 @@
 
 #include "KesitKaydi.h"
 #include "vkiMalzeme.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
 QVector<KesitKaydi*> gKesitler;
 QVector<vkiMalzeme*> gMalzemeler;
@@ -9,6 +10,7 @@ ProjeDegerleri gProjeDegerleri;
 
 void ResetGenelNesneler()
 {
+  gCepheler()->Clear(); // its elements count uses of library entries
   const QVector<KesitKaydi*> kayitlar = gKesitler;
   gKesitler.clear(); // unlisted first, so the entries may go
   qDeleteAll(kayitlar);

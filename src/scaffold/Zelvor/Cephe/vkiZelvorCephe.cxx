@@ -6,14 +6,13 @@
 #include "PlanGeometrisi.h"
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
+#include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
 #include "vkiElemanKimlikHaritasi.h"
 #include "vkiElemanTaban.h"
 #include "vkiKayitKimlikleri.h"
@@ -21,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <vtkPolyData.h>
 
 #include <climits>
 #include <cmath>
@@ -47,15 +45,6 @@ int Count(double q)
     return 0;
   }
   return q < static_cast<double>(INT_MAX) ? static_cast<int>(q) : INT_MAX;
-}
-
-void DeletePolyData(vtkPolyData*& p)
-{
-  if (p)
-  {
-    p->Delete();
-    p = nullptr;
-  }
 }
 
 // Holds the catalogue while a facade operation reads it.
@@ -85,22 +74,8 @@ vkiZelvorCephe::vkiZelvorCephe()
 vkiZelvorCephe::~vkiZelvorCephe()
 {
   this->ClearElements(true);
-  DeletePolyData(this->Cerceve);
-  DeletePolyData(this->NumaraEtiketleri);
-  DeletePolyData(this->MesnetIsaretleri);
-  DeletePolyData(this->MafsalIsaretleri);
+  vkiZelvorCepheAnaliz::DeleteResults(*this);
   this->YukCesitleri->UnRegister();
-  if (this->SonuclarinSahibi)
-  {
-    for (vkiDugum* dugum : this->SonucDugumleri)
-    {
-      vkiTaban::Delete(dugum);
-    }
-    for (vkiCubuk* cubuk : this->SonucCubuklari)
-    {
-      vkiTaban::Delete(cubuk);
-    }
-  }
 }
 
 // --- Elements -----------------------------------------------------------------
@@ -316,9 +291,46 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
   }
 }
 
+// --- Analysis and results ---------------------------------------------------------
+
+int vkiZelvorCephe::RunAnalysis()
+{
+  return vkiZelvorCepheAnaliz::RunAnalysis(*this);
+}
+
+int vkiZelvorCephe::Analyse()
+{
+  return vkiZelvorCepheAnaliz::Analyse(*this);
+}
+
+void vkiZelvorCephe::BuildDisplacedShape()
+{
+  vkiZelvorCepheAnaliz::BuildDisplacedShape(*this);
+}
+
+void vkiZelvorCephe::BuildNumberLabels()
+{
+  vkiZelvorCepheAnaliz::BuildNumberLabels(*this);
+}
+
+void vkiZelvorCephe::BuildSupportMarkers()
+{
+  vkiZelvorCepheAnaliz::BuildSupportMarkers(*this);
+}
+
+void vkiZelvorCephe::BuildReleaseMarkers()
+{
+  vkiZelvorCepheAnaliz::BuildReleaseMarkers(*this);
+}
+
+void vkiZelvorCephe::CollectResultObjects()
+{
+  vkiZelvorCepheAnaliz::CollectResultObjects(*this);
+}
+
 // --- Record ---------------------------------------------------------------------
 
-void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+void vkiZelvorCephe::SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const
 {
   stream << QString::fromLatin1(this->GetClassName()) << ids.Kimlik(this);
   stream << this->P1[0] << this->P1[1] << this->P2[0] << this->P2[1];
@@ -329,6 +341,22 @@ void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
   WriteSignExtended(stream, this->AnkrajAtimi);
   stream << this->SasirtmaliAnkraj;
   WriteZeroExtended(stream, this->CaprazSistemi);
+}
+
+void vkiZelvorCephe::LoadHead(QDataStream& stream)
+{
+  stream >> this->Adi;
+  stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
+  ReadLow32(stream, this->SatirSayisi);
+  ReadLow32(stream, this->SutunSayisi);
+  ReadLow32(stream, this->AnkrajAtimi);
+  stream >> this->SasirtmaliAnkraj;
+  ReadLow32(stream, this->CaprazSistemi);
+}
+
+void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  this->SaveHead(stream, ids);
   stream << this->CaprazMakrosu << this->BoyIstisnalari << this->MerdivenMakrosu;
   stream << static_cast<qint64>(this->Elemanlar.size());
   for (const vkiElemanTaban* e : this->Elemanlar)
@@ -340,13 +368,7 @@ void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
 
 bool vkiZelvorCephe::Load(QDataStream& stream)
 {
-  stream >> this->Adi;
-  stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
-  ReadLow32(stream, this->SatirSayisi);
-  ReadLow32(stream, this->SutunSayisi);
-  ReadLow32(stream, this->AnkrajAtimi);
-  stream >> this->SasirtmaliAnkraj;
-  ReadLow32(stream, this->CaprazSistemi);
+  this->LoadHead(stream);
   stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
   qint64 sayi = 0;
   stream >> sayi;

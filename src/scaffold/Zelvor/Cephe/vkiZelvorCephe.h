@@ -18,9 +18,9 @@
 #define vkiZelvorCephe_h
 
 #include "Donusum2B.h"
+#include "vkiCubukHash.h"
 #include "vkiElemanSahibi.h"
 
-#include <QMultiHash>
 #include <QString>
 #include <QVector>
 #include <vtkTimeStamp.h>
@@ -77,6 +77,30 @@ public:
   /// puts every element back exactly where it stood before; nothing when
   /// the elements are not in the local frame.
   virtual void ToLocal(bool back, const double* origin = nullptr);
+
+  // --- Analysis and results (vkiZelvorCepheAnaliz) ------------------------------
+  /// Analyses the facade when it changed since its last analysis: its
+  /// elements go into the local frame for the build and the solve and come
+  /// back exactly; 1, or -1 when the frame is unstable (no results kept).
+  virtual int RunAnalysis();
+  /// The analysis step without the frame moves; 1 or -1.
+  virtual int Analyse();
+  /// Each rebuilds one result product while the facade needs analysis.
+  virtual void BuildDisplacedShape();
+  virtual void BuildNumberLabels();
+  virtual void BuildSupportMarkers();
+  virtual void BuildReleaseMarkers();
+  virtual void CollectResultObjects();
+  /// The result frame, number labels, support cones and hinge markers, in
+  /// the local frame; null before an analysis.
+  vtkPolyData* GetDisplacedShape() const { return this->Cerceve; }
+  vtkPolyData* GetNumberLabels() const { return this->NumaraEtiketleri; }
+  vtkPolyData* GetSupportMarkers() const { return this->MesnetIsaretleri; }
+  vtkPolyData* GetReleaseMarkers() const { return this->MafsalIsaretleri; }
+  /// Every result node, then every result bar: the frame's cell order.
+  const std::vector<vkiTaban*>& GetResultObjects() const { return this->SonucNesneleri; }
+  const std::vector<vkiDugum*>& GetResultNodes() const { return this->SonucDugumleri; }
+  const vkiCubukHash& GetResultBars() const { return this->SonucCubuklari; }
   /// Writes the facade record (type tag, id, line, name, settings, the
   /// elements' records, a trailing 0).
   virtual void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
@@ -156,6 +180,11 @@ protected:
   vkiZelvorCephe();
   vkiZelvorCephe(const vkiZelvorCephe&) = delete;
   vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
+  /// The record items a sloped facade shares: tag, id, line, name,
+  /// distances, counts, staggered flag and bracing system (written), and
+  /// from the name on (read).
+  void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
+  void LoadHead(QDataStream& stream);
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
@@ -181,7 +210,7 @@ protected:
 
   // Results of the last analysis, in the local frame.
   std::vector<vkiDugum*> SonucDugumleri;
-  QMultiHash<vkiElemanTaban*, vkiCubuk*> SonucCubuklari; // by the element they stand for
+  vkiCubukHash SonucCubuklari;                 // by the element they stand for
   std::vector<vkiElemanTaban*> KenardaKalanlar;          // set aside by the bar model
   Donusum2B YerelDonusum;                  // inverse of the last move into the local frame
   bool SonuclarinSahibi = true;            // the destructor deletes nodes and bars
@@ -194,6 +223,7 @@ protected:
   vtkTimeStamp AnalizZamani;
 
 private:
+  friend class vkiZelvorCepheAnaliz;
   // Where each element stood before the move into the local frame.
   std::unordered_map<vkiElemanTaban*, std::array<double, 6>> PlanKonumlari;
   bool Yerelde = false; // the elements are in the local frame

@@ -4,10 +4,10 @@
 #include "Core/Vtk/vkfBooleanCache.h"
 #include "Core/Vtk/vkfBooleanMeshFilter.h"
 #include "Core/Vtk/vkfErrorCollector.h"
+#include "Core/Vtk/vkfPointBounds.h"
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
-#include <vtkCleanPolyData.h>
 #include <vtkInformationVector.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
@@ -40,8 +40,8 @@ void AppendCells(vtkCellArray* from, vtkCellArray* to, vtkIdType shift)
 bool BoundsApart(vtkPolyData* a, vtkPolyData* b)
 {
   double ba[6], bb[6];
-  a->GetBounds(ba);
-  b->GetBounds(bb);
+  vkfPointBounds(a->GetPoints(), ba);
+  vkfPointBounds(b->GetPoints(), bb);
   for (int axis = 0; axis < 3; ++axis)
   {
     if (ba[2 * axis + 1] < bb[2 * axis] || bb[2 * axis + 1] < ba[2 * axis])
@@ -119,8 +119,6 @@ vkfBooleanFilter::~vkfBooleanFilter()
   if (this->MeshFilter)
   {
     this->MeshFilter->Delete();
-    this->CleanA->Delete();
-    this->CleanB->Delete();
     this->Errors->Delete();
   }
 }
@@ -134,25 +132,18 @@ void vkfBooleanFilter::ConfigurePipeline()
 {
   if (!this->MeshFilter)
   {
-    this->CleanA = vtkCleanPolyData::New();
-    this->CleanB = vtkCleanPolyData::New();
     this->MeshFilter = vkfBooleanMeshFilter::New();
-    this->MeshFilter->SetInputConnection(0, this->CleanA->GetOutputPort());
-    this->MeshFilter->SetInputConnection(1, this->CleanB->GetOutputPort());
     this->Errors = vkfErrorCollector::New();
     this->Errors->Watch(this->MeshFilter);
   }
-  const int release = this->GetReleaseDataFlag();
-  this->CleanA->SetReleaseDataFlag(release);
-  this->CleanB->SetReleaseDataFlag(release);
-  this->MeshFilter->SetReleaseDataFlag(release);
+  this->MeshFilter->SetReleaseDataFlag(this->GetReleaseDataFlag());
   this->MeshFilter->SetOperation(this->Operation);
 }
 
 void vkfBooleanFilter::ExecutePipeline()
 {
-  this->CleanA->SetInputData(this->InputA);
-  this->CleanB->SetInputData(this->InputB);
+  this->MeshFilter->SetInputData(0, this->InputA);
+  this->MeshFilter->SetInputData(1, this->InputB);
   this->Errors->Clear();
   this->MeshFilter->Update();
 }
@@ -226,7 +217,8 @@ int vkfBooleanFilter::RequestData(
   this->ExecutePipeline();
   if (this->MeshFilter->GetOperationFailed())
   {
-    vtkErrorMacro(<< this->Errors->GetFirstError());
+    const std::string& why = this->Errors->GetFirstError();
+    vtkErrorMacro(<< (why.empty() ? "Boolean operation failed" : why));
     this->OperationFailed = true;
     output->Initialize();
     return 0;

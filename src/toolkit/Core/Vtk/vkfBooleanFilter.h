@@ -20,7 +20,6 @@
 
 class vkfBooleanMeshFilter;
 class vkfErrorCollector;
-class vtkCleanPolyData;
 
 /// Appends the points of `source`, moved by `offset` (none: not moved), and
 /// its cells re-indexed onto them, to `target`. A target without points gets
@@ -34,9 +33,10 @@ public:
   vtkTypeMacro(vkfBooleanFilter, vtkPolyDataAlgorithm);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
-  /// Creates the internal cleaning and mesh filters and passes the settings on.
+  /// Creates the internal mesh filter and passes the settings on.
   virtual void ConfigurePipeline();
-  /// Cleans both operands and runs the mesh filter on them.
+  /// Runs the mesh filter on both operands (it merges duplicate points
+  /// itself, so the operands need no cleaning first).
   virtual void ExecutePipeline();
   /// Feeds `data` to input port 0 (A) or 1 (B).
   virtual void SetInputPolyDataAt(int port, vtkPolyData* data);
@@ -57,8 +57,6 @@ protected:
   bool OperationFailed = false;
   vtkPolyData* InputA = nullptr;
   vtkPolyData* InputB = nullptr;
-  vtkCleanPolyData* CleanA = nullptr;
-  vtkCleanPolyData* CleanB = nullptr;
   vkfBooleanMeshFilter* MeshFilter = nullptr;
   vkfErrorCollector* Errors = nullptr;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <vtkCellArray.h>
+#include <vtkConeSource.h>
 #include <vtkExecutive.h>
 #include <vtkNew.h>
 #include <vtkPoints.h>
@@ -84,6 +85,19 @@ class BooleanResult
 };
 
 const double Hole = PolygonArea(20, 3.0) * 10;
+
+/// The support cone an element without end elements gets below its start:
+/// six sides, capped, pointing along +y towards the member.
+vtkSmartPointer<vtkPolyData> SupportCone()
+{
+  vtkNew<vtkConeSource> cone;
+  cone->SetRadius(7.2);
+  cone->SetHeight(14.4);
+  cone->SetCenter(0, -8, 0);
+  cone->SetDirection(0, 1, 0);
+  return TestSolids::Copy(cone);
+}
+const double ConeVolume = PolygonArea(6, 7.2) * 14.4 / 3;
 }
 
 TEST_P(BooleanResult, IsAClosedTriangleMeshOfTheExpectedVolume)
@@ -114,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Vtk, BooleanResult,
       [] { return Cylinder(3, 20, 0, 0, -1, 0, 0, 11); }, Hole },
     BooleanCase{ "inside_out_cutter_still_cuts", 2, [] { return Box(-10, -10, 0, 10, 10, 10); },
       [] { return InsideOut(Cylinder(3, 20, 0, 0, -1, 0, 0, 11)); }, 4000.0 - Hole },
+    BooleanCase{ "union_of_tube_and_support_cone", 0, [] { return Cylinder(2.4, 25, 0, 0, 0, 0, 200, 0); },
+      SupportCone, PolygonArea(25, 2.4) * 200 + ConeVolume },
     BooleanCase{ "inside_out_body_still_cut", 2, [] { return InsideOut(Box(-10, -10, 0, 10, 10, 10)); },
       [] { return Cylinder(3, 20, 0, 0, -1, 0, 0, 11); }, 4000.0 - Hole }),
   [](const ::testing::TestParamInfo<BooleanCase>& info) { return std::string(info.param.name); });

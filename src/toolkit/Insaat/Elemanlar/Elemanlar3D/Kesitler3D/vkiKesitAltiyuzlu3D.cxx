@@ -1,11 +1,11 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 
 #include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
-#include <vtkTriangleFilter.h>
 
 vtkStandardNewMacro(vkiKesitAltiyuzlu3D);
 
@@ -133,10 +133,25 @@ int vkiKesitAltiyuzlu3D::RequestData(vtkInformation*, vtkInformationVector**, vt
     output->DeepCopy(this->Faces);
     return 1;
   }
-  vtkNew<vtkTriangleFilter> triangles;
-  triangles->SetInputData(this->Faces);
-  triangles->Update();
-  output->DeepCopy(triangles->GetOutput());
+  // Two triangles per quadrilateral, keeping its orientation.
+  vtkNew<vtkPoints> points;
+  points->DeepCopy(this->Corners);
+  vtkNew<vtkCellArray> triangles;
+  triangles->AllocateExact(12, 36);
+  auto it = vtk::TakeSmartPointer(this->Faces->GetPolys()->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType n;
+    const vtkIdType* q;
+    it->GetCurrentCell(n, q);
+    const vtkIdType first[3] = { q[0], q[1], q[2] };
+    const vtkIdType second[3] = { q[0], q[2], q[3] };
+    triangles->InsertNextCell(3, first);
+    triangles->InsertNextCell(3, second);
+  }
+  output->Initialize();
+  output->SetPoints(points);
+  output->SetPolys(triangles);
   return 1;
 }
 

@@ -1,7 +1,7 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 
 #include <vtkCellArray.h>
-#include <vtkCleanPolyData.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
@@ -9,7 +9,67 @@
 #include <vtkTriangleFilter.h>
 #include <vtkTubeFilter.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
 vtkStandardNewMacro(vkiKesitDaire3D);
+
+namespace
+{
+/// Copies the polygons of `in` into `out` with exactly coincident points
+/// merged and polygons that collapse dropped. vtkTubeFilter gives each cap
+/// its own copies of the rim points; merging them closes the tube. (Done
+/// here rather than by vtkCleanPolyData, whose point locator costs more
+/// than the whole tube.)
+void MergeCoincidentPoints(vtkPolyData* in, vtkPolyData* out)
+{
+  vtkPoints* source = in->GetPoints();
+  const vtkIdType n = source ? source->GetNumberOfPoints() : 0;
+  vtkNew<vtkPoints> points;
+  points->SetDataType(source ? source->GetDataType() : VTK_FLOAT);
+  std::map<std::array<double, 3>, vtkIdType> seen;
+  std::vector<vtkIdType> merged(static_cast<std::size_t>(n));
+  for (vtkIdType i = 0; i < n; ++i)
+  {
+    std::array<double, 3> p;
+    source->GetPoint(i, p.data());
+    const auto found = seen.emplace(p, points->GetNumberOfPoints());
+    if (found.second)
+    {
+      points->InsertNextPoint(p.data());
+    }
+    merged[static_cast<std::size_t>(i)] = found.first->second;
+  }
+  vtkNew<vtkCellArray> polys;
+  polys->AllocateCopy(in->GetPolys());
+  std::vector<vtkIdType> ids;
+  auto it = vtk::TakeSmartPointer(in->GetPolys()->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType count;
+    const vtkIdType* cell;
+    it->GetCurrentCell(count, cell);
+    ids.clear();
+    for (vtkIdType k = 0; k < count; ++k)
+    {
+      const vtkIdType id = merged[static_cast<std::size_t>(cell[k])];
+      if (std::find(ids.begin(), ids.end(), id) == ids.end())
+      {
+        ids.push_back(id);
+      }
+    }
+    if (ids.size() >= 3)
+    {
+      polys->InsertNextCell(static_cast<vtkIdType>(ids.size()), ids.data());
+    }
+  }
+  out->Initialize();
+  out->SetPoints(points);
+  out->SetPolys(polys);
+}
+}
 
 vkiKesitDaire3D::vkiKesitDaire3D()
   : TubeFilter(vtkTubeFilter::New())
@@ -23,9 +83,8 @@ vkiKesitDaire3D::vkiKesitDaire3D()
 
 vkiKesitDaire3D::~vkiKesitDaire3D()
 {
-  if (this->CleanFilter)
+  if (this->TriangleFilter)
   {
-    this->CleanFilter->Delete();
     this->TriangleFilter->Delete();
   }
   this->TubeFilter->Delete();
@@ -87,30 +146,28 @@ void vkiKesitDaire3D::ConfigureTube()
   this->TubeFilter->SetReleaseDataFlag(this->GetReleaseDataFlag());
   if (!this->TriangleFilter && this->Triangulate)
   {
-    // vtkTubeFilter emits its caps as strips with their own copies of the
-    // rim points: triangulating and merging those makes the tube closed.
+    // vtkTubeFilter emits its sides and caps as triangle strips.
     this->TriangleFilter = vtkTriangleFilter::New();
     this->TriangleFilter->SetInputConnection(this->TubeFilter->GetOutputPort());
-    this->CleanFilter = vtkCleanPolyData::New();
-    this->CleanFilter->SetInputConnection(this->TriangleFilter->GetOutputPort());
   }
   if (this->TriangleFilter)
   {
     this->TriangleFilter->SetReleaseDataFlag(this->GetReleaseDataFlag());
-    this->CleanFilter->SetReleaseDataFlag(this->GetReleaseDataFlag());
   }
   this->TubeFilter->SetRadius(this->Radius);
   this->TubeFilter->SetNumberOfSides(this->NumberOfSides);
 }
 
-vtkAlgorithm* vkiKesitDaire3D::LastStage()
-{
-  return this->Triangulate ? static_cast<vtkAlgorithm*>(this->CleanFilter) : this->TubeFilter;
-}
-
 void vkiKesitDaire3D::BuildTube()
 {
-  this->LastStage()->Update();
+  if (this->Triangulate)
+  {
+    this->TriangleFilter->Update();
+  }
+  else
+  {
+    this->TubeFilter->Update();
+  }
 }
 
 int vkiKesitDaire3D::RequestData(vtkInformation*, vtkInformationVector**, vtkInformationVector* outputVector)
@@ -129,7 +186,14 @@ int vkiKesitDaire3D::RequestData(vtkInformation*, vtkInformationVector**, vtkInf
   }
   this->ConfigureTube();
   this->BuildTube();
-  output->ShallowCopy(vtkPolyData::SafeDownCast(this->LastStage()->GetOutputDataObject(0)));
+  if (this->Triangulate)
+  {
+    MergeCoincidentPoints(this->TriangleFilter->GetOutput(), output);
+  }
+  else
+  {
+    output->ShallowCopy(this->TubeFilter->GetOutput());
+  }
   return 1;
 }
 

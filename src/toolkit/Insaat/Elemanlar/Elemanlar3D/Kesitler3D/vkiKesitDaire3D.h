@@ -12,7 +12,6 @@
 
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
 
-class vtkCleanPolyData;
 class vtkPolyData;
 class vtkTriangleFilter;
 class vtkTubeFilter;
@@ -62,14 +61,12 @@ protected:
   vtkTubeFilter* TubeFilter;
   vtkPolyData* CenterLine;
   vtkTriangleFilter* TriangleFilter = nullptr;
-  vtkCleanPolyData* CleanFilter = nullptr;
 
 private:
   vkiKesitDaire3D(const vkiKesitDaire3D&) = delete;
   void operator=(const vkiKesitDaire3D&) = delete;
 
   void AllocateCenterLine();
-  vtkAlgorithm* LastStage();
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
 
+#include "Core/Vtk/vkfPointBounds.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
@@ -7,7 +8,6 @@
 #include <vtkPolyData.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -230,7 +230,7 @@ int vkiDelikAc3D::RequestData(vtkInformation*, vtkInformationVector** inputVecto
   {
     return 0;
   }
-  this->Input->GetBounds(this->Bounds);
+  vkfPointBounds(this->Input->GetPoints(), this->Bounds);
   this->ConfigureCut();
   this->CutHoles();
   this->Cutter->Finish(output);

@@ -1,5 +1,6 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
 
+#include "Core/Vtk/vkfPointBounds.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
@@ -124,7 +125,7 @@ int vkiKertikAc3D::RequestData(vtkInformation*, vtkInformationVector** inputVect
   {
     return 0;
   }
-  this->Input->GetBounds(this->Bounds);
+  vkfPointBounds(this->Input->GetPoints(), this->Bounds);
   this->ConfigureCut();
   this->CutNotches();
   this->Cutter->Finish(output);

@@ -1,0 +1,105 @@
+/**
+ * @class   vkiCozum
+ * @brief   Direct stiffness solver of a frame of nodes and bars for all load cases at once.
+ *
+ * Hand it the load cases, the nodes and the bars (in assembly order), then
+ * call Solve: 1 with displacements and end forces stored on the nodes and
+ * bars, or -1 when the system is unstable. The stiffness is assembled
+ * straight into band storage (n x half-bandwidth) in double precision and
+ * factorised by banded Cholesky; a system is unstable when a diagonal is
+ * not positive and finite, a pivot is not above a relative threshold of its
+ * diagonal, a bar's matrices are not finite, or a displacement is not finite.
+ * Units: t, m, rad. Every solve ends with a pause (GetBeklemeSuresi).
+ */
+#ifndef vkiCozum_h
+#define vkiCozum_h
+
+#include "vkiMatris.h"
+#include "vkiTaban.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <vector>
+
+class QObject;
+class vkiCubuk;
+class vkiDugum;
+class vkiYukCesiti;
+
+class vkiCozum : public vkiTaban
+{
+public:
+  static vkiCozum* New() { return new vkiCozum; }
+  const char* GetClassName() const override { return "vkmCozum"; }
+  /// Deletes at once.
+  void Release() override { this->Delete(); }
+
+  /// Not owned; the list's order is the order of the load cases.
+  void SetYukCesitleri(vkiYukCesiti* cases) { this->YukCesitleri = cases; }
+  /// Not owned; copied lists. The node order sets the equation numbers.
+  void SetDugumler(const std::vector<vkiDugum*>& nodes) { this->Dugumler = nodes; }
+  /// Not owned; bars are assembled and their end forces computed in this order.
+  void SetCubuklar(const std::vector<vkiCubuk*>& bars) { this->Cubuklar = bars; }
+
+  /// Pause at the end of every solve, in ms; a new solver takes the default.
+  void SetBeklemeSuresi(int ms) { this->BeklemeSuresi = ms; }
+  int GetBeklemeSuresi() const { return this->BeklemeSuresi; }
+  /// The pause new solvers start with; 2000 ms unless changed.
+  static void SetVarsayilanBeklemeSuresi(int ms);
+  static int GetVarsayilanBeklemeSuresi();
+
+  /// Solves the model. progress: any QObject with slots setRange(int, int)
+  /// and setValue(int), updated through queued calls (0..6); log: receives
+  /// the stage texts with elapsed times. Both may be null. 1 or -1.
+  int Solve(QObject* progress, QStringList* log);
+
+  /// The stages of Solve, in order, for callers that time them. Each
+  /// returns false when the system turns out unstable.
+  void PrepareModel();
+  bool PrepareCubuklar();
+  void AssignKodNumaralari();
+  void CreateMatrisler();
+  bool AssembleRijitlikMatrisi();
+  void BuildYukMatrisi();
+  bool ComputeBantGenisligi();
+  bool CholeskyAyristir();
+  bool CholeskyCoz();
+  void ComputeUcKuvvetleri();
+  void FreeMatrisler();
+
+  /// Number of equations n and the half-bandwidth with the diagonal.
+  int GetDenklemSayisi() const { return this->DenklemSayisi; }
+  int GetBantGenisligi() const { return this->BantGenisligi; }
+  /// The band (n rows; row i holds K(i, i) ... K(i, i + hb - 1) from column 0)
+  /// and the load vectors, one row per load case, n wide (solutions after CholeskyCoz).
+  vkiMatris& GetBant() { return this->Bant; }
+  vkiMatris& GetCozumler() { return this->U; }
+
+protected:
+  vkiCozum();
+
+private:
+  void Ilerleme(int value);
+  /// Appends a line to the log and, when given, its debug text to Qt's
+  /// debug output, each followed by the elapsed time when asked.
+  void Kaydet(const QString& text, const QString& debugText, bool withTime);
+  void Basarisiz();
+  void Bitir();
+
+  vkiYukCesiti* YukCesitleri = nullptr;
+  std::vector<vkiDugum*> Dugumler;
+  std::vector<vkiCubuk*> Cubuklar;
+  int BeklemeSuresi;
+
+  int DenklemSayisi = 0;
+  int BantGenisligi = 0;
+  vkiMatris Bant;
+  vkiMatris U;
+
+  QObject* Progress = nullptr;
+  QStringList* Log = nullptr;
+  QElapsedTimer Saat;
+};
+
+#endif

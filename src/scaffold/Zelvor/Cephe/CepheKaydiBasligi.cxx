@@ -1,0 +1,9 @@
+#include "Zelvor/Cephe/CepheKaydiBasligi.h"
+
+#include <QDataStream>
+
+bool CepheKaydiBasligi::Read(QDataStream& stream)
+{
+  stream >> this->Etiket >> this->Kimlik >> this->X1 >> this->Y1 >> this->X2 >> this->Y2;
+  return stream.status() == QDataStream::Ok;
+}

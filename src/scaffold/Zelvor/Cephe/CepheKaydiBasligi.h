@@ -1,0 +1,28 @@
+/**
+ * @class   CepheKaydiBasligi
+ * @brief   The head of a stored facade record that its holder reads before
+ *          it chooses the facade that reads the rest: type tag, id, line.
+ */
+#ifndef CepheKaydiBasligi_h
+#define CepheKaydiBasligi_h
+
+#include <QString>
+
+class QDataStream;
+
+struct CepheKaydiBasligi
+{
+  QString Etiket;
+  qint64 Kimlik = 0;
+  double X1 = 0;
+  double Y1 = 0;
+  double X2 = 0;
+  double Y2 = 0;
+
+  /// Reads the head; false when the stream fails.
+  bool Read(QDataStream& stream);
+  /// Whether the tag names the given class.
+  bool Is(const char* sinif) const { return this->Etiket == QLatin1String(sinif); }
+};
+
+#endif

@@ -1,0 +1,259 @@
+#include "CepheZinciri.h"
+
+#include "CubukModelGeometrisi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int YayNoktaSayisi = 37;
+// A last point this near the first closes the outline without a wall of its own (cm).
+constexpr double KapanisAraligi = 10.0;
+
+double UzaklikKare(const PlanNoktasi& p, double x, double y)
+{
+  return (p[0] - x) * (p[0] - x) + (p[1] - y) * (p[1] - y);
+}
+
+bool Birlestirir(const CepheSegmenti& s, const PlanNoktasi& p, const PlanNoktasi& q)
+{
+  return (s.X1 == p[0] && s.Y1 == p[1] && s.X2 == q[0] && s.Y2 == q[1]) ||
+    (s.X1 == q[0] && s.Y1 == q[1] && s.X2 == p[0] && s.Y2 == p[1]);
+}
+
+bool HerhangiBirlestirir(const std::vector<CepheSegmenti>& segmentler, const PlanNoktasi& p, const PlanNoktasi& q)
+{
+  return std::any_of(segmentler.begin(), segmentler.end(),
+    [&](const CepheSegmenti& s) { return Birlestirir(s, p, q); });
+}
+
+// Index of the point nearest (x, y); a later point wins only when strictly nearer.
+int EnYakin(const std::vector<PlanNoktasi>& noktalar, double x, double y)
+{
+  int enYakin = -1;
+  double enIyi = 1e10;
+  for (int i = 0; i < static_cast<int>(noktalar.size()); ++i)
+  {
+    const double d = std::sqrt(UzaklikKare(noktalar[i], x, y));
+    if (d < enIyi)
+    {
+      enIyi = d;
+      enYakin = i;
+    }
+  }
+  return enYakin;
+}
+
+// Replaces items c and c + 1 of the list by the given ones (only c when it is the last).
+template <class T>
+void Degistir(std::vector<T>& liste, int c, const std::vector<T>& yeni)
+{
+  const auto bas = liste.begin() + c;
+  const auto son = liste.begin() + std::min<std::size_t>(liste.size(), static_cast<std::size_t>(c) + 2);
+  liste.insert(liste.erase(bas, son), yeni.begin(), yeni.end());
+}
+}
+
+void CepheZinciri::Clear()
+{
+  this->Noktalar.clear();
+  this->Kenarlar.clear();
+  this->Gruplar.clear();
+  this->Segmentler.clear();
+}
+
+void CepheZinciri::ChainByNearest(std::vector<PlanNoktasi>& noktalar, int from)
+{
+  const int n = static_cast<int>(noktalar.size());
+  for (int a = std::max(from, 0); a + 1 < n; ++a)
+  {
+    int enYakin = a + 1;
+    double enIyi = UzaklikKare(noktalar[a + 1], noktalar[a][0], noktalar[a][1]);
+    for (int j = a + 2; j < n; ++j)
+    {
+      const double d = UzaklikKare(noktalar[j], noktalar[a][0], noktalar[a][1]);
+      if (d < enIyi)
+      {
+        enIyi = d;
+        enYakin = j;
+      }
+    }
+    std::swap(noktalar[a + 1], noktalar[enYakin]);
+  }
+}
+
+std::vector<PlanNoktasi> CepheZinciri::ArcPoints(const CepheSegmenti& s)
+{
+  const double a = std::hypot(s.X2 - s.X1, s.Y2 - s.Y1) / 2.0;
+  const double b = std::abs(s.Deger);
+  const double theta = std::atan2(s.Y2 - s.Y1, s.X2 - s.X1);
+  const PlanNoktasi m = { (s.X1 + s.X2) / 2.0, (s.Y1 + s.Y2) / 2.0 };
+  const double phi = s.Deger > 0 ? 0.0 : 180.0;
+  std::vector<PlanNoktasi> yay;
+  yay.reserve(YayNoktaSayisi);
+  for (int k = 0; k < YayNoktaSayisi; ++k)
+  {
+    yay.push_back(ElipsNoktasi(a, b, phi + 5.0 * k, theta, m));
+  }
+  return yay;
+}
+
+void CepheZinciri::OrderBySegments(const std::vector<CepheSegmenti>& segmentler)
+{
+  std::vector<PlanNoktasi>& p = this->Noktalar;
+  for (int i = 0; i + 1 < static_cast<int>(p.size()); ++i)
+  {
+    for (int j = i + 1; j < static_cast<int>(p.size()); ++j)
+    {
+      if (HerhangiBirlestirir(segmentler, p[i], p[j]))
+      {
+        std::swap(p[i + 1], p[j]);
+        ChainByNearest(p, i + 1);
+        break;
+      }
+    }
+  }
+}
+
+void CepheZinciri::BendArc(const CepheSegmenti& segment, int segmentNo, int& sonrakiGrup)
+{
+  const int n = static_cast<int>(this->Noktalar.size());
+  const int v = EnYakin(this->Noktalar, segment.X1, segment.Y1);
+  const int u = EnYakin(this->Noktalar, segment.X2, segment.Y2);
+  if (v < 0 || u < 0)
+  {
+    return; // no chain point within the plan's range
+  }
+  // The segment's edge is (c, c + 1); ends further apart mean it closes the chain.
+  const int c = std::abs(v - u) > 1 ? n - 1 : std::min(v, u);
+
+  std::vector<PlanNoktasi> yay = ArcPoints(segment);
+  const PlanNoktasi& pc = this->Noktalar[c];
+  if (!(UzaklikKare(yay.front(), pc[0], pc[1]) < UzaklikKare(yay.back(), pc[0], pc[1])))
+  {
+    std::reverse(yay.begin(), yay.end());
+  }
+
+  // The flags stay one per chain edge: the arc's own edges are outline, and
+  // the edge leaving its last point is the one that left the point it replaces.
+  std::vector<bool> kenarlar(YayNoktaSayisi, true);
+  kenarlar.back() = this->Kenarlar[c + 1 < n ? c + 1 : c];
+
+  Degistir(this->Noktalar, c, yay);
+  Degistir(this->Kenarlar, c, kenarlar);
+  Degistir(this->Gruplar, c, std::vector<int>(YayNoktaSayisi, sonrakiGrup));
+  Degistir(this->Segmentler, c, std::vector<int>(YayNoktaSayisi, segmentNo));
+  ++sonrakiGrup;
+}
+
+void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY)
+{
+  this->Clear();
+  std::vector<PlanNoktasi>& p = this->Noktalar;
+  for (const CepheSegmenti& s : segmentler)
+  {
+    p.push_back({ s.X1, s.Y1 });
+    p.push_back({ s.X2, s.Y2 });
+  }
+  ChainByNearest(p, 0);
+  // Outline joints give equal neighbours; keep one of each run.
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  this->OrderBySegments(segmentler);
+
+  const int n = static_cast<int>(p.size());
+  for (int i = 0; i < n; ++i)
+  {
+    this->Kenarlar.push_back(HerhangiBirlestirir(segmentler, p[i], p[(i + 1) % n]));
+    this->Gruplar.push_back(i);
+    this->Segmentler.push_back(-1);
+  }
+
+  int sonrakiGrup = n;
+  for (int k = 0; k < static_cast<int>(segmentler.size()) && p.size() >= 2; ++k)
+  {
+    const CepheSegmenti& s = segmentler[k];
+    if (s.Y1 != 0 && s.Deger != 0)
+    {
+      this->BendArc(s, k, sonrakiGrup);
+    }
+  }
+
+  for (PlanNoktasi& q : p)
+  {
+    q = { YuvarlakSantim(q[0] * olcek + orijinX), YuvarlakSantim(q[1] * olcek + orijinY) };
+  }
+}
+
+std::vector<CepheNoktaListesi> CepheZinciri::SplitFacades() const
+{
+  std::vector<CepheNoktaListesi> listeler;
+  const int n = static_cast<int>(this->Noktalar.size());
+  if (n < 2)
+  {
+    return listeler;
+  }
+  int l = 0;
+  while (l < n - 1)
+  {
+    CepheNoktaListesi liste;
+    liste.Noktalar.push_back(l);
+    int son = l + 1;
+    if (this->Gruplar[son] == this->Gruplar[l])
+    {
+      while (son + 1 < n && this->Gruplar[son + 1] == this->Gruplar[l])
+      {
+        ++son;
+      }
+    }
+    for (int j = l + 1; j <= son; ++j)
+    {
+      liste.Noktalar.push_back(j);
+    }
+    if (liste.Noktalar.size() > 2)
+    {
+      liste.Segment = this->Segmentler[l];
+    }
+    listeler.push_back(liste);
+    l = son;
+  }
+
+  const PlanNoktasi& ilk = this->Noktalar.front();
+  if (std::sqrt(UzaklikKare(this->Noktalar.back(), ilk[0], ilk[1])) > KapanisAraligi)
+  {
+    CepheNoktaListesi kapanis;
+    kapanis.Noktalar = { 0, n - 1 };
+    listeler.push_back(kapanis);
+  }
+  else
+  {
+    listeler.back().Noktalar.push_back(0);
+    listeler.back().IlkNoktayaKapanir = true;
+  }
+  return listeler;
+}
+
+bool CepheZinciri::ContainsPoint(double x, double y) const
+{
+  const std::vector<PlanNoktasi>& p = this->Noktalar;
+  const std::size_t n = p.size();
+  int sarim = 0;
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    const PlanNoktasi& a = p[i];
+    const PlanNoktasi& b = p[(i + 1) % n];
+    const double sol = (b[0] - a[0]) * (y - a[1]) - (x - a[0]) * (b[1] - a[1]);
+    if (a[1] <= y)
+    {
+      if (b[1] > y && sol > 0)
+      {
+        ++sarim;
+      }
+    }
+    else if (b[1] <= y && sol < 0)
+    {
+      --sarim;
+    }
+  }
+  return sarim != 0;
+}

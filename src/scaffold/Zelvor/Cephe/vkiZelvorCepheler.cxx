@@ -1,0 +1,373 @@
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+
+#include "AkisTamsayilari.h"
+#include "CubukModelGeometrisi.h"
+#include "vkiKayitKimlikleri.h"
+#include "Zelvor/Cephe/CepheKaydiBasligi.h"
+#include "Zelvor/Cephe/CepheYonlendirme.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <vtkCellArray.h>
+#include <vtkCellData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkUnsignedCharArray.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+// The probe module that decides a straight facade's direction is this wide,
+// and the start corner is tried this far from the wall (cm).
+constexpr double ProbeGenisligi = 10.0;
+constexpr double DenemeDuvarUzakligi = 5.0;
+// A stored facade farther than this from every new one finds none (cm).
+constexpr double EslesmeSiniri = 1e9;
+
+const unsigned char KenarsizDuvar[3] = { 48, 214, 200 };
+const unsigned char KenarliDuvar[3] = { 244, 164, 96 };
+const unsigned char TabanTavan[3] = { 127, 255, 0 };
+
+bool AyniTamsayi(const PlanNoktasi& p, const double q[2])
+{
+  return std::trunc(p[0]) == std::trunc(q[0]) && std::trunc(p[1]) == std::trunc(q[1]);
+}
+
+bool AyniKenar(const PlanNoktasi& a, const PlanNoktasi& b, const double p1[2], const double p2[2])
+{
+  return (AyniTamsayi(a, p1) && AyniTamsayi(b, p2)) || (AyniTamsayi(a, p2) && AyniTamsayi(b, p1));
+}
+}
+
+vkiZelvorCepheler* vkiZelvorCepheler::New()
+{
+  return new vkiZelvorCepheler;
+}
+
+vkiZelvorCepheler::~vkiZelvorCepheler()
+{
+  this->Clear();
+  if (this->OutlinePolyData)
+  {
+    this->OutlinePolyData->Delete();
+  }
+}
+
+void vkiZelvorCepheler::DeleteFacades()
+{
+  // Unlisted first: a facade's elements may still ask the collection.
+  QVector<vkiZelvorCephe*> eskiler;
+  eskiler.swap(this->Cepheler);
+  this->CepheNoktalari.clear();
+  for (vkiZelvorCephe* cephe : eskiler)
+  {
+    cephe->ClearElements(true);
+    delete cephe;
+  }
+}
+
+void vkiZelvorCepheler::Clear()
+{
+  this->Outline.clear();
+  this->Zincir.Clear();
+  this->DeleteFacades();
+}
+
+void vkiZelvorCepheler::AddOutlineSegment(double x1, double y1, double x2, double y2, double value)
+{
+  this->Outline.push_back({ YuvarlakSantim(x1), YuvarlakSantim(y1), YuvarlakSantim(x2), YuvarlakSantim(y2), value });
+}
+
+void vkiZelvorCepheler::SetOrigin(double x, double y)
+{
+  this->Orijin[0] = x;
+  this->Orijin[1] = y;
+}
+
+QVector<vkiZelvorCephe*> vkiZelvorCepheler::MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const
+{
+  QVector<vkiZelvorCephe*> yeniler;
+  const std::vector<PlanNoktasi>& zincir = this->Zincir.GetNoktalar();
+  for (const CepheNoktaListesi& liste : this->Zincir.SplitFacades())
+  {
+    std::vector<PlanNoktasi> p;
+    for (int i : liste.Noktalar)
+    {
+      p.push_back(zincir[i]);
+    }
+    if (liste.Segment < 0)
+    {
+      yeniler.push_back(vkiZelvorCephe::New());
+    }
+    else
+    {
+      const CepheSegmenti& s = this->Outline[liste.Segment];
+      vkiZelvorEgimliCephe* egimli = vkiZelvorEgimliCephe::New();
+      egimli->SetRise(s.Deger * this->Olcek);
+      const auto olcekli = [this](double v, int eksen) { return YuvarlakSantim(v * this->Olcek + this->Orijin[eksen]); };
+      egimli->SetLine(olcekli(s.X1, 0), olcekli(s.Y1, 1), olcekli(s.X2, 0), olcekli(s.Y2, 1));
+      // The chord's middle inside the building: the arc bulges out of it.
+      const PlanNoktasi& ilk = p.front();
+      const PlanNoktasi& son = p[p.size() - (liste.IlkNoktayaKapanir ? 2 : 1)];
+      egimli->SetOutward(this->ContainsPoint((ilk[0] + son[0]) / 2.0, (ilk[1] + son[1]) / 2.0));
+      yeniler.push_back(egimli);
+    }
+    noktalar.push_back(p);
+  }
+  return yeniler;
+}
+
+void vkiZelvorCepheler::FinishFacades(const QVector<vkiZelvorCephe*>& yeniler)
+{
+  const BinaIciMi icinde = [this](double x, double y) { return this->ContainsPoint(x, y); };
+  int sayac = 1;
+  for (int k = 0; k < yeniler.size(); ++k)
+  {
+    vkiZelvorCephe* cephe = yeniler[k];
+    cephe->SetMapper(this->Mapper);
+    cephe->SetSahip(this);
+    if (std::strcmp(cephe->GetClassName(), vkiZelvorCephe::StaticClassName()) == 0)
+    {
+      const PlanNoktasi& f = this->CepheNoktalari[k].front();
+      const PlanNoktasi& e = this->CepheNoktalari[k].back();
+      const double boy = std::hypot(e[0] - f[0], e[1] - f[1]);
+      OrientOutward(*cephe, f, e, ProbeGenisligi, boy / 2.0, DenemeDuvarUzakligi, icinde);
+      cephe->SetReferenceDistance(0.0);
+      cephe->SetWallDistance(0.0);
+    }
+    cephe->SetName(QCoreApplication::translate("vkiZelvorCepheler", "Cephe-%1").arg(sayac++));
+    this->Cepheler.push_back(cephe);
+  }
+}
+
+void vkiZelvorCepheler::GenerateFacades()
+{
+  this->DeleteFacades();
+  this->Zincir.Build(this->Outline, this->Olcek, this->Orijin[0], this->Orijin[1]);
+  const QVector<vkiZelvorCephe*> yeniler = this->MakeFacades(this->CepheNoktalari);
+  this->FinishFacades(yeniler);
+}
+
+std::vector<PlanNoktasi> vkiZelvorCepheler::GetFacadePoints(const vkiZelvorCephe* cephe) const
+{
+  const int k = this->Cepheler.indexOf(const_cast<vkiZelvorCephe*>(cephe));
+  return k < 0 ? std::vector<PlanNoktasi>() : this->CepheNoktalari[k];
+}
+
+vtkPolyData* vkiZelvorCepheler::BuildOutlineActor()
+{
+  if (!this->OutlinePolyData)
+  {
+    this->OutlinePolyData = vtkPolyData::New();
+  }
+  const std::vector<PlanNoktasi>& zincir = this->Zincir.GetNoktalar();
+  const std::vector<bool>& kenarlar = this->Zincir.GetKenarBayraklari();
+  const vtkIdType n = static_cast<vtkIdType>(zincir.size());
+  auto noktalar = vtkSmartPointer<vtkPoints>::New();
+  auto hucreler = vtkSmartPointer<vtkCellArray>::New();
+  auto renkler = vtkSmartPointer<vtkUnsignedCharArray>::New();
+  renkler->SetName("Colors");
+  renkler->SetNumberOfComponents(3);
+  for (const PlanNoktasi& p : zincir)
+  {
+    noktalar->InsertNextPoint(p[0], p[1], 0.0);
+    noktalar->InsertNextPoint(p[0], p[1], this->BinaYuksekligi);
+  }
+  for (vtkIdType k = 0; k < n; ++k)
+  {
+    const vtkIdType duvar[4] = { 2 * k, (2 * k + 2) % (2 * n), (2 * k + 3) % (2 * n), 2 * k + 1 };
+    hucreler->InsertNextCell(4, duvar);
+    renkler->InsertNextTypedTuple(kenarlar[k] ? KenarliDuvar : KenarsizDuvar);
+  }
+  if (n > 0)
+  {
+    for (int yuz = 0; yuz < 2; ++yuz) // floor on the even ids, roof on the odd ones
+    {
+      hucreler->InsertNextCell(n);
+      for (vtkIdType k = 0; k < n; ++k)
+      {
+        hucreler->InsertCellPoint(2 * k + yuz);
+      }
+      renkler->InsertNextTypedTuple(TabanTavan);
+    }
+  }
+  this->OutlinePolyData->Initialize();
+  this->OutlinePolyData->SetPoints(noktalar);
+  this->OutlinePolyData->SetPolys(hucreler);
+  this->OutlinePolyData->GetCellData()->SetScalars(renkler);
+  return this->OutlinePolyData;
+}
+
+void vkiZelvorCepheler::SetFacadeColor(const vkiZelvorCephe* cephe, unsigned char r, unsigned char g, unsigned char b)
+{
+  if (!this->OutlinePolyData)
+  {
+    return;
+  }
+  auto* renkler = vtkUnsignedCharArray::SafeDownCast(this->OutlinePolyData->GetCellData()->GetScalars());
+  const std::vector<PlanNoktasi>& zincir = this->Zincir.GetNoktalar();
+  const std::size_t n = zincir.size();
+  if (!renkler || renkler->GetNumberOfTuples() < static_cast<vtkIdType>(n))
+  {
+    return;
+  }
+  const std::vector<PlanNoktasi> noktalar = this->GetFacadePoints(cephe);
+  const unsigned char renk[3] = { r, g, b };
+  for (std::size_t i = 0; i + 1 < noktalar.size(); ++i)
+  {
+    const double p1[2] = { noktalar[i][0], noktalar[i][1] };
+    const double p2[2] = { noktalar[i + 1][0], noktalar[i + 1][1] };
+    for (std::size_t k = 0; k < n; ++k) // wall k stands on chain points k and k + 1
+    {
+      if (AyniKenar(zincir[k], zincir[(k + 1) % n], p1, p2))
+      {
+        renkler->SetTypedTuple(static_cast<vtkIdType>(k), renk);
+      }
+    }
+  }
+  renkler->Modified();
+  this->OutlinePolyData->Modified();
+}
+
+vkiZelvorCephe* vkiZelvorCepheler::FindFacade(const double p1[2], const double p2[2]) const
+{
+  for (int k = 0; k < this->Cepheler.size(); ++k)
+  {
+    const std::vector<PlanNoktasi>& noktalar = this->CepheNoktalari[k];
+    for (std::size_t i = 0; i + 1 < noktalar.size(); ++i)
+    {
+      if (AyniKenar(noktalar[i], noktalar[i + 1], p1, p2))
+      {
+        return this->Cepheler[k];
+      }
+    }
+  }
+  return nullptr;
+}
+
+vkiZelvorCephe* vkiZelvorCepheler::GetFirstFacadeWithElements() const
+{
+  for (vkiZelvorCephe* cephe : this->Cepheler)
+  {
+    if (!cephe->GetElements().isEmpty())
+    {
+      return cephe;
+    }
+  }
+  return this->Cepheler.isEmpty() ? nullptr : this->Cepheler.front();
+}
+
+void vkiZelvorCepheler::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  stream << QString::fromLatin1(StaticClassName()) << ids.Kimlik(this);
+  stream << this->BinaYuksekligi << this->Olcek << this->Orijin[0] << this->Orijin[1];
+  WriteSignExtended(stream, static_cast<int>(this->Outline.size()));
+  for (const CepheSegmenti& s : this->Outline)
+  {
+    stream << s.X1 << s.Y1 << s.X2 << s.Y2 << s.Deger;
+  }
+  WriteSignExtended(stream, this->Cepheler.size());
+  for (vkiZelvorCephe* cephe : this->Cepheler)
+  {
+    cephe->Save(stream, ids);
+  }
+}
+
+bool vkiZelvorCepheler::Load(QDataStream& stream)
+{
+  double h = 0;
+  double olcek = 0;
+  double x = 0;
+  double y = 0;
+  qint64 segmentSayisi = 0;
+  stream >> h >> olcek >> x >> y >> segmentSayisi;
+  if (stream.status() != QDataStream::Ok || segmentSayisi < 0)
+  {
+    return false;
+  }
+  this->Clear();
+  this->BinaYuksekligi = h;
+  this->Olcek = olcek;
+  this->SetOrigin(x, y);
+  for (qint64 i = 0; i < segmentSayisi && stream.status() == QDataStream::Ok; ++i)
+  {
+    CepheSegmenti s;
+    stream >> s.X1 >> s.Y1 >> s.X2 >> s.Y2 >> s.Deger;
+    this->Outline.push_back(s);
+  }
+  qint64 cepheSayisi = 0;
+  stream >> cepheSayisi;
+  if (stream.status() != QDataStream::Ok || cepheSayisi < 0)
+  {
+    this->Outline.clear();
+    return false;
+  }
+  this->GenerateFacades();
+  std::vector<bool> alindi(static_cast<std::size_t>(this->Cepheler.size()), false);
+  for (qint64 j = 0; j < cepheSayisi; ++j)
+  {
+    if (!this->LoadFacade(stream, alindi))
+    {
+      return false;
+    }
+  }
+  return stream.status() == QDataStream::Ok;
+}
+
+bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi)
+{
+  CepheKaydiBasligi baslik;
+  if (!baslik.Read(stream))
+  {
+    return false;
+  }
+  const bool egimli = baslik.Is(vkiZelvorEgimliCephe::StaticClassName());
+  if (!egimli && !baslik.Is(vkiZelvorCephe::StaticClassName()))
+  {
+    // Its body's length is unknown to any other reader: nothing after it can be read.
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
+  }
+
+  // Each new facade takes at most one stored facade: the nearest by midpoint.
+  const double mx = (baslik.X1 + baslik.X2) / 2.0;
+  const double my = (baslik.Y1 + baslik.Y2) / 2.0;
+  int enYakin = -1;
+  double enIyi = EslesmeSiniri;
+  for (int k = 0; k < this->Cepheler.size(); ++k)
+  {
+    const double* p1 = this->Cepheler[k]->GetP1();
+    const double* p2 = this->Cepheler[k]->GetP2();
+    const double d = std::hypot((p1[0] + p2[0]) / 2.0 - mx, (p1[1] + p2[1]) / 2.0 - my);
+    if (!alindi[k] && d < enIyi)
+    {
+      enIyi = d;
+      enYakin = k;
+    }
+  }
+  if (enYakin < 0)
+  {
+    // Nothing to receive it: read it past, then drop it.
+    std::unique_ptr<vkiZelvorCephe> fazla(egimli ? vkiZelvorEgimliCephe::New() : vkiZelvorCephe::New());
+    return fazla->Load(stream);
+  }
+  vkiZelvorCephe* cephe = this->Cepheler[enYakin];
+  if (!baslik.Is(cephe->GetClassName()))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
+  }
+  alindi[enYakin] = true;
+  return cephe->Load(stream);
+}
+
+vkiZelvorCepheler* gCepheler()
+{
+  static vkiZelvorCepheler* const cepheler = vkiZelvorCepheler::New();
+  return cepheler;
+}

@@ -1,0 +1,120 @@
+/**
+ * @class   vkiZelvorCepheler
+ * @brief   The building's plan outline and the facades made from it.
+ *
+ * The outline is a list of segments; GenerateFacades walks them into a
+ * chain of plan points (CepheZinciri) and cuts it into facades: a straight
+ * facade per chain edge, a sloped facade (vkiZelvorEgimliCephe) per bent
+ * segment, and a closing facade back to the start when the outline is
+ * open. New facades are turned so that their scaffold stands outside the
+ * building, named "Cephe-1", "Cephe-2", ... and given the mapper. Every
+ * regeneration, Clear and Load replaces the facades entirely: the old ones
+ * are deleted with their elements and results.
+ *
+ * The program-wide collection is gCepheler(). All operations run on the
+ * GUI thread.
+ */
+#ifndef vkiZelvorCepheler_h
+#define vkiZelvorCepheler_h
+
+#include "Zelvor/Cephe/CepheZinciri.h"
+#include "Zelvor/Cephe/vkiCepheSahibi.h"
+
+#include <QVector>
+
+#include <vector>
+
+class QDataStream;
+class vkfSpeedyPolyDataMapper;
+class vkiKayitKimlikleri;
+class vkiZelvorCephe;
+class vtkPolyData;
+
+class vkiZelvorCepheler : public vkiCepheSahibi
+{
+public:
+  /// An empty collection: building height 100, scale 1, origin (0, 0).
+  static vkiZelvorCepheler* New();
+  static const char* StaticClassName() { return "vkiZelvorCepheler"; }
+  /// Deletes the facades and the outline poly data.
+  virtual ~vkiZelvorCepheler();
+
+  /// Deletes the outline, the chain and every facade (with its elements).
+  void Clear();
+  /// Appends an outline segment; coordinates are taken to whole numbers
+  /// (halves away from zero), the value is kept as given.
+  void AddOutlineSegment(double x1, double y1, double x2, double y2, double value);
+  const std::vector<CepheSegmenti>& GetOutline() const { return this->Outline; }
+
+  void SetBuildingHeight(double h) { this->BinaYuksekligi = h; }
+  double GetBuildingHeight() const override { return this->BinaYuksekligi; }
+  /// The plan origin added to the scaled outline coordinates (cm).
+  void SetOrigin(double x, double y);
+  const double* GetOrigin() const { return this->Orijin; }
+  double GetScale() const { return this->Olcek; }
+  /// The mapper that draws the solids; given to every facade. Not owned.
+  void SetMapper(vkfSpeedyPolyDataMapper* mapper) { this->Mapper = mapper; }
+
+  /// Makes the chain and a new set of facades from the outline; the old
+  /// facades are deleted.
+  void GenerateFacades();
+  const QVector<vkiZelvorCephe*>& GetFacades() const { return this->Cepheler; }
+  const CepheZinciri& GetChain() const { return this->Zincir; }
+  /// The chain points a facade was made from; empty for an unknown facade.
+  std::vector<PlanNoktasi> GetFacadePoints(const vkiZelvorCephe* cephe) const;
+  /// Whether a plan point lies inside the building (the chain polygon).
+  bool ContainsPoint(double x, double y) const { return this->Zincir.ContainsPoint(x, y); }
+
+  /// Builds and keeps the outline's walls, floor and roof, each wall
+  /// coloured by whether an outline segment runs along it.
+  vtkPolyData* BuildOutlineActor();
+  vtkPolyData* GetOutlinePolyData() const { return this->OutlinePolyData; }
+  /// Colours the walls of the facade (bytes) in the outline poly data.
+  void SetFacadeColor(const vkiZelvorCephe* cephe, unsigned char r, unsigned char g, unsigned char b);
+
+  /// The first facade with two consecutive points at p1 and p2 (either
+  /// order, compared as whole numbers cut toward zero); null when none.
+  vkiZelvorCephe* FindFacade(const double p1[2], const double p2[2]) const;
+  /// The first facade that holds elements, else the first facade; null
+  /// only without facades. Looked up on every call.
+  vkiZelvorCephe* GetFirstFacadeWithElements() const;
+
+  /// Writes the collection record: tag, id, building height, scale,
+  /// origin, the outline and every facade's record.
+  void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
+  /// Reads the record after its tag and id: the outline, GenerateFacades,
+  /// then each stored facade into the unclaimed new facade whose line's
+  /// midpoint is nearest to the stored one. A stored facade is read by the
+  /// reader of its own tag: a tag of no facade class, or a nearest facade
+  /// of another class, fails the read (stream status set to corrupt data);
+  /// stored facades left without a new facade are read and dropped. False
+  /// on any failure of the stream or of a facade's record.
+  bool Load(QDataStream& stream);
+
+private:
+  vkiZelvorCepheler() = default;
+  vkiZelvorCepheler(const vkiZelvorCepheler&) = delete;
+  vkiZelvorCepheler& operator=(const vkiZelvorCepheler&) = delete;
+
+  void DeleteFacades();
+  /// The facades of one chain walk, in walking order, not yet finished.
+  QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
+  void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
+  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
+
+  std::vector<CepheSegmenti> Outline;
+  CepheZinciri Zincir;
+  QVector<vkiZelvorCephe*> Cepheler;
+  std::vector<std::vector<PlanNoktasi>> CepheNoktalari; // per facade, same index
+  vtkPolyData* OutlinePolyData = nullptr;
+  vkfSpeedyPolyDataMapper* Mapper = nullptr;
+  double BinaYuksekligi = 100.0;
+  double Olcek = 1.0;
+  double Orijin[2] = { 0.0, 0.0 };
+};
+
+/// The program-wide facade collection, created empty on first use and
+/// alive until the process ends.
+vkiZelvorCepheler* gCepheler();
+
+#endif

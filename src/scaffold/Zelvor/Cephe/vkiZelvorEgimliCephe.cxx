@@ -1,0 +1,318 @@
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+
+#include "AkisTamsayilari.h"
+#include "vkiKayitKimlikleri.h"
+#include "vkiYukCesiti.h"
+#include "Zelvor/Cephe/CepheKaydiBasligi.h"
+#include "Zelvor/Cephe/CepheYonlendirme.h"
+#include "Zelvor/Cephe/vkiYerelCerceve.h"
+#include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// The probe that orients a part stands this much wider than the wall distance (cm).
+constexpr double ProbePayi = 100.0;
+// Parts lie this many module lengths apart in the result frame.
+constexpr double SonucAraligi = 1.3;
+}
+
+vkiZelvorEgimliCephe* vkiZelvorEgimliCephe::New()
+{
+  return new vkiZelvorEgimliCephe;
+}
+
+vkiZelvorEgimliCephe::vkiZelvorEgimliCephe()
+{
+  this->SonuclarinSahibi = false;
+}
+
+vkiZelvorEgimliCephe::~vkiZelvorEgimliCephe()
+{
+  this->ClearElements(true);
+  vkiZelvorCepheAnaliz::DeleteResults(*this);
+}
+
+// --- Elements -------------------------------------------------------------------
+
+void vkiZelvorEgimliCephe::ClearElements(bool reset)
+{
+  vkiZelvorCepheAnaliz::DeleteResults(*this); // it lists the parts' results
+  QVector<vkiZelvorCephe*> parcalar;
+  parcalar.swap(this->Parcalar);
+  for (vkiZelvorCephe* parca : parcalar)
+  {
+    parca->ClearElements(reset);
+    delete parca;
+  }
+  // Only the own elements are left for the facade to delete; the reset
+  // leaves the wall distance override alone here.
+  this->Elemanlar = this->KendiElemanlari;
+  this->KendiElemanlari.clear();
+  const double yerine = this->DuvarUzakligiYerine;
+  vkiZelvorCephe::ClearElements(reset);
+  if (reset)
+  {
+    this->DuvarUzakligiYerine = yerine;
+    this->ModulAraligi = 0.0;
+  }
+}
+
+void vkiZelvorEgimliCephe::AttachElements()
+{
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    parca->AttachElements();
+  }
+}
+
+QVector<vkiElemanTaban*>& vkiZelvorEgimliCephe::GetElements()
+{
+  // Read afresh: an element deleted from a part leaves only the part's list.
+  this->Elemanlar.clear();
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    this->Elemanlar += parca->GetElements();
+  }
+  this->Elemanlar += this->KendiElemanlari;
+  return this->Elemanlar;
+}
+
+void vkiZelvorEgimliCephe::AddElement(vkiElemanTaban* eleman)
+{
+  if (eleman)
+  {
+    this->KendiElemanlari.append(eleman);
+    vkiZelvorCephe::AddElement(eleman);
+  }
+}
+
+bool vkiZelvorEgimliCephe::RemoveElement(vkiElemanTaban* eleman)
+{
+  if (!this->KendiElemanlari.removeOne(eleman))
+  {
+    return false;
+  }
+  this->Elemanlar.removeOne(eleman);
+  this->Modified();
+  return true;
+}
+
+void vkiZelvorEgimliCephe::PlaceModules()
+{
+  this->ClearElements(false);
+  this->LayParts(true);
+}
+
+void vkiZelvorEgimliCephe::GetModuleCounts(int& satir, int& sutun) const
+{
+  vkiZelvorCephe::GetModuleCounts(satir, sutun);
+  sutun = WalkParts(this->GetOlculer(), 0, false, nullptr);
+}
+
+void vkiZelvorEgimliCephe::Modified()
+{
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    parca->Modified();
+  }
+  vkiZelvorCephe::Modified();
+}
+
+// --- Parts --------------------------------------------------------------------
+
+EgimliCepheOlculeri vkiZelvorEgimliCephe::GetOlculer() const
+{
+  EgimliCepheOlculeri o;
+  o.P1 = { this->P1[0], this->P1[1] };
+  o.P2 = { this->P2[0], this->P2[1] };
+  o.Yukselti = this->Yukselti;
+  o.DuvarUzakligi = this->DuvarUzakligi;
+  o.ModulBoyu = gModul()->GetG();
+  o.ReferansUzakligi = this->ReferansUzaklik;
+  o.ModulAraligi = this->ModulAraligi;
+  o.Disari = this->Disari;
+  return o;
+}
+
+int vkiZelvorEgimliCephe::LayParts(bool build)
+{
+  const int sayi = WalkParts(this->GetOlculer(), this->SutunSayisi, build,
+    [this](const PlanNoktasi& s, const PlanNoktasi& t) { this->MakePart(s, t); });
+  if (build)
+  {
+    this->SutunSayisi = sayi;
+  }
+  return sayi;
+}
+
+bool vkiZelvorEgimliCephe::IsInside(double x, double y) const
+{
+  const auto* cepheler = dynamic_cast<const vkiZelvorCepheler*>(this->GetSahip());
+  return cepheler && cepheler->ContainsPoint(x, y);
+}
+
+void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
+{
+  const double g = gModul()->GetG();
+  const double w = this->DuvarUzakligi;
+  vkiZelvorCephe* parca = vkiZelvorCephe::New();
+  parca->SetMapper(this->Mapper);
+  parca->SetSahip(this->Sahip);
+  OrientOutward(*parca, s, t, w + ProbePayi, g / 2.0, w + ProbePayi,
+    [this](double x, double y) { return this->IsInside(x, y); });
+  parca->SetReferenceDistance(0.0);
+  parca->SetAnchorStep(this->AnkrajAtimi);
+  parca->SetRowCount(this->SatirSayisi);
+  parca->SetBaseHeight(this->YerdenYukseklik);
+  parca->SetBracingSystem(this->CaprazSistemi);
+  parca->SetStaggeredAnchors(this->SasirtmaliAnkraj);
+  parca->SetColumnCount(1);
+  parca->SetWallDistanceOverride(w);
+  parca->SetWallDistance(0.1);
+  parca->SetDiagonalMacro(QStringLiteral("1"));
+  parca->SetStairsMacro(this->MerdivenMakrosu.isEmpty() ? QString() : QStringLiteral("1"));
+  parca->PlaceModules();
+  this->Elemanlar += parca->GetElements();
+  parca->SetName(
+    QCoreApplication::translate("vkiZelvorEgimliCephe", "%1 Modül-%2").arg(this->Adi).arg(this->Parcalar.size() + 1));
+  this->Parcalar.push_back(parca);
+}
+
+// --- Analysis -------------------------------------------------------------------
+
+int vkiZelvorEgimliCephe::Analyse()
+{
+  using Model = vkiZelvorCepheAnaliz::Model;
+  const double g = gModul()->GetG();
+  std::vector<std::pair<vkiZelvorCephe*, std::unique_ptr<Model>>> modeller;
+  for (int i = 0; i < this->Parcalar.size(); ++i)
+  {
+    vkiZelvorCephe* parca = this->Parcalar[i];
+    if (vkiZelvorCepheAnaliz::NeedsAnalysis(*parca))
+    {
+      vkiZelvorCepheAnaliz::DeleteResults(*parca);
+      const double orijin[2] = { SonucAraligi * g * i, 0.0 };
+      const vkiYerelCerceve yerel(*parca, orijin);
+      modeller.emplace_back(parca, vkiZelvorCepheAnaliz::BuildModel(*parca));
+    }
+  }
+  if (modeller.empty())
+  {
+    return 1;
+  }
+
+  // The own list ends as the first of the largest lists of the parts.
+  this->YukCesitleri->Clear();
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    if (parca->GetYukCesitleri()->GetSayi() > this->YukCesitleri->GetSayi())
+    {
+      this->YukCesitleri->CopyFrom(*parca->GetYukCesitleri());
+    }
+  }
+  vkiZelvorCepheAnaliz::DeleteResults(*this);
+
+  for (std::size_t k = 0; k < modeller.size(); ++k)
+  {
+    if (vkiZelvorCepheAnaliz::Solve(*modeller[k].second, this->YukCesitleri) == -1)
+    {
+      // No part of this run keeps results; the unsolved models go with their nodes and bars.
+      for (std::size_t j = 0; j < k; ++j)
+      {
+        vkiZelvorCepheAnaliz::DeleteResults(*modeller[j].first);
+      }
+      return -1;
+    }
+    vkiZelvorCepheAnaliz::TakeResults(*modeller[k].first, *modeller[k].second);
+  }
+  for (const auto& model : modeller)
+  {
+    vkiZelvorCepheAnaliz::MarkAnalysed(*model.first);
+  }
+  vkiZelvorCepheAnaliz::CombineResults(*this, this->Parcalar);
+  this->SonuclarDegisti = true;
+  return 1;
+}
+
+int vkiZelvorEgimliCephe::RunAnalysis()
+{
+  if (this->Analyse() == -1)
+  {
+    return -1;
+  }
+  if (this->SonuclarDegisti)
+  {
+    // Marks only the sloped facade, so that the builders see new results.
+    this->DegisimZamani.Modified();
+    vkiZelvorCepheAnaliz::BuildResultMeshes(*this);
+    this->SonuclarDegisti = false;
+  }
+  return 1;
+}
+
+// --- Record -------------------------------------------------------------------
+
+void vkiZelvorEgimliCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  this->SaveHead(stream, ids);
+  stream << this->MerdivenMakrosu;
+  stream << this->Yukselti << this->ModulAraligi << this->Disari;
+  WriteSignExtended(stream, this->Parcalar.size());
+  for (const vkiZelvorCephe* parca : this->Parcalar)
+  {
+    parca->Save(stream, ids);
+  }
+  stream << static_cast<qint64>(0);
+}
+
+bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
+{
+  this->LoadHead(stream);
+  stream >> this->MerdivenMakrosu;
+  stream >> this->Yukselti >> this->ModulAraligi >> this->Disari;
+  qint64 sayi = 0;
+  stream >> sayi;
+  this->ClearElements(false);
+  bool ok = stream.status() == QDataStream::Ok && sayi >= 0;
+  for (qint64 i = 0; ok && i < sayi; ++i)
+  {
+    CepheKaydiBasligi baslik;
+    if (!baslik.Read(stream))
+    {
+      ok = false;
+      break;
+    }
+    if (!baslik.Is(vkiZelvorCephe::StaticClassName()))
+    {
+      stream.setStatus(QDataStream::ReadCorruptData); // a part is always a plain facade
+      ok = false;
+      break;
+    }
+    vkiZelvorCephe* parca = vkiZelvorCephe::New();
+    parca->SetMapper(this->Mapper);
+    parca->SetSahip(this->Sahip);
+    parca->SetLine(baslik.X1, baslik.Y1, baslik.X2, baslik.Y2);
+    this->Parcalar.push_back(parca);
+    ok = parca->Load(stream);
+  }
+  qint64 son = 0;
+  stream >> son;
+  ok = ok && stream.status() == QDataStream::Ok;
+  if (!ok)
+  {
+    this->ClearElements(false);
+  }
+  this->GetElements();
+  this->Modified();
+  return ok;
+}

@@ -1,0 +1,94 @@
+/**
+ * @class   vkiZelvorEgimliCephe
+ * @brief   A facade whose wall follows half an ellipse between the ends of
+ *          its line; its scaffold is a chain of one-column parts laid along
+ *          an ellipse offset from the wall.
+ *
+ * |rise| is the ellipse's half-axis across the line, positive bending to
+ * the left of P1->P2. Each part is a plain facade of one module column over
+ * one chord of the scaffold ellipse; the parts own their elements and their
+ * results. The sloped facade's element list is every part's elements, read
+ * afresh from the parts whenever it is asked for, plus elements added to
+ * the sloped facade itself, which it owns. Each part is analysed as its own
+ * bar model, the parts lying side by side in the result frame, and the
+ * sloped facade lists all their results with numbers unique over it.
+ */
+#ifndef vkiZelvorEgimliCephe_h
+#define vkiZelvorEgimliCephe_h
+
+#include "Zelvor/Cephe/EgimliCepheGeometrisi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+
+class vkiZelvorEgimliCephe : public vkiZelvorCephe
+{
+public:
+  /// A facade with the facade defaults, rise 0, module gap 0, not outward,
+  /// no parts; it lists its parts' results without owning them.
+  static vkiZelvorEgimliCephe* New();
+  static const char* StaticClassName() { return "vkiZelvorEgimliCephe"; }
+  ~vkiZelvorEgimliCephe() override;
+
+  void SetRise(double rise) { this->Yukselti = rise; }
+  double GetRise() const { return this->Yukselti; }
+  /// Chord left free between two parts (cm).
+  void SetModuleGap(double gap) { this->ModulAraligi = gap; }
+  double GetModuleGap() const { return this->ModulAraligi; }
+  /// The arc bulges out of the building: the scaffold runs outside it.
+  void SetOutward(bool outward) { this->Disari = outward; }
+  bool GetOutward() const { return this->Disari; }
+  const QVector<vkiZelvorCephe*>& GetParts() const { return this->Parcalar; }
+
+  const char* GetClassName() const override { return StaticClassName(); }
+  /// With reset, reference and wall distance, row and column count, anchor
+  /// step and module gap become 0 (the override stays); every part is
+  /// cleared the same way and deleted, and so are the own elements.
+  void ClearElements(bool reset) override;
+  void AttachElements() override;
+  /// Every part's elements, then the sloped facade's own.
+  QVector<vkiElemanTaban*>& GetElements() override;
+  /// ClearElements without reset, then LayParts(true).
+  void PlaceModules() override;
+  /// Rows as for a facade; columns: the parts that fit along the arc.
+  void GetModuleCounts(int& satir, int& sutun) const override;
+  /// Marks every part, then the sloped facade.
+  void Modified() override;
+  void AddElement(vkiElemanTaban* eleman) override;
+  bool RemoveElement(vkiElemanTaban* eleman) override;
+
+  /// Lays the parts (build) or only counts them along the arc; in build
+  /// mode the column count becomes the number made. Returns the count.
+  int LayParts(bool build);
+  /// The walk's inputs from the facade's settings and the module length.
+  EgimliCepheOlculeri GetOlculer() const;
+
+  /// Analyses every part that changed since its analysis, each in its own
+  /// local frame (part i at x = 1.3 G i), and lists all parts' results; 1,
+  /// or -1 when a part's frame is unstable (then no part of this run keeps
+  /// results or its analysed stamp).
+  int Analyse() override;
+  /// Analyse, then the result meshes over the listed results.
+  int RunAnalysis() override;
+
+  /// The sloped-facade record: the facade settings, rise, module gap,
+  /// outward flag and the parts' facade records.
+  void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const override;
+  /// Reads the record after its tag, id and line; the parts are read as
+  /// facades. False, with no parts, on a damaged record.
+  bool Load(QDataStream& stream) override;
+
+protected:
+  vkiZelvorEgimliCephe();
+
+private:
+  void MakePart(const PlanNoktasi& s, const PlanNoktasi& t);
+  bool IsInside(double x, double y) const;
+
+  double Yukselti = 0.0;
+  double ModulAraligi = 0.0;
+  bool Disari = false;
+  bool SonuclarDegisti = false;
+  QVector<vkiZelvorCephe*> Parcalar;
+  QVector<vkiElemanTaban*> KendiElemanlari; // added to the sloped facade itself; owned
+};
+
+#endif
