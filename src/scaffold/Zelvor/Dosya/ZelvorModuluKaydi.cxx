@@ -10,6 +10,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "vkiElemanKaydi.h"
 #include "vkiGenelNesneler.h"
 #include "vkiKayitKimlikleri.h"
 
@@ -74,9 +75,10 @@ void WriteMember(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorTem
   WriteZeroExtended(s, uye->GetDurum());
   if (!flanslar)
   {
-    // The turn the member is drawn with: what was applied plus what waits,
-    // so a member written before it was first drawn keeps its turn.
-    s << uye->GetTotalRotationY() + uye->GetRotationY();
+    // The turn the member is drawn with, also before it was first drawn.
+    double donme[3];
+    vkiElemanKaydi::GetDrawnRotations(*uye, donme);
+    s << donme[1];
   }
 }
 

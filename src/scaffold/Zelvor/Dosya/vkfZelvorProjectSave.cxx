@@ -3,12 +3,18 @@
 #include "KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
+#include "Zelvor/Dosya/ProjeOkumasi.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
+#include "Core/Grid/vkfLineGrid.h"
+#include "Core/Grid/vkfLineMapper.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "vkiGenelNesneler.h"
 
 #include <QFile>
+#include <vtkActor.h> // vkfLineMapper.h needs both complete
+#include <vtkRenderer.h>
 #include <QSaveFile>
 
 namespace
@@ -132,21 +138,22 @@ void vkfZelvorProjectSave::WriteModuleBlock()
   ZelvorModuluKaydi::Write(*gModul(), s, this->Ids);
 }
 
-bool vkfZelvorProjectSave::CheckModuleHeader()
+bool vkfZelvorProjectSave::CheckHeader(const QString& expectedMagic,
+  const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
 {
   QString magic;
   QString version;
   this->Stream >> magic;
-  if (!Ok(this->Stream) || magic != ModuleMagic())
+  if (!Ok(this->Stream) || magic != expectedMagic)
   {
-    return this->Fail(NotAModule());
+    return this->Fail(notThisFile);
   }
   this->Stream >> version;
   if (!Ok(this->Stream))
   {
     return this->Fail(Damaged());
   }
-  return version == ModuleVersion() || this->Fail(OtherModuleVersion(version));
+  return version == expectedVersion || this->Fail(otherVersion(version));
 }
 
 bool vkfZelvorProjectSave::ModuleBlock()
@@ -160,7 +167,8 @@ bool vkfZelvorProjectSave::ModuleBlock()
     this->WriteModuleBlock();
     return this->WriteContainer();
   }
-  if (this->Mode != ReadMode || !this->CheckModuleHeader())
+  if (this->Mode != ReadMode ||
+    !this->CheckHeader(ModuleMagic(), ModuleVersion(), NotAModule(), &OtherModuleVersion))
   {
     return false;
   }
@@ -170,4 +178,73 @@ bool vkfZelvorProjectSave::ModuleBlock()
     return this->Fail(Damaged());
   }
   return okuma.Commit() || this->Fail(Damaged());
+}
+
+// --- Project file -------------------------------------------------------------------
+
+void vkfZelvorProjectSave::WriteProject(vkfLineMapper* mapper)
+{
+  QDataStream& s = this->Stream;
+  s << ProjectMagic() << ProjectVersion();
+  const vkfLineGrid* grid =
+    mapper && mapper->GetNumberOfGrids() > 0 ? mapper->GetGrid(0) : nullptr;
+  s << (grid != nullptr);
+  if (grid)
+  {
+    s << grid->GetXText() << grid->GetYText() << grid->GetZText();
+  }
+  gProjeDegerleri.Write(s);
+  // Only entries with a section and a material have a record in the file.
+  QVector<const KesitKaydi*> kayitlar;
+  for (const KesitKaydi* kayit : gKesitler)
+  {
+    if (kayit->GetKesit() && kayit->GetMalzeme())
+    {
+      kayitlar.append(kayit);
+    }
+  }
+  s << static_cast<qint64>(kayitlar.size());
+  for (const KesitKaydi* kayit : kayitlar)
+  {
+    s << this->Ids.Kimlik(kayit) << this->Ids.Kimlik(kayit->GetKesit());
+  }
+  gCepheler()->Save(s, this->Ids);
+}
+
+bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
+{
+  if (!this->IsOpen)
+  {
+    return false;
+  }
+  if (this->Mode == WriteMode)
+  {
+    this->WriteModuleBlock();
+    this->WriteProject(mapper);
+    return this->WriteContainer();
+  }
+  if (this->Mode != ReadMode)
+  {
+    return false;
+  }
+  // A module block that is refused leaves no project header to be found.
+  if (!this->CheckHeader(ModuleMagic(), ModuleVersion(), NotAModule(), &OtherModuleVersion))
+  {
+    return this->Fail(NotAProject());
+  }
+  ModulBloguOkumasi modul(this->Stream);
+  if (!modul.Read())
+  {
+    return this->Fail(Damaged());
+  }
+  if (!this->CheckHeader(ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
+  {
+    return false;
+  }
+  ProjeOkumasi proje(this->Stream, modul);
+  if (!proje.Read())
+  {
+    return this->Fail(Damaged());
+  }
+  return proje.Commit(mapper) || this->Fail(Damaged());
 }

@@ -39,6 +39,7 @@
 #include <memory>
 
 class QSaveFile;
+class vkfLineMapper;
 
 class vkfZelvorProjectSave
 {
@@ -58,6 +59,15 @@ public:
   /// into gModul, gKesitler, gAnkrajKesiti and gAnkrajGirmeMesafesi; a
   /// refused block changes nothing. False with the error text on failure.
   bool ModuleBlock();
+  /// Mode 2: writes the whole project: the module block, the project
+  /// values, the section pairs, the facade collection and the texts of the
+  /// mapper's first grid ("no grid" without a mapper or a grid). Mode 1:
+  /// reads one; on success it replaces the module, library, anchor
+  /// settings, project values and facades (every facade then needs
+  /// analysis), clears every undo history, and with a mapper replaces its
+  /// grids by the file's grid, if any. A refused file changes nothing.
+  /// False with the error text on failure.
+  bool ProjectFile(vkfLineMapper* mapper);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
 
@@ -91,8 +101,11 @@ protected:
 private:
   bool Fail(const QString& text);
   void WriteModuleBlock();
-  /// Reads and checks the module magic and version (error text set).
-  bool CheckModuleHeader();
+  void WriteProject(vkfLineMapper* mapper);
+  /// Reads and checks a magic and a version: false with notThisFile for
+  /// another magic, with otherVersion's text for another version.
+  bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,
+    const QString& notThisFile, QString (*otherVersion)(const QString&));
   void Close();
 
   QString FileName;

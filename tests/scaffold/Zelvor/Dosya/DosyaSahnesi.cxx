@@ -1,7 +1,13 @@
 #include "DosyaSahnesi.h"
 
+#include "Core/Grid/vkfLineGrid.h"
+#include "Core/Grid/vkfLineMapper.h"
 #include "KesitKaydi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
@@ -9,6 +15,8 @@
 #include "vkiMalzeme.h"
 
 #include <QFile>
+#include <vtkActor.h> // vkfLineMapper.h needs both complete
+#include <vtkRenderer.h>
 
 #include <algorithm>
 #include <QtEndian>
@@ -52,6 +60,15 @@ QString KesitTarifi(const vkiKesit* k)
   return t;
 }
 
+// The module's flange section is named, not described: a read sizes it anew
+// from the main section.
+QString ElemanKesiti(const vkiElemanTaban* e)
+{
+  return e->GetKesit() == gModul()->GetFlangeSectionRecord()->GetKesit()
+    ? QStringLiteral("flange section")
+    : KesitTarifi(e->GetKesit());
+}
+
 QString MalzemeTarifi(const vkiMalzeme* m)
 {
   return m ? QStringLiteral("%1 %2 Fy %3").arg(m->GetCinsi(), m->GetAdi(), Sayi(m->GetFy()))
@@ -75,9 +92,7 @@ QString Eleman(const ZelvorModulu& m, const vkiElemanTaban* e)
 {
   const int* birlesim = e->GetBirlesimSekli();
   return QStringLiteral("%1 %2 [%3] {%4} %5 joint %6 state %7 turn %8 on %9 %10")
-    .arg(QString::fromLatin1(e->GetClassName()), Uclar(e),
-      e->GetKesit() == m.GetFlangeSectionRecord()->GetKesit() ? QStringLiteral("flange section")
-                                                               : KesitTarifi(e->GetKesit()),
+    .arg(QString::fromLatin1(e->GetClassName()), Uclar(e), ElemanKesiti(e),
       MalzemeTarifi(e->GetMalzeme()), Renk(e),
       birlesim ? QString::number(*birlesim) : QStringLiteral("none"))
     .arg(e->GetDurum())
@@ -225,6 +240,26 @@ QByteArray Payload(const QByteArray& file)
   return payload;
 }
 
+QByteArray Flip(const QByteArray& file, int at)
+{
+  QByteArray b = file;
+  const int i = at < 0 ? b.size() + at : at;
+  b[i] = static_cast<char>(b[i] ^ 0x5a);
+  return b;
+}
+
+QByteArray Repacked(const QByteArray& file, const QByteArray& from, const QByteArray& to)
+{
+  QByteArray payload = Payload(file);
+  return ZelvorDosyaKabi::Pack(payload.replace(from, to));
+}
+
+QByteArray Cut(const QByteArray& file, int keep)
+{
+  const QByteArray payload = Payload(file);
+  return ZelvorDosyaKabi::Pack(payload.left(keep < 0 ? payload.size() + keep : keep));
+}
+
 QByteArray Metin(const QString& s)
 {
   QByteArray b(4, '\0');
@@ -272,5 +307,185 @@ void DosyaYaz(const QString& path, const QByteArray& bytes)
   {
     f.write(bytes);
   }
+}
+}
+
+// --- Projects -------------------------------------------------------------------
+
+namespace DosyaSahnesi
+{
+namespace
+{
+QString Kertikler(const vkiElemanTaban* e)
+{
+  QStringList t;
+  if (const auto* kertikler = e->GetKertikler())
+  {
+    for (const vkiKertik& k : *kertikler)
+    {
+      t << QStringLiteral("notch %1 %2 %3 %4 %5 %6 %7")
+             .arg(Sayi(k.XTarafi), Sayi(k.YTarafi), Sayi(k.IcYukseklik), Sayi(k.UcYukseklik),
+               Sayi(k.KertikBoyu), Sayi(k.EgimBoyu), k.Ad.value_or(QStringLiteral("-")));
+    }
+  }
+  if (const auto* delikler = e->GetDelikler())
+  {
+    for (const vkiDelik& d : *delikler)
+    {
+      t << QStringLiteral("hole %1 %2 %3 %4 %5").arg(Nokta(d.Merkez), Sayi(d.YariCap))
+             .arg(d.Yon[0]).arg(d.Yon[1]).arg(d.Yon[2]);
+    }
+  }
+  return t.join(", ");
+}
+
+QString Sira(const QVector<vkiElemanTaban*>& liste, const vkiElemanTaban* e)
+{
+  return e ? QString::number(liste.indexOf(const_cast<vkiElemanTaban*>(e))) : QStringLiteral("-");
+}
+}
+
+void ProjeKur()
+{
+  ZenginModulKur();
+  vkiKesit* kutu = vkiKesit::New();
+  kutu->SetKesitCinsi(1);
+  kutu->SetAdi(QStringLiteral("Kutu 40x40"));
+  kutu->SetParametre0(4);
+  kutu->SetParametre1(4);
+  vkiMalzeme* malzeme = vkiMalzeme::New();
+  malzeme->CopyFrom(*gMalzemeler.at(3));
+  KesitKaydi* ozel = AddSectionRecord(kutu, malzeme, QColor(12, 34, 56));
+  kutu->UnRegister();
+  malzeme->UnRegister();
+
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 0, 0, 300, 0);
+  cepheler->AddOutlineSegment(0, 300, 1000, 300, 0);
+  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 0);
+  cepheler->SetOrigin(500, 500);
+  cepheler->SetBuildingHeight(400);
+  cepheler->GenerateFacades();
+
+  vkiZelvorCephe* dolu = cepheler->GetFacades().at(1);
+  dolu->SetRowCount(2);
+  dolu->SetColumnCount(2);
+  dolu->SetAnchorStep(1);
+  dolu->SetReferenceDistance(100);
+  dolu->SetWallDistance(30);
+  dolu->SetStairsMacro(QStringLiteral("1"));
+  dolu->PlaceModules();
+
+  vkiZelvorCephe* elle = cepheler->GetFacades().at(2);
+  elle->SetName(QStringLiteral("Arka cephe"));
+  vkiElemanZelvorKutu* dikme = vkiElemanZelvorKutu::New();
+  vkiElemanZelvorBoru* kiris = vkiElemanZelvorBoru::New();
+  for (vkiElemanTaban* e : { static_cast<vkiElemanTaban*>(dikme), static_cast<vkiElemanTaban*>(kiris) })
+  {
+    e->SetKesit(ozel->GetKesit());
+    e->SetMalzeme(ozel->GetMalzeme());
+    ZelvorModulu::SetRenk(e, ozel->Renk);
+    e->SetModul(elle);
+  }
+  dikme->SetUcNoktalari(1500, 600, 0, 1500, 600, 200);
+  dikme->SetBoy(200);
+  kiris->SetUcNoktalari(1500, 600, 200, 1500, 800, 200);
+  kiris->SetBoy(200);
+  kiris->SetBirlesimSekli(2);
+  kiris->SetDurum(2);
+  kiris->SetUcKertikleri(1, 2, 1.5, 2.5, 0.5, 0.5);
+  const int yon[3] = { 0, 0, -1 };
+  const double merkez[3] = { 0, 100, 2 };
+  kiris->AddDelik(yon, merkez, 0.6, QStringLiteral("z"), 0, 16);
+  dikme->AttachToUcElemanlari();
+  kiris->SetUcElemanlari(dikme, nullptr);
+  kiris->AttachToUcElemanlari();
+  elle->AttachElements();
+
+  gProjeDegerleri.OrtuModu = 12;
+  gProjeDegerleri.YuklenecekKatSayisi = -3;
+  gProjeDegerleri.IsinAdi = QStringLiteral("Çarşı Yapısı");
+}
+
+QStringList ProjeTarifi(vkfLineMapper* mapper)
+{
+  QStringList t;
+  for (const vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    auto* cephe = const_cast<vkiZelvorCephe*>(c);
+    t << QStringLiteral("facade %1 %2 (%3 %4)-(%5 %6) ref %7 wall %8 override %9")
+           .arg(QString::fromLatin1(cephe->GetClassName()), cephe->GetName(),
+             Sayi(cephe->GetP1()[0]), Sayi(cephe->GetP1()[1]), Sayi(cephe->GetP2()[0]),
+             Sayi(cephe->GetP2()[1]), Sayi(cephe->GetReferenceDistance()),
+             Sayi(cephe->GetWallDistance()), Sayi(cephe->GetWallDistanceOverride()));
+    t << QStringLiteral("  rows %1 columns %2 anchors %3 staggered %4 bracing %5 [%6] [%7] [%8]")
+           .arg(cephe->GetRowCount())
+           .arg(cephe->GetColumnCount())
+           .arg(cephe->GetAnchorStep())
+           .arg(cephe->GetStaggeredAnchors())
+           .arg(cephe->GetBracingSystem())
+           .arg(cephe->GetDiagonalMacro(), cephe->GetLengthExceptions(), cephe->GetStairsMacro());
+    const QVector<vkiElemanTaban*>& liste = cephe->GetElements();
+    for (const vkiElemanTaban* e : liste)
+    {
+      const int* birlesim = e->GetBirlesimSekli();
+      QStringList bagli;
+      for (const vkiElemanTaban* b : e->GetBagliElemanlar())
+      {
+        bagli << Sira(liste, b);
+      }
+      t << QStringLiteral("  %1 %2 [%3] {%4} %5 joint %6 state %7 turn %8 on %9 %10 carries %11 %12")
+             .arg(QString::fromLatin1(e->GetClassName()), Uclar(e), ElemanKesiti(e),
+               MalzemeTarifi(e->GetMalzeme()), Renk(e),
+               birlesim ? QString::number(*birlesim) : QStringLiteral("none"))
+             .arg(e->GetDurum())
+             .arg(Sayi(e->GetTotalRotationY() + e->GetRotationY()))
+             .arg(Sira(liste, e->GetBaslangicUcElemani()), Sira(liste, e->GetBitisUcElemani()),
+               bagli.join(' '), Kertikler(e));
+    }
+  }
+  const ProjeDegerleri& d = gProjeDegerleri;
+  t << QStringLiteral("values %1 %2 %3 %4 %5 %6 %7 %8")
+         .arg(d.IsinAdi, d.AdaParselNo)
+         .arg(d.YukSinifi)
+         .arg(d.OrtuModu)
+         .arg(d.Yonetmelik)
+         .arg(d.YuklenecekKatSayisi)
+         .arg(d.OtelemeX)
+         .arg(d.OtelemeY);
+  if (!mapper)
+  {
+    t << QStringLiteral("no mapper");
+  }
+  for (int i = 0; mapper && i < mapper->GetNumberOfGrids(); ++i)
+  {
+    const vkfLineGrid* g = mapper->GetGrid(static_cast<unsigned int>(i));
+    t << QStringLiteral("grid %1 | %2 | %3").arg(g->GetXText(), g->GetYText(), g->GetZText());
+  }
+  return t;
+}
+
+bool ProjeYaz(const QString& path, vkfLineMapper* mapper, QString* error)
+{
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  const bool ok = f->Open(path, 2) && f->ProjectFile(mapper);
+  if (error)
+  {
+    *error = f->GetErrorText();
+  }
+  return ok;
+}
+
+bool ProjeOku(const QString& path, vkfLineMapper* mapper, QString* error)
+{
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  f->Open(path, 1);
+  const bool ok = f->ProjectFile(mapper);
+  if (error)
+  {
+    *error = f->GetErrorText();
+  }
+  return ok;
 }
 }

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+class vkfLineMapper;
+
 namespace DosyaSahnesi
 {
 /// Adds to the catalogue's module everything the module record stores:
@@ -28,6 +30,22 @@ namespace DosyaSahnesi
 /// anchors on a foot, a member and nothing, foot panels, stairs, a custom
 /// plate size, the plate mode, rules and the module flag.
 void ZenginModulKur();
+
+/// A project: the module of ZenginModulKur, a library entry of a box
+/// section in its own colour, an outline of four facades, the first filled
+/// with two columns of modules (anchors and stairs included), the second
+/// with hand-made members on the box section, linked, with a notch and a
+/// hole; OrtuModu 12 and a negative storey count.
+void ProjeKur();
+
+/// Every facade with its settings and elements (links by index in the
+/// facade's list, sections and materials by value), the project values and
+/// the grid texts of the mapper (or "no mapper").
+QStringList ProjeTarifi(vkfLineMapper* mapper);
+
+/// Writes or reads the project file; false with the error text on failure.
+bool ProjeYaz(const QString& path, vkfLineMapper* mapper, QString* error = nullptr);
+bool ProjeOku(const QString& path, vkfLineMapper* mapper, QString* error = nullptr);
 
 /// The program-wide module, library, anchor settings and plate mode, one
 /// line per fact, sections and entries by value (use counts left out).
@@ -41,6 +59,13 @@ QString KullanimSayilari();
 
 /// The payload of a file written by this program (empty when refused).
 QByteArray Payload(const QByteArray& file);
+
+/// A file with the byte at (from the end when negative) changed.
+QByteArray Flip(const QByteArray& file, int at);
+/// A file packed again, with a valid digest, from its payload with from
+/// replaced by to, or cut to keep bytes (from the end when negative).
+QByteArray Repacked(const QByteArray& file, const QByteArray& from, const QByteArray& to);
+QByteArray Cut(const QByteArray& file, int keep);
 
 /// QDataStream's encoding of a string (32-bit byte count, UTF-16BE).
 QByteArray Metin(const QString& s);

@@ -193,20 +193,6 @@ struct CorruptCase
   Beklenen error;
 };
 
-QByteArray Flip(const QByteArray& file, int at)
-{
-  QByteArray b = file;
-  const int i = at < 0 ? b.size() + at : at;
-  b[i] = static_cast<char>(b[i] ^ 0x5a);
-  return b;
-}
-
-QByteArray Repacked(const QByteArray& file, const QByteArray& from, const QByteArray& to)
-{
-  QByteArray payload = Payload(file);
-  return ZelvorDosyaKabi::Pack(payload.replace(from, to));
-}
-
 class ModuleFileRefused
   : public KatalogParamFixture<CorruptCase>
 {
@@ -252,18 +238,10 @@ INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
       Beklenen::Bozuk },
     CorruptCase{ "DigestOnly", [](const QByteArray& f) { return f.left(64); }, Beklenen::Bozuk },
     CorruptCase{ "TruncatedPayloadWithValidDigest",
-      [](const QByteArray& f)
-      {
-        const QByteArray p = Payload(f);
-        return ZelvorDosyaKabi::Pack(p.left(p.size() / 2));
-      },
+      [](const QByteArray& f) { return Cut(f, Payload(f).size() / 2); },
       Beklenen::Bozuk },
     CorruptCase{ "PayloadCutInTheLastRecord",
-      [](const QByteArray& f)
-      {
-        const QByteArray p = Payload(f);
-        return ZelvorDosyaKabi::Pack(p.left(p.size() - 9));
-      },
+      [](const QByteArray& f) { return Cut(f, -9); },
       Beklenen::Bozuk },
     CorruptCase{ "WrongMagic",
       [](const QByteArray& f)
