@@ -261,3 +261,49 @@ INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
       Beklenen::Bozuk }),
   [](const auto& info) { return std::string(info.param.name); });
 }
+
+namespace
+{
+// --- Opening ------------------------------------------------------------------------
+
+struct OpenCase
+{
+  const char* name;
+  const char* path; // in the temporary folder; "%" stands for the folder itself
+  int mode;
+  bool opens;
+  bool blockSucceeds;
+};
+
+class FileOpening : public KatalogParamFixture<OpenCase>
+{
+};
+
+TEST_P(FileOpening, ReportsWhyAndTheBlockRefusesAfterAFailedOpen)
+{
+  const OpenCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(ModulYaz(dir.filePath("var.zmd")));
+  const QString path = QString::fromLatin1(c.path) == "%" ? dir.path() : dir.filePath(c.path);
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  EXPECT_EQ(f->Open(path, c.mode), c.opens);
+  EXPECT_EQ(f->GetErrorText().isEmpty(), c.opens);
+  const QString openError = f->GetErrorText();
+  EXPECT_EQ(f->ModuleBlock(), c.blockSucceeds);
+  if (!c.opens)
+  {
+    EXPECT_EQ(f->GetErrorText(), openError) << "the block must show why Open failed";
+    EXPECT_EQ(openError, vkfZelvorProjectSave::CannotCreate());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileOpening,
+  ::testing::Values(OpenCase{ "ReadExisting", "var.zmd", 1, true, true },
+    OpenCase{ "WriteNew", "yeni.zmd", 2, true, true },
+    OpenCase{ "ReadMissing", "yok.zmd", 1, false, false },
+    OpenCase{ "ReadAFolder", "%", 1, false, false },
+    OpenCase{ "WriteIntoAMissingFolder", "yok/yeni.zmd", 2, false, false },
+    OpenCase{ "WriteOverAFolder", "%", 2, false, false },
+    OpenCase{ "OtherModeDoesNothing", "var.zmd", 3, true, false }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
