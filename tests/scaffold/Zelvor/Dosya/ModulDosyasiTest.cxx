@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <ostream>
 
 using namespace DosyaSahnesi;
 
@@ -193,6 +194,12 @@ struct CorruptCase
   Beklenen error;
 };
 
+// Readable test names in CTest and in failure messages.
+void PrintTo(const CorruptCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ModuleFileRefused
   : public KatalogParamFixture<CorruptCase>
 {
@@ -274,6 +281,12 @@ struct OpenCase
   bool opens;
   bool blockSucceeds;
 };
+
+// Readable test names in CTest and in failure messages.
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class FileOpening : public KatalogParamFixture<OpenCase>
 {

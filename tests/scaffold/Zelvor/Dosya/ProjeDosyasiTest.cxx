@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 using namespace DosyaSahnesi;
 
@@ -169,6 +170,12 @@ struct GridCase
   const char* expected; // the grids after reading ("" none)
 };
 
+// Readable test names in CTest and in failure messages.
+void PrintTo(const GridCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ProjectGrid
   : public ProjeFixture
   , public ::testing::WithParamInterface<GridCase>
@@ -218,6 +225,12 @@ struct ProjectCorruptCase
   std::function<QByteArray(const QByteArray& project, const QByteArray& module)> damage;
   Hata error;
 };
+
+// Readable test names in CTest and in failure messages.
+void PrintTo(const ProjectCorruptCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class ProjectFileRefused
   : public ProjeFixture

@@ -29,6 +29,12 @@ struct SectionCase
   double turnAfterRedo;
 };
 
+// Readable test names in CTest and in failure messages.
+void PrintTo(const SectionCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class SectionSwap
   : public GecmisSahnesi
   , public ::testing::WithParamInterface<SectionCase>
@@ -176,6 +182,12 @@ struct ColumnCase
   Ustunde above;
   double separatedLength;
 };
+
+// Readable test names in CTest and in failure messages.
+void PrintTo(const ColumnCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class ColumnToggle
   : public GecmisSahnesi

@@ -70,6 +70,12 @@ struct OwnershipCase
   std::set<int> inScene;
 };
 
+// Readable test names in CTest and in failure messages.
+void PrintTo(const OwnershipCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class HistoryOwnership
   : public AdimSahnesi
   , public ::testing::WithParamInterface<OwnershipCase>
@@ -140,6 +146,12 @@ struct SignalCase
   const char* steps;
   const char* expected;
 };
+
+// Readable test names in CTest and in failure messages.
+void PrintTo(const SignalCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class HistorySignals
   : public AdimSahnesi
