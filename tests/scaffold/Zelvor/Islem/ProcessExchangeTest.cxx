@@ -4,6 +4,8 @@
 #include "GecmisSahnesi.h"
 
 #include "KesitKaydi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "vkiGenelNesneler.h"
 
 #include <map>
@@ -295,5 +297,45 @@ TEST_F(GecmisSahnesi, ColumnRecordedBeforeItsSeparationJoinsOnUndo)
   EXPECT_DOUBLE_EQ(column->GetBaslangicKoordinati(2), 100.0);
   ASSERT_NE(column->GetBirlesimSekli(), nullptr);
   EXPECT_EQ(*column->GetBirlesimSekli(), 2);
+}
+}
+
+namespace
+{
+TEST(UndoHistoryOnAFacade, UndoAndRedoChangeTheFacadesListAndMarkIt)
+{
+  std::unique_ptr<vkiZelvorCephe> cephe(vkiZelvorCephe::New());
+  vkiKesit* kesit = NewDikdortgen(4.8, 0.3);
+  vkiKesit* baska = NewDikdortgen(6, 0.3);
+  auto* e = vkiElemanZelvorBoru::New();
+  e->SetKesit(kesit);
+  cephe->AddElement(e);
+  {
+    vkfProcessHandler history;
+    e->DetachFromUcElemanlari(); // the view's delete
+    history.ProcessAddItem(ProcessKind::RemoveItems, e);
+    ASSERT_TRUE(cephe->GetElements().isEmpty());
+
+    vtkMTimeType stamp = cephe->GetModifiedTime();
+    history.PreviousSlot();
+    EXPECT_EQ(cephe->GetElements(), QVector<vkiElemanTaban*>{ e });
+    EXPECT_GT(cephe->GetModifiedTime(), stamp);
+    stamp = cephe->GetModifiedTime();
+    history.NextSlot();
+    EXPECT_TRUE(cephe->GetElements().isEmpty());
+    EXPECT_GT(cephe->GetModifiedTime(), stamp);
+    history.PreviousSlot();
+
+    e->SetKesit(baska); // the view's profile change
+    history.ProcessAddWithObject(ProcessKind::SwapSection, e, kesit);
+    stamp = cephe->GetModifiedTime();
+    history.PreviousSlot();
+    EXPECT_EQ(e->GetKesit(), kesit);
+    EXPECT_GT(cephe->GetModifiedTime(), stamp) << "an undone section change needs analysis";
+  }
+  EXPECT_EQ(cephe->GetElements(), QVector<vkiElemanTaban*>{ e });
+  cephe.reset(); // deletes its element
+  kesit->UnRegister();
+  baska->UnRegister();
 }
 }
