@@ -12,6 +12,8 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "Core/Grid/vkfLineGrid.h"
+#include "Core/Grid/vkfLineMapper.h"
 #include "KesitKaydi.h"
 #include "vkiGenelNesneler.h"
 
@@ -19,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <vtkActor.h> // vkfLineMapper.h needs both complete
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -65,10 +70,15 @@ void ModulKur()
   m->Rebuild(true);
 }
 
+QByteArray ModulPayload;
+QByteArray ProjePayload;
+// A project's grid goes to the grid mapper, whose texts parse what is read.
+vtkSmartPointer<vkfLineMapper> Izgara;
+
 QByteArray Yaz(bool project)
 {
   std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
-  const bool ok = f->Open(Dosya(), 2) && (project ? f->ProjectFile(nullptr) : f->ModuleBlock());
+  const bool ok = f->Open(Dosya(), 2) && (project ? f->ProjectFile(Izgara) : f->ModuleBlock());
   QFile file(Dosya());
   QByteArray payload;
   if (ok && file.open(QIODevice::ReadOnly))
@@ -78,8 +88,6 @@ QByteArray Yaz(bool project)
   return payload;
 }
 
-QByteArray ModulPayload;
-QByteArray ProjePayload;
 
 // Edits of four bytes each: kind, position (two bytes, scaled to the
 // payload), value.
@@ -121,7 +129,7 @@ void Oku(const QByteArray& file, bool project)
   f->Open(Dosya(), 1);
   if (project)
   {
-    f->ProjectFile(nullptr);
+    f->ProjectFile(Izgara);
   }
   else
   {
@@ -137,6 +145,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   // before the leak check at exit, which would count them.
   std::atexit(ResetGlobalProjectDefaults);
   ModulKur();
+  Izgara = vtkSmartPointer<vkfLineMapper>::New();
+  std::atexit([] { Izgara = nullptr; });
+  auto* grid = new vkfLineGrid;
+  Izgara->InsertGrid(grid);
+  grid->SetSpacingTexts(QStringLiteral("5x100"), QStringLiteral("3x200"), QStringLiteral("=0"));
   ModulPayload = Yaz(false);
   ProjePayload = Yaz(true);
   return 0;
