@@ -5,56 +5,43 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 using vkiElemanlarZelvor::ZelvorModulu;
 
 namespace
 {
-// The module's lists by kind, in the order a writer tests them.
-struct Tur
-{
-  const char* Ad;
-  std::vector<vkiElemanTaban*> Elemanlar;
-};
-
 template <class Liste>
 std::vector<vkiElemanTaban*> Bases(const Liste& liste)
 {
   return std::vector<vkiElemanTaban*>(liste.begin(), liste.end());
 }
-
-std::vector<Tur> Turler(const ZelvorModulu& m)
-{
-  return { { "K", Bases(m.GetFeet()) }, { "A", Bases(m.GetAnchors()) },
-    { "F", Bases(m.GetConnectionFlanges()) }, { "FO", Bases(m.GetOtherFlanges()) },
-    { "B", Bases(m.GetMembers()) } };
-}
 }
 
-QString ModulBaglantiKodu::Code(const ZelvorModulu& m, const vkiElemanTaban* e)
+ModulBaglantiKodu::ModulBaglantiKodu(const ZelvorModulu& m)
+  : Turler{ { QStringLiteral("K"), Bases(m.GetFeet()) }, { QStringLiteral("A"), Bases(m.GetAnchors()) },
+      { QStringLiteral("F"), Bases(m.GetConnectionFlanges()) },
+      { QStringLiteral("FO"), Bases(m.GetOtherFlanges()) },
+      { QStringLiteral("B"), Bases(m.GetMembers()) } }
 {
-  if (!e)
+  for (const Tur& tur : this->Turler)
   {
-    return None();
-  }
-  for (const Tur& tur : Turler(m))
-  {
-    const auto it = std::find(tur.Elemanlar.begin(), tur.Elemanlar.end(), e);
-    if (it != tur.Elemanlar.end())
+    for (size_t i = 0; i < tur.Elemanlar.size(); ++i)
     {
       // The index goes in as a number with the shortest form: plain digits.
-      const double index = static_cast<double>(it - tur.Elemanlar.begin());
-      return QStringLiteral("%1-%2").arg(QLatin1String(tur.Ad)).arg(index, 0, 'g', -1);
+      this->Kodlar.emplace(tur.Elemanlar[i],
+        QStringLiteral("%1-%2").arg(tur.Ad).arg(static_cast<double>(i), 0, 'g', -1));
     }
   }
-  return None();
 }
 
-bool ModulBaglantiKodu::Find(
-  const ZelvorModulu& m, const QString& code, vkiElemanTaban*& e, bool anchorsAllowed)
+QString ModulBaglantiKodu::Code(const vkiElemanTaban* e) const
+{
+  const auto it = e ? this->Kodlar.find(e) : this->Kodlar.end();
+  return it == this->Kodlar.end() ? None() : it->second;
+}
+
+bool ModulBaglantiKodu::Find(const QString& code, vkiElemanTaban*& e, bool anchorsAllowed) const
 {
   e = nullptr;
   if (code == None())
@@ -69,16 +56,15 @@ bool ModulBaglantiKodu::Find(
   const QString kind = code.left(dash);
   bool sayi = false;
   const double index = code.mid(dash + 1).toDouble(&sayi);
-  if (!sayi || index < 0 || index != std::floor(index))
+  if (!sayi || index < 0 || index != std::floor(index) || (!anchorsAllowed && kind == "A"))
   {
     return false;
   }
-  for (const Tur& tur : Turler(m))
+  for (const Tur& tur : this->Turler)
   {
-    if (kind == QLatin1String(tur.Ad))
+    if (kind == tur.Ad)
     {
-      if ((!anchorsAllowed && kind == QLatin1String("A")) ||
-        index >= static_cast<double>(tur.Elemanlar.size()))
+      if (index >= static_cast<double>(tur.Elemanlar.size()))
       {
         return false;
       }

@@ -58,7 +58,7 @@ int IndexOf(const Liste& liste, const vkiElemanTaban* e)
   return it == liste.end() ? -1 : static_cast<int>(it - liste.begin());
 }
 
-void WriteMember(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorTemel* uye,
+void WriteMember(QDataStream& s, const ModulBaglantiKodu& kodlar, const vkiElemanZelvorTemel* uye,
   vkiKayitKimlikleri& ids)
 {
   const vkiElemanTaban* bas = uye->GetBaslangicUcElemani();
@@ -68,7 +68,7 @@ void WriteMember(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorTem
   WriteEnds(s, uye);
   if (!flanslar)
   {
-    s << ModulBaglantiKodu::Code(m, bas) << ModulBaglantiKodu::Code(m, son);
+    s << kodlar.Code(bas) << kodlar.Code(son);
   }
   s << ZelvorModuluKaydi::EntryId(FindSectionRecord(uye->GetKesit()), ids);
   WriteZeroExtended(s, JointType(uye));
@@ -82,7 +82,7 @@ void WriteMember(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorTem
   }
 }
 
-void WriteAnchor(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorAnkraj* ankraj)
+void WriteAnchor(QDataStream& s, const ModulBaglantiKodu& kodlar, const vkiElemanZelvorAnkraj* ankraj)
 {
   const vkiElemanTaban* bas = ankraj->GetBaslangicUcElemani();
   if (IsFlange(bas))
@@ -94,7 +94,7 @@ void WriteAnchor(QDataStream& s, const ZelvorModulu& m, const vkiElemanZelvorAnk
   }
   else
   {
-    s << Kodlu << ModulBaglantiKodu::Code(m, bas);
+    s << Kodlu << kodlar.Code(bas);
     WriteEnds(s, ankraj);
   }
   WriteZeroExtended(s, JointType(ankraj));
@@ -124,16 +124,17 @@ void ZelvorModuluKaydi::Write(const ZelvorModulu& m, QDataStream& s, vkiKayitKim
     WriteSignExtended(s, IndexOf(m.GetMembers(), f->GetBaslangicUcElemani()));
   }
 
+  const ModulBaglantiKodu kodlar(m);
   WriteSignExtended(s, static_cast<int>(m.GetMembers().size()));
   for (const vkiElemanZelvorTemel* uye : m.GetMembers())
   {
-    WriteMember(s, m, uye, ids);
+    WriteMember(s, kodlar, uye, ids);
   }
 
   WriteSignExtended(s, static_cast<int>(m.GetAnchors().size()));
   for (const vkiElemanZelvorAnkraj* ankraj : m.GetAnchors())
   {
-    WriteAnchor(s, m, ankraj);
+    WriteAnchor(s, kodlar, ankraj);
   }
 
   const bool paneller = m.GetFootPanel(0) && m.GetFootPanel(1);

@@ -14,6 +14,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using vkiElemanlarZelvor::ZelvorModulu;
@@ -28,6 +29,9 @@ const qint64 DoubleBytes = 8;
 const qint64 OtherFlangeBytes = 7 * 8;
 const qint64 MemberBytes = 10 * 8;
 const qint64 AnchorBytes = 6 * 8;
+// No module has more connection levels; each level makes four flanges, so a
+// crafted count could otherwise take the memory and time of millions.
+const qint64 MaxLevels = 10000;
 
 bool ReadPoint(QDataStream& s, double p[3])
 {
@@ -35,35 +39,16 @@ bool ReadPoint(QDataStream& s, double p[3])
   return Ok(s) && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
 }
 
-// Two points are one when each coordinate, rounded to a whole centimetre
-// with halves away from zero, agrees.
+// A point rounded to whole centimetres, halves away from zero: two points
+// are one when their rounded coordinates agree.
+std::array<double, 3> Yuvarla(const double p[3])
+{
+  return { std::round(p[0]), std::round(p[1]), std::round(p[2]) };
+}
+
 bool CompareRoundedPoints(const double a[3], const double b[3])
 {
-  return std::round(a[0]) == std::round(b[0]) && std::round(a[1]) == std::round(b[1]) &&
-    std::round(a[2]) == std::round(b[2]);
-}
-
-// The first flange of the list whose midpoint is the point.
-template <class Liste>
-vkiElemanZelvorFlans* FlangeAt(const Liste& flanslar, const double p[3])
-{
-  for (vkiElemanZelvorFlans* f : flanslar)
-  {
-    double orta[3];
-    f->GetOrtaNokta(orta);
-    if (CompareRoundedPoints(orta, p))
-    {
-      return f;
-    }
-  }
-  return nullptr;
-}
-
-// A connection flange at the point, else an other flange there.
-vkiElemanZelvorFlans* AnyFlangeAt(const ZelvorModulu& m, const double p[3])
-{
-  vkiElemanZelvorFlans* f = FlangeAt(m.GetConnectionFlanges(), p);
-  return f ? f : FlangeAt(m.GetOtherFlanges(), p);
+  return Yuvarla(a) == Yuvarla(b);
 }
 
 bool ReadEntry(QDataStream& s, const KesitKaydiHaritasi& entries, KesitKaydi*& kayit)
@@ -84,6 +69,8 @@ ZelvorModuluOkuyucu::ZelvorModuluOkuyucu(
 {
 }
 
+ZelvorModuluOkuyucu::~ZelvorModuluOkuyucu() = default;
+
 bool ZelvorModuluOkuyucu::FindEntry(const KesitKaydiHaritasi& entries, qint64 id, KesitKaydi*& kayit)
 {
   kayit = nullptr;
@@ -101,9 +88,9 @@ bool ZelvorModuluOkuyucu::Levels()
   this->M.UpdateFeet();
   this->M.UpdateConnectionLevels();
   qint64 n = 0;
-  if (!ReadCount(this->S, DoubleBytes, n))
+  if (!ReadCount(this->S, DoubleBytes, n) || n > MaxLevels)
   {
-    return false;
+    return Bozuk(this->S);
   }
   const double h = this->M.GetH();
   for (qint64 i = 0; i < n; ++i)
@@ -153,7 +140,24 @@ bool ZelvorModuluOkuyucu::OtherFlanges()
 
 bool ZelvorModuluOkuyucu::Members()
 {
+  // The flanges are all there: members and anchors find them by midpoint,
+  // a connection flange before an other flange at the same point.
+  for (const auto* liste : { &this->M.GetConnectionFlanges(), &this->M.GetOtherFlanges() })
+  {
+    for (vkiElemanZelvorFlans* f : *liste)
+    {
+      double orta[3];
+      f->GetOrtaNokta(orta);
+      this->Flanslar.emplace(Yuvarla(orta), f);
+    }
+  }
   return this->ReadEach(MemberBytes, &ZelvorModuluOkuyucu::Member);
+}
+
+vkiElemanZelvorFlans* ZelvorModuluOkuyucu::FlangeAt(const double p[3]) const
+{
+  const auto it = this->Flanslar.find(Yuvarla(p));
+  return it == this->Flanslar.end() ? nullptr : it->second;
 }
 
 bool ZelvorModuluOkuyucu::ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)())
@@ -202,8 +206,8 @@ bool ZelvorModuluOkuyucu::Member()
   {
     // A member between flanges stands on two rebuilt flanges; one that
     // matches none is a damaged record, not a member to drop.
-    vkiElemanZelvorFlans* a = AnyFlangeAt(this->M, bas);
-    vkiElemanZelvorFlans* b = AnyFlangeAt(this->M, son);
+    vkiElemanZelvorFlans* a = this->FlangeAt(bas);
+    vkiElemanZelvorFlans* b = this->FlangeAt(son);
     vkiElemanTaban* uye = a && b && Ok(this->S) ? this->M.AddMember(kayit, a, b, birlesim) : nullptr;
     if (uye)
     {
@@ -225,6 +229,7 @@ bool ZelvorModuluOkuyucu::Member()
 
 bool ZelvorModuluOkuyucu::Anchors()
 {
+  this->Kodlar = std::make_unique<ModulBaglantiKodu>(this->M);
   return this->ReadEach(AnchorBytes, &ZelvorModuluOkuyucu::Anchor);
 }
 
@@ -243,13 +248,13 @@ bool ZelvorModuluOkuyucu::Anchor()
       return false;
     }
     // The flange it hangs on: a connection flange, else an other flange.
-    dayanak = AnyFlangeAt(this->M, bas);
+    dayanak = this->FlangeAt(bas);
   }
   else if (variant == Kodlu)
   {
     this->S >> kod;
     if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son) ||
-      !ModulBaglantiKodu::Find(this->M, kod, dayanak, false))
+      !this->Kodlar->Find(kod, dayanak, false))
     {
       return false;
     }
@@ -276,12 +281,13 @@ bool ZelvorModuluOkuyucu::Anchor()
 
 bool ZelvorModuluOkuyucu::Links()
 {
+  this->Kodlar = std::make_unique<ModulBaglantiKodu>(this->M); // the anchors are there now
   for (const KodluUye& k : this->Coded)
   {
     vkiElemanTaban* bas = nullptr;
     vkiElemanTaban* son = nullptr;
-    if (!ModulBaglantiKodu::Find(this->M, k.Bas, bas) ||
-      !ModulBaglantiKodu::Find(this->M, k.Son, son) || bas == k.Uye || son == k.Uye)
+    if (!this->Kodlar->Find(k.Bas, bas) || !this->Kodlar->Find(k.Son, son) || bas == k.Uye ||
+      son == k.Uye)
     {
       return Bozuk(this->S);
     }

@@ -16,15 +16,21 @@
 
 #include <QString>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
+class ModulBaglantiKodu;
 class vkiElemanTaban;
+class vkiElemanZelvorFlans;
 
 class ZelvorModuluOkuyucu
 {
 public:
   ZelvorModuluOkuyucu(vkiElemanlarZelvor::ZelvorModulu& m, QDataStream& s,
     const KesitKaydiHaritasi& entries);
+  ~ZelvorModuluOkuyucu();
 
   /// The entry a stored id names into kayit: none for 0; false for an id
   /// that is not in the map.
@@ -45,6 +51,8 @@ private:
   bool ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)());
   bool Member();
   bool Anchor();
+  /// The flange whose rounded midpoint is the point's, or null.
+  vkiElemanZelvorFlans* FlangeAt(const double p[3]) const;
 
   struct KodluUye
   {
@@ -58,6 +66,8 @@ private:
   const KesitKaydiHaritasi& Entries;
   std::vector<qint64> FlangeMembers; // per other flange, the index of its member
   std::vector<KodluUye> Coded;
+  std::map<std::array<double, 3>, vkiElemanZelvorFlans*> Flanslar; // by rounded midpoint
+  std::unique_ptr<ModulBaglantiKodu> Kodlar;
 };
 
 #endif

@@ -97,8 +97,8 @@ QString Eleman(const ZelvorModulu& m, const vkiElemanTaban* e)
       birlesim ? QString::number(*birlesim) : QStringLiteral("none"))
     .arg(e->GetDurum())
     .arg(Sayi(e->GetTotalRotationY() + e->GetRotationY()))
-    .arg(ModulBaglantiKodu::Code(m, e->GetBaslangicUcElemani()),
-      ModulBaglantiKodu::Code(m, e->GetBitisUcElemani()));
+    .arg(ModulBaglantiKodu(m).Code(e->GetBaslangicUcElemani()),
+      ModulBaglantiKodu(m).Code(e->GetBitisUcElemani()));
 }
 
 template <class Liste>
@@ -197,8 +197,8 @@ QStringList Tarif()
     t << "anchor length " + Sayi(a->GetAnkrajBoyu());
   }
   t << QStringLiteral("foot panels %1 %2")
-         .arg(ModulBaglantiKodu::Code(m, m.GetFootPanel(0)),
-           ModulBaglantiKodu::Code(m, m.GetFootPanel(1)));
+         .arg(ModulBaglantiKodu(m).Code(m.GetFootPanel(0)),
+           ModulBaglantiKodu(m).Code(m.GetFootPanel(1)));
   const double* boyut = m.GetPlateSize();
   t << (boyut ? QStringLiteral("plate size %1 %2 %3 %4 %5")
                   .arg(Sayi(boyut[0]), Sayi(boyut[1]), Sayi(boyut[2]), Sayi(boyut[3]), Sayi(boyut[4]))
