@@ -5,7 +5,8 @@
 // the way back; what remains of a whole save or open is serialising and
 // building the model. Yardstick in the same run: the payload's bytes
 // written to a plain file, the least a save must do on disk. Counters:
-// elements, file and payload size, peak resident memory of one operation.
+// elements, file and payload size, and the resident memory a whole save or
+// open takes at its peak beyond what the process held before it.
 #include "../tests/scaffold/Zelvor/Modul/OrnekModul.h"
 
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
@@ -28,24 +29,27 @@
 
 namespace
 {
-// Peak resident memory in kB since the last ResetPeak.
-long PeakKb()
+// Resident memory in kB from /proc/self/status ("VmRSS:" now, "VmHWM:"
+// the peak since the last ResetPeak).
+long StatusKb(const char* alan)
 {
   std::ifstream status("/proc/self/status");
   std::string satir;
   while (std::getline(status, satir))
   {
-    if (satir.rfind("VmHWM:", 0) == 0)
+    if (satir.rfind(alan, 0) == 0)
     {
-      return std::stol(satir.substr(6));
+      return std::stol(satir.substr(std::string(alan).size()));
     }
   }
   return -1;
 }
 
-void ResetPeak()
+// Starts a new peak at the present size and returns that size.
+long ResetPeak()
 {
   std::ofstream("/proc/self/clear_refs") << "5";
+  return StatusKb("VmRSS:");
 }
 
 // One project of about the given number of elements, written once; the
@@ -124,27 +128,28 @@ Proje& Ornek(int hedef)
   return *proje;
 }
 
-void Peak(benchmark::State& state)
+// The memory an operation took beyond what the process held before it.
+void Peak(benchmark::State& state, long baslangicKb)
 {
-  state.counters["peak_MB"] = PeakKb() / 1024.0;
+  state.counters["extra_peak_MB"] = (StatusKb("VmHWM:") - baslangicKb) / 1024.0;
 }
 
 void BM_Save(benchmark::State& state)
 {
   Proje& p = Ornek(static_cast<int>(state.range(0)));
-  ResetPeak();
+  const long baslangic = ResetPeak();
   for (auto _ : state)
   {
     benchmark::DoNotOptimize(Proje::Kaydet(p.Yol));
   }
   p.Counters(state);
-  Peak(state);
+  Peak(state, baslangic);
 }
 
 void BM_Open(benchmark::State& state)
 {
   Proje& p = Ornek(static_cast<int>(state.range(0)));
-  ResetPeak();
+  const long baslangic = ResetPeak();
   for (auto _ : state)
   {
     std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
@@ -152,25 +157,26 @@ void BM_Open(benchmark::State& state)
     benchmark::DoNotOptimize(f->ProjectFile(nullptr));
   }
   p.Counters(state);
-  Peak(state);
+  Peak(state, baslangic);
 }
 
 // Opening with no project in the program: nothing old to let go.
 void BM_OpenIntoEmpty(benchmark::State& state)
 {
   Proje& p = Ornek(static_cast<int>(state.range(0)));
+  long baslangic = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
     gCepheler()->Clear();
-    ResetPeak();
+    baslangic = ResetPeak();
     state.ResumeTiming();
     std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
     f->Open(p.Yol, 1);
     benchmark::DoNotOptimize(f->ProjectFile(nullptr));
   }
   p.Counters(state);
-  Peak(state);
+  Peak(state, baslangic);
 }
 
 void BM_StageCompress(benchmark::State& state)
