@@ -171,12 +171,11 @@ std::vector<ZelvorModulu*> ModulIzgarasi::MakeRow(ZelvorModulu* sablon, vkiZelvo
   for (int j = 0; j < sutunlar; ++j)
   {
     ZelvorModulu* m = ZelvorModulu::New();
-    // The wall distance is set before the copy too: the anchors the copy
-    // makes must have the facade's length, not the module's default one.
-    m->SetWallDistance(cephe->GetEffectiveWallDistance());
     const bool ilk = satir == 0 && j == 0;
     if (ilk)
     {
+      // The copy keeps this distance: it decides whether anchors are made.
+      m->SetWallDistance(cephe->GetEffectiveWallDistance());
       m->CopyFrom(sablon);
     }
     else
@@ -185,6 +184,7 @@ std::vector<ZelvorModulu*> ModulIzgarasi::MakeRow(ZelvorModulu* sablon, vkiZelvo
     }
     const int istisna = LengthException(istisnalar, j + 1);
     m->SetG(istisna > 0 ? istisna : sablon->GetG());
+    m->SetWallDistance(cephe->GetEffectiveWallDistance());
     m->Rebuild();
     if (ilk)
     {

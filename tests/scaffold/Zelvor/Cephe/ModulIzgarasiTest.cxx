@@ -161,6 +161,28 @@ TEST_F(ModuleGrid, AnchorsEveryNthRow)
   EXPECT_EQ(GrafKontrolu::Counts(c->GetElements())["vkiElemanZelvorAnkraj"], 0);
 }
 
+// At the wall (distance and insertion 0) an anchor would have no length: no
+// column gets any, not only the first.
+TEST_F(ModuleGrid, NoAnchorsAtTheWall)
+{
+  CephePtr c = SampleFacade(2, 3, 0, 20);
+  c->SetWallDistance(0);
+  c->PlaceModules();
+  EXPECT_EQ(GrafKontrolu::Counts(c->GetElements())["vkiElemanZelvorAnkraj"], 0);
+  c->SetWallDistanceOverride(35);
+  c->PlaceModules();
+  int ankrajlar = 0;
+  for (vkiElemanTaban* e : c->GetElements())
+  {
+    if (std::string(e->GetClassName()) == "vkiElemanZelvorAnkraj")
+    {
+      ++ankrajlar;
+      EXPECT_EQ(e->GetBoy(), 35);
+    }
+  }
+  EXPECT_EQ(ankrajlar, 4 * 3);
+}
+
 TEST_F(ModuleGrid, StaggeredAnchorsAlternateByLevel)
 {
   CephePtr c = SampleFacade(2, 3, 0, 20);
