@@ -165,8 +165,9 @@ vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const
   vki3DText* yazi = vki3DText::New();
   yazi->SetTexts(NumaraEtiketleri(cubuklar, dugumler));
   yazi->Update();
+  // The source goes at once: its arrays can be shared instead of copied.
   vtkPolyData* sonuc = vtkPolyData::New();
-  sonuc->DeepCopy(yazi->GetOutput());
+  sonuc->ShallowCopy(yazi->GetOutput());
   yazi->Delete();
   return sonuc;
 }

@@ -21,8 +21,6 @@
 
 #include "vkiCubukHash.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <map>

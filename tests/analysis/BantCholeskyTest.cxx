@@ -77,7 +77,11 @@ TEST_P(BantCholesky, SolvesLikeTheDenseMatrix)
 INSTANTIATE_TEST_SUITE_P(Solver, BantCholesky,
   ::testing::Values(BantCase{ "single", 1, 1, 1, 1 }, BantCase{ "diagonal", 20, 1, 1, 2 },
     BantCase{ "narrow", 50, 3, 3, 3 }, BantCase{ "widerStride", 60, 7, 10, 2 },
-    BantCase{ "bandWiderThanMatrix", 5, 9, 9, 1 }, BantCase{ "wide", 300, 64, 70, 5 }),
+    BantCase{ "bandWiderThanMatrix", 5, 9, 9, 1 }, BantCase{ "wide", 300, 64, 70, 5 },
+    // Blocks of pivot rows: band narrower than a block, partial last
+    // block and group, band as wide as the matrix.
+    BantCase{ "narrowManyBlocks", 200, 10, 12, 1 }, BantCase{ "partialBlocks", 257, 100, 103, 2 },
+    BantCase{ "full", 97, 97, 97, 1 }, BantCase{ "wideBand", 400, 190, 190, 5 }),
   [](const ::testing::TestParamInfo<BantCase>& info) { return std::string(info.param.name); });
 
 // The pivot test is relative to each row's own diagonal, so it finds a

@@ -150,13 +150,20 @@ public:
   // Without self weight: the tube's unit weight is set to 0.
   void AgirliksizYap() { this->Malzeme->SetAgirlik(0); }
 
-  int Coz(QObject* progress = nullptr, QStringList* log = nullptr)
+  // A solver over the model, without pause; the caller releases it.
+  vkiCozum* Cozucu()
   {
     vkiCozum* s = vkiCozum::New();
     s->SetBeklemeSuresi(0);
     s->SetYukCesitleri(this->Yukler);
     s->SetDugumler(this->Dugumler);
     s->SetCubuklar(this->Cubuklar);
+    return s;
+  }
+
+  int Coz(QObject* progress = nullptr, QStringList* log = nullptr)
+  {
+    vkiCozum* s = this->Cozucu();
     const int result = s->Solve(progress, log);
     s->Release();
     return result;

@@ -204,6 +204,38 @@ double InclinedAxial()
   return m.U(b, 2);
 }
 
+// A cantilever built of a 2.4 cm link, a 2 m bar and another link: the
+// stiffness contrast of the short links must not cost accuracy.
+double LinkedCantilever()
+{
+  Model m;
+  m.AgirliksizYap();
+  vkiDugum* a = m.Dugum(0, 0, 0, Ankastre);
+  vkiDugum* b = m.Dugum(2.4, 0, 0);
+  vkiDugum* c = m.Dugum(202.4, 0, 0);
+  vkiDugum* d = m.Dugum(204.8, 0, 0);
+  m.Cubuk(a, b);
+  m.Cubuk(b, c);
+  m.Cubuk(c, d);
+  m.DugumYuku(d, 2, -0.1);
+  EXPECT_EQ(m.Coz(), 1);
+  return m.U(d, 2);
+}
+
+// Vertical cantilevers whose lengths have no exact float form, standing
+// away from the origin.
+double OddVertical(double z0, double length)
+{
+  Model m;
+  m.AgirliksizYap();
+  vkiDugum* a = m.Dugum(310.7, 45.3, z0, Ankastre);
+  vkiDugum* b = m.Dugum(310.7, 45.3, z0 + length);
+  m.Cubuk(a, b);
+  m.DugumYuku(b, 1, 0.1);
+  EXPECT_EQ(m.Coz(), 1);
+  return m.U(b, 1);
+}
+
 double CantileverRootMoment()
 {
   Model m;
@@ -221,6 +253,11 @@ INSTANTIATE_TEST_SUITE_P(Solver, CozumDogrulama,
     DogrulamaCase{ "cantileverTipFZ", [] { return KonsolUcu(2, 2, -0.1, 2); },
       -Konsol(0.1, 2, E * B::I(), G * B::As()) },
     DogrulamaCase{ "cantileverRootMi33", CantileverRootMoment, -0.2 },
+    DogrulamaCase{ "linkedCantilever", LinkedCantilever, -Konsol(0.1, 2.048, E * B::I(), G * B::As()) },
+    DogrulamaCase{ "vertical123_4", [] { return OddVertical(17.9, 123.4); },
+      Konsol(0.1, 1.234, E * B::I(), G * B::As()) },
+    DogrulamaCase{ "vertical33_3", [] { return OddVertical(1000.7, 33.3); },
+      Konsol(0.1, 0.333, E * B::I(), G * B::As()) },
     DogrulamaCase{ "cantileverTipFY", [] { return KonsolUcu(2, 1, 0.1, 1); },
       Konsol(0.1, 2, E * B::I(), G * B::As()) },
     DogrulamaCase{ "cantileverSelfWeight", SelfWeightTip,

@@ -153,17 +153,37 @@ TEST(Solver, LoadsOnRestrainedDofsChangeNothing)
   }
 }
 
+// Only the band is held: a chain of 20 bars has 120 equations, and two
+// coupled nodes span 12 of them.
+TEST(Solver, BandStorageOnly)
+{
+  Model m;
+  vkiDugum* previous = m.Dugum(0, 0, 0, Ankastre);
+  for (int i = 1; i <= 20; ++i)
+  {
+    vkiDugum* next = m.Dugum(10.0 * i, 3.0 * i, 2.0 * i);
+    m.Cubuk(previous, next);
+    previous = next;
+  }
+  vkiCozum* s = m.Cozucu();
+  s->PrepareModel();
+  ASSERT_TRUE(s->PrepareCubuklar());
+  s->AssignKodNumaralari();
+  s->CreateMatrisler();
+  EXPECT_EQ(s->GetDenklemSayisi(), 120);
+  EXPECT_EQ(s->GetBant().GetSatirSayisi(), 120);
+  EXPECT_EQ(s->GetBant().GetBellek(), 120u * 12u * sizeof(double));
+  EXPECT_EQ(s->GetCozumler().GetBellek(), 120u * sizeof(double)); // one load case
+  s->Release();
+}
+
 TEST(Solver, BandWidthAndEquations)
 {
   Model m;
   vkiDugum* a = m.Dugum(0, 0, 0, Ankastre);
   vkiDugum* b = m.Dugum(200, 0, 0);
   m.Cubuk(a, b);
-  vkiCozum* s = vkiCozum::New();
-  s->SetBeklemeSuresi(0);
-  s->SetYukCesitleri(m.Yukler);
-  s->SetDugumler(m.Dugumler);
-  s->SetCubuklar(m.Cubuklar);
+  vkiCozum* s = m.Cozucu();
   s->PrepareModel();
   ASSERT_TRUE(s->PrepareCubuklar());
   s->AssignKodNumaralari();

@@ -166,4 +166,26 @@ private:
   }
 };
 
+/// A scaffold, a case list and the model built over them; the model's
+/// nodes and bars are deleted before the elements.
+struct IskeleModeli
+{
+  IskeleKurucu K;
+  std::vector<vkiElemanTaban*> E; // the elements a test names
+  vkiYukCesiti* Cesitler = vkiYukCesiti::New();
+  std::unique_ptr<vkiCubukModelZelvor> M;
+
+  IskeleModeli() = default;
+  IskeleModeli(const IskeleModeli&) = delete;
+  IskeleModeli& operator=(const IskeleModeli&) = delete;
+  ~IskeleModeli()
+  {
+    if (this->M)
+    {
+      this->M->Clear();
+    }
+    this->Cesitler->UnRegister();
+  }
+};
+
 #endif

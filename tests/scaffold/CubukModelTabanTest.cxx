@@ -313,10 +313,10 @@ TEST(Numaralama, NearestNodeBoundAndTies)
                  m.GetDugumler()[0] }));
 }
 
-// The Part's rule takes the nearest node over all of a column's bars. Here a
-// ledger at foot level ends 0.6 cm from the column's axis, nearer the
-// origin than the foot: its end would get the column's support. Only the
-// column's own chain counts, so the foot does.
+// Taking the nearest node over all of a column's bars would misplace its
+// support: here a ledger at foot level ends 0.6 cm from the column's axis,
+// nearer the origin than the foot, and its end would get the support. Only
+// the column's own chain counts, so the foot does.
 TEST(ElemanSorgulari, FootNotLinkEndIsTheFirstNode)
 {
   TestIskele iskele;

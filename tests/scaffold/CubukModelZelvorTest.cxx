@@ -58,30 +58,14 @@ bool Listed(const std::vector<vkiElemanTaban*>& l, const vkiElemanTaban* e)
   return std::find(l.begin(), l.end(), e) != l.end();
 }
 
-// A scaffold made by a row of the table, the model built over it.
-struct Kurulum
-{
-  IskeleKurucu K;
-  std::vector<vkiElemanTaban*> E; // the elements a row names
-  vkiYukCesiti* Cesitler = vkiYukCesiti::New();
-  std::unique_ptr<vkiCubukModelZelvor> M;
-  ~Kurulum()
-  {
-    if (this->M)
-    {
-      this->M->Clear();
-    }
-    this->Cesitler->UnRegister();
-  }
-};
 }
 
 struct DestekCase
 {
   friend void PrintTo(const DestekCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
-  std::function<void(Kurulum&)> kur;
-  std::function<void(Kurulum&)> kontrol;
+  std::function<void(IskeleModeli&)> kur;
+  std::function<void(IskeleModeli&)> kontrol;
 };
 
 class DesteklerVeSerbestlikler : public GenelNesnelerParamFixture<DestekCase>
@@ -101,7 +85,7 @@ protected:
 
 TEST_P(DesteklerVeSerbestlikler, PerElementKind)
 {
-  Kurulum k;
+  IskeleModeli k;
   GetParam().kur(k);
   k.M = k.K.Model(k.Cesitler);
   k.M->Build();
@@ -111,13 +95,13 @@ TEST_P(DesteklerVeSerbestlikler, PerElementKind)
 namespace
 {
 // Two transoms along y at x 100 and 300, z 200, for the decks.
-void Traversler(Kurulum& k)
+void Traversler(IskeleModeli& k)
 {
   k.E.push_back(k.K.Boruyu(100, 0, 200, 100, 70, 200));
   k.E.push_back(k.K.Boruyu(300, 0, 200, 300, 70, 200));
 }
 
-std::size_t BarCount(Kurulum& k, vkiElemanTaban* e)
+std::size_t BarCount(IskeleModeli& k, vkiElemanTaban* e)
 {
   return k.M->GetCubukHash().Values(e).size();
 }
@@ -126,31 +110,31 @@ std::size_t BarCount(Kurulum& k, vkiElemanTaban* e)
 INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, DesteklerVeSerbestlikler,
   ::testing::Values(
     DestekCase{ "ColumnOnNothingIsPinnedAtItsFoot",
-      [](Kurulum& k) { k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200)); },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) { k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200)); },
+      [](IskeleModeli& k) {
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 0), Mafsalli);
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 200), Serbest);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[0], 100, 0, 0), Ankastre);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[0], 100, 0, 200), Ankastre);
       } },
     DestekCase{ "ColumnOnColumnJoint2ReleasesItsLowerEndOnly",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         k.E.push_back(k.K.Boruyu(100, 0, 200, 100, 0, 400, k.E[0]));
         k.E[1]->SetBirlesimSekli(2);
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 0), Mafsalli);
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 200), Serbest);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[1], 100, 0, 200), MafsalR2);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[1], 100, 0, 400), Ankastre);
       } },
     DestekCase{ "ColumnOnAFootTheFootCarriesTheSupport",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Ekle<vkiElemanZelvorTemel>(k.K.Boru, 100, 0, 0, 100, 0, 30));
         k.E.push_back(k.K.Boruyu(100, 0, 30, 100, 0, 230, k.E[0]));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 0), Mafsalli);
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 30), Serbest);
         EXPECT_EQ(k.M->GetDugumler().size(), 3u);
@@ -158,20 +142,20 @@ INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, DesteklerVeSerbestlikler,
     // A ledger at foot level ends 0.6 cm from the column's axis, nearer the
     // origin than the foot: the support still goes to the foot.
     DestekCase{ "LedgerEndNearerThanTheFootDoesNotTakeTheSupport",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         k.E.push_back(k.K.Boruyu(99.4, 0, 0, -100, 0, 0, k.E[0]));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 0), Mafsalli);
         EXPECT_EQ(SupportAt(*k.M, 99.4, 0, 0), Serbest);
       } },
     DestekCase{ "DeckIsABeamHingedAtBothEnds",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         Traversler(k);
         k.E.push_back(k.K.Ekle<vkiElemanZelvorSac>(k.K.Sac, 100, 35, 200, 300, 35, 200, k.E[0], k.E[1]));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(BarCount(k, k.E[2]), 1u);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[2], 100, 35, 200), MafsalR2R3);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[2], 300, 35, 200), MafsalR2R3);
@@ -181,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, DesteklerVeSerbestlikler,
         EXPECT_EQ(k.M->GetKatDosemeleri().count(200), 1u);
       } },
     DestekCase{ "PlateDeckIsTwoEdgeBeamsHingedAtAllFourEnds",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         Traversler(k);
         k.E.push_back(k.K.Platform(100, 300, 35, 200, k.E[0], k.E[1], 60));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(BarCount(k, k.E[2]), 2u);
         for (double y : { 5.0, 65.0 })
         {
@@ -199,57 +183,57 @@ INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, DesteklerVeSerbestlikler,
     // A brace rests exactly on the ledger's start: the ledger's first chain
     // piece and the link have no length; the releases stay on its bar.
     DestekCase{ "HorizontalJoint1ReleasesBothEnds",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 300));
         k.E.push_back(k.K.Boruyu(300, 0, 0, 300, 0, 300));
         k.E.push_back(k.K.Boruyu(100, 0, 200, 300, 0, 200, k.E[0], k.E[1]));
         k.E[2]->SetBirlesimSekli(1);
         k.K.Boruyu(100, 0, 200, 300, 0, 300, k.E[2], k.E[1]);
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(BarCount(k, k.E[2]), 1u);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[2], 100, 0, 200), MafsalR3);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[2], 300, 0, 200), MafsalR3);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[0], 100, 0, 200), Ankastre);
       } },
     DestekCase{ "AnchorFromTheColumnIsPinnedAtTheWall",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         k.E.push_back(k.K.Ekle<vkiElemanZelvorAnkraj>(k.K.Ankraj, 100, 0, 150, 100, -40, 150, k.E[0]));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(ReleaseAt(*k.M, k.E[1], 100, 0, 150), MafsalR3);
         EXPECT_EQ(SupportAt(*k.M, 100, -40, 150), Mafsalli);
         EXPECT_EQ(SupportAt(*k.M, 100, 0, 150), Serbest);
         EXPECT_EQ(BarCount(k, k.E[0]), 2u);
       } },
     DestekCase{ "AnchorFromTheWallMirrored",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         k.E.push_back(k.K.Ekle<vkiElemanZelvorAnkraj>(k.K.Ankraj, 100, -40, 150, 100.4, 0.3, 150, k.E[0]));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(SupportAt(*k.M, 100, -40, 150), Mafsalli);
         EXPECT_EQ(ReleaseAt(*k.M, k.E[1], 100.4, 0.3, 150), MafsalR3);
       } },
     DestekCase{ "AnchorFastenedToNothingMakesNoBar",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         k.E.push_back(k.K.Ekle<vkiElemanZelvorAnkraj>(k.K.Ankraj, 100, 0, 150, 100, -40, 150));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(BarCount(k, k.E[1]), 0u);
         EXPECT_EQ(k.M->GetDugumler().size(), 2u);
       } },
     DestekCase{ "FlangeAndStairsMakeNoBars",
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
         auto* flans = k.K.Ekle<vkiElemanZelvorFlans>(k.K.Boru, 100, 0, 99.5, 100, 0, 100.5, k.E[0]);
         k.E.push_back(flans);
         k.E.push_back(k.K.Boruyu(103, 0, 100, 300, 0, 100, flans));
         k.E.push_back(k.K.Ekle<vkiElemanZelvorMerdiven>(nullptr, 0, 0, 0, 0, 100, 100));
       },
-      [](Kurulum& k) {
+      [](IskeleModeli& k) {
         EXPECT_EQ(BarCount(k, k.E[0]), 1u); // the flange is not linked, so no split
         EXPECT_EQ(BarCount(k, k.E[1]), 0u);
         EXPECT_EQ(BarCount(k, k.E[2]), 1u); // nor is the ledger resting on the flange
@@ -339,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, ElemanTuru,
 
 TEST(CubukModeliZelvor, TwoDecksAtTheSameHeightShareALevelAndAnyOtherHeightIsAnother)
 {
-  Kurulum k;
+  IskeleModeli k;
   auto y = Yataylar(k.K);
   vkiElemanTaban* a = k.K.Boruyu(0, 0, 100.0001, 0, 70, 100.0001);
   vkiElemanTaban* b = k.K.Boruyu(200, 0, 100.0001, 200, 70, 100.0001);
@@ -369,7 +353,7 @@ TEST(CubukModeliZelvor, EmptyElementListGivesAnEmptyModel)
 TEST(CubukModeliZelvor, PlateDeckOnFewerThanTwoMembersIsOneBeam)
 {
   // The plate's edges have no supporting members to run between.
-  Kurulum k;
+  IskeleModeli k;
   auto y = Yataylar(k.K);
   auto* e = k.K.Ekle<vkiElemanZelvorTemel>(k.K.Boru, 0, 35, 100, 200, 35, 100, y.first, y.second);
   e->SetOzelBoyut(5, 60, 0.2, 0, 0);

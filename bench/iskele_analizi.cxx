@@ -1,0 +1,262 @@
+// A facade of N bays x M storeys built from elements, through the bar
+// model's build and the solver (no pause), stage by stage: element
+// builders, node merge, loads, renumbering, assembly, factorisation,
+// substitution, end forces and the result meshes. Reported per size: nodes,
+// bars, equations n, half-bandwidth before and after the renumbering, peak
+// resident memory and the time of each stage.
+//
+// Yardstick: the node merge that compares every pair of nodes, run on the
+// same node list as the hashed merge, which must keep the same nodes.
+#include "IskeleKurucu.h"
+#include "RunAnalysis.h"
+#include "vkiCubukModelCizimi.h"
+
+#include "CubukModelGeometrisi.h"
+#include "vkiCozum.h"
+#include "vkiCubuk.h"
+#include "vkiDugum.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vtkPolyData.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+using Saat = std::chrono::steady_clock;
+
+double Ms(Saat::time_point a, Saat::time_point b)
+{
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double PeakMB()
+{
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss / 1024.0;
+}
+
+// Half-bandwidth (diagonal included) of the equations numbered in node order.
+int YariBant(const std::vector<vkiDugum*>& dugumler, const std::vector<vkiCubuk*>& cubuklar)
+{
+  std::unordered_map<const vkiDugum*, int> sira;
+  for (std::size_t k = 0; k < dugumler.size(); ++k)
+  {
+    sira.emplace(dugumler[k], static_cast<int>(k));
+  }
+  int enGenis = 0;
+  for (const vkiCubuk* c : cubuklar)
+  {
+    const int a = sira.at(c->GetDugum(0)), b = sira.at(c->GetDugum(1));
+    enGenis = std::max(enGenis, 6 * (std::abs(a - b) + 1));
+  }
+  return enGenis;
+}
+
+// The scaffold model with a clock at each of its stages.
+class OlculenModel : public vkiCubukModelZelvor
+{
+public:
+  Saat::time_point Bas, Kurucular, Birlesim, Yukler, Numara;
+  int BantOnce = 0;
+  std::vector<vkiDugum*> BirlesimOncesi;
+  bool OncesiniSakla = false;
+
+  void Build() override
+  {
+    this->Bas = Saat::now();
+    this->vkiCubukModelZelvor::Build();
+    this->Numara = Saat::now();
+  }
+  void SetDefaultRestraints() override
+  {
+    this->Kurucular = Saat::now();
+    this->vkiCubukModelZelvor::SetDefaultRestraints();
+  }
+  void MergeDugumler() override
+  {
+    if (this->OncesiniSakla)
+    {
+      this->BirlesimOncesi = this->Dugumler;
+    }
+    this->vkiCubukModelZelvor::MergeDugumler();
+  }
+  void BuildLoads() override
+  {
+    this->Birlesim = Saat::now();
+    this->vkiCubukModelZelvor::BuildLoads();
+    this->Yukler = Saat::now();
+  }
+  void RenumberDugumler() override
+  {
+    this->BantOnce = YariBant(this->Dugumler, this->CubukHash.Values());
+    this->vkiCubukModelZelvor::RenumberDugumler();
+  }
+};
+
+// A facade of the given size and its timed model, with the project's
+// default wind (unclad, delivered as bar loads).
+struct OlculenCephe : IskeleModeli
+{
+  OlculenModel* Model = new OlculenModel;
+
+  OlculenCephe(int bolme, int kat, bool oncesiniSakla = false)
+  {
+    this->K.Cephe(bolme, kat);
+    this->M.reset(this->Model);
+    this->Model->OncesiniSakla = oncesiniSakla;
+    this->Model->SetElemanListesi(&this->K.Katilar);
+    this->Model->SetYukCesitleri(this->Cesitler);
+    this->Model->SetOrtuTutturmaStili(0);
+    this->Model->SetWindParameters(0, 0.25, 1.3, 1.0, 0.05);
+  }
+};
+
+void BM_IskeleAnalizi(benchmark::State& state)
+{
+  const int N = static_cast<int>(state.range(0)), M = static_cast<int>(state.range(1));
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto cephe = std::make_unique<OlculenCephe>(N, M);
+    OlculenModel& model = *cephe->Model;
+    state.ResumeTiming();
+
+    model.Build();
+    const std::vector<vkiCubuk*> cubuklar = SortCubuklarByNumara(model.GetCubukHash().Values());
+    vkiCozum* cozum = vkiCozum::New();
+    cozum->SetBeklemeSuresi(0);
+    cozum->SetYukCesitleri(cephe->Cesitler);
+    cozum->SetDugumler(model.GetDugumler());
+    cozum->SetCubuklar(cubuklar);
+    const auto t0 = Saat::now();
+    cozum->PrepareModel();
+    const bool hazir = cozum->PrepareCubuklar();
+    cozum->AssignKodNumaralari();
+    cozum->CreateMatrisler();
+    const bool kuruldu = cozum->AssembleRijitlikMatrisi();
+    cozum->BuildYukMatrisi();
+    const auto t1 = Saat::now();
+    const bool ayristi = cozum->ComputeBantGenisligi() && cozum->CholeskyAyristir();
+    const auto t2 = Saat::now();
+    const bool cozuldu = ayristi && cozum->CholeskyCoz();
+    const auto t3 = Saat::now();
+    cozum->ComputeUcKuvvetleri();
+    const auto t4 = Saat::now();
+    const int n = cozum->GetDenklemSayisi(), hb = cozum->GetBantGenisligi();
+    cozum->FreeMatrisler();
+    cozum->Release();
+    if (!(hazir && kuruldu && cozuldu))
+    {
+      state.SkipWithError("the facade did not solve");
+    }
+
+    std::vector<vkiTaban*> nesneler;
+    vtkPolyData* cerceve = CreateDeplasmanPolyData(cubuklar, model.GetDugumler());
+    vtkPolyData* etiketler = BuildNumaraEtiketleri(cubuklar, model.GetDugumler());
+    vtkPolyData* mesnetler = CreateMesnetGorunumu(model.GetDugumler());
+    vtkPolyData* mafsallar = CreateMafsalGorunumu(cubuklar, 0.1);
+    CollectTumNesneler(cubuklar, model.GetDugumler(), nesneler);
+    const auto t5 = Saat::now();
+
+    state.PauseTiming();
+    for (vtkPolyData* p : { cerceve, etiketler, mesnetler, mafsallar })
+    {
+      p->Delete();
+    }
+    state.counters["nodes"] = static_cast<double>(model.GetDugumler().size());
+    state.counters["bars"] = static_cast<double>(cubuklar.size());
+    state.counters["n"] = n;
+    state.counters["hb_before"] = model.BantOnce;
+    state.counters["hb_after"] = YariBant(model.GetDugumler(), cubuklar);
+    state.counters["hb_solver"] = hb;
+    state.counters["ms_builders"] = Ms(model.Bas, model.Kurucular);
+    state.counters["ms_merge"] = Ms(model.Kurucular, model.Birlesim);
+    state.counters["ms_loads"] = Ms(model.Birlesim, model.Yukler);
+    state.counters["ms_renumber"] = Ms(model.Yukler, model.Numara);
+    state.counters["ms_assemble"] = Ms(t0, t1);
+    state.counters["ms_factorise"] = Ms(t1, t2);
+    state.counters["ms_substitute"] = Ms(t2, t3);
+    state.counters["ms_endforces"] = Ms(t3, t4);
+    state.counters["ms_meshes"] = Ms(t4, t5);
+    state.counters["ms_total"] = Ms(model.Bas, t5);
+    state.counters["peak_MB"] = PeakMB();
+    cephe.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_IskeleAnalizi)
+  ->Args({ 5, 5 })
+  ->Args({ 10, 10 })
+  ->Args({ 25, 15 })
+  ->Args({ 50, 30 })
+  ->Iterations(1)
+  ->Unit(benchmark::kMillisecond);
+
+// The node merge: the hashed one of the model against every pair compared.
+void BM_DugumBirlestirme(benchmark::State& state)
+{
+  const bool ciftCift = state.range(0) == 1;
+  const int N = static_cast<int>(state.range(1)), M = static_cast<int>(state.range(2));
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto cephe = std::make_unique<OlculenCephe>(N, M, true);
+    OlculenModel& model = *cephe->Model;
+    model.Build();
+    const std::vector<vkiDugum*>& once = model.BirlesimOncesi;
+    const std::unordered_set<const vkiDugum*> kalan(model.GetDugumler().begin(), model.GetDugumler().end());
+    state.ResumeTiming();
+
+    double sure = Ms(model.Kurucular, model.Birlesim);
+    if (ciftCift)
+    {
+      // Every pair in list order; a node is kept unless an earlier one matches.
+      const auto t0 = Saat::now();
+      std::vector<char> kopya(once.size(), 0);
+      for (std::size_t i = 0; i < once.size(); ++i)
+      {
+        for (std::size_t j = i + 1; j < once.size(); ++j)
+        {
+          if (!kopya[j] && CompareRoundedPoints(once[j]->GetKoordinat(), once[i]->GetKoordinat()))
+          {
+            kopya[j] = 1;
+          }
+        }
+      }
+      sure = Ms(t0, Saat::now());
+      for (const vkiDugum* d : kalan)
+      {
+        const auto at = std::find(once.begin(), once.end(), d);
+        if (at == once.end() || kopya[at - once.begin()])
+        {
+          state.SkipWithError("the two merges keep different nodes");
+        }
+      }
+    }
+    state.PauseTiming();
+    state.counters["nodes_before"] = static_cast<double>(once.size());
+    state.counters["nodes_after"] = static_cast<double>(kalan.size());
+    state.counters["ms_merge"] = sure;
+    cephe.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DugumBirlestirme)
+  ->ArgNames({ "pairwise", "N", "M" })
+  ->Args({ 0, 10, 10 })
+  ->Args({ 1, 10, 10 })
+  ->Args({ 0, 25, 15 })
+  ->Args({ 1, 25, 15 })
+  ->Iterations(1)
+  ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_MAIN();
