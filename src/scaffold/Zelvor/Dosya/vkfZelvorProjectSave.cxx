@@ -1,21 +1,21 @@
 #include "Zelvor/Dosya/vkfZelvorProjectSave.h"
 
+#include "Core/Grid/vkfLineGrid.h"
+#include "Core/Grid/vkfLineMapper.h"
 #include "KesitKaydi.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
 #include "Zelvor/Dosya/ProjeOkumasi.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "vkiGenelNesneler.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
-#include <QSaveFile>
 
 namespace
 {
