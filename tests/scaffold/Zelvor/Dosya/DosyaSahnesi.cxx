@@ -363,7 +363,7 @@ void ProjeKur()
   cepheler->Clear();
   cepheler->AddOutlineSegment(0, 0, 0, 300, 0);
   cepheler->AddOutlineSegment(0, 300, 1000, 300, 0);
-  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 0);
+  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 150); // bent: a sloped facade
   cepheler->SetOrigin(500, 500);
   cepheler->SetBuildingHeight(400);
   cepheler->GenerateFacades();
@@ -377,7 +377,24 @@ void ProjeKur()
   dolu->SetStairsMacro(QStringLiteral("1"));
   dolu->PlaceModules();
 
-  vkiZelvorCephe* elle = cepheler->GetFacades().at(2);
+  for (vkiZelvorCephe* cephe : cepheler->GetFacades())
+  {
+    if (qstrcmp(cephe->GetClassName(), "vkiZelvorEgimliCephe") == 0)
+    {
+      cephe->SetRowCount(1);
+      cephe->SetColumnCount(1);
+      cephe->PlaceModules();
+    }
+  }
+
+  vkiZelvorCephe* elle = nullptr; // a plain facade without scaffold
+  for (vkiZelvorCephe* cephe : cepheler->GetFacades())
+  {
+    if (!elle && cephe != dolu && qstrcmp(cephe->GetClassName(), "vkiZelvorCephe") == 0)
+    {
+      elle = cephe;
+    }
+  }
   elle->SetName(QStringLiteral("Arka cephe"));
   vkiElemanZelvorKutu* dikme = vkiElemanZelvorKutu::New();
   vkiElemanZelvorBoru* kiris = vkiElemanZelvorBoru::New();

@@ -9,6 +9,7 @@
 #include "KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -73,9 +74,24 @@ int ElementCount()
   return n;
 }
 
+// The sloped facade of the project, or null.
+vkiZelvorEgimliCephe* Egimli()
+{
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(c))
+    {
+      return egimli;
+    }
+  }
+  return nullptr;
+}
+
 TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
 {
   ProjeKur();
+  ASSERT_NE(Egimli(), nullptr);
+  ASSERT_FALSE(Egimli()->GetElements().isEmpty()) << "the sloped facade holds no scaffold";
   this->GridKur("5x100", "3x200", "=0");
   gProjeDegerleri.OrtuTutturmaStili = 2;
   ASSERT_GT(ElementCount(), 40);
@@ -121,14 +137,23 @@ TEST_F(ProjeFixture, ReadProjectIsLinkedLiveAndNeedsAnalysis)
   KesitKaydi* ankraj = gAnkrajKesiti;
   ASSERT_NE(ankraj, nullptr);
   vkiKesit* flans = gModul()->GetFlangeSectionRecord()->GetKesit();
+  ASSERT_NE(Egimli(), nullptr);
+  for (vkiZelvorCephe* parca : Egimli()->GetParts())
+  {
+    EXPECT_EQ(parca->GetSahip(), gCepheler()) << "a part still held by the collection it was read into";
+    EXPECT_EQ(parca->GetMapper(), this->Cizici.Get());
+  }
   for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
   {
+    EXPECT_EQ(cephe->GetSahip(), gCepheler());
     EXPECT_GT(cephe->GetModifiedTime(), cephe->GetAnalysedTime()) << "a facade not marked changed";
     const QVector<vkiElemanTaban*>& liste = cephe->GetElements();
     for (vkiElemanTaban* e : liste)
     {
       EXPECT_FALSE(e->GetKilitli()) << "an element left frozen";
-      EXPECT_EQ(e->GetModul(), cephe);
+      auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(cephe);
+      EXPECT_TRUE(e->GetModul() == cephe ||
+        (egimli && egimli->GetParts().contains(static_cast<vkiZelvorCephe*>(e->GetModul()))));
       EXPECT_TRUE(this->Cizici->IsQueuedForAdding(e->GetSolid()) || this->Cizici->IsInput(e->GetSolid()));
       const QString sinif = QString::fromLatin1(e->GetClassName());
       if (sinif == vkiElemanZelvorFlans::StaticClassName())
@@ -320,7 +345,12 @@ TEST_F(ProjeFixture, OpeningAProjectEmptiesEveryUndoHistoryBeforeTheOldFacadesGo
   ASSERT_TRUE(ProjeYaz(path, this->Izgara));
   vkfProcessHandler history;
   history.SetSpeedyMapper(this->Cizici);
-  vkiZelvorCephe* cephe = gCepheler()->GetFacades().at(2);
+  vkiZelvorCephe* cephe = nullptr; // the facade with the hand-made members
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    cephe = c->GetName() == QStringLiteral("Arka cephe") ? c : cephe;
+  }
+  ASSERT_NE(cephe, nullptr);
   vkiElemanTaban* silinen = cephe->GetElements().last();
   silinen->DetachFromUcElemanlari(); // deleted by the user: the history owns it
   history.ProcessAddItem(ProcessKind::RemoveItems, silinen);
