@@ -11,6 +11,7 @@ packages=(
   xvfb xauth mesa-utils libgl1-mesa-dri ccache
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   liblapack-dev libopenblas-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

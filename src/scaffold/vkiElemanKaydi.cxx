@@ -3,6 +3,7 @@
 #include "AkisTamsayilari.h"
 #include "vkiElemanTaban.h"
 #include "vkiKayitKimlikleri.h"
+#include "vkiKesit.h"
 
 #include <QDataStream>
 
@@ -83,6 +84,20 @@ void ReadHole(QDataStream& s, vkiDelik& h)
 }
 }
 
+void vkiElemanKaydi::GetDrawnRotations(const vkiElemanTaban& e, double donme[3])
+{
+  // A rebuild starts from the generated pose: then only the pending turns
+  // count. An element never drawn (a copy placed and saved at once) has its
+  // turns pending only; writing the applied ones alone would lose them.
+  const vtkMTimeType built = e.InsaZamani.GetMTime();
+  const bool rebuild =
+    e.ModelZamani.GetMTime() >= built || (e.Kesit && e.Kesit->GetModifiedTime() >= built);
+  for (int i = 0; i < 3; ++i)
+  {
+    donme[i] = (rebuild ? 0.0 : e.TotalRotation[i]) + e.Rotation[i];
+  }
+}
+
 void vkiElemanKaydi::Write(const vkiElemanTaban& e, QDataStream& s, vkiKayitKimlikleri& ids)
 {
   s << QString::fromLatin1(e.GetClassName());
@@ -93,8 +108,11 @@ void vkiElemanKaydi::Write(const vkiElemanTaban& e, QDataStream& s, vkiKayitKiml
     s << ids.Kimlik(c);
   }
   s << e.Boy << ids.Kimlik(e.Malzeme) << ids.Kimlik(e.Kesit);
+  double donme[3];
+  GetDrawnRotations(e, donme);
   for (const double* v :
-    { e.Baslangic, e.Bitis, e.OncekiBaslangic, e.OncekiBitis, e.PivotOffset, e.TotalRotation })
+    { e.Baslangic, e.Bitis, e.OncekiBaslangic, e.OncekiBitis, e.PivotOffset,
+      static_cast<const double*>(donme) })
   {
     Write3(s, v);
   }

@@ -18,13 +18,18 @@ class vkiElemanKaydi
 {
 public:
   /// Writes class name, id, links, length, material and section ids,
-  /// points, pivot, total rotations, loading mode, joint type, notches,
-  /// notch names, holes, colour and the support cone flag.
+  /// points, pivot, the turns the solid is drawn with (GetDrawnRotations),
+  /// loading mode, joint type, notches, notch names, holes, colour and the
+  /// support cone flag.
   static void Write(const vkiElemanTaban& e, QDataStream& stream, vkiKayitKimlikleri& ids);
   /// Reads what follows the class name and the id. Link ids wait apart for
   /// re-linking; the stored total rotations become pending rotations. Marks
   /// no stamp. False when the stream fails or holds an impossible count.
   static bool Read(vkiElemanTaban& e, QDataStream& stream);
+  /// The turns (degrees about X, Y, Z) the element's solid has after its
+  /// next Update: the applied and the pending ones, or only the pending
+  /// ones when the solid is to be rebuilt from its generated pose.
+  static void GetDrawnRotations(const vkiElemanTaban& e, double donme[3]);
 };
 
 #endif

@@ -19,6 +19,10 @@ public:
   /// Drops the element from the owner's list (without deleting it);
   /// false when it was not there.
   virtual bool RemoveElement(vkiElemanTaban* element) = 0;
+  /// Marks the owner's content as changed (an element of it was edited in
+  /// place), so that what was derived from it is made again. Owners that
+  /// keep no such mark ignore it.
+  virtual void Modified() {}
 
 protected:
   ~vkiElemanSahibi() = default;

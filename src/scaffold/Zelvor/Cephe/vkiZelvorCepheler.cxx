@@ -366,6 +366,37 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
   return cephe->Load(stream);
 }
 
+void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)
+{
+  std::swap(this->Outline, other.Outline);
+  std::swap(this->Zincir, other.Zincir);
+  this->Cepheler.swap(other.Cepheler);
+  std::swap(this->CepheNoktalari, other.CepheNoktalari);
+  std::swap(this->OutlinePolyData, other.OutlinePolyData);
+  std::swap(this->BinaYuksekligi, other.BinaYuksekligi);
+  std::swap(this->Olcek, other.Olcek);
+  std::swap(this->Orijin, other.Orijin);
+  this->Adopt();
+  other.Adopt();
+}
+
+void vkiZelvorCepheler::Adopt()
+{
+  for (vkiZelvorCephe* cephe : this->Cepheler)
+  {
+    cephe->SetSahip(this);
+    cephe->SetMapper(this->Mapper);
+    if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(cephe))
+    {
+      for (vkiZelvorCephe* parca : egimli->GetParts())
+      {
+        parca->SetSahip(this);
+        parca->SetMapper(this->Mapper);
+      }
+    }
+  }
+}
+
 vkiZelvorCepheler* gCepheler()
 {
   static vkiZelvorCepheler* const cepheler = vkiZelvorCepheler::New();

@@ -54,6 +54,7 @@ public:
   double GetScale() const { return this->Olcek; }
   /// The mapper that draws the solids; given to every facade. Not owned.
   void SetMapper(vkfSpeedyPolyDataMapper* mapper) { this->Mapper = mapper; }
+  vkfSpeedyPolyDataMapper* GetMapper() const { return this->Mapper; }
 
   /// Makes the chain and a new set of facades from the outline; the old
   /// facades are deleted.
@@ -91,6 +92,12 @@ public:
   /// on any failure of the stream or of a facade's record.
   bool Load(QDataStream& stream);
 
+  /// Exchanges the outline, the chain, the facades and the settings with
+  /// another collection, so that a project read into a new collection can
+  /// take this one's place. Each collection keeps its mapper and becomes
+  /// the holder of the facades (and parts) it receives, which get its mapper.
+  void Swap(vkiZelvorCepheler& other);
+
 private:
   vkiZelvorCepheler() = default;
   vkiZelvorCepheler(const vkiZelvorCepheler&) = delete;
@@ -101,6 +108,8 @@ private:
   QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
   bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
+  /// Makes this collection the holder of its facades and their parts.
+  void Adopt();
 
   std::vector<CepheSegmenti> Outline;
   CepheZinciri Zincir;

@@ -1,0 +1,184 @@
+#include "Zelvor/Dosya/ProjeOkumasi.h"
+
+#include "AkisTamsayilari.h"
+#include "Core/Grid/vkfLineGrid.h"
+#include "Core/Grid/vkfLineMapper.h"
+#include "KesitKaydi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Dosya/DenetimliOkuma.h"
+#include "Zelvor/Dosya/ModulBloguOkumasi.h"
+#include "Zelvor/Dosya/ZelvorModuluOkuyucu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Islem/vkfProcessHandler.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "vkiElemanTaban.h"
+#include "vkiGenelNesneler.h"
+
+#include <QDataStream>
+#include <vtkActor.h> // vkfLineMapper.h needs both complete
+#include <vtkRenderer.h>
+
+namespace
+{
+// An entry id and a section id.
+const qint64 PairBytes = 16;
+
+bool Is(const vkiElemanTaban* e, const char* sinif)
+{
+  return qstrcmp(e->GetClassName(), sinif) == 0;
+}
+}
+
+ProjeOkumasi::ProjeOkumasi(QDataStream& stream, ModulBloguOkumasi& modul)
+  : Stream(stream)
+  , Modul(modul)
+  , Degerler(gProjeDegerleri)
+{
+}
+
+ProjeOkumasi::~ProjeOkumasi() = default;
+
+bool ProjeOkumasi::Read()
+{
+  this->Stream >> this->Izgara;
+  if (this->Izgara)
+  {
+    this->Stream >> this->IzgaraMetinleri[0] >> this->IzgaraMetinleri[1] >> this->IzgaraMetinleri[2];
+  }
+  if (!Ok(this->Stream) || !this->Degerler.Read(this->Stream) || !this->ReadSectionPairs() ||
+    !this->ReadCollection())
+  {
+    return Bozuk(this->Stream);
+  }
+  for (vkiZelvorCephe* cephe : this->Cepheler->GetFacades())
+  {
+    for (vkiElemanTaban* e : cephe->GetElements())
+    {
+      if (!this->Relink(e))
+      {
+        return Bozuk(this->Stream);
+      }
+      // Built again from what was read, at the next draw.
+      e->SetKilitli(false);
+      e->GetModelTime().Modified();
+    }
+  }
+  return true;
+}
+
+bool ProjeOkumasi::ReadSectionPairs()
+{
+  qint64 n = 0;
+  if (!ReadCount(this->Stream, PairBytes, n))
+  {
+    return false;
+  }
+  for (qint64 i = 0; i < n; ++i)
+  {
+    qint64 kayitId = 0;
+    qint64 kesitId = 0;
+    this->Stream >> kayitId >> kesitId;
+    KesitKaydi* kayit = nullptr;
+    const quint32 anahtar = static_cast<quint32>(Low32(kesitId));
+    if (!Ok(this->Stream) || kayitId == 0 ||
+      !ZelvorModuluOkuyucu::FindEntry(this->Modul.GetEntries(), kayitId, kayit) ||
+      this->Kesitler.count(anahtar) != 0)
+    {
+      return false;
+    }
+    this->Kesitler[anahtar] = kayit;
+  }
+  return true;
+}
+
+bool ProjeOkumasi::ReadCollection()
+{
+  // Other tags pass as tag and id; exactly one collection record.
+  while (!this->Stream.atEnd())
+  {
+    QString tag;
+    qint64 id = 0;
+    this->Stream >> tag >> id;
+    if (!Ok(this->Stream))
+    {
+      return false;
+    }
+    if (tag != QLatin1String(vkiZelvorCepheler::StaticClassName()))
+    {
+      continue;
+    }
+    if (this->Cepheler)
+    {
+      return false;
+    }
+    this->Cepheler.reset(vkiZelvorCepheler::New());
+    // Facades and their parts get the program's mapper when they are made.
+    this->Cepheler->SetMapper(gCepheler()->GetMapper());
+    if (!this->Cepheler->Load(this->Stream))
+    {
+      return false;
+    }
+  }
+  return this->Cepheler != nullptr;
+}
+
+bool ProjeOkumasi::Relink(vkiElemanTaban* e) const
+{
+  if (Is(e, vkiElemanZelvorMerdiven::StaticClassName()))
+  {
+    return true; // it read its own material and needs no section
+  }
+  if (Is(e, vkiElemanZelvorFlans::StaticClassName()))
+  {
+    e->SetKesitRaw(gModul()->GetFlangeSectionRecord()->GetKesit());
+    return true;
+  }
+  const KesitKaydi* kayit = this->Modul.GetAnchorEntry();
+  if (!Is(e, vkiElemanZelvorAnkraj::StaticClassName()))
+  {
+    const qint64 id = e->GetKayitliKesitKimligi();
+    const auto it = this->Kesitler.find(static_cast<quint32>(Low32(id)));
+    if (id != 0 && it == this->Kesitler.end())
+    {
+      return false; // a section the file does not define
+    }
+    kayit = id != 0 ? it->second : nullptr;
+  }
+  e->SetMalzemeRaw(kayit ? kayit->GetMalzeme() : nullptr);
+  e->SetKesitRaw(kayit ? kayit->GetKesit() : nullptr);
+  return true;
+}
+
+bool ProjeOkumasi::Commit(vkfLineMapper* mapper)
+{
+  // No undo entry may outlive the elements it names.
+  vkfProcessHandler::ClearAllHistories();
+  gCepheler()->Swap(*this->Cepheler);
+  this->Cepheler.reset(); // the old facades go while the old library lists their entries
+  if (!this->Modul.Commit())
+  {
+    return false;
+  }
+  gProjeDegerleri = this->Degerler;
+  if (mapper)
+  {
+    mapper->ClearGrids();
+    if (this->Izgara)
+    {
+      auto* izgara = new vkfLineGrid;
+      mapper->InsertGrid(izgara);
+      izgara->SetSpacingTexts(this->IzgaraMetinleri[0], this->IzgaraMetinleri[1],
+        this->IzgaraMetinleri[2]);
+      izgara->SetColor(0, 0, 0, 1);
+    }
+  }
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    cephe->AttachElements();
+  }
+  return true;
+}

@@ -1,0 +1,408 @@
+#include "Zelvor/Dosya/ZelvorModuluOkuyucu.h"
+
+#include "AkisTamsayilari.h"
+#include "KesitKaydi.h"
+#include "Zelvor/Dosya/DenetimliOkuma.h"
+#include "Zelvor/Dosya/ModulBaglantiKodu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "vkiElemanKimlikHaritasi.h"
+
+#include <QDataStream>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using vkiElemanlarZelvor::ZelvorModulu;
+
+namespace
+{
+const qint64 Kodlu = ZelvorModuluKaydi::Kodlu;
+const qint64 FlanslarArasi = ZelvorModuluKaydi::FlanslarArasi;
+
+// Smallest record sizes on the stream, for bounding counts.
+const qint64 DoubleBytes = 8;
+const qint64 OtherFlangeBytes = 7 * 8;
+const qint64 MemberBytes = 10 * 8;
+const qint64 AnchorBytes = 6 * 8;
+// No module has more connection levels; each level makes four flanges, so a
+// crafted count could otherwise take the memory and time of millions.
+const qint64 MaxLevels = 10000;
+
+bool ReadPoint(QDataStream& s, double p[3])
+{
+  s >> p[0] >> p[1] >> p[2];
+  return Ok(s) && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+}
+
+// A point rounded to whole centimetres, halves away from zero: two points
+// are one when their rounded coordinates agree.
+std::array<double, 3> Yuvarla(const double p[3])
+{
+  return { std::round(p[0]), std::round(p[1]), std::round(p[2]) };
+}
+
+bool CompareRoundedPoints(const double a[3], const double b[3])
+{
+  return Yuvarla(a) == Yuvarla(b);
+}
+
+bool ReadEntry(QDataStream& s, const KesitKaydiHaritasi& entries, KesitKaydi*& kayit)
+{
+  qint64 id = 0;
+  s >> id;
+  kayit = nullptr;
+  return Ok(s) && (ZelvorModuluOkuyucu::FindEntry(entries, id, kayit) || Bozuk(s));
+}
+
+}
+
+ZelvorModuluOkuyucu::ZelvorModuluOkuyucu(
+  ZelvorModulu& m, QDataStream& s, const KesitKaydiHaritasi& entries)
+  : M(m)
+  , S(s)
+  , Entries(entries)
+{
+}
+
+ZelvorModuluOkuyucu::~ZelvorModuluOkuyucu() = default;
+
+bool ZelvorModuluOkuyucu::FindEntry(const KesitKaydiHaritasi& entries, qint64 id, KesitKaydi*& kayit)
+{
+  kayit = nullptr;
+  if (id == 0)
+  {
+    return true;
+  }
+  const auto it = entries.find(static_cast<quint32>(Low32(id)));
+  kayit = it == entries.end() ? nullptr : it->second;
+  return kayit != nullptr;
+}
+
+bool ZelvorModuluOkuyucu::Levels()
+{
+  this->M.UpdateFeet();
+  this->M.UpdateConnectionLevels();
+  qint64 n = 0;
+  if (!ReadCount(this->S, DoubleBytes, n) || n > MaxLevels)
+  {
+    return Bozuk(this->S);
+  }
+  const double h = this->M.GetH();
+  for (qint64 i = 0; i < n; ++i)
+  {
+    double z = 0;
+    this->S >> z;
+    // A level can stand above H when the height was lowered after it was
+    // made; it is restored as written.
+    this->M.SetH(std::max(h, z));
+    const bool eklendi = Ok(this->S) && std::isfinite(z) && this->M.AddConnectionLevel(z);
+    this->M.SetH(h);
+    if (!eklendi)
+    {
+      return Bozuk(this->S);
+    }
+  }
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::OtherFlanges()
+{
+  qint64 n = 0;
+  if (!ReadCount(this->S, OtherFlangeBytes, n))
+  {
+    return false;
+  }
+  KesitKaydi* kayit = this->M.GetFlangeSectionRecord();
+  for (qint64 i = 0; i < n; ++i)
+  {
+    double bas[3];
+    double son[3];
+    qint64 uye = -1;
+    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son))
+    {
+      return Bozuk(this->S);
+    }
+    this->S >> uye;
+    vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
+    flans->SetKesit(kayit->GetKesit());
+    ZelvorModulu::SetRenk(flans, kayit->Renk);
+    flans->SetUclar(bas, son);
+    this->M.AddFlange(flans);
+    this->FlangeMembers.push_back(uye);
+  }
+  return Ok(this->S);
+}
+
+bool ZelvorModuluOkuyucu::Members()
+{
+  // The flanges are all there: members and anchors find them by midpoint,
+  // a connection flange before an other flange at the same point.
+  for (const auto* liste : { &this->M.GetConnectionFlanges(), &this->M.GetOtherFlanges() })
+  {
+    for (vkiElemanZelvorFlans* f : *liste)
+    {
+      double orta[3];
+      f->GetOrtaNokta(orta);
+      this->Flanslar.emplace(Yuvarla(orta), f);
+    }
+  }
+  return this->ReadEach(MemberBytes, &ZelvorModuluOkuyucu::Member);
+}
+
+vkiElemanZelvorFlans* ZelvorModuluOkuyucu::FlangeAt(const double p[3]) const
+{
+  const auto it = this->Flanslar.find(Yuvarla(p));
+  return it == this->Flanslar.end() ? nullptr : it->second;
+}
+
+bool ZelvorModuluOkuyucu::ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)())
+{
+  qint64 n = 0;
+  if (!ReadCount(this->S, minBytesEach, n))
+  {
+    return false;
+  }
+  for (qint64 i = 0; i < n; ++i)
+  {
+    if (!(this->*one)())
+    {
+      return Bozuk(this->S);
+    }
+  }
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::Member()
+{
+  qint64 variant = -1;
+  double bas[3];
+  double son[3];
+  KodluUye kodlu{ nullptr, QString(), QString() };
+  this->S >> variant;
+  if ((variant != Kodlu && variant != FlanslarArasi) || !ReadPoint(this->S, bas) ||
+    !ReadPoint(this->S, son))
+  {
+    return false;
+  }
+  if (variant == Kodlu)
+  {
+    this->S >> kodlu.Bas >> kodlu.Son;
+  }
+  KesitKaydi* kayit = nullptr;
+  int birlesim = 0;
+  int durum = 1;
+  if (!ReadEntry(this->S, this->Entries, kayit))
+  {
+    return false;
+  }
+  ReadLow32(this->S, birlesim);
+  ReadLow32(this->S, durum);
+  if (variant == FlanslarArasi)
+  {
+    // A member between flanges stands on two rebuilt flanges; one that
+    // matches none is a damaged record, not a member to drop.
+    vkiElemanZelvorFlans* a = this->FlangeAt(bas);
+    vkiElemanZelvorFlans* b = this->FlangeAt(son);
+    vkiElemanTaban* uye = a && b && Ok(this->S) ? this->M.AddMember(kayit, a, b, birlesim) : nullptr;
+    if (uye)
+    {
+      uye->SetDurum(durum);
+    }
+    return uye != nullptr;
+  }
+  double donme = 0;
+  this->S >> donme;
+  if (!Ok(this->S) || !std::isfinite(donme))
+  {
+    return false;
+  }
+  kodlu.Uye = this->M.AddMemberAt(kayit, bas, son, nullptr, nullptr, birlesim, donme);
+  kodlu.Uye->SetDurum(durum);
+  this->Coded.push_back(kodlu);
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::Anchors()
+{
+  this->Kodlar = std::make_unique<ModulBaglantiKodu>(this->M);
+  return this->ReadEach(AnchorBytes, &ZelvorModuluOkuyucu::Anchor);
+}
+
+bool ZelvorModuluOkuyucu::Anchor()
+{
+  qint64 variant = -1;
+  this->S >> variant;
+  double bas[3];
+  double son[3];
+  QString kod;
+  vkiElemanTaban* dayanak = nullptr;
+  if (variant == FlanslarArasi)
+  {
+    if (!ReadPoint(this->S, bas))
+    {
+      return false;
+    }
+    // The flange it hangs on: a connection flange, else an other flange.
+    dayanak = this->FlangeAt(bas);
+  }
+  else if (variant == Kodlu)
+  {
+    this->S >> kod;
+    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son) ||
+      !this->Kodlar->Find(kod, dayanak, false))
+    {
+      return false;
+    }
+  }
+  else
+  {
+    return false;
+  }
+  int birlesim = 0;
+  int durum = 1;
+  ReadLow32(this->S, birlesim);
+  ReadLow32(this->S, durum);
+  if (!Ok(this->S) || (variant == FlanslarArasi && !dayanak))
+  {
+    return false;
+  }
+  const int mafsal = birlesim != 0 ? 1 : 0;
+  vkiElemanZelvorAnkraj* ankraj = variant == FlanslarArasi
+    ? this->M.AddAnchorOnFlange(static_cast<vkiElemanZelvorFlans*>(dayanak), mafsal)
+    : this->M.AddAnchor(bas, son, dayanak, mafsal);
+  ankraj->SetDurum(durum);
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::Links()
+{
+  this->Kodlar = std::make_unique<ModulBaglantiKodu>(this->M); // the anchors are there now
+  for (const KodluUye& k : this->Coded)
+  {
+    vkiElemanTaban* bas = nullptr;
+    vkiElemanTaban* son = nullptr;
+    if (!this->Kodlar->Find(k.Bas, bas) || !this->Kodlar->Find(k.Son, son) || bas == k.Uye ||
+      son == k.Uye)
+    {
+      return Bozuk(this->S);
+    }
+    ZelvorModulu::Bagla(k.Uye, bas, son);
+  }
+  const auto& uyeler = this->M.GetMembers();
+  const auto& flanslar = this->M.GetOtherFlanges();
+  for (size_t i = 0; i < this->FlangeMembers.size(); ++i)
+  {
+    const qint64 uye = this->FlangeMembers[i];
+    if (uye < -1 || uye >= static_cast<qint64>(uyeler.size()))
+    {
+      return Bozuk(this->S);
+    }
+    if (uye >= 0)
+    {
+      flanslar[i]->SetUcElemanlari(uyeler[static_cast<size_t>(uye)], flanslar[i]->GetBitisUcElemani());
+      uyeler[static_cast<size_t>(uye)]->AddBagliEleman(flanslar[i]);
+    }
+  }
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::FootPanels()
+{
+  bool var = false;
+  this->S >> var;
+  if (!var)
+  {
+    return Ok(this->S);
+  }
+  vkiElemanTaban* paneller[2] = { nullptr, nullptr };
+  for (vkiElemanTaban*& panel : paneller)
+  {
+    double bas[3];
+    double son[3];
+    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son))
+    {
+      return Bozuk(this->S);
+    }
+    for (vkiElemanZelvorTemel* uye : this->M.GetMembers())
+    {
+      double ub[3];
+      double us[3];
+      uye->GetBaslangicNoktasi(ub);
+      uye->GetBitisNoktasi(us);
+      if ((CompareRoundedPoints(ub, bas) && CompareRoundedPoints(us, son)) ||
+        (CompareRoundedPoints(ub, son) && CompareRoundedPoints(us, bas)))
+      {
+        panel = uye;
+        break;
+      }
+    }
+    if (!panel)
+    {
+      return Bozuk(this->S);
+    }
+  }
+  this->M.SetFootPanels(paneller[0], paneller[1]);
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::Stairs()
+{
+  bool var = false;
+  this->S >> var;
+  if (!var)
+  {
+    return Ok(this->S);
+  }
+  QString tag;
+  qint64 id = 0;
+  this->S >> tag >> id;
+  if (!Ok(this->S) || tag != QLatin1String(vkiElemanZelvorMerdiven::StaticClassName()))
+  {
+    return Bozuk(this->S);
+  }
+  vkiElemanZelvorMerdiven* merdiven = this->M.CreateStairs();
+  // The stairs keeps the material its own record carries.
+  if (!merdiven->Load(this->S) || !merdiven->ResolveLinks(vkiElemanKimlikHaritasi()))
+  {
+    return Bozuk(this->S);
+  }
+  merdiven->GetModelTime().Modified();
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::Settings()
+{
+  bool bayrak = false;
+  bool ozelBoyut = false;
+  this->S >> bayrak >> ozelBoyut;
+  this->M.SetModulBayragi(bayrak ? 1 : 0);
+  if (ozelBoyut)
+  {
+    double boyut[5];
+    for (double& v : boyut)
+    {
+      this->S >> v;
+    }
+    this->M.SetPlateSize(boyut);
+  }
+  else
+  {
+    this->M.ClearPlateSize();
+  }
+  ReadLow32(this->S, gAyakAtimModu);
+  QStringList kurallar;
+  if (!ReadStringList(this->S, kurallar) ||
+    kurallar.size() != static_cast<int>(this->M.GetMembers().size()))
+  {
+    return Bozuk(this->S);
+  }
+  this->M.SetMemberRules(kurallar);
+  qint64 reserved[2];
+  this->S >> reserved[0] >> reserved[1];
+  return Ok(this->S);
+}

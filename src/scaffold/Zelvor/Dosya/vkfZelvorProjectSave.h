@@ -1,0 +1,122 @@
+/**
+ * @class   vkfZelvorProjectSave
+ * @brief   Writes and reads the program's two files: the project file (zpd),
+ *          the whole project, and the module file (zmd), the scaffold
+ *          module with its section library.
+ *
+ * Both files are one container (ZelvorDosyaKabi): a SHA-512 digest, then
+ * the zlib-compressed bytes of a QDataStream of version 16 (Qt 5.4) with
+ * doubles in double precision. One object serves one file: New, Open for
+ * reading (1) or writing (2), one block operation, GetErrorText when it
+ * returned false, delete.
+ *
+ * Writing is atomic: the target is written through a temporary file in its
+ * own folder, which replaces the target only when the whole block has been
+ * written, at the end of the block operation. A failure at any point (a
+ * full disk, a crash, a kill) leaves the old file as it was, and the block
+ * operation returns false with an error text before anyone can say "saved".
+ *
+ * Reading changes nothing until everything has been read: the file goes
+ * into new objects, which replace the program-wide ones only on success.
+ * Every read is checked; a file that is not one this program writes is
+ * refused with "Dosya yanlış veya bozuk!" whatever its bytes.
+ *
+ * Ids inside a file count objects in the order they are written, so two
+ * writes of the same model give the same bytes.
+ *
+ * GUI thread only.
+ */
+#ifndef vkfZelvorProjectSave_h
+#define vkfZelvorProjectSave_h
+
+#include "vkiKayitKimlikleri.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+class vkfLineMapper;
+
+class vkfZelvorProjectSave
+{
+public:
+  /// A new object in mode 0, not open.
+  static vkfZelvorProjectSave* New();
+  /// Drops a write that was not completed: the target keeps its content.
+  virtual ~vkfZelvorProjectSave();
+  vkfZelvorProjectSave(const vkfZelvorProjectSave&) = delete;
+  vkfZelvorProjectSave& operator=(const vkfZelvorProjectSave&) = delete;
+
+  /// Mode 1 reads the file (checking its digest and unpacking it), mode 2
+  /// prepares writing it. False, with the error text set, when the file
+  /// cannot be opened, created or unpacked.
+  bool Open(const QString& fileName, int mode);
+  /// Mode 2: writes the module block as the whole file. Mode 1: reads it
+  /// into gModul, gKesitler, gAnkrajKesiti and gAnkrajGirmeMesafesi; a
+  /// refused block changes nothing. False with the error text on failure.
+  bool ModuleBlock();
+  /// Mode 2: writes the whole project: the module block, the project
+  /// values, the section pairs, the facade collection and the texts of the
+  /// mapper's first grid ("no grid" without a mapper or a grid). Mode 1:
+  /// reads one; on success it replaces the module, library, anchor
+  /// settings, project values and facades (every facade then needs
+  /// analysis), clears every undo history, and with a mapper replaces its
+  /// grids by the file's grid, if any. A refused file changes nothing.
+  /// False with the error text on failure.
+  bool ProjectFile(vkfLineMapper* mapper);
+  /// The last error text; empty when none.
+  QString GetErrorText() const { return this->ErrorText; }
+
+  ///@{
+  /// The texts that begin and identify the files.
+  static QString ProjectMagic() { return QStringLiteral("Brovik_Zelvor_AnaEkran"); }
+  static QString ModuleMagic() { return QStringLiteral("Brovik_Zelvor_Modul"); }
+  static QString ProjectVersion() { return QStringLiteral("2.7.0"); }
+  static QString ModuleVersion() { return QStringLiteral("2.6.0"); }
+  ///@}
+
+  ///@{
+  /// Error texts.
+  static QString CannotCreate() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+  static QString Damaged() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
+  static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
+  static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
+  static QString OtherModuleVersion(const QString& fileVersion);
+  static QString OtherProjectVersion(const QString& fileVersion);
+  ///@}
+
+protected:
+  vkfZelvorProjectSave();
+  /// Reads the target and unpacks its payload; false (error text set) when
+  /// it cannot be read or its digest or compression do not check out.
+  virtual bool ReadContainer();
+  /// Packs the payload written, writes it to the target's temporary file
+  /// and puts it in the target's place. False (error text set) on failure.
+  virtual bool WriteContainer();
+
+private:
+  bool Fail(const QString& text);
+  void WriteModuleBlock();
+  void WriteProject(vkfLineMapper* mapper);
+  /// Reads and checks a magic and a version: false with notThisFile for
+  /// another magic, with otherVersion's text for another version.
+  bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,
+    const QString& notThisFile, QString (*otherVersion)(const QString&));
+  void Close();
+
+  QString FileName;
+  int Mode = 0;
+  bool IsOpen = false;
+  QString ErrorText;
+  std::unique_ptr<QSaveFile> Target;
+  QByteArray Payload;
+  QBuffer Work;
+  QDataStream Stream;
+  vkiKayitKimlikleri Ids; // of one write
+};
+
+#endif
