@@ -14,14 +14,14 @@
 // outline of 200 segments with arcs.
 #include "../tests/scaffold/Zelvor/Modul/OrnekModul.h"
 
-#include "vkiCozum.h"
-#include "vkiElemanTaban.h"
-#include "Zelvor/Cephe/CepheZinciri.h"
-#include "Zelvor/Cephe/vkiYerelCerceve.h"
-#include "Zelvor/Cephe/vkiZelvorCephe.h"
-#include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
-#include "Zelvor/Cephe/vkiZelvorCepheler.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "analysis/vkiCozum.h"
+#include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Zelvor/Cephe/CepheZinciri.h"
+#include "scaffold/Zelvor/Cephe/vkiYerelCerceve.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 #include <benchmark/benchmark.h>
 

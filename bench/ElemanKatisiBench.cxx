@@ -6,10 +6,10 @@
 // Yardsticks in the same run: the same members without slots (no cut at
 // all), and slotted members with the Boolean memo switched off (every
 // member cut anew; fewer of them, compare the time per member).
-#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 
-#include "Core/Vtk/vkfBooleanCache.h"
-#include "vkiKesit.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "analysis/vkiKesit.h"
 
 #include <benchmark/benchmark.h>
 #include <vtkPoints.h>

@@ -9,12 +9,12 @@
 // first cycle left them.
 #include "../tests/scaffold/Zelvor/Modul/OrnekModul.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
-#include "Zelvor/Cephe/vkiZelvorCephe.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "vkiGenelNesneler.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
 
 #include <benchmark/benchmark.h>
 #include <vtkSmartPointer.h>

@@ -8,10 +8,10 @@
 // facade holds thousands of tubes of a handful of lengths, so the facade
 // cases clear the cache before each pass and report the time per solid and
 // the share of cuts answered from the cache.
-#include "Core/Vtk/vkfBooleanCache.h"
-#include "Core/Vtk/vkfBooleanFilter.h"
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfBooleanFilter.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 
 #include <benchmark/benchmark.h>
 

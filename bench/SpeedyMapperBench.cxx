@@ -4,8 +4,8 @@
 //  - every solid appended into one vtkPolyData with one actor (one draw call).
 // Solids are closed 16-sided tubes laid out like a facade's scaffold.
 // Run under an X display (scripts/with-display.sh).
-#include "Core/Vtk/vkfSpeedyPolyData.h"
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,12 +9,12 @@
 // open takes at its peak beyond what the process held before it.
 #include "../tests/scaffold/Zelvor/Modul/OrnekModul.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "Zelvor/Cephe/vkiZelvorCephe.h"
-#include "Zelvor/Cephe/vkiZelvorCepheler.h"
-#include "Zelvor/Dosya/ZelvorDosyaKabi.h"
-#include "Zelvor/Dosya/vkfZelvorProjectSave.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 #include <QCryptographicHash>
 #include <QFile>

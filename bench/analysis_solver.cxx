@@ -10,15 +10,15 @@
 // the post axis and reach it through a 2.4 cm link bar. Posts stand pinned,
 // the inner line is anchored across the facade at every other level.
 // Five load cases, no pause.
-#include "vkiBantCholesky.h"
-#include "vkiCozum.h"
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
-#include "vkiKesit.h"
-#include "vkiMatris.h"
-#include "vkiMalzeme.h"
-#include "vkiSerbestlik.h"
-#include "vkiYukCesiti.h"
+#include "analysis/vkiBantCholesky.h"
+#include "analysis/vkiCozum.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMatris.h"
+#include "analysis/vkiMalzeme.h"
+#include "analysis/vkiSerbestlik.h"
+#include "analysis/vkiYukCesiti.h"
 
 #include <benchmark/benchmark.h>
 

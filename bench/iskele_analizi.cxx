@@ -8,13 +8,13 @@
 // Yardstick: the node merge that compares every pair of nodes, run on the
 // same node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
-#include "RunAnalysis.h"
-#include "vkiCubukModelCizimi.h"
+#include "scaffold/CubukModeli/RunAnalysis.h"
+#include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
 
-#include "CubukModelGeometrisi.h"
-#include "vkiCozum.h"
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
+#include "scaffold/CubukModeli/CubukModelGeometrisi.h"
+#include "analysis/vkiCozum.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,16 +6,16 @@
 //   4, 5  the payload itself, packed with a correct digest.
 // A reader must refuse what is not a file of this program, and never crash,
 // hang or leak, whatever the bytes.
-#include "Zelvor/Dosya/ZelvorDosyaKabi.h"
-#include "Zelvor/Dosya/vkfZelvorProjectSave.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "Zelvor/Modul/ZelvorModulu.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "KesitKaydi.h"
-#include "vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 #ifndef KuvvetDiyagramlari_h
 #define KuvvetDiyagramlari_h
 
-#include "Core/Vtk/vki3DText.h"
+#include "toolkit/Core/Vtk/vki3DText.h"
 
 #include <QString>
 #include <QVector>

@@ -4,19 +4,19 @@
 #ifndef IskeleKurucu_h
 #define IskeleKurucu_h
 
-#include "vkiCubukModelZelvor.h"
-#include "vkiElemanTaban.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
+#include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
-#include "vkiYukCesiti.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+#include "analysis/vkiYukCesiti.h"
 
 #include <cmath>
 #include <memory>

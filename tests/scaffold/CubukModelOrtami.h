@@ -4,14 +4,14 @@
 #ifndef CubukModelOrtami_h
 #define CubukModelOrtami_h
 
-#include "CubukModelGeometrisi.h"
-#include "vkiCubukModelTaban.h"
-#include "vkiElemanTaban.h"
+#include "CubukModeli/CubukModelGeometrisi.h"
+#include "CubukModeli/vkiCubukModelTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <cmath>
 #include <memory>

@@ -3,7 +3,7 @@
 #ifndef GenelNesnelerFixture_h
 #define GenelNesnelerFixture_h
 
-#include "vkiGenelNesneler.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #ifndef TestElemanlari_h
 #define TestElemanlari_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <vtkPoints.h>
 

@@ -5,7 +5,7 @@
 #define GrafKontrolu_h
 
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 #include <gtest/gtest.h>
 

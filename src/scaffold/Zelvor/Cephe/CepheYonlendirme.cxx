@@ -1,6 +1,6 @@
 #include "CepheYonlendirme.h"
 
-#include "Donusum2B.h"
+#include "Geometri/Donusum2B.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 
 #include <cmath>

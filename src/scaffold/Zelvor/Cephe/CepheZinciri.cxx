@@ -1,6 +1,6 @@
 #include "CepheZinciri.h"
 
-#include "CubukModelGeometrisi.h"
+#include "CubukModeli/CubukModelGeometrisi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 
-#include "PlanGeometrisi.h"
+#include "Geometri/PlanGeometrisi.h"
 #include "Zelvor/Cephe/AnkrajSasirtma.h"
 #include "Zelvor/Cephe/IzgaraMakrolari.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"

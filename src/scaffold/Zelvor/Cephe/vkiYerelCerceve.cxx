@@ -1,7 +1,7 @@
 #include "Zelvor/Cephe/vkiYerelCerceve.h"
 
-#include "Core/Vtk/vkfSpeedyPolyData.h"
-#include "vkiElemanTaban.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "Eleman/vkiElemanTaban.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 
 #include <vtkPoints.h>

@@ -1,9 +1,9 @@
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 
-#include "AkisTamsayilari.h"
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
-#include "PlanGeometrisi.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
+#include "Geometri/PlanGeometrisi.h"
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 #include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
@@ -13,10 +13,10 @@
 #include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanKimlikHaritasi.h"
-#include "vkiElemanTaban.h"
-#include "vkiKayitKimlikleri.h"
-#include "vkiYukCesiti.h"
+#include "Eleman/vkiElemanKimlikHaritasi.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "analysis/vkiKayitKimlikleri.h"
+#include "analysis/vkiYukCesiti.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

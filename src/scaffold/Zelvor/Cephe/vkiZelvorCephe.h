@@ -17,9 +17,9 @@
 #ifndef vkiZelvorCephe_h
 #define vkiZelvorCephe_h
 
-#include "Donusum2B.h"
-#include "vkiCubukHash.h"
-#include "vkiElemanSahibi.h"
+#include "Geometri/Donusum2B.h"
+#include "CubukModeli/vkiCubukHash.h"
+#include "Eleman/vkiElemanSahibi.h"
 
 #include <QString>
 #include <QVector>

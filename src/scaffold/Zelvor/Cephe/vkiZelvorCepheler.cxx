@@ -1,8 +1,8 @@
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
-#include "AkisTamsayilari.h"
-#include "CubukModelGeometrisi.h"
-#include "vkiKayitKimlikleri.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "CubukModeli/CubukModelGeometrisi.h"
+#include "analysis/vkiKayitKimlikleri.h"
 #include "Zelvor/Cephe/CepheKaydiBasligi.h"
 #include "Zelvor/Cephe/CepheYonlendirme.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"

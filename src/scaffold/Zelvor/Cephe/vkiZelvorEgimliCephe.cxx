@@ -1,8 +1,8 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
-#include "AkisTamsayilari.h"
-#include "vkiKayitKimlikleri.h"
-#include "vkiYukCesiti.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "analysis/vkiKayitKimlikleri.h"
+#include "analysis/vkiYukCesiti.h"
 #include "Zelvor/Cephe/CepheKaydiBasligi.h"
 #include "Zelvor/Cephe/CepheYonlendirme.h"
 #include "Zelvor/Cephe/vkiYerelCerceve.h"

@@ -1,12 +1,12 @@
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
 
-#include "AkisTamsayilari.h"
-#include "KesitKaydi.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
-#include "vkiKesit.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiKesit.h"
 
 #include <QDataStream>
 #include <QIODevice>

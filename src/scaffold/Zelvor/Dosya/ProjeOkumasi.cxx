@@ -1,9 +1,9 @@
 #include "Zelvor/Dosya/ProjeOkumasi.h"
 
-#include "AkisTamsayilari.h"
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "KesitKaydi.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
@@ -15,8 +15,8 @@
 #include "Zelvor/Islem/vkfProcessHandler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanTaban.h"
-#include "vkiGenelNesneler.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <QDataStream>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete

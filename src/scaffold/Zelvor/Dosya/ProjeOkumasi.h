@@ -16,7 +16,7 @@
 #ifndef ProjeOkumasi_h
 #define ProjeOkumasi_h
 
-#include "ProjeDegerleri.h"
+#include "Proje/ProjeDegerleri.h"
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 
 #include <QString>

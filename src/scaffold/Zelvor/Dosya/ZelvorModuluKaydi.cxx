@@ -1,7 +1,7 @@
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 
-#include "AkisTamsayilari.h"
-#include "KesitKaydi.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
 #include "Zelvor/Dosya/ZelvorModuluOkuyucu.h"
@@ -10,9 +10,9 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanKaydi.h"
-#include "vkiGenelNesneler.h"
-#include "vkiKayitKimlikleri.h"
+#include "Eleman/vkiElemanKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiKayitKimlikleri.h"
 
 #include <QDataStream>
 

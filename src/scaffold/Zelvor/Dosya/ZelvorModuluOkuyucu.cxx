@@ -1,7 +1,7 @@
 #include "Zelvor/Dosya/ZelvorModuluOkuyucu.h"
 
-#include "AkisTamsayilari.h"
-#include "KesitKaydi.h"
+#include "Kayit/AkisTamsayilari.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
@@ -9,7 +9,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanKimlikHaritasi.h"
+#include "Eleman/vkiElemanKimlikHaritasi.h"
 
 #include <QDataStream>
 

@@ -1,8 +1,8 @@
 #include "Zelvor/Dosya/vkfZelvorProjectSave.h"
 
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
@@ -10,7 +10,7 @@
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "vkiGenelNesneler.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -29,7 +29,7 @@
 #ifndef vkfZelvorProjectSave_h
 #define vkfZelvorProjectSave_h
 
-#include "vkiKayitKimlikleri.h"
+#include "analysis/vkiKayitKimlikleri.h"
 
 #include <QBuffer>
 #include <QByteArray>

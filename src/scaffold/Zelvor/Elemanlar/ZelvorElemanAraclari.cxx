@@ -1,8 +1,8 @@
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
-#include "Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <vtkPoints.h>
 

@@ -3,7 +3,7 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorAnkraj3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 #include <QDataStream>
 

@@ -12,7 +12,7 @@
 #ifndef vkiElemanZelvorAnkraj_h
 #define vkiElemanZelvorAnkraj_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 class vkiElemanZelvorAnkraj : public vkiElemanTaban
 {

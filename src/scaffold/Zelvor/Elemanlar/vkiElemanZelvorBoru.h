@@ -12,7 +12,7 @@
 #ifndef vkiElemanZelvorBoru_h
 #define vkiElemanZelvorBoru_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 class vkiElemanZelvorBoru : public virtual vkiElemanTaban
 {

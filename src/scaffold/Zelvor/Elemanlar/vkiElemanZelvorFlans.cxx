@@ -3,7 +3,7 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 void vkiElemanZelvorFlans::SetUclar(const double bas[3], const double son[3])
 {

@@ -10,7 +10,7 @@
 #ifndef vkiElemanZelvorFlans_h
 #define vkiElemanZelvorFlans_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 class vkiElemanZelvorFlans : public vkiElemanTaban
 {

@@ -2,8 +2,8 @@
 
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
-#include "vkiKesit.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
+#include "analysis/vkiKesit.h"
 
 vkiElemanZelvorKutu::vkiElemanZelvorKutu()
 {

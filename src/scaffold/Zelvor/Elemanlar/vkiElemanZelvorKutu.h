@@ -10,7 +10,7 @@
 #ifndef vkiElemanZelvorKutu_h
 #define vkiElemanZelvorKutu_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 class vkiElemanZelvorKutu : public virtual vkiElemanTaban
 {

@@ -3,8 +3,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorMerdiven3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <QDataStream>
 

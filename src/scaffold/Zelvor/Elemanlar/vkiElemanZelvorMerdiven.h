@@ -19,7 +19,7 @@
 
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 #include <array>
 

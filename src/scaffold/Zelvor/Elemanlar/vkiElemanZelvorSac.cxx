@@ -3,9 +3,9 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorSac3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "PlanGeometrisi.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "Geometri/PlanGeometrisi.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <cmath>
 

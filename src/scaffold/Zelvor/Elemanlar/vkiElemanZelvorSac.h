@@ -17,7 +17,7 @@
 #ifndef vkiElemanZelvorSac_h
 #define vkiElemanZelvorSac_h
 
-#include "vkiElemanTaban.h"
+#include "Eleman/vkiElemanTaban.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
-#include "Core/Grafik/vkfTransform.h"
-#include "vkiKesit.h"
+#include "toolkit/Core/Grafik/vkfTransform.h"
+#include "analysis/vkiKesit.h"
 
 #include <QDataStream>
 

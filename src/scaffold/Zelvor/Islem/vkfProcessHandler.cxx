@@ -1,11 +1,11 @@
 #include "Zelvor/Islem/vkfProcessHandler.h"
 
-#include "KesitKaydi.h"
-#include "vkiElemanSahibi.h"
-#include "vkiElemanTaban.h"
-#include "vkiKesit.h"
+#include "Proje/KesitKaydi.h"
+#include "Eleman/vkiElemanSahibi.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "analysis/vkiKesit.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "Zelvor/Modul/AyakSacDizilimi.h"
 
-#include "KesitKaydi.h"
-#include "PlanGeometrisi.h"
+#include "Proje/KesitKaydi.h"
+#include "Geometri/PlanGeometrisi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 #include <cmath>
 

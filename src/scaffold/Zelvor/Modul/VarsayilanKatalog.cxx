@@ -1,11 +1,11 @@
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <QCoreApplication>
 

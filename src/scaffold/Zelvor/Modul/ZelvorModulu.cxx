@@ -1,7 +1,7 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -12,7 +12,7 @@
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModuluKopyasi.h"
 #include "Zelvor/Modul/ZelvorModuluUyeleri.h"
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 #include <QColor>
 

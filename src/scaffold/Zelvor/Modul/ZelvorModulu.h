@@ -25,7 +25,7 @@
 #ifndef ZelvorModulu_h
 #define ZelvorModulu_h
 
-#include "Donusum2B.h"
+#include "Geometri/Donusum2B.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "Zelvor/Modul/ZelvorModuluKopyasi.h"
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -8,7 +8,7 @@
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Zelvor/Modul/ZelvorModuluUyeleri.h"
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 #include <algorithm>
 #include <cmath>

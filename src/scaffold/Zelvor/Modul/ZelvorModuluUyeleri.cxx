@@ -1,13 +1,13 @@
 #include "Zelvor/Modul/ZelvorModuluUyeleri.h"
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiKesit.h"
+#include "analysis/vkiKesit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,8 +4,8 @@
 #ifndef CepheAnaliziOrtami_h
 #define CepheAnaliziOrtami_h
 
-#include "vkiCozum.h"
-#include "vkiElemanTaban.h"
+#include "analysis/vkiCozum.h"
+#include "Eleman/vkiElemanTaban.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Modul/KatalogFixture.h"
 #include "Zelvor/Modul/OrnekModul.h"

@@ -2,10 +2,10 @@
 // never moves.
 #include "CepheAnaliziOrtami.h"
 
-#include "CubukModelGeometrisi.h"
-#include "Core/Vtk/vkfSpeedyPolyData.h"
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
+#include "CubukModeli/CubukModelGeometrisi.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
 #include "Zelvor/Cephe/vkiYerelCerceve.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // in equilibrium, and a scaffold that stands on nothing must be refused.
 #include "CepheAnaliziOrtami.h"
 
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
-#include "vkiReaksiyonlarDugum.h"
-#include "vkiSerbestlik.h"
-#include "vkiYukCesiti.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+#include "analysis/vkiReaksiyonlarDugum.h"
+#include "analysis/vkiSerbestlik.h"
+#include "analysis/vkiYukCesiti.h"
 
 #include <gtest/gtest.h>
 

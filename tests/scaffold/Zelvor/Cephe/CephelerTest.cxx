@@ -3,7 +3,7 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Modul/KatalogFixture.h"
 
-#include "vkiKayitKimlikleri.h"
+#include "analysis/vkiKayitKimlikleri.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -2,8 +2,8 @@
 // and the results listed over the whole facade.
 #include "CepheAnaliziOrtami.h"
 
-#include "vkiCubuk.h"
-#include "vkiDugum.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 

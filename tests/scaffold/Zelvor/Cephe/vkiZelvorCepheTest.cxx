@@ -3,15 +3,15 @@
 #include "../Modul/KatalogFixture.h"
 #include "../Modul/OrnekModul.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "vkiGenelNesneler.h"
-#include "vkiYukCesiti.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiYukCesiti.h"
 
 #include <vtkSmartPointer.h>
 

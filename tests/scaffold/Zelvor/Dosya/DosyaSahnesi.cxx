@@ -1,8 +1,8 @@
 #include "DosyaSahnesi.h"
 
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
@@ -11,8 +11,8 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <QFile>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete

@@ -4,14 +4,14 @@
 // library and settings exactly as they were.
 #include "DosyaSahnesi.h"
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
-#include "vkiKesit.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiKesit.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>

@@ -3,10 +3,10 @@
 // must not outlive the facades a read replaces.
 #include "DosyaSahnesi.h"
 
-#include "Core/Grid/vkfLineGrid.h"
-#include "Core/Grid/vkfLineMapper.h"
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
@@ -16,8 +16,8 @@
 #include "Zelvor/Islem/vkfProcessHandler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiElemanTaban.h"
-#include "vkiGenelNesneler.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <vtkActor.h>
 #include <vtkRenderer.h>

@@ -6,7 +6,7 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 
-#include "Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"

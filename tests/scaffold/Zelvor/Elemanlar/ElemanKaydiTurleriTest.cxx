@@ -4,7 +4,7 @@
 #include "ZelvorTestOrtami.h"
 #include "ZelvorTurleri.h"
 
-#include "vkiKayitKimlikleri.h"
+#include "analysis/vkiKayitKimlikleri.h"
 
 #include <QByteArray>
 #include <QDataStream>

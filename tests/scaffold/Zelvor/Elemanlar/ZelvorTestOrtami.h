@@ -8,10 +8,10 @@
 
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 
-#include "vkiElemanSahibi.h"
-#include "vkiElemanTaban.h"
-#include "vkiKesit.h"
-#include "vkiMalzeme.h"
+#include "Eleman/vkiElemanSahibi.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <vtkPoints.h>
 #include <vtkPolyData.h>

@@ -5,9 +5,9 @@
 #define GecmisSahnesi_h
 
 #include "TestElemanlari.h"
-#include "vkiElemanSahibi.h"
+#include "Eleman/vkiElemanSahibi.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "Zelvor/Islem/vkfProcessHandler.h"
 
 #include <gtest/gtest.h>

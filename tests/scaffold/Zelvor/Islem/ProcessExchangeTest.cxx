@@ -3,10 +3,10 @@
 // separated from it.
 #include "GecmisSahnesi.h"
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
-#include "vkiGenelNesneler.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <map>
 

@@ -7,12 +7,12 @@
 #ifndef OrnekModul_h
 #define OrnekModul_h
 
-#include "KesitKaydi.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
+#include "Proje/vkiGenelNesneler.h"
 
 namespace OrnekModul
 {

@@ -8,7 +8,7 @@
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/YerlesimKurallari.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
+#include "Proje/vkiGenelNesneler.h"
 
 #include <QVector>
 

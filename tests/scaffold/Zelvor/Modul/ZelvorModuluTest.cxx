@@ -1,16 +1,16 @@
 #include "KatalogFixture.h"
 #include "OrnekModul.h"
 
-#include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "KesitKaydi.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "vkiGenelNesneler.h"
-#include "vkiElemanSahibi.h"
-#include "vkiKesit.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Eleman/vkiElemanSahibi.h"
+#include "analysis/vkiKesit.h"
 
 #include <vtkSmartPointer.h>
 

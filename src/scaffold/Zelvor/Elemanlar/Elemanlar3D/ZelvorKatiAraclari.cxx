@@ -1,8 +1,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
-#include "vkiElemanKatiAdimlari.h"
+#include "Eleman/vkiElemanKatiAdimlari.h"
 
-#include "Core/Vtk/vkfBooleanFilter.h"
+#include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 
 #include <vtkAlgorithm.h>
 #include <vtkPolyData.h>

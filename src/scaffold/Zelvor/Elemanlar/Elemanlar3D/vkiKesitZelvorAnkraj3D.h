@@ -10,7 +10,7 @@
 #ifndef vkiKesitZelvorAnkraj3D_h
 #define vkiKesitZelvorAnkraj3D_h
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
 
 #include <vtkSmartPointer.h>
 

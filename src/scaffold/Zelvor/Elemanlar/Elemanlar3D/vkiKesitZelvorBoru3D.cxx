@@ -2,10 +2,10 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
-#include "Core/Vtk/vkfBooleanCache.h"
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
-#include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>

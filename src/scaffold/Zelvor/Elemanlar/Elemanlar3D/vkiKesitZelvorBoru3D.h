@@ -18,7 +18,7 @@
 #ifndef vkiKesitZelvorBoru3D_h
 #define vkiKesitZelvorBoru3D_h
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
 
 #include <vtkSmartPointer.h>
 

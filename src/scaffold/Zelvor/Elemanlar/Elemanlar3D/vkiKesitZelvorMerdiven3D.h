@@ -13,7 +13,7 @@
 #ifndef vkiKesitZelvorMerdiven3D_h
 #define vkiKesitZelvorMerdiven3D_h
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
 
 #include <vtkSmartPointer.h>
 

@@ -2,7 +2,7 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
 
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>

@@ -6,7 +6,7 @@
 #ifndef vkiKesitZelvorSac3D_h
 #define vkiKesitZelvorSac3D_h
 
-#include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitTaban3D.h"
 
 class vkiKesitDikdortgen3D;
 

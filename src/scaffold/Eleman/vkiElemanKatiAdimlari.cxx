@@ -1,0 +1,230 @@
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
+#include "toolkit/Core/Grafik/vkfTransform.h"
+#include "toolkit/Core/Vtk/vkfBooleanFilter.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
+
+#include <vtkAppendPolyData.h>
+#include <vtkBoundingBox.h>
+#include <vtkCellArray.h>
+#include <vtkConeSource.h>
+#include <vtkIdTypeArray.h>
+#include <vtkMath.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkTransform.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+bool IsMarkerLetter(QChar c)
+{
+  return c == 'x' || c == 'y' || c == 'z';
+}
+
+// Runs one cut-out per item, each cut working on the result of the ones
+// before it; configure sets the cut-out up for the item.
+template <class CutOut, class Item, class Configure>
+vtkSmartPointer<vtkPolyData> CutEach(
+  vtkPolyData* body, const std::vector<Item>& items, Configure configure)
+{
+  auto work = vtkSmartPointer<vtkPolyData>::New();
+  work->DeepCopy(body);
+  auto cut = vtkSmartPointer<CutOut>::New();
+  SetInputPolyData(cut, work);
+  for (const Item& item : items)
+  {
+    configure(cut.Get(), item);
+    cut->Update();
+    auto result = vtkSmartPointer<vtkPolyData>::New();
+    result->DeepCopy(cut->GetOutput());
+    work->DeepCopy(result);
+  }
+  return work;
+}
+
+double PlanDistance2(const double a[3], const double b[3])
+{
+  const double dx = a[0] - b[0];
+  const double dy = a[1] - b[1];
+  return dx * dx + dy * dy;
+}
+}
+
+void vkiElemanKatiAdimlari::EmptySolid(vkfSpeedyPolyData* solid)
+{
+  auto empty = vtkSmartPointer<vtkPolyData>::New();
+  empty->SetPoints(vtkSmartPointer<vtkPoints>::New());
+  empty->SetPolys(vtkSmartPointer<vtkCellArray>::New());
+  solid->SetCells(empty, VTK_POLYGON);
+}
+
+vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::SupportCone(double p0, bool rectangular)
+{
+  const double radius = 1.5 * p0;
+  const double height = 2.0 * radius;
+  auto cone = vtkSmartPointer<vtkConeSource>::New(); // 6 sides, along +x, tip at +h/2
+  cone->SetRadius(radius);
+  cone->SetHeight(height);
+  cone->Update();
+
+  // First the shift along -x, then the quarter turn about z: the cone runs
+  // along y from -1.05 h to its tip at -0.05 h.
+  auto place = vtkSmartPointer<vtkTransform>::New();
+  place->RotateWXYZ(90.0, 0.0, 0.0, 1.0);
+  place->Translate(-0.55 * height, 0.0, rectangular ? p0 / 2.0 : 0.0);
+  auto out = vtkSmartPointer<vtkPolyData>::New();
+  out->DeepCopy(cone->GetOutput());
+  auto points = vtkSmartPointer<vtkPoints>::New();
+  place->TransformPoints(out->GetPoints(), points);
+  out->SetPoints(points);
+  return out;
+}
+
+vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::Unite(vtkPolyData* a, vtkPolyData* b)
+{
+  vtkBoundingBox boxA(a->GetBounds());
+  vtkBoundingBox boxB(b->GetBounds());
+  if (!boxA.IsValid() || !boxB.IsValid() || !boxA.Intersects(boxB))
+  {
+    // Two closed solids apart from each other: their union is both surfaces.
+    auto append = vtkSmartPointer<vtkAppendPolyData>::New();
+    append->AddInputData(a);
+    append->AddInputData(b);
+    append->Update();
+    return append->GetOutput();
+  }
+  auto boolean = vtkSmartPointer<vkfBooleanFilter>::New();
+  boolean->SetOperationToUnion();
+  boolean->SetInputPolyDataAt(0, a);
+  boolean->SetInputPolyDataAt(1, b);
+  boolean->Update();
+  return boolean->GetOutput();
+}
+
+vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutNotches(
+  vtkPolyData* body, const std::vector<vkiKertik>& notches)
+{
+  return CutEach<vkiKertikAc3D>(body, notches, [](vkiKertikAc3D* cut, const vkiKertik& k) {
+    cut->SetSides(static_cast<int>(k.XTarafi), static_cast<int>(k.YTarafi));
+    cut->SetInnerHeight(k.IcYukseklik);
+    cut->SetEndHeight(k.UcYukseklik);
+    cut->SetNotchLength(k.KertikBoyu);
+    cut->SetSlopeLength(k.EgimBoyu);
+    cut->SetYon(k.Ad.value_or(QString()).toStdString());
+  });
+}
+
+vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutHoles(
+  vtkPolyData* body, const std::vector<vkiDelik>& holes)
+{
+  return CutEach<vkiDelikAc3D>(body, holes, [](vkiDelikAc3D* cut, const vkiDelik& h) {
+    double center[3] = { h.Merkez[0], h.Merkez[1], h.Merkez[2] };
+    int direction[3] = { h.Yon[0], h.Yon[1], h.Yon[2] };
+    cut->SetCenter(center);
+    cut->SetDirection(direction);
+    cut->SetRadius(h.YariCap);
+    cut->ClearYon();
+    for (QChar c : h.Eksenler.value_or(QString()))
+    {
+      cut->AddYon(c.toLatin1());
+    }
+    if (h.Derinlik)
+    {
+      cut->SetDepth(*h.Derinlik);
+    }
+    if (h.KenarSayisi)
+    {
+      cut->SetNumberOfSides(static_cast<int>(*h.KenarSayisi));
+    }
+  });
+}
+
+void vkiElemanKatiAdimlari::AppendHoleMarkers(
+  vtkPoints* points, const std::vector<vkiDelik>& holes)
+{
+  double b[6];
+  points->GetBounds(b);
+  for (const vkiDelik& h : holes)
+  {
+    double p[3] = { h.Merkez[0], h.Merkez[1], h.Merkez[2] };
+    points->InsertNextPoint(p);
+    for (QChar c : h.Eksenler.value_or(QString()))
+    {
+      if (!IsMarkerLetter(c))
+      {
+        continue;
+      }
+      // Mirror the point added last, as the hole cut-out mirrors its cylinder.
+      const int axis = c.toLatin1() - 'x';
+      p[axis] = b[2 * axis] + b[2 * axis + 1] - p[axis];
+      points->InsertNextPoint(p);
+    }
+  }
+  points->Modified();
+}
+
+int vkiElemanKatiAdimlari::HoleMarkerCount(const std::vector<vkiDelik>& holes)
+{
+  int count = 0;
+  for (const vkiDelik& h : holes)
+  {
+    const QString letters = h.Eksenler.value_or(QString());
+    count += 1 + static_cast<int>(std::count_if(letters.begin(), letters.end(), IsMarkerLetter));
+  }
+  return count;
+}
+
+void vkiElemanKatiAdimlari::BoundsOfCells(vtkPoints* points, vtkCellArray* cells, double bounds[6])
+{
+  vtkBoundingBox box;
+  vtkDataArray* connectivity = cells->GetConnectivityArray();
+  const vtkIdType n = connectivity->GetNumberOfTuples();
+  for (vtkIdType i = 0; i < n; ++i)
+  {
+    box.AddPoint(points->GetPoint(static_cast<vtkIdType>(connectivity->GetComponent(i, 0))));
+  }
+  if (!box.IsValid())
+  {
+    vtkMath::UninitializeBounds(bounds);
+    return;
+  }
+  box.GetBounds(bounds);
+}
+
+void vkiElemanKatiAdimlari::BarEndsFromMarkers(
+  vtkPoints* points, int count, double start[3], double end[3])
+{
+  const vtkIdType total = points->GetNumberOfPoints();
+  double sum[2][3] = { { 0, 0, 0 }, { 0, 0, 0 } };
+  int n[2] = { 0, 0 };
+  for (vtkIdType i = std::max<vtkIdType>(0, total - count); i < total; ++i)
+  {
+    double p[3];
+    points->GetPoint(i, p);
+    const double toStart = PlanDistance2(p, start);
+    const double toEnd = PlanDistance2(p, end);
+    if (toStart == toEnd)
+    {
+      continue;
+    }
+    const int side = toStart < toEnd ? 0 : 1;
+    for (int k = 0; k < 3; ++k)
+    {
+      sum[side][k] += p[k];
+    }
+    ++n[side];
+  }
+  double* ends[2] = { start, end };
+  for (int side = 0; side < 2; ++side)
+  {
+    for (int k = 0; n[side] > 0 && k < 3; ++k)
+    {
+      ends[side][k] = sum[side][k] / n[side];
+    }
+  }
+}

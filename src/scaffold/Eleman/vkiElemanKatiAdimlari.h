@@ -1,0 +1,67 @@
+/**
+ * @class   vkiElemanKatiAdimlari
+ * @brief   The steps that make an element's solid, over plain VTK data:
+ *          support cone, notch and hole cuts, hole marker points, and what
+ *          is read back from them (bounds, bar ends).
+ *
+ * Cuts go through the kernel's cut-outs (and their memoised Booleans); the
+ * support cone, which never touches the member, is appended rather than
+ * united, so an element without notches or holes never runs a Boolean.
+ */
+#ifndef vkiElemanKatiAdimlari_h
+#define vkiElemanKatiAdimlari_h
+
+#include "Eleman/vkiDelik.h"
+#include "Eleman/vkiKertik.h"
+
+#include <vtkSmartPointer.h>
+
+#include <vector>
+
+class vkfSpeedyPolyData;
+class vtkCellArray;
+class vtkPoints;
+class vtkPolyData;
+
+class vkiElemanKatiAdimlari
+{
+public:
+  /// Leaves the container with no points and no cells.
+  static void EmptySolid(vkfSpeedyPolyData* solid);
+
+  /// The support cone of a member whose section's p0 is given: radius
+  /// 1.5 p0, height twice that, on the member's axis just before its start
+  /// (tip towards the member, 0.05 height away); raised by p0/2 for a
+  /// rectangular section, which stands on z = 0.
+  static vtkSmartPointer<vtkPolyData> SupportCone(double p0, bool rectangular);
+
+  /// The union of two closed solids: appended when their bounds are apart,
+  /// else through the Boolean union.
+  static vtkSmartPointer<vtkPolyData> Unite(vtkPolyData* a, vtkPolyData* b);
+
+  /// The body with the notches cut one after another.
+  static vtkSmartPointer<vtkPolyData> CutNotches(
+    vtkPolyData* body, const std::vector<vkiKertik>& notches);
+  /// The body with the holes cut one after another.
+  static vtkSmartPointer<vtkPolyData> CutHoles(
+    vtkPolyData* body, const std::vector<vkiDelik>& holes);
+
+  /// Marker points of the holes: per hole its centre, then per letter x, y
+  /// or z the point added last mirrored across the middle of the points'
+  /// bounds (taken once, before any marker) on that axis.
+  static void AppendHoleMarkers(vtkPoints* points, const std::vector<vkiDelik>& holes);
+  /// How many points AppendHoleMarkers adds.
+  static int HoleMarkerCount(const std::vector<vkiDelik>& holes);
+
+  /// Bounds of the points that some cell uses (markers belong to none);
+  /// VTK's uninitialised bounds when no cell uses a point.
+  static void BoundsOfCells(vtkPoints* points, vtkCellArray* cells, double bounds[6]);
+
+  /// Bar ends from the last count points (the markers): each end becomes the
+  /// mean of the markers nearer to it in plan; an end that no marker is
+  /// nearer to keeps its value. start and end are in (the element's end
+  /// points) and out.
+  static void BarEndsFromMarkers(vtkPoints* points, int count, double start[3], double end[3]);
+};
+
+#endif

@@ -1,0 +1,791 @@
+#include "Eleman/vkiElemanTaban.h"
+
+#include "Eleman/vkiElemanBaglari.h"
+#include "Eleman/vkiElemanKatiAdimlari.h"
+#include "Eleman/vkiElemanKaydi.h"
+#include "Eleman/vkiElemanKimlikHaritasi.h"
+#include "Eleman/vkiElemanSahibi.h"
+
+#include "toolkit/Core/Grafik/vkfTransform.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const QString DeletedEvent = QStringLiteral("Deleted");
+const QString SolidModelChangedEvent = QStringLiteral("SolidModelChanged");
+const QString TransformChangedEvent = QStringLiteral("TransformChanged");
+
+void Copy3(const double from[3], double to[3])
+{
+  std::copy(from, from + 3, to);
+}
+}
+
+vkiElemanTaban::vkiElemanTaban()
+  : Solid(vkfSpeedyPolyData::New())
+{
+  this->Solid->SetOwner(this);
+}
+
+vkiElemanTaban::~vkiElemanTaban()
+{
+  if (this->Sahip)
+  {
+    this->Sahip->RemoveElement(this);
+  }
+  this->Solid->SetOwner(nullptr);
+  this->Solid->Delete();
+  if (this->KesitKatisi)
+  {
+    this->KesitKatisi->Delete();
+  }
+  if (this->TransformFiltresi)
+  {
+    this->TransformFiltresi->Delete();
+  }
+  vkiSetCounted(this->Kesit, static_cast<vkiKesit*>(nullptr));
+  vkiSetCounted(this->Malzeme, static_cast<vkiMalzeme*>(nullptr));
+
+  vkiElemanBaglari::Unlink(*this);
+}
+
+// --- Length, section, material, joint ---------------------------------------
+
+void vkiElemanTaban::SetBoy(double boy)
+{
+  if (this->Boy != boy)
+  {
+    this->Boy = boy;
+    this->ModelZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SetKesit(vkiKesit* kesit)
+{
+  if (this->Kesit == kesit)
+  {
+    return;
+  }
+  vkiSetCounted(this->Kesit, kesit);
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::SetMalzeme(vkiMalzeme* malzeme)
+{
+  vkiSetCounted(this->Malzeme, malzeme);
+}
+
+void vkiElemanTaban::SetKesitRaw(vkiKesit* kesit)
+{
+  // The read element holds no object yet (its ids are kept apart), so the
+  // counted replacement releases nothing it does not own.
+  vkiSetCounted(this->Kesit, kesit);
+}
+
+void vkiElemanTaban::SetMalzemeRaw(vkiMalzeme* malzeme)
+{
+  vkiSetCounted(this->Malzeme, malzeme);
+}
+
+void vkiElemanTaban::AssignKesitToCubuk(vkiCubuk* cubuk)
+{
+  if (cubuk)
+  {
+    cubuk->SetKesit(this->Kesit);
+  }
+}
+
+void vkiElemanTaban::AssignKesitToCubukPart(vkiCubuk* cubuk, int)
+{
+  this->AssignKesitToCubuk(cubuk);
+}
+
+void vkiElemanTaban::AssignMalzemeToCubuk(vkiCubuk* cubuk)
+{
+  if (cubuk)
+  {
+    cubuk->SetMalzeme(this->Malzeme);
+  }
+}
+
+const int* vkiElemanTaban::GetBirlesimSekli() const
+{
+  return this->BirlesimSekli ? &*this->BirlesimSekli : nullptr;
+}
+
+void vkiElemanTaban::SetBirlesimSekli(int sekil)
+{
+  this->BirlesimSekli = sekil;
+}
+
+void vkiElemanTaban::ClearBirlesimSekli()
+{
+  this->BirlesimSekli.reset();
+}
+
+double vkiElemanTaban::GetAgirlik() const
+{
+  if (!this->Kesit || !this->Malzeme)
+  {
+    return 0.0;
+  }
+  this->Kesit->UpdateOzellikler();
+  // cm² to m², t/m³, cm to m, t to kg.
+  return this->Kesit->GetAlan() / 10000.0 * this->Malzeme->GetAgirlik() * this->GetBoy() /
+    100.0 * 1000.0;
+}
+
+QString vkiElemanTaban::GetName() const
+{
+  return QString::fromLatin1(this->GetClassName());
+}
+
+// --- Notches ------------------------------------------------------------------
+
+void vkiElemanTaban::ResetKertikler()
+{
+  if (!this->Kertikler)
+  {
+    this->Kertikler.emplace();
+    return;
+  }
+  this->ClearKertikler();
+}
+
+void vkiElemanTaban::ClearKertikler()
+{
+  if (!this->Kertikler)
+  {
+    this->Kertikler.emplace();
+  }
+  this->Kertikler->clear();
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::DeleteKertikListesi()
+{
+  this->Kertikler.reset();
+}
+
+void vkiElemanTaban::AddKertik(const vkiKertik& kertik, const QString& ad)
+{
+  if (!this->Kertikler)
+  {
+    this->Kertikler.emplace();
+  }
+  vkiKertik yeni = kertik;
+  yeni.Ad = ad.isEmpty() ? std::nullopt : std::optional<QString>(ad);
+  this->Kertikler->push_back(yeni);
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::SetUcKertikleri(
+  double a, double b, double c, double d, double e, double f)
+{
+  if (a <= 0 && c <= 0)
+  {
+    this->DeleteKertikListesi();
+    return;
+  }
+  this->ClearKertikler();
+  if (b > 0 && a > 0)
+  {
+    const bool alike = b == d && a == c && e == f;
+    this->AddKertik(vkiKertik{ 0, -1, a, a, b, e, std::nullopt }, alike ? "y" : "");
+    if (alike)
+    {
+      return;
+    }
+  }
+  if (d > 0 && c > 0)
+  {
+    this->AddKertik(vkiKertik{ 0, 1, c, c, d, f, std::nullopt }, "");
+  }
+}
+
+const std::vector<vkiKertik>* vkiElemanTaban::GetKertikler() const
+{
+  return this->Kertikler ? &*this->Kertikler : nullptr;
+}
+
+// --- Holes ----------------------------------------------------------------------
+
+void vkiElemanTaban::ResetDelikler()
+{
+  if (!this->Delikler)
+  {
+    this->Delikler.emplace();
+    return;
+  }
+  this->ClearDelikler();
+}
+
+void vkiElemanTaban::ClearDelikler()
+{
+  if (this->Delikler)
+  {
+    this->Delikler->clear();
+  }
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::DeleteDelikListesi()
+{
+  this->Delikler.reset();
+}
+
+void vkiElemanTaban::AddDelik(const int yon[3], const double merkez[3], double yariCap,
+  const QString& eksenler, double derinlik, double kenarSayisi)
+{
+  vkiDelik delik;
+  std::copy(yon, yon + 3, delik.Yon);
+  Copy3(merkez, delik.Merkez);
+  delik.YariCap = yariCap;
+  if (!eksenler.isEmpty())
+  {
+    delik.Eksenler = eksenler;
+  }
+  if (derinlik != 0)
+  {
+    delik.Derinlik = derinlik;
+  }
+  if (kenarSayisi != 0)
+  {
+    delik.KenarSayisi = kenarSayisi;
+  }
+  if (!this->Delikler)
+  {
+    this->Delikler.emplace();
+  }
+  this->Delikler->push_back(delik);
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::AddDelikByValue(const vkiDelik& delik)
+{
+  this->AddDelik(delik.Yon, delik.Merkez, delik.YariCap, delik.Eksenler.value_or(QString()),
+    delik.Derinlik.value_or(0.0), delik.KenarSayisi.value_or(0.0));
+}
+
+void vkiElemanTaban::AddDelikAtCenter(
+  double y, double yariCap, const QString& eksenler, double kenarSayisi, const double* bounds)
+{
+  double b[6];
+  if (bounds)
+  {
+    std::copy(bounds, bounds + 6, b);
+  }
+  else
+  {
+    this->Update(true);
+    this->Solid->GetPoints()->GetBounds(b);
+  }
+  const int yon[3] = { 0, 0, -1 };
+  const double merkez[3] = { (b[0] + b[1]) * 0.5, y, b[5] };
+  this->AddDelik(yon, merkez, yariCap, eksenler, 0.0, kenarSayisi);
+}
+
+void vkiElemanTaban::RemoveDelik(int index)
+{
+  if (!this->Delikler || index < 0 || index >= static_cast<int>(this->Delikler->size()))
+  {
+    return;
+  }
+  this->Delikler->erase(this->Delikler->begin() + index);
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::RemoveDeliklerAt(const double merkez[3])
+{
+  if (!this->Delikler)
+  {
+    return;
+  }
+  // Every hole at the point goes, neighbours included.
+  for (int i = static_cast<int>(this->Delikler->size()) - 1; i >= 0; --i)
+  {
+    const double* m = (*this->Delikler)[i].Merkez;
+    if (m[0] == merkez[0] && m[1] == merkez[1] && m[2] == merkez[2])
+    {
+      this->RemoveDelik(i);
+    }
+  }
+}
+
+void vkiElemanTaban::RemoveDeliklerAtXYZ(double x, double y, double z)
+{
+  const double merkez[3] = { x, y, z };
+  this->RemoveDeliklerAt(merkez);
+}
+
+const std::vector<vkiDelik>* vkiElemanTaban::GetDelikler() const
+{
+  return this->Delikler ? &*this->Delikler : nullptr;
+}
+
+int vkiElemanTaban::GetDelikNoktaSayisi() const
+{
+  return this->Delikler ? vkiElemanKatiAdimlari::HoleMarkerCount(*this->Delikler) : 0;
+}
+
+// --- Solid --------------------------------------------------------------------
+
+void vkiElemanTaban::SetKesitKatisi(vtkPolyDataAlgorithm* kati)
+{
+  if (this->KesitKatisi && this->KesitKatisi != kati)
+  {
+    this->KesitKatisi->Delete();
+  }
+  this->KesitKatisi = kati;
+}
+
+vkfTransform* vkiElemanTaban::CreateTransformFilter()
+{
+  if (!this->TransformFiltresi)
+  {
+    this->TransformFiltresi = vkfTransform::New();
+  }
+  return this->TransformFiltresi;
+}
+
+void vkiElemanTaban::Update(bool markBuilt)
+{
+  if (this->Kilitli)
+  {
+    this->InsaZamani.Modified();
+    return;
+  }
+  const vtkMTimeType built = this->InsaZamani.GetMTime();
+  const bool sectionChanged = this->Kesit && this->Kesit->GetModifiedTime() >= built;
+  if (this->ModelZamani.GetMTime() >= built || sectionChanged)
+  {
+    double renk[3];
+    Copy3(this->Solid->GetColorRecord().GetColor(), renk);
+    std::fill(this->OncekiBaslangic, this->OncekiBaslangic + 3, 0.0);
+    std::fill(this->OncekiBitis, this->OncekiBitis + 3, 0.0);
+    std::fill(this->TotalRotation, this->TotalRotation + 3, 0.0);
+    if (this->RequiresKesit() && !this->Kesit)
+    {
+      // Nothing to build a solid from: show nothing rather than guess.
+      vkiElemanKatiAdimlari::EmptySolid(this->Solid);
+    }
+    else
+    {
+      this->BuildSolid();
+      this->ApplyKertikler();
+      this->ApplyDelikler();
+      this->AppendDelikNoktalari();
+    }
+    this->Solid->SetColorP(renk);
+    this->TransformZamani.Modified();
+  }
+  if (this->TransformZamani.GetMTime() < this->InsaZamani.GetMTime())
+  {
+    return;
+  }
+  this->ApplyTransform();
+  if (markBuilt)
+  {
+    this->InsaZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::BuildSolid()
+{
+  if (!this->KesitKatisi)
+  {
+    vkiElemanKatiAdimlari::EmptySolid(this->Solid);
+    return;
+  }
+  this->KesitKatisi->Update();
+  vtkPolyData* kesitKatisi = this->KesitKatisi->GetOutput();
+  if (this->MesnetKonisi && !vkiElemanBaglari::HasUcEleman(*this) && this->Kesit)
+  {
+    const bool dikdortgen = this->Kesit->GetKesitCinsi() == 1; // "DikdortgenKesit"
+    auto koni = vkiElemanKatiAdimlari::SupportCone(this->Kesit->GetParametre0(), dikdortgen);
+    auto birlesik = vkiElemanKatiAdimlari::Unite(kesitKatisi, koni);
+    this->Solid->SetCells(birlesik, VTK_POLYGON);
+  }
+  else
+  {
+    this->Solid->SetCells(kesitKatisi, VTK_POLYGON);
+  }
+  this->KesitKatisi->Delete();
+  this->KesitKatisi = nullptr;
+}
+
+void vkiElemanTaban::ApplyKertikler()
+{
+  if (this->Kertikler && !this->Kertikler->empty())
+  {
+    this->ReplaceSolid(
+      vkiElemanKatiAdimlari::CutNotches(this->Solid->GetPolyData(), *this->Kertikler));
+  }
+}
+
+void vkiElemanTaban::ApplyDelikler()
+{
+  if (this->Delikler && !this->Delikler->empty())
+  {
+    this->ReplaceSolid(vkiElemanKatiAdimlari::CutHoles(this->Solid->GetPolyData(), *this->Delikler));
+  }
+}
+
+void vkiElemanTaban::ReplaceSolid(vtkPolyData* cut)
+{
+  this->Solid->SetCells(cut, VTK_POLYGON);
+  this->Solid->ReleaseCachedPolyData();
+}
+
+void vkiElemanTaban::AppendDelikNoktalari()
+{
+  if (!this->Delikler || this->Delikler->empty())
+  {
+    return;
+  }
+  vkiElemanKatiAdimlari::AppendHoleMarkers(this->Solid->GetPoints(), *this->Delikler);
+  this->Solid->Modified();
+}
+
+void vkiElemanTaban::ApplyTransform()
+{
+  vkfTransform* t = this->CreateTransformFilter();
+  t->SetNewPoint1(this->Baslangic);
+  t->SetNewPoint2(this->Bitis);
+  t->SetOldPoint1(this->OncekiBaslangic);
+  t->SetOldPoint2(this->OncekiBitis);
+  t->SetRotationX(this->Rotation[0]);
+  t->SetRotationY(this->Rotation[1]);
+  t->SetRotationZ(this->Rotation[2]);
+  t->SetPivotOffset(this->PivotOffset);
+  if (this->Solid->GetPoints()->GetNumberOfPoints() > 0)
+  {
+    SetInputPolyData(t, this->Solid->GetPolyData());
+    t->Update();
+    this->Solid->ReleaseCachedPolyData();
+    this->Solid->CopyPoints(t->GetOutputPoints());
+  }
+  std::fill(this->PivotOffset, this->PivotOffset + 3, 0.0);
+  for (int i = 0; i < 3; ++i)
+  {
+    this->TotalRotation[i] += this->Rotation[i];
+    this->Rotation[i] = 0.0;
+  }
+  Copy3(this->Baslangic, this->OncekiBaslangic);
+  Copy3(this->Bitis, this->OncekiBitis);
+  this->TransformFiltresi->Delete();
+  this->TransformFiltresi = nullptr;
+}
+
+void vkiElemanTaban::GetBounds(double bounds[6])
+{
+  if (this->GetDelikNoktaSayisi() > 0)
+  {
+    vkiElemanKatiAdimlari::BoundsOfCells(this->Solid->GetPoints(), this->Solid->GetCells(), bounds);
+    return;
+  }
+  this->Solid->GetPoints()->GetBounds(bounds);
+}
+
+double vkiElemanTaban::GetPlanUzakligi()
+{
+  double b[6];
+  this->GetBounds(b);
+  const double cx = (b[0] + b[1]) * 0.5;
+  const double cy = (b[2] + b[3]) * 0.5;
+  return std::sqrt(cx * cx + cy * cy);
+}
+
+void vkiElemanTaban::GetCubukUcNoktalari(double bas[3], double son[3])
+{
+  Copy3(this->Baslangic, bas);
+  Copy3(this->Bitis, son);
+  const int n = this->GetDelikNoktaSayisi();
+  if (n > 0)
+  {
+    vkiElemanKatiAdimlari::BarEndsFromMarkers(this->Solid->GetPoints(), n, bas, son);
+  }
+}
+
+void vkiElemanTaban::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler)
+{
+  double bas[3];
+  double son[3];
+  this->GetCubukUcNoktalari(bas, son);
+  segmentler.assign(1, vkiCubukSegmenti{ { bas[0], bas[1], bas[2] }, { son[0], son[1], son[2] } });
+}
+
+// --- Points and rotations ---------------------------------------------------
+
+void vkiElemanTaban::SetUcNoktalari(
+  double x1, double y1, double z1, double x2, double y2, double z2, bool quiet)
+{
+  const double bas[3] = { x1, y1, z1 };
+  const double son[3] = { x2, y2, z2 };
+  this->SetUcNoktalariP(bas, son, quiet);
+}
+
+void vkiElemanTaban::SetUcNoktalariP(const double bas[3], const double son[3], bool quiet)
+{
+  Copy3(bas, this->Baslangic);
+  Copy3(son, this->Bitis);
+  if (!quiet)
+  {
+    this->TransformZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SetPivotOffset(double dx, double dy, double dz)
+{
+  this->PivotOffset[0] = dx;
+  this->PivotOffset[1] = dy;
+  this->PivotOffset[2] = dz;
+}
+
+void vkiElemanTaban::GetBaslangicNoktasi(double p[3]) const
+{
+  Copy3(this->Baslangic, p);
+}
+
+double vkiElemanTaban::GetBaslangicKoordinati(int i) const
+{
+  return i >= 0 && i < 3 ? this->Baslangic[i] : 0.0;
+}
+
+void vkiElemanTaban::GetBitisNoktasi(double p[3]) const
+{
+  Copy3(this->Bitis, p);
+}
+
+double vkiElemanTaban::GetBitisKoordinati(int i) const
+{
+  return i >= 0 && i < 3 ? this->Bitis[i] : 0.0;
+}
+
+void vkiElemanTaban::SetRotationX(double derece)
+{
+  if (this->Rotation[0] != derece)
+  {
+    this->Rotation[0] = derece;
+    this->TransformZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SetRotationY(double derece)
+{
+  if (this->Rotation[1] != derece)
+  {
+    this->Rotation[1] = derece;
+    this->TransformZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SetRotationZ(double derece)
+{
+  if (this->Rotation[2] != derece)
+  {
+    this->Rotation[2] = derece;
+    this->TransformZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SnapNoktaToEksen(double nokta[3]) const
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    if (this->Baslangic[i] == this->Bitis[i] &&
+      std::trunc(nokta[i] * 100.0) == std::trunc(this->Baslangic[i] * 100.0))
+    {
+      nokta[i] = this->Baslangic[i];
+    }
+  }
+}
+
+void vkiElemanTaban::AlignBaslangicToBitis()
+{
+  // 31 is the integer part of 10^1.5: start and end in the same 1/31 cm
+  // step (truncated) are taken as one coordinate.
+  for (int i = 0; i < 3; ++i)
+  {
+    if (std::trunc(this->Baslangic[i] * 31.0) == std::trunc(this->Bitis[i] * 31.0))
+    {
+      this->Baslangic[i] = this->Bitis[i];
+    }
+  }
+}
+
+// --- Flags and colour ---------------------------------------------------------
+
+void vkiElemanTaban::SetMesnetKonisi(bool kon)
+{
+  if (this->MesnetKonisi != kon)
+  {
+    this->MesnetKonisi = kon;
+    this->ModelZamani.Modified();
+  }
+}
+
+void vkiElemanTaban::SetColor(double r, double g, double b)
+{
+  this->Solid->SetColor(r, g, b);
+}
+
+void vkiElemanTaban::SetColorP(const double rgb[3])
+{
+  this->Solid->SetColorP(rgb);
+}
+
+const double* vkiElemanTaban::GetColor() const
+{
+  return this->Solid->GetColorRecord().GetColor();
+}
+
+// --- Links and events -------------------------------------------------------
+
+void vkiElemanTaban::SetUcElemanlari(vkiElemanTaban* baslangic, vkiElemanTaban* bitis)
+{
+  vkiElemanBaglari::SetUcElemanlari(*this, baslangic, bitis);
+}
+
+void vkiElemanTaban::RemoveUcEleman(vkiElemanTaban* eleman)
+{
+  vkiElemanBaglari::RemoveUcEleman(*this, eleman);
+}
+
+void vkiElemanTaban::AddBagliEleman(vkiElemanTaban* eleman)
+{
+  vkiElemanBaglari::AddBagli(*this, eleman);
+}
+
+int vkiElemanTaban::RemoveBagliEleman(vkiElemanTaban* eleman)
+{
+  return vkiElemanBaglari::RemoveBagli(*this, eleman);
+}
+
+void vkiElemanTaban::ClearBagliElemanlar()
+{
+  vkiElemanBaglari::ClearBagli(*this);
+}
+
+int vkiElemanTaban::AttachToUcElemanlari()
+{
+  return vkiElemanBaglari::Attach(*this);
+}
+
+void vkiElemanTaban::DetachFromUcElemanlari()
+{
+  vkiElemanBaglari::Detach(*this);
+}
+
+void vkiElemanTaban::TransferBagliElemanlar(vkiElemanTaban* yeni)
+{
+  vkiElemanBaglari::Transfer(*this, yeni);
+}
+
+bool vkiElemanTaban::ResolveLinks(const vkiElemanKimlikHaritasi& harita)
+{
+  return vkiElemanBaglari::Resolve(*this, harita);
+}
+
+bool vkiElemanTaban::CanResolveLinks(const vkiElemanKimlikHaritasi& harita) const
+{
+  return vkiElemanBaglari::CanResolve(*this, harita);
+}
+
+void vkiElemanTaban::SendEvent(vkiElemanTaban* hedef, const QString& ad)
+{
+  if (hedef)
+  {
+    hedef->OnEvent(this, ad);
+  }
+}
+
+void vkiElemanTaban::SendEventToUcElemanlari(const QString& ad)
+{
+  vkiElemanBaglari::SendToUc(*this, ad);
+}
+
+void vkiElemanTaban::SendEventToBagliElemanlar(const QString& ad)
+{
+  vkiElemanBaglari::SendToBagli(*this, ad);
+}
+
+void vkiElemanTaban::OnEvent(vkiElemanTaban* gonderen, const QString& ad)
+{
+  if (ad == DeletedEvent)
+  {
+    this->RemoveUcEleman(gonderen);
+    this->RemoveBagliEleman(gonderen);
+  }
+}
+
+void vkiElemanTaban::CheckChanges()
+{
+  this->CheckSolidModelChanged();
+  this->CheckTransformChanged();
+}
+
+void vkiElemanTaban::CheckSolidModelChanged()
+{
+  if (this->InsaZamani.GetMTime() > this->ModelZamani.GetMTime())
+  {
+    this->SendEventToBagliElemanlar(SolidModelChangedEvent);
+    this->SendEventToUcElemanlari(SolidModelChangedEvent);
+  }
+}
+
+void vkiElemanTaban::CheckTransformChanged()
+{
+  if (this->InsaZamani.GetMTime() > this->TransformZamani.GetMTime())
+  {
+    this->SendEventToBagliElemanlar(TransformChangedEvent);
+    this->SendEventToUcElemanlari(TransformChangedEvent);
+  }
+}
+
+// --- Copy and record ----------------------------------------------------------
+
+void vkiElemanTaban::CopyFrom(vkiElemanTaban* diger)
+{
+  if (!diger || diger == this)
+  {
+    return;
+  }
+  this->SetKesit(diger->Kesit);
+  this->SetBoy(diger->Boy);
+  this->Solid->DeepCopy(diger->Solid);
+  if (diger->Malzeme)
+  {
+    this->SetMalzeme(diger->Malzeme);
+  }
+  this->Kertikler = diger->Kertikler;
+  this->SetColorP(diger->GetColor());
+  this->BirlesimSekli = diger->BirlesimSekli;
+  this->Durum = diger->Durum;
+  for (double* v : { this->Baslangic, this->Bitis, this->OncekiBaslangic, this->OncekiBitis,
+         this->PivotOffset, this->Rotation, this->TotalRotation })
+  {
+    std::fill(v, v + 3, 0.0);
+  }
+  this->ModelZamani.Modified();
+}
+
+void vkiElemanTaban::Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const
+{
+  vkiElemanKaydi::Write(*this, stream, kimlikler);
+}
+
+bool vkiElemanTaban::Load(QDataStream& stream)
+{
+  return vkiElemanKaydi::Read(*this, stream);
+}
+

@@ -1,0 +1,103 @@
+#include "Proje/KesitKaydi.h"
+
+#include "Proje/vkiGenelNesneler.h"
+#include "analysis/vkiKayitKimlikleri.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+
+#include <QDataStream>
+
+KesitKaydi::~KesitKaydi()
+{
+  this->SetKesit(nullptr);
+  this->SetMalzeme(nullptr);
+}
+
+void KesitKaydi::SetKesit(vkiKesit* kesit)
+{
+  vkiSetCounted(this->Kesit, kesit);
+}
+
+void KesitKaydi::SetMalzeme(vkiMalzeme* malzeme)
+{
+  vkiSetCounted(this->Malzeme, malzeme);
+}
+
+bool KesitKaydi::KullanimiAzalt(KesitKaydi* kayit)
+{
+  if (!kayit)
+  {
+    return false;
+  }
+  --kayit->KullanimSayisi;
+  // A listed entry stays whatever its count says: the library shows it and
+  // hands it out, so deleting it would leave a dangling pointer there.
+  if (kayit->KullanimSayisi >= 0 || gKesitler.contains(kayit))
+  {
+    return false;
+  }
+  delete kayit;
+  return true;
+}
+
+bool KesitKaydi::Write(QDataStream& stream, vkiKayitKimlikleri& ids) const
+{
+  if (!this->Kesit || !this->Malzeme)
+  {
+    return false;
+  }
+  stream << QString::fromLatin1(Tag()) << ids.Kimlik(this) << ids.Kimlik(this->Malzeme);
+  stream << this->Renk;
+  this->Malzeme->Save(stream, ids);
+  this->Kesit->Save(stream, ids);
+  return true;
+}
+
+bool KesitKaydi::Read(QDataStream& stream)
+{
+  qint64 unused = 0;
+  QColor renk;
+  QString tag;
+  stream >> unused >> renk >> tag >> unused;
+  if (stream.status() != QDataStream::Ok || tag != QLatin1String("vkiMalzeme"))
+  {
+    return false;
+  }
+  vkiMalzeme* malzeme = vkiMalzeme::New();
+  const bool malzemeOk = malzeme->Load(stream);
+  stream >> tag >> unused;
+  vkiKesit* kesit = vkiKesit::New();
+  const bool ok = malzemeOk && stream.status() == QDataStream::Ok &&
+    tag == QLatin1String("vkiKesit") && kesit->Load(stream);
+  if (ok)
+  {
+    this->Renk = renk;
+    this->SetMalzeme(malzeme);
+    this->SetKesit(kesit);
+  }
+  malzeme->UnRegister();
+  kesit->UnRegister();
+  return ok;
+}
+
+KesitKaydi* AddSectionRecord(vkiKesit* kesit, vkiMalzeme* malzeme, const QColor& renk)
+{
+  auto* kayit = new KesitKaydi;
+  kayit->SetKesit(kesit);
+  kayit->SetMalzeme(malzeme);
+  kayit->Renk = renk;
+  gKesitler.append(kayit);
+  return kayit;
+}
+
+KesitKaydi* FindSectionRecord(const vkiKesit* kesit)
+{
+  for (KesitKaydi* kayit : gKesitler)
+  {
+    if (kayit && kayit->GetKesit() == kesit)
+    {
+      return kayit;
+    }
+  }
+  return nullptr;
+}
