@@ -18,12 +18,14 @@ endfunction()
 
 set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 
-# zk_tests(<library> [GL])
+# zk_tests(<library> [GL] [WIDGETS])
 # Every test source below tests/<library> (or tests/<library>/gl for GL) is
 # one executable; each test is registered with CTest under the label
-# <library>. GL tests run through a wrapper that provides an X display.
+# <library>. GL tests run through a wrapper that provides an X display; their
+# tests are listed when CTest runs, so building them needs no display.
+# WIDGETS tests run inside a QApplication made by tests/common/WidgetTestMain.
 function(zk_tests lib)
-  cmake_parse_arguments(ARG "GL" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "GL;WIDGETS" "" "" ${ARGN})
   if(ARG_GL)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gl/*.cxx)
     set(exe ${lib}_gl_tests)
@@ -35,8 +37,13 @@ function(zk_tests lib)
   if(NOT sources)
     return()
   endif()
-  add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_WIDGETS)
+    add_executable(${exe} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/WidgetTestMain.cxx)
+    target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test VTK::GUISupportQt)
+  else()
+    add_executable(${exe} ${sources})
+    target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/common)
   target_compile_definitions(${exe} PRIVATE ZK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   vtk_module_autoinit(TARGETS ${exe} MODULES ${VTK_LIBRARIES})
@@ -52,6 +59,12 @@ function(zk_tests lib)
         ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
-    gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60)
+    if(ARG_GL)
+      set(discovery PRE_TEST)
+    else()
+      set(discovery POST_BUILD)
+    endif()
+    gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE ${discovery})
   endif()
 endfunction()
