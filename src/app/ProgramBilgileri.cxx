@@ -54,6 +54,11 @@ int DerleyiciSurumu()
 }
 }
 
+void InitProgramResources()
+{
+  Q_INIT_RESOURCE(zelvorkantra);
+}
+
 QString GetProgramTitle()
 {
   return QString("%1 v%2%3").arg(gProductTitle, gProgramVersion, gTitleSuffix);

@@ -24,6 +24,10 @@ extern QString gCompanyEmail;    ///< e-mail address
 extern QString gCompanyDomain;   ///< the organisation domain
 extern QString gServicePath;     ///< "zelvorkantra"
 
+/// Makes the icons and the logo (":/Icons/...") available; the library's
+/// resources are not linked in by themselves.
+void InitProgramResources();
+
 /// "ZelvorKantra v2.7.2" followed by the suffix.
 QString GetProgramTitle();
 /// "Build:\n<date> - <time>\n<Qt version>\n<VTK version>\n<platform>\n<compiler version>".

@@ -58,6 +58,13 @@ void ApplyDefaultTheme(QSettings& settings)
   }
 }
 
+void CenterOnDesktop(QWidget& window)
+{
+  const QRect masaustu = QApplication::desktop()->geometry();
+  const QRect boyut = window.geometry();
+  window.move((masaustu.width() - boyut.width()) / 2, (masaustu.height() - boyut.height()) / 2);
+}
+
 int RunZelvorKantra(QApplication& app)
 {
   QApplication::setOrganizationName(QStringLiteral("Brovik Software"));
@@ -85,9 +92,7 @@ int RunZelvorKantra(QApplication& app)
   int sonuc = 0;
   {
     vkiMainWindow pencere;
-    const QRect masaustu = QApplication::desktop()->geometry();
-    const QRect boyut = pencere.geometry();
-    pencere.move((masaustu.width() - boyut.width()) / 2, (masaustu.height() - boyut.height()) / 2);
+    CenterOnDesktop(pencere);
     pencere.show();
     sonuc = app.exec();
     delete gSettings;

@@ -12,6 +12,7 @@
 
 class QApplication;
 class QSettings;
+class QWidget;
 
 /// The settings store, made by the entry function before the application
 /// (organisation "Brovik_Sofware", application "ZelvorKantra").
@@ -30,6 +31,10 @@ QSettings* CreateSettings();
 bool AskWelcome(QSettings& settings);
 /// Writes "White" under "thema/value" when the key is missing.
 void ApplyDefaultTheme(QSettings& settings);
+
+/// Moves a window to the middle of the whole virtual desktop (its size
+/// without the frame, halves cut toward zero).
+void CenterOnDesktop(QWidget& window);
 
 /// Everything after the application exists: the graphics check (1, and no
 /// window, when it refuses), the welcome question, the default theme, the

@@ -62,6 +62,7 @@ vkfInfoDialog::vkfInfoDialog(QWidget* parent)
   : QDialog(parent)
   , ui(new Ui::vkfInfoDialog)
 {
+  InitProgramResources();
   this->ui->setupUi(this);
   this->ui->Logo->setPixmap(QPixmap(QStringLiteral(":/Icons/Logo.png")));
   this->ui->CompanyInfo->setText(GetContactText());

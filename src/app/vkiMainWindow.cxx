@@ -40,6 +40,7 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   : QMainWindow(parent)
 {
   InitGlobalProjectDefaults();
+  InitProgramResources();
   this->ui = new Ui::vkiMainWindow;
   this->ui->setupUi(this);
   this->ui->MainWindow->SetStatusBar(this->ui->statusbar);
