@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,8 +16,9 @@
 #include <memory>
 
 /// Watches for the next modal widget (or popup with popup set) and hands it
-/// to `yanit`, which should close it; polls every 10 ms for at most 500 tries.
-inline void PencereyiYanitla(std::function<void(QWidget*)> yanit, bool popup = false)
+/// to `yanit`, which should close it; polls every 10 ms for at most 500
+/// tries. Returns the watching timer; delete it to stop watching.
+inline QPointer<QTimer> PencereyiYanitla(std::function<void(QWidget*)> yanit, bool popup = false)
 {
   auto deneme = std::make_shared<int>(0);
   auto* zamanlayici = new QTimer(qApp);
@@ -38,12 +40,13 @@ inline void PencereyiYanitla(std::function<void(QWidget*)> yanit, bool popup = f
     }
   });
   zamanlayici->start(10);
+  return zamanlayici;
 }
 
 /// The texts of a popup menu's actions, then closes it.
-inline void MenuyuOku(QStringList& metinler)
+inline QPointer<QTimer> MenuyuOku(QStringList& metinler)
 {
-  PencereyiYanitla(
+  return PencereyiYanitla(
     [&metinler](QWidget* w) {
       if (auto* menu = qobject_cast<QMenu*>(w))
       {
