@@ -94,14 +94,6 @@ struct Sahne
     const int n = static_cast<int>(Boyutlar[i][0] / 200);
     this->Secilecek[0] = K.Elemanlar[0].get();
     this->Secilecek[1] = K.Elemanlar[2 * (n / 2)].get();
-    for (int k = 0; k < 2; ++k)
-    {
-      const double* p = this->Secilecek[k]->GetBaslangicNoktasiPtr();
-      this->Renderer->SetWorldPoint(p[0], p[1], p[2] + 100, 1);
-      this->Renderer->WorldToDisplay();
-      this->Konum[k][0] = this->Renderer->GetDisplayPoint()[0];
-      this->Konum[k][1] = this->Renderer->GetDisplayPoint()[1];
-    }
   }
   ~Sahne() { this->Mapper->Delete(); }
 
@@ -109,6 +101,20 @@ struct Sahne
   {
     this->Ekran->renderWindow()->Render();
     this->Ekran->renderWindow()->WaitForCompletion();
+  }
+
+  /// Where the two posts appear now, 50 cm above their feet (clear of
+  /// the ledgers at 100 cm).
+  void Konumla()
+  {
+    for (int k = 0; k < 2; ++k)
+    {
+      const double* p = this->Secilecek[k]->GetBaslangicNoktasiPtr();
+      this->Renderer->SetWorldPoint(p[0], p[1], p[2] + 50, 1);
+      this->Renderer->WorldToDisplay();
+      this->Konum[k][0] = this->Renderer->GetDisplayPoint()[0];
+      this->Konum[k][1] = this->Renderer->GetDisplayPoint()[1];
+    }
   }
 
   void Goster(bool tek)
@@ -171,6 +177,7 @@ void Selection_ManyMeshMapper(benchmark::State& state)
 {
   Sahne& s = SahneAl(static_cast<int>(state.range(0)));
   s.Goster(false);
+  s.Konumla();
   ElemanSecimi secim;
   int k = 0;
   size_t isabet = 0;
@@ -193,6 +200,7 @@ void Selection_AppendedPolyData(benchmark::State& state)
 {
   Sahne& s = SahneAl(static_cast<int>(state.range(0)));
   s.Goster(true);
+  s.Konumla();
   int k = 0;
   size_t isabet = 0;
   for (auto _ : state)
