@@ -125,9 +125,11 @@ struct Sahne
   }
 };
 
+// The scene on show; emptied before the application ends.
+std::map<int, std::unique_ptr<Sahne>> sahneler;
+
 Sahne& SahneAl(int i)
 {
-  static std::map<int, std::unique_ptr<Sahne>> sahneler;
   auto& s = sahneler[i];
   if (!s)
   {
@@ -234,6 +236,7 @@ int main(int argc, char** argv)
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  sahneler.clear();
   benchmark::Shutdown();
   return 0;
 }
