@@ -274,7 +274,7 @@ TEST_F(Baslangic, AboutBoxShowsTitleBuildAndContact)
       baslik = d->windowTitle();
       program = d->GetUi()->ProgramIno->text();
       iletisim = d->GetUi()->CompanyInfo->text();
-      logo = d->GetUi()->Logo->pixmap() && !d->GetUi()->Logo->pixmap()->isNull();
+      logo = !d->GetUi()->Logo->pixmap(Qt::ReturnByValue).isNull();
       d->GetUi()->pushButton->click();
     }
   });
