@@ -200,6 +200,7 @@ TEST_F(Baslangic, FirstWindowOffersOnlyTheFileActions)
   pencere.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
 
+  pencere.grab().save(QDir::tempPath() + "/main_window_first.png");
   EXPECT_FALSE(ui->menu_Ayarlar->isEnabled());
   EXPECT_FALSE(ui->menu_Araclar->isEnabled());
   EXPECT_FALSE(ui->menu_Pencere->isEnabled());
