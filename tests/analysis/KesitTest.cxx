@@ -55,7 +55,10 @@ TEST_P(KesitOzellik, MatchesClosedForm)
 
 INSTANTIATE_TEST_SUITE_P(Kesit, KesitOzellik,
   ::testing::Values(
-    OzellikCase{ "tube48x3", 0, { 4.8, 0.3 }, 4.24115, 10.7831, 10.7831, 21.5662, Pi * 2.4 * 0.3, Pi * 2.4 * 0.3 },
+    // Tube shear areas: pi r t with the outer radius, 2.261946710584651 cm²
+    // by hand for r 2.4 and t 0.3.
+    OzellikCase{ "tube48x3", 0, { 4.8, 0.3 }, 4.24115, 10.7831, 10.7831, 21.5662, 2.261946710584651,
+      2.261946710584651 },
     OzellikCase{ "solidRound12", 0, { 1.2, 0 }, Pi * 0.36, Pi * std::pow(1.2, 4) / 64, Pi * std::pow(1.2, 4) / 64,
       Pi * std::pow(0.6, 4) / 2, 0.9 * Pi * 0.36, 0.9 * Pi * 0.36 },
     // Any nonzero thickness is a tube, however thin.
