@@ -3,6 +3,7 @@
 #include "vkiBantCholesky.h"
 #include "vkiCubuk.h"
 #include "vkiDugum.h"
+#include "vkiKesit.h"
 #include "vkiSerbestlik.h"
 #include "vkiYukCesiti.h"
 
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <new>
+#include <unordered_map>
 
 namespace
 {
@@ -21,6 +25,12 @@ std::atomic<int> VarsayilanBekleme{ 2000 };
 QString Sayi(double value)
 {
   return QString::number(value, 'g', 6);
+}
+
+// A value as it is stored in a result record.
+bool SaklanabilirMi(double value)
+{
+  return std::isfinite(static_cast<float>(value));
 }
 }
 
@@ -86,9 +96,40 @@ bool vkiCozum::PrepareCubuklar()
     bar->AllocateMatrisler();
     bar->DeleteSonuclar();
     bar->CreateSonuclar(this->YukCesitleri);
+    QString fault;
     if (!bar->PrepareAnaliz())
     {
-      qDebug() << "Cubuk eksik:" << bar->GetNumara();
+      fault = "eksik";
+    }
+    else if (const double area = bar->GetKesit()->GetAlan(); !(area > 0) || !std::isfinite(area))
+    {
+      // An unknown section type or zero dimensions: the bar would carry
+      // nothing and silently drop out of the frame.
+      fault = "kesitin rijitliği yok";
+    }
+    else
+    {
+      for (int c = 0; this->YukCesitleri && c < this->YukCesitleri->GetSayi() && fault.isEmpty(); ++c)
+      {
+        const vkiReaksiyonlarCubuk* record = bar->GetSonuc(this->YukCesitleri->GetId(c));
+        for (int k = 0; record && k < 12; ++k)
+        {
+          if (!SaklanabilirMi(record->GetSabitUcKuvveti(k)))
+          {
+            fault = "ankastre uç kuvvetleri sayı değil";
+            break;
+          }
+        }
+      }
+    }
+    if (!fault.isEmpty())
+    {
+      const QString line = QString("Çubuk %1: %2").arg(bar->GetNumara()).arg(fault);
+      qDebug().noquote() << line;
+      if (this->Log)
+      {
+        this->Log->append(line);
+      }
       ok = false;
     }
   }
@@ -191,6 +232,8 @@ void vkiCozum::BuildYukMatrisi()
       }
     }
   }
+  // The substitution overwrites U; the residual check needs the loads.
+  this->F = this->U;
 }
 
 bool vkiCozum::ComputeBantGenisligi()
@@ -204,6 +247,7 @@ bool vkiCozum::ComputeBantGenisligi()
     if (!(row[0] > 0) || !std::isfinite(row[0]))
     {
       qDebug() << "Kosegen Sıfır veya negatif" << row[0] << "x=" << i + 1 << "y=" << i + 1;
+      this->KararsizDenklem(i + 1);
       return false;
     }
     int last = stride - 1;
@@ -227,6 +271,7 @@ bool vkiCozum::CholeskyAyristir()
   if (row >= 0)
   {
     qDebug() << "Pivot sifir veya negatif, denklem" << row + 1;
+    this->KararsizDenklem(row + 1);
     return false;
   }
   return true;
@@ -248,55 +293,201 @@ bool vkiCozum::CholeskyCoz()
   return true;
 }
 
-void vkiCozum::ComputeUcKuvvetleri()
+bool vkiCozum::ComputeArtiklar()
 {
+  const int n = this->DenklemSayisi;
+  std::vector<double> r(n);
+  this->EnBuyukArtik = 0;
+  bool ok = true;
+  for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+  {
+    const double* u = this->U.GetSatir(c);
+    const double* f = this->F.GetSatir(c);
+    double largestLoad = 0;
+    for (int e = 0; e < n; ++e)
+    {
+      r[e] = -f[e];
+      largestLoad = std::max(largestLoad, std::abs(f[e]));
+    }
+    for (const vkiCubuk* bar : this->Cubuklar)
+    {
+      const int* codes = const_cast<vkiCubuk*>(bar)->GetKodNumaralari();
+      const double* k = bar->GetGlobalRijitlikDizisi();
+      double d[12];
+      for (int m = 0; m < 12; ++m)
+      {
+        d[m] = codes[m] > 0 ? u[codes[m] - 1] : 0.0;
+      }
+      for (int a = 0; a < 12; ++a)
+      {
+        if (codes[a] > 0)
+        {
+          double sum = 0;
+          for (int m = 0; m < 12; ++m)
+          {
+            sum += k[12 * a + m] * d[m];
+          }
+          r[codes[a] - 1] += sum;
+        }
+      }
+    }
+    double largest = 0;
+    for (int e = 0; e < n; ++e)
+    {
+      // Written so that a NaN is kept, not skipped.
+      if (!(std::abs(r[e]) <= largest))
+      {
+        largest = std::abs(r[e]);
+      }
+    }
+    // No load and no displacement is an exact solution; any remainder
+    // against no load at all is not.
+    double relative = largest == 0 ? 0.0 : largest / largestLoad;
+    if (!std::isfinite(relative))
+    {
+      relative = std::numeric_limits<double>::infinity();
+    }
+    qDebug() << "Bagil artik, yukleme" << this->YukCesitleri->GetId(c) << ":" << relative;
+    this->EnBuyukArtik = std::max(this->EnBuyukArtik, relative);
+    ok = ok && relative <= ArtikToleransi;
+  }
+  this->Kaydet("Bağıl Artık :" + Sayi(this->EnBuyukArtik), QString(), false);
+  return ok;
+}
+
+bool vkiCozum::ComputeUcKuvvetleri()
+{
+  // Each node's record of the current case is looked up once per case,
+  // not once per bar end.
+  std::unordered_map<const vkiDugum*, int> index;
+  index.reserve(this->Dugumler.size());
+  for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
+  {
+    index.emplace(this->Dugumler[i], static_cast<int>(i));
+  }
+  std::vector<vkiReaksiyonlarDugum*> records(this->Dugumler.size());
+  bool finite = true;
   const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
   for (int c = 0; c < cases; ++c)
   {
     const int id = this->YukCesitleri->GetId(c);
     const double* u = this->U.GetSatir(c);
+    for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
+    {
+      records[i] = this->Dugumler[i]->GetOrCreateSonuc(id);
+    }
     for (vkiCubuk* bar : this->Cubuklar)
     {
       const int* codes = bar->GetKodNumaralari();
-      vkiDugum* ends[2] = { bar->GetDugum(0), bar->GetDugum(1) };
+      vkiReaksiyonlarDugum* ends[2];
+      for (int end = 0; end < 2; ++end)
+      {
+        const auto found = index.find(bar->GetDugum(end));
+        ends[end] = found != index.end() ? records[found->second] : bar->GetDugum(end)->GetOrCreateSonuc(id);
+      }
       double d[12];
       for (int k = 0; k < 12; ++k)
       {
         d[k] = codes[k] > 0 ? u[codes[k] - 1] : 0.0;
-        ends[k / 6]->GetOrCreateSonuc(id)->SetDeplasman(k % 6, d[k]);
+        ends[k / 6]->SetDeplasman(k % 6, d[k]);
+        finite = finite && SaklanabilirMi(d[k]);
       }
       vkiReaksiyonlarCubuk* record = bar->GetOrCreateSonuc(id);
+      const double* K = bar->GetGlobalRijitlikDizisi();
+      const double* R = bar->GetEksenDizisi();
       double g[12];
       for (int k = 0; k < 12; ++k)
       {
         double sum = 0;
         for (int m = 0; m < 12; ++m)
         {
-          sum += bar->GetGlobalRijitlik(k, m) * d[m];
+          sum += K[12 * k + m] * d[m];
         }
         g[k] = sum - record->GetSabitUcKuvveti(k);
-        ends[k / 6]->GetOrCreateSonuc(id)->SetKuvvet(k % 6, g[k]);
+        ends[k / 6]->SetKuvvet(k % 6, g[k]);
+        finite = finite && SaklanabilirMi(g[k]);
       }
       for (int k = 0; k < 12; ++k)
       {
+        const int block = 3 * (k / 3);
         double local = 0;
-        for (int m = 3 * (k / 3); m < 3 * (k / 3) + 3; ++m)
+        for (int m = 0; m < 3; ++m)
         {
-          local += bar->GetDonusum(k, m) * g[m];
+          local += R[3 * (k % 3) + m] * g[block + m];
         }
         // End i's V33, N, V22, M33, T and end j's M22 are stored with the
         // opposite sign, so that both ends show internal forces alike.
         const bool flip = k <= 4 || k == 11;
         record->SetUcKuvveti(k, flip ? -local : local);
+        finite = finite && SaklanabilirMi(local);
       }
     }
   }
+  if (!finite)
+  {
+    qDebug() << "Sonuc 32 bitte sayi degil";
+    this->SonuclariSifirla();
+  }
+  return finite;
+}
+
+void vkiCozum::SonuclariSifirla()
+{
+  for (int c = 0; this->YukCesitleri && c < this->YukCesitleri->GetSayi(); ++c)
+  {
+    const int id = this->YukCesitleri->GetId(c);
+    for (vkiDugum* node : this->Dugumler)
+    {
+      if (vkiReaksiyonlarDugum* record = node->GetSonuc(id))
+      {
+        for (int k = 0; k < 6; ++k)
+        {
+          record->SetDeplasman(k, 0);
+          record->SetKuvvet(k, 0);
+        }
+      }
+    }
+    for (vkiCubuk* bar : this->Cubuklar)
+    {
+      if (vkiReaksiyonlarCubuk* record = bar->GetSonuc(id))
+      {
+        for (int k = 0; k < 12; ++k)
+        {
+          record->SetUcKuvveti(k, 0);
+        }
+      }
+    }
+  }
+}
+
+QString vkiCozum::DenklemAdi(int equation) const
+{
+  static const char* const names[6] = { "ux", "uy", "uz", "rx", "ry", "rz" };
+  for (const vkiDugum* node : this->Dugumler)
+  {
+    const int* codes = node->GetKodNumaralari();
+    for (int k = 0; k < 6; ++k)
+    {
+      if (codes[k] == equation)
+      {
+        return QString("Düğüm %1 %2").arg(node->GetNumara()).arg(names[k]);
+      }
+    }
+  }
+  return QString("Denklem %1").arg(equation);
+}
+
+void vkiCozum::KararsizDenklem(int equation)
+{
+  const QString line = "Stabil olmayan serbestlik : " + this->DenklemAdi(equation);
+  this->Kaydet(line, line, false);
 }
 
 void vkiCozum::FreeMatrisler()
 {
   this->Bant.Free();
   this->U.Free();
+  this->F.Free();
 }
 
 void vkiCozum::Basarisiz()
@@ -332,7 +523,23 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
     QMetaObject::invokeMethod(progress, "setRange", Qt::QueuedConnection, Q_ARG(int, 0), Q_ARG(int, 6));
   }
   this->SetDebug(false);
+  try
+  {
+    return this->Coz();
+  }
+  catch (const std::bad_alloc&)
+  {
+    // The matrices of a large frame may not fit; that is a failed solve,
+    // not a crash of the worker.
+    this->FreeMatrisler();
+    this->Kaydet("Bellek yetersiz.", "Bellek yetersiz", false);
+    this->Basarisiz();
+    return -1;
+  }
+}
 
+int vkiCozum::Coz()
+{
   this->PrepareModel();
   const bool barsReady = this->PrepareCubuklar();
   this->Ilerleme(1);
@@ -344,9 +551,9 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   }
 
   this->AssignKodNumaralari();
-  if (log)
+  if (this->Log)
   {
-    log->clear();
+    this->Log->clear();
   }
   this->Kaydet("Kod Numaraları verildi.", "Kod Numaraları verildi.", true);
   this->CreateMatrisler();
@@ -376,7 +583,7 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   this->Kaydet("Yapi Sitifnes Matrisi :" + neq + "x" + neq, QString(), false);
   this->Ilerleme(2);
 
-  if (!this->CholeskyAyristir() || !this->CholeskyCoz())
+  if (!this->CholeskyAyristir() || !this->CholeskyCoz() || !this->ComputeArtiklar())
   {
     this->Basarisiz();
     return -1;
@@ -385,7 +592,11 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   this->Ilerleme(3);
 
   this->Ilerleme(4);
-  this->ComputeUcKuvvetleri();
+  if (!this->ComputeUcKuvvetleri())
+  {
+    this->Basarisiz();
+    return -1;
+  }
   this->Kaydet("Cubuk uç kuvetleri hesaplandı.", "Cubuk uç kuvetleri hesaplandı", true);
   this->Ilerleme(5);
 

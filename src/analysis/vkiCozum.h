@@ -8,7 +8,9 @@
  * straight into band storage (n x half-bandwidth) in double precision and
  * factorised by banded Cholesky; a system is unstable when a diagonal is
  * not positive and finite, a pivot is not above a relative threshold of its
- * diagonal, a bar's matrices are not finite, or a displacement is not finite.
+ * diagonal, a bar's matrices are not finite, a bar's section has no
+ * stiffness, a load case's relative residual is above ArtikToleransi, or a
+ * stored result (32-bit float) is not finite.
  * Units: t, m, rad. Every solve ends with a pause (GetBeklemeSuresi).
  */
 #ifndef vkiCozum_h
@@ -65,8 +67,18 @@ public:
   bool ComputeBantGenisligi();
   bool CholeskyAyristir();
   bool CholeskyCoz();
-  void ComputeUcKuvvetleri();
+  /// Relative residual max|K u - f| / max|f| of every load case, summed bar
+  /// by bar from the bars' own matrices; false when one is above
+  /// ArtikToleransi or not finite.
+  bool ComputeArtiklar();
+  /// Stores displacements and end forces; false when a stored value (a
+  /// 32-bit float) is not finite, in which case nothing stays stored.
+  bool ComputeUcKuvvetleri();
   void FreeMatrisler();
+
+  /// The largest relative residual found by ComputeArtiklar.
+  double GetEnBuyukArtik() const { return this->EnBuyukArtik; }
+  static constexpr double ArtikToleransi = 1e-6;
 
   /// Number of equations n and the half-bandwidth with the diagonal.
   int GetDenklemSayisi() const { return this->DenklemSayisi; }
@@ -86,6 +98,14 @@ private:
   void Kaydet(const QString& text, const QString& debugText, bool withTime);
   void Basarisiz();
   void Bitir();
+  /// Runs the stages; Solve turns an exhausted memory into a failed solve.
+  int Coz();
+  /// "Düğüm <number> <dof>" of an equation number (from 1).
+  QString DenklemAdi(int equation) const;
+  /// Logs the node and degree of freedom where the stability test failed.
+  void KararsizDenklem(int equation);
+  /// Sets every displacement, node force and end force back to 0.
+  void SonuclariSifirla();
 
   vkiYukCesiti* YukCesitleri = nullptr;
   std::vector<vkiDugum*> Dugumler;
@@ -96,6 +116,8 @@ private:
   int BantGenisligi = 0;
   vkiMatris Bant;
   vkiMatris U;
+  vkiMatris F;
+  double EnBuyukArtik = 0;
 
   QObject* Progress = nullptr;
   QStringList* Log = nullptr;
