@@ -197,6 +197,7 @@ BENCHMARK(BM_IskeleAnalizi)
   ->Args({ 10, 10 })
   ->Args({ 25, 15 })
   ->Args({ 50, 30 })
+  ->Args({ 100, 30 })
   ->Iterations(1)
   ->Unit(benchmark::kMillisecond);
 
