@@ -1,8 +1,9 @@
-// Solves generated facade scaffolds of N x M bays with the frame solver and
-// reports n, the half-bandwidth, peak memory and the time of each stage;
-// in the same run LAPACK's banded Cholesky (dpbtrf + dpbtrs) factorises and
-// solves the same band matrix as the yardstick, once on one thread and once
-// on OpenBLAS's default threads.
+// Solves generated facade scaffolds of N x M bays with the frame solver
+// (sparse Cholesky) and reports n, the half-bandwidth, the solver's memory,
+// peak memory and the time of each stage. Yardsticks in the same run, on
+// the same stiffness laid out as a band: our banded Cholesky and LAPACK's
+// (dpbtrf + dpbtrs), once on one thread and once on OpenBLAS's default
+// threads.
 //
 // Frame: see IskeleCercevesi.h; no pause.
 #include "IskeleCercevesi.h"
@@ -82,6 +83,27 @@ bool Assemble(vkiCozum* s)
   return s->ComputeBantGenisligi();
 }
 
+// The assembled stiffness as a band of half-bandwidth hb (lower band
+// storage, row i holding K(i, i) ... K(i, i + hb - 1)).
+void Bant(const vkiCozum* s, vkiMatris& band)
+{
+  std::vector<int> p, rows;
+  std::vector<double> x;
+  s->GetRijitlikMatrisi(p, rows, x);
+  const int n = s->GetDenklemSayisi(), hb = s->GetBantGenisligi();
+  band.Resize(n, hb);
+  for (int column = 0; column < n; ++column)
+  {
+    for (int k = p[column]; k < p[column + 1]; ++k)
+    {
+      if (column - rows[k] < hb)
+      {
+        band.GetSatir(rows[k])[column - rows[k]] = x[k];
+      }
+    }
+  }
+}
+
 // LAPACK's factorisation of a band laid out as the solver holds it (lower
 // band storage, ldab = the row stride); seconds, or -1 when it fails.
 double LapackFactor(vkiMatris& band, int n, int hb, int threads)
@@ -107,8 +129,9 @@ double LapackSubstitute(const vkiMatris& band, int n, int hb, vkiMatris& rhs)
 }
 
 // Our stages on a fresh model: seconds of preparation, assembly,
-// factorisation, substitution and end forces; the peak memory of the solve.
-bool OwnSolve(int bays, int levels, double t[5], int& n, int& hb, double& bandMB, double& peakMB)
+// factorisation, substitution and end forces; the solver's memory after the
+// factorisation and the peak memory of the solve.
+bool OwnSolve(int bays, int levels, double t[5], int& n, int& hb, double& solverMB, double& peakMB)
 {
   ResetPeak();
   Scaffold model(bays, levels);
@@ -129,19 +152,18 @@ bool OwnSolve(int bays, int levels, double t[5], int& n, int& hb, double& bandMB
       t[1] = Seconds(start);
       n = s->GetDenklemSayisi();
       hb = s->GetBantGenisligi();
-      bandMB = s->GetBant().GetBellek() / 1048576.0;
       start = std::chrono::steady_clock::now();
       if (s->CholeskyAyristir())
       {
         t[2] = Seconds(start);
+        solverMB = s->GetBellek() / 1048576.0;
         start = std::chrono::steady_clock::now();
-        if (s->CholeskyCoz())
+        if (s->CholeskyCoz() && s->ComputeArtiklar())
         {
           t[3] = Seconds(start);
           start = std::chrono::steady_clock::now();
-          s->ComputeUcKuvvetleri();
+          ok = s->ComputeUcKuvvetleri();
           t[4] = Seconds(start);
-          ok = true;
         }
       }
     }
@@ -157,20 +179,21 @@ void Solve(benchmark::State& state)
   const int bays = static_cast<int>(state.range(0));
   const int levels = static_cast<int>(state.range(1));
   const int rounds = static_cast<int>(state.range(2));
-  double t[5] = {}, peak = 0, bandMB = 0;
+  double t[5] = {}, peak = 0, solverMB = 0;
   int n = 0, hb = 0;
-  double ours = 1e30, lapack1 = 1e30, lapackN = 1e30, oursSubst = 1e30, lapackSubst = 1e30;
+  double band1 = 1e30, lapack1 = 1e30, lapackN = 1e30, bandSubst = 1e30, lapackSubst = 1e30;
   for (auto _ : state)
   {
-    if (!OwnSolve(bays, levels, t, n, hb, bandMB, peak))
+    if (!OwnSolve(bays, levels, t, n, hb, solverMB, peak))
     {
       state.SkipWithError("the scaffold did not solve");
       return;
     }
     state.SetIterationTime(t[0] + t[1] + t[2] + t[3] + t[4]);
 
-    // The same band factorised again and again by both, from one assembly;
-    // the fastest round of each counts, which keeps a busy machine's noise out.
+    // The same stiffness as a band, factorised again and again by the
+    // yardsticks; the fastest round of each counts, which keeps a busy
+    // machine's noise out.
     Scaffold model(bays, levels);
     vkiCozum* s = model.NewSolver();
     if (!Assemble(s))
@@ -179,20 +202,21 @@ void Solve(benchmark::State& state)
       s->Release();
       return;
     }
-    const vkiMatris pristine = s->GetBant();
+    vkiMatris pristine;
+    Bant(s, pristine);
     const vkiMatris loads = s->GetCozumler();
-    vkiMatris& band = s->GetBant();
-    vkiMatris rhs;
+    s->Release();
+    vkiMatris band, rhs;
     for (int round = 0; round < rounds; ++round)
     {
       band = pristine;
       auto start = std::chrono::steady_clock::now();
-      s->CholeskyAyristir();
-      ours = std::min(ours, Seconds(start));
-      s->GetCozumler() = loads;
+      vkiBantCholesky::Ayristir(band.GetSatir(0), n, hb, hb);
+      band1 = std::min(band1, Seconds(start));
+      rhs = loads;
       start = std::chrono::steady_clock::now();
-      s->CholeskyCoz();
-      oursSubst = std::min(oursSubst, Seconds(start));
+      vkiBantCholesky::Coz(band.GetSatir(0), n, hb, hb, rhs.GetSatir(0), rhs.GetSatirSayisi(), n);
+      bandSubst = std::min(bandSubst, Seconds(start));
       band = pristine;
       lapack1 = std::min(lapack1, LapackFactor(band, n, hb, 1));
       rhs = loads;
@@ -200,23 +224,23 @@ void Solve(benchmark::State& state)
       band = pristine;
       lapackN = std::min(lapackN, LapackFactor(band, n, hb, openblas_get_num_procs()));
     }
-    s->Release();
+    state.counters["band_MB"] = pristine.GetBellek() / 1048576.0;
   }
   state.counters["n"] = n;
   state.counters["hb"] = hb;
-  state.counters["band_MB"] = bandMB;
+  state.counters["solver_MB"] = solverMB;
   state.counters["peak_MB"] = peak;
   state.counters["prepare_s"] = t[0];
   state.counters["assembly_s"] = t[1];
   state.counters["factor_s"] = t[2];
   state.counters["subst_s"] = t[3];
   state.counters["endforces_s"] = t[4];
-  state.counters["best_factor_s"] = ours;
-  state.counters["best_subst_s"] = oursSubst;
+  state.counters["band_factor_s"] = band1;
+  state.counters["band_subst_s"] = bandSubst;
   state.counters["lapack1_factor_s"] = lapack1;
   state.counters["lapack1_subst_s"] = lapackSubst;
   state.counters["lapackN_factor_s"] = lapackN;
-  state.counters["factor_vs_lapack1"] = ours / lapack1;
+  state.counters["factor_vs_band"] = t[2] / band1;
 }
 }
 

@@ -11,14 +11,14 @@
 #ifndef vkiBantCholesky_h
 #define vkiBantCholesky_h
 
+#include "vkiCozum.h"
+
 class vkiBantCholesky
 {
 public:
   /// Pivot test: a pivot must exceed this fraction of its row's original
-  /// diagonal. Mechanisms leave pivots of round-off size (measured at most
-  /// 4e-12 of the diagonal); sound frames with very short link bars keep
-  /// theirs above 2e-5.
-  static constexpr double PivotToleransi = 1e-9;
+  /// diagonal, as in the frame solver.
+  static constexpr double PivotToleransi = vkiCozum::PivotToleransi;
 
   /// Factorises A = Uᵀ U in place (U in the same storage). Returns -1, or
   /// the first row whose pivot is not finite or not above PivotToleransi

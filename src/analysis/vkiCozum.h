@@ -5,9 +5,10 @@
  * Hand it the load cases, the nodes and the bars (in assembly order), then
  * call Solve: 1 with displacements and end forces stored on the nodes and
  * bars, or -1 when the system is unstable. The stiffness is assembled
- * straight into band storage (n x half-bandwidth) in double precision and
- * factorised by banded Cholesky; a system is unstable when a diagonal is
- * not positive and finite, a pivot is not above a relative threshold of its
+ * straight into sparse storage (its upper triangle by columns) in double
+ * precision, ordered by nested dissection and factorised by supernodal
+ * Cholesky (SuiteSparse CHOLMOD); a system is unstable when a diagonal is
+ * not positive and finite, a pivot is not above PivotToleransi of its row's
  * diagonal, a bar's matrices are not finite, a bar's section has no
  * stiffness, a load case's relative residual is above ArtikToleransi, or a
  * stored result (32-bit float) is not finite.
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -80,16 +82,26 @@ public:
   double GetEnBuyukArtik() const { return this->EnBuyukArtik; }
   static constexpr double ArtikToleransi = 1e-6;
 
-  /// Number of equations n and the half-bandwidth with the diagonal.
+  /// Pivot test: L(j, j)² must exceed this fraction of K(j, j). Mechanisms
+  /// leave pivots of round-off size; sound frames with very short link bars
+  /// keep theirs above 2e-5.
+  static constexpr double PivotToleransi = 1e-9;
+
+  /// Number of equations n and the half-bandwidth with the diagonal (for
+  /// the log: the factorisation does not work in a band).
   int GetDenklemSayisi() const { return this->DenklemSayisi; }
   int GetBantGenisligi() const { return this->BantGenisligi; }
-  /// The band (n rows; row i holds K(i, i) ... K(i, i + hb - 1) from column 0)
-  /// and the load vectors, one row per load case, n wide (solutions after CholeskyCoz).
-  vkiMatris& GetBant() { return this->Bant; }
+  /// The load vectors, one row per load case, n wide (solutions after CholeskyCoz).
   vkiMatris& GetCozumler() { return this->U; }
+  /// A copy of the assembled stiffness: upper triangle by columns (column
+  /// starts p, n + 1 of them; sorted rows i; values x), all from 0.
+  void GetRijitlikMatrisi(std::vector<int>& p, std::vector<int>& i, std::vector<double>& x) const;
+  /// Bytes held now by the stiffness, its factor and the load and solution vectors.
+  std::size_t GetBellek() const;
 
 protected:
   vkiCozum();
+  ~vkiCozum() override;
 
 private:
   void Ilerleme(int value);
@@ -114,7 +126,8 @@ private:
 
   int DenklemSayisi = 0;
   int BantGenisligi = 0;
-  vkiMatris Bant;
+  struct Seyrek;
+  std::unique_ptr<Seyrek> Matris;
   vkiMatris U;
   vkiMatris F;
   double EnBuyukArtik = 0;
