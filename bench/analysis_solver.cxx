@@ -83,27 +83,6 @@ bool Assemble(vkiCozum* s)
   return s->ComputeBantGenisligi();
 }
 
-// The assembled stiffness as a band of half-bandwidth hb (lower band
-// storage, row i holding K(i, i) ... K(i, i + hb - 1)).
-void Bant(const vkiCozum* s, vkiMatris& band)
-{
-  std::vector<int> p, rows;
-  std::vector<double> x;
-  s->GetRijitlikMatrisi(p, rows, x);
-  const int n = s->GetDenklemSayisi(), hb = s->GetBantGenisligi();
-  band.Resize(n, hb);
-  for (int column = 0; column < n; ++column)
-  {
-    for (int k = p[column]; k < p[column + 1]; ++k)
-    {
-      if (column - rows[k] < hb)
-      {
-        band.GetSatir(rows[k])[column - rows[k]] = x[k];
-      }
-    }
-  }
-}
-
 // LAPACK's factorisation of a band laid out as the solver holds it (lower
 // band storage, ldab = the row stride); seconds, or -1 when it fails.
 double LapackFactor(vkiMatris& band, int n, int hb, int threads)
@@ -202,8 +181,11 @@ void Solve(benchmark::State& state)
       s->Release();
       return;
     }
+    std::vector<int> p, rows;
+    std::vector<double> x;
+    s->GetRijitlikMatrisi(p, rows, x);
     vkiMatris pristine;
-    Bant(s, pristine);
+    vkiBantCholesky::BantaYerlestir(p, rows, x, hb, pristine);
     const vkiMatris loads = s->GetCozumler();
     s->Release();
     vkiMatris band, rhs;

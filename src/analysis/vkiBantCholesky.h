@@ -13,6 +13,10 @@
 
 #include "vkiCozum.h"
 
+#include <vector>
+
+class vkiMatris;
+
 class vkiBantCholesky
 {
 public:
@@ -28,6 +32,12 @@ public:
   /// Solves A x = b for nrhs right-hand sides with the factor of Ayristir;
   /// right-hand side c is x + c * xstride, overwritten with its solution.
   static void Coz(const double* band, int n, int hb, int stride, double* x, int nrhs, int xstride);
+
+  /// Lays out a symmetric matrix given by its upper triangle in compressed
+  /// columns (column starts p, rows i, values x, from 0) as an n x hb band;
+  /// entries beyond the band are left out.
+  static void BantaYerlestir(const std::vector<int>& p, const std::vector<int>& i, const std::vector<double>& x, int hb,
+    vkiMatris& band);
 };
 
 #endif
