@@ -362,7 +362,15 @@ bool vkiCozum::AssembleRijitlikMatrisi()
         const int row = codes[a] - 1;
         if (row >= 0 && row <= column)
         {
-          x[std::lower_bound(first, last, row) - rows] += k[12 * a + b];
+          const int* at = std::lower_bound(first, last, row);
+          if (at == last || *at != row)
+          {
+            // Only a bar whose node is missing from the node list couples
+            // equations the pattern does not hold.
+            qDebug() << "Cubuk dugumu listede yok:" << bar->GetNumara();
+            return false;
+          }
+          x[at - rows] += k[12 * a + b];
         }
       }
     }
