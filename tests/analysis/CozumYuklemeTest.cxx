@@ -339,9 +339,10 @@ TEST(Solver, LoadsOnRestrainedDofsChangeNothing)
   }
 }
 
-// Only the band is held: a chain of 20 bars has 120 equations, and two
-// coupled nodes span 12 of them.
-TEST(Solver, BandStorageOnly)
+// Only the coupled entries are held: a chain of 20 bars has 120 equations;
+// each free node's column block holds the upper triangle of its own 6 x 6
+// block (21) and its coupling with the free node before it (36).
+TEST(Solver, SparseStorageOnly)
 {
   Model m;
   vkiDugum* previous = m.Dugum(0, 0, 0, Ankastre);
@@ -357,9 +358,15 @@ TEST(Solver, BandStorageOnly)
   s->AssignKodNumaralari();
   s->CreateMatrisler();
   EXPECT_EQ(s->GetDenklemSayisi(), 120);
-  EXPECT_EQ(s->GetBant().GetSatirSayisi(), 120);
-  EXPECT_EQ(s->GetBant().GetBellek(), 120u * 12u * sizeof(double));
+  std::vector<int> p, rows;
+  std::vector<double> x;
+  s->GetRijitlikMatrisi(p, rows, x);
+  ASSERT_EQ(p.size(), 121u);
+  EXPECT_EQ(p.back(), 20 * 21 + 19 * 36);
   EXPECT_EQ(s->GetCozumler().GetBellek(), 120u * sizeof(double)); // one load case
+  // Values and row numbers, the column starts and the one load vector.
+  EXPECT_EQ(s->GetBellek(), (20u * 21u + 19u * 36u) * (sizeof(double) + sizeof(int)) + 121u * sizeof(int) +
+      120u * sizeof(double));
   s->Release();
 }
 
@@ -386,7 +393,6 @@ TEST(Solver, BandWidthAndEquations)
   // A bar along X couples uy with rz and uz with ry only: the exact band is
   // 5 wide (uy .. rz), narrower than the six equations of the node.
   EXPECT_EQ(s->GetBantGenisligi(), 5);
-  EXPECT_EQ(s->GetBant().GetSutunSayisi(), 6);
   s->Release();
 
   // A single free degree of freedom has a band of 1.
