@@ -2,6 +2,7 @@
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -19,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-int gAyakAtimModu = 0;
+int& gAyakAtimModu = vkiZelvorProjesi::Current()->AyakAtimModu;
 
 namespace vkiElemanlarZelvor
 {
@@ -57,9 +58,9 @@ ZelvorModulu::~ZelvorModulu()
     }
     this->FlushRemoves();
   }
-  for (const vkiElemanTaban* uye : this->SayilanUyeler)
+  for (const auto& sayilan : this->SayilanUyeler)
   {
-    KesitKaydi::KullanimiAzalt(FindSectionRecord(uye->GetKesit()));
+    KesitKaydi::KullanimiAzalt(sayilan.second);
   }
   for (vkiElemanTaban* e : elemanlar)
   {
@@ -199,7 +200,8 @@ void ZelvorModulu::UpdateConnectionLevels()
 
 void ZelvorModulu::UpdateAnchors()
 {
-  const double boy = this->DuvarUzakligi + gAnkrajGirmeMesafesi;
+  const vkiZelvorProjesi& belge = this->Proje();
+  const double boy = this->DuvarUzakligi + belge.AnkrajGirmeMesafesi;
   for (vkiElemanZelvorAnkraj* ankraj : this->Ankrajlar)
   {
     auto* flans = vkiElemanZelvorFlans::SafeDownCast(ankraj->GetBaslangicUcElemani());
@@ -207,12 +209,12 @@ void ZelvorModulu::UpdateAnchors()
     {
       continue;
     }
-    ankraj->SetAnkrajBoyu(gAnkrajGirmeMesafesi);
-    if (gAnkrajKesiti)
+    ankraj->SetAnkrajBoyu(belge.AnkrajGirmeMesafesi);
+    if (const KesitKaydi* kayit = belge.AnkrajKesiti)
     {
-      ankraj->SetKesit(gAnkrajKesiti->GetKesit());
-      ankraj->SetMalzeme(gAnkrajKesiti->GetMalzeme());
-      SetRenk(ankraj, gAnkrajKesiti->Renk);
+      ankraj->SetKesit(kayit->GetKesit());
+      ankraj->SetMalzeme(kayit->GetMalzeme());
+      SetRenk(ankraj, kayit->Renk);
     }
     ankraj->SetBoy(boy);
     double m[3];
@@ -654,8 +656,8 @@ void ZelvorModulu::RebuildFootPanels()
   this->ReleasePlates();
   if (this->AyakPanelleri[0] && this->AyakPanelleri[1] && this->AyakSacKayit)
   {
-    BuildFootPanels(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
-      this->AyakSacKayit, this->GetPlateSize());
+    AyakSaclariniDiz(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
+      this->AyakSacKayit, this->GetPlateSize(), this->Proje().AyakAtimModu);
     for (vkiElemanZelvorTemel* sac : this->AyakSaclari)
     {
       this->AddMesh(sac);
@@ -689,6 +691,11 @@ void ZelvorModulu::Clear()
 }
 
 // --- Mapper ---------------------------------------------------------------------
+
+vkiZelvorProjesi& ZelvorModulu::Proje() const
+{
+  return this->Belge ? *this->Belge : *vkiZelvorProjesi::Current();
+}
 
 void ZelvorModulu::SetMapper(vkfSpeedyPolyDataMapper* mapper)
 {
