@@ -186,7 +186,16 @@ void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
   std::swap(this->AyakAtimModu, other.AyakAtimModu);
   this->YukCesitleri.Swap(other.YukCesitleri);
   std::swap(this->Modul, other.Modul);
-  std::swap(this->Cepheler, other.Cepheler);
+  if (this->Cepheler && other.Cepheler)
+  {
+    // The collection object stays where it is (windows keep it): the
+    // facades, outline and settings change places, each keeps its mapper.
+    this->Cepheler->Swap(*other.Cepheler);
+  }
+  else
+  {
+    std::swap(this->Cepheler, other.Cepheler);
+  }
   std::swap(this->KatalogDolu, other.KatalogDolu);
   this->Sahiplen();
   other.Sahiplen();

@@ -16,8 +16,11 @@
  * then exchanged with the current one (Swap, which cannot fail); the old
  * content is destroyed after the exchange. A refused file leaves the
  * current document as it was. The current document keeps its undo history
- * object (cleared on every exchange) and its mappers across exchanges, so
- * whoever connected to them stays connected.
+ * object (cleared on every exchange), its facade collection object (whose
+ * content is exchanged) and its mappers across exchanges, so whoever holds
+ * or connected to them stays connected. The module template is another
+ * object after an exchange: ask gModul() again after opening a file or
+ * starting a new project.
  *
  * GUI thread only.
  */
@@ -112,9 +115,10 @@ public:
   bool IsCatalogueFilled() const { return this->KatalogDolu; }
 
   /// Exchanges the whole content with another document. Each side keeps its
-  /// own history object (both are cleared first) and the mappers its module
-  /// and collection had; the module and the collection learn their new
-  /// document. Nothing here can fail.
+  /// own history object (every history alive is cleared first), its
+  /// collection object and the mappers its collection had; the module
+  /// objects change sides and learn their new document. Nothing here can
+  /// fail.
   void Swap(vkiZelvorProjesi& other);
 
   /// Whether any living document lists the entry in its library.

@@ -118,7 +118,9 @@ TEST_F(ZelvorProjesi, NewProjectKeepsMappersAndHistoryAndEmptiesTheRest)
   const QVector<KesitKaydi*> eski = gKesitler;
   ASSERT_GT(cizici->GetNumberOfInputs(), 0);
 
+  vkiZelvorCepheler* cepheler = gCepheler();
   belge->NewProject();
+  EXPECT_EQ(gCepheler(), cepheler) << "the collection the windows hold was replaced";
   EXPECT_EQ(belge->GetIslemler(), history);
   EXPECT_EQ(history->GetNumberOfEntries(), 0);
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
