@@ -1,5 +1,7 @@
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
+#include "Proje/vkiZelvorProjesi.h"
+
 #include "Kayit/AkisTamsayilari.h"
 #include "CubukModeli/CubukModelGeometrisi.h"
 #include "analysis/vkiKayitKimlikleri.h"
@@ -413,8 +415,15 @@ void vkiZelvorCepheler::Adopt()
   }
 }
 
+void vkiZelvorCepheler::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
+{
+  for (const vkiZelvorCephe* cephe : this->Cepheler)
+  {
+    cephe->CollectCountedEntries(kayitlar);
+  }
+}
+
 vkiZelvorCepheler* gCepheler()
 {
-  static vkiZelvorCepheler* const cepheler = vkiZelvorCepheler::New();
-  return cepheler;
+  return vkiZelvorProjesi::Current()->GetCepheler();
 }

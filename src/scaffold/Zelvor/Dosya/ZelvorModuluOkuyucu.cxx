@@ -10,6 +10,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 
 #include <QDataStream>
@@ -414,7 +415,7 @@ bool ZelvorModuluOkuyucu::Settings()
   {
     this->M.ClearPlateSize();
   }
-  ReadLow32(this->S, gAyakAtimModu);
+  ReadLow32(this->S, this->M.Proje().AyakAtimModu);
   QStringList kurallar;
   if (!ReadStringList(this->S, kurallar) ||
     kurallar.size() != static_cast<int>(this->M.GetMembers().size()))

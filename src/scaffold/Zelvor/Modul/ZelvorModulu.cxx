@@ -2,6 +2,7 @@
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -20,7 +21,7 @@
 #include <unordered_set>
 #include <cmath>
 
-int gAyakAtimModu = 0;
+int& gAyakAtimModu = vkiZelvorProjesi::Current()->AyakAtimModu;
 
 namespace vkiElemanlarZelvor
 {
@@ -58,9 +59,9 @@ ZelvorModulu::~ZelvorModulu()
     }
     this->FlushRemoves();
   }
-  for (const vkiElemanTaban* uye : this->SayilanUyeler)
+  for (const auto& sayilan : this->SayilanUyeler)
   {
-    KesitKaydi::KullanimiAzalt(FindSectionRecord(uye->GetKesit()));
+    KesitKaydi::KullanimiAzalt(sayilan.second);
   }
   for (vkiElemanTaban* e : elemanlar)
   {
@@ -200,7 +201,8 @@ void ZelvorModulu::UpdateConnectionLevels()
 
 void ZelvorModulu::UpdateAnchors()
 {
-  const double boy = this->DuvarUzakligi + gAnkrajGirmeMesafesi;
+  const vkiZelvorProjesi& belge = this->Proje();
+  const double boy = this->DuvarUzakligi + belge.AnkrajGirmeMesafesi;
   for (vkiElemanZelvorAnkraj* ankraj : this->Ankrajlar)
   {
     auto* flans = vkiElemanZelvorFlans::SafeDownCast(ankraj->GetBaslangicUcElemani());
@@ -208,12 +210,12 @@ void ZelvorModulu::UpdateAnchors()
     {
       continue;
     }
-    ankraj->SetAnkrajBoyu(gAnkrajGirmeMesafesi);
-    if (gAnkrajKesiti)
+    ankraj->SetAnkrajBoyu(belge.AnkrajGirmeMesafesi);
+    if (const KesitKaydi* kayit = belge.AnkrajKesiti)
     {
-      ankraj->SetKesit(gAnkrajKesiti->GetKesit());
-      ankraj->SetMalzeme(gAnkrajKesiti->GetMalzeme());
-      SetRenk(ankraj, gAnkrajKesiti->Renk);
+      ankraj->SetKesit(kayit->GetKesit());
+      ankraj->SetMalzeme(kayit->GetMalzeme());
+      SetRenk(ankraj, kayit->Renk);
     }
     ankraj->SetBoy(boy);
     double m[3];
@@ -688,8 +690,8 @@ void ZelvorModulu::RebuildFootPanels()
   this->ReleasePlates();
   if (this->AyakPanelleri[0] && this->AyakPanelleri[1] && this->AyakSacKayit)
   {
-    BuildFootPanels(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
-      this->AyakSacKayit, this->GetPlateSize());
+    AyakSaclariniDiz(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
+      this->AyakSacKayit, this->GetPlateSize(), this->Proje().AyakAtimModu);
     for (vkiElemanZelvorTemel* sac : this->AyakSaclari)
     {
       this->AddMesh(sac);
@@ -723,6 +725,11 @@ void ZelvorModulu::Clear()
 }
 
 // --- Mapper ---------------------------------------------------------------------
+
+vkiZelvorProjesi& ZelvorModulu::Proje() const
+{
+  return this->Belge ? *this->Belge : *vkiZelvorProjesi::Current();
+}
 
 void ZelvorModulu::SetMapper(vkfSpeedyPolyDataMapper* mapper)
 {
