@@ -70,6 +70,30 @@ std::vector<unsigned char> Picture(vtkRenderWindow* window)
   return std::vector<unsigned char>(p, p + rgb->GetNumberOfValues());
 }
 
+// What the worker and the GUI thread share. Qt's pool hands work over
+// through its own locks, which the sanitizer does not see; these atomics
+// (the task itself captures nothing) make the start, the job and the end
+// visible to it.
+struct Paylasim
+{
+  std::atomic<vkiCepheAnalizIsi*> Is{ nullptr };
+  std::atomic<int> Kareler{ 0 };
+  std::atomic<bool> Bitti{ false };
+  std::atomic<int> Sonuc{ 0 };
+};
+Paylasim gPaylasim;
+
+void IsciGorevi()
+{
+  while (gPaylasim.Kareler.load(std::memory_order_acquire) < 2)
+  {
+    QThread::yieldCurrentThread(); // start once the GUI thread draws
+  }
+  vkiCepheAnalizIsi* is = gPaylasim.Is.load(std::memory_order_acquire);
+  gPaylasim.Sonuc.store(is->Run(), std::memory_order_relaxed);
+  gPaylasim.Bitti.store(true, std::memory_order_release);
+}
+
 // What the GUI thread reads of the collection between two draws.
 std::size_t ReadCollection(const vkiZelvorCepheler& plan)
 {
@@ -126,20 +150,11 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
     cephe->Modified();
     std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(*cephe, gProjeDegerleri, modul);
     ASSERT_NE(is, nullptr);
-    // The pool hands work over through Qt's own locks, which the sanitizer
-    // does not see; these two flags make the hand-over and the end visible.
-    std::atomic<int> kareler{ 0 };
-    std::atomic<bool> bitti{ false };
-    vkiCepheAnalizIsi* isp = is.get();
-    QFuture<int> sonuc = QtConcurrent::run([isp, &kareler, &bitti] {
-      while (kareler.load(std::memory_order_acquire) < 2)
-      {
-        QThread::yieldCurrentThread(); // start once the GUI thread draws
-      }
-      const int r = isp->Run();
-      bitti.store(true, std::memory_order_release);
-      return r;
-    });
+    gPaylasim.Kareler.store(0);
+    gPaylasim.Bitti.store(false);
+    gPaylasim.Sonuc.store(0);
+    gPaylasim.Is.store(is.get(), std::memory_order_release);
+    QFuture<void> gorev = QtConcurrent::run([] { IsciGorevi(); });
     int farkli = 0;
     std::size_t okunan = 0;
     int kare = 0;
@@ -147,14 +162,14 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
     {
       farkli += Picture(window) != once;
       okunan += ReadCollection(*plan);
-      kareler.store(++kare, std::memory_order_release);
+      gPaylasim.Kareler.store(++kare, std::memory_order_release);
       QThread::msleep(3);
-    } while (!bitti.load(std::memory_order_acquire));
-    sonuc.waitForFinished();
+    } while (!gPaylasim.Bitti.load(std::memory_order_acquire));
+    gorev.waitForFinished();
     EXPECT_GE(kare, 2);
     EXPECT_EQ(farkli, 0) << "every picture drawn during the analysis equals the one before it";
     EXPECT_GT(okunan, 0u);
-    ASSERT_EQ(sonuc.result(), 1) << "run " << tur;
+    ASSERT_EQ(gPaylasim.Sonuc.load(std::memory_order_relaxed), 1) << "run " << tur;
     ASSERT_EQ(is->Attach(), 1);
     EXPECT_FALSE(cephe->GetResultNodes().empty());
     EXPECT_NE(cephe->GetDisplacedShape(), nullptr);
