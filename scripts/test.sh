@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets the project up, then runs every test: the full build under an X
-# display, the headless tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the tests that run threads built with
-# ThreadSanitizer (only those are built there).
+# Sets the project up, then runs every test: the full build (display tests
+# each on a private Xvfb server, see with-display.sh), the headless tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# tests that run threads built with ThreadSanitizer (only those are built
+# there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -22,8 +23,7 @@ cmake --build build-tsan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --test-dir build --output-on-failure -j"$jobs" || status=1
+ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
 # The suppressions name third-party libraries only (Mesa, Qt, X); a report
 # in the program's own code always fails the run.
