@@ -1,7 +1,7 @@
 // Cost of a facade from the plan outline to its result meshes, stage by
 // stage: generate the facades, place the modules, build the element solids,
-// build the bar model (in the facade's local frame), solve (no pause), build
-// the result meshes. Facades of 20 m x 10 m, 50 m x 20 m and 100 m x 30 m,
+// prepare the analysis (the elements' ends in the facade's local frame), run
+// it (bar model, solve without pause, result meshes), attach the results. Facades of 20 m x 10 m, 50 m x 20 m and 100 m x 30 m,
 // filled with the sample bay of the module tests: the catalogue's module
 // (four posts) with connection levels, ledgers, diagonals, deck plates and
 // anchors; the four posts alone are a mechanism that no solve accepts.
@@ -17,7 +17,8 @@
 #include "analysis/vkiCozum.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Zelvor/Cephe/CepheZinciri.h"
-#include "scaffold/Zelvor/Cephe/vkiYerelCerceve.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -108,25 +109,17 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
       e->Update(true);
     }
     sure[2] += Saniye(t);
-    int sonuc = -1;
-    {
-      const vkiYerelCerceve yerel(*cephe);
-      const std::unique_ptr<vkiZelvorCepheAnaliz::Model> model = vkiZelvorCepheAnaliz::BuildModel(*cephe);
-      sure[3] += Saniye(t);
-      sonuc = vkiZelvorCepheAnaliz::Solve(*model, cephe->GetYukCesitleri());
-      if (sonuc == 1)
-      {
-        vkiZelvorCepheAnaliz::TakeResults(*cephe, *model);
-      }
-      sure[4] += Saniye(t);
-    }
+    const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
+    const std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(*cephe, gProjeDegerleri, modul);
+    sure[3] += Saniye(t);
+    const int sonuc = is ? is->Run() : -1;
+    sure[4] += Saniye(t);
     if (sonuc != 1)
     {
       state.SkipWithError("the facade's frame is unstable");
       break;
     }
-    vkiZelvorCepheAnaliz::BuildResultMeshes(*cephe);
-    vkiZelvorCepheAnaliz::MarkAnalysed(*cephe);
+    is->Attach();
     sure[5] += Saniye(t);
     yigin = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
     elemanlar = cephe->GetElements().size();
@@ -135,7 +128,7 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
     plan.reset();
     state.ResumeTiming();
   }
-  const char* adlar[6] = { "generate_s", "place_s", "solids_s", "model_s", "solve_s", "meshes_s" };
+  const char* adlar[6] = { "generate_s", "place_s", "solids_s", "prepare_s", "run_s", "attach_s" };
   for (int k = 0; k < 6; ++k)
   {
     state.counters[adlar[k]] = benchmark::Counter(sure[k], benchmark::Counter::kAvgIterations);
