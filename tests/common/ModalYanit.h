@@ -1,7 +1,9 @@
 // Answers the next modal window of a window test from a timer: a message
 // box (its title and text are kept, a standard button is clicked) or any
 // other modal dialog handed to a function. The timer retries until the
-// modal window is up, for a bounded number of tries.
+// modal window is up, for a bounded number of tries, and stops when its
+// context object goes: tie it to an object that dies with what the answer
+// writes into.
 #ifndef ModalYanit_h
 #define ModalYanit_h
 
@@ -25,9 +27,9 @@ struct GorulenMesaj
 
 /// Runs answer with the next modal widget of the given type once it shows.
 template <class W>
-void AnswerModal(std::function<void(W*)> answer, int tries = 200)
+void AnswerModal(QObject* context, std::function<void(W*)> answer, int tries = 200)
 {
-  QTimer::singleShot(10, [answer, tries]() {
+  QTimer::singleShot(10, context, [context, answer, tries]() {
     W* w = qobject_cast<W*>(QApplication::activeModalWidget());
     if (w)
     {
@@ -35,16 +37,17 @@ void AnswerModal(std::function<void(W*)> answer, int tries = 200)
     }
     else if (tries > 0)
     {
-      AnswerModal<W>(answer, tries - 1);
+      AnswerModal<W>(context, answer, tries - 1);
     }
   });
 }
 
 /// Clicks the button of the given standard kind in the next message box and
 /// records what it showed into seen (which must outlive the answer).
-inline void AnswerMessage(GorulenMesaj* seen, QMessageBox::StandardButton button)
+inline void AnswerMessage(
+  QObject* context, GorulenMesaj* seen, QMessageBox::StandardButton button)
 {
-  AnswerModal<QMessageBox>([seen, button](QMessageBox* box) {
+  AnswerModal<QMessageBox>(context, [seen, button](QMessageBox* box) {
     seen->Shown = true;
     seen->Title = box->windowTitle();
     seen->Text = box->text();
