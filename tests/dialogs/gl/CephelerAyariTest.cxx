@@ -3,6 +3,7 @@
 // facades hold elements, canvas mode with too few lines, and reference
 // drawings that take the place of the drawn items only when they show
 // something.
+#include "GirdiYardimcisi.h"
 #include "ModalYanit.h"
 #include "TuvalYardimcisi.h"
 #include "vkf2DCepheOgeleri.h"
@@ -62,11 +63,7 @@ protected:
   }
   void Type(const char* name, const QString& text)
   {
-    QLineEdit* e = this->Get<QLineEdit>(name);
-    e->setFocus();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
+    Yaz(this->Get<QLineEdit>(name), text);
   }
   /// OK, with the next message box answered by button; what it showed.
   GorulenMesaj Ok(QMessageBox::StandardButton button = QMessageBox::Ok)
@@ -83,7 +80,7 @@ protected:
   {
     QRadioButton* r = this->Get<QRadioButton>("CokluCephe");
     r->setEnabled(true);
-    QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(8, r->height() / 2));
+    Isaretle(r);
     return *this->Dialog->GetCanvas();
   }
   /// A point by the canvas menu at p.

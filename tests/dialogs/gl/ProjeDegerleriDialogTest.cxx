@@ -1,6 +1,7 @@
 // The project values dialog through typing and clicks: what it shows for
 // the defaults, the load class, c_s from the areas, cladding, the
 // height option over two OKs, Cancel, and numbers under a comma locale.
+#include "GirdiYardimcisi.h"
 #include "vkiGlobalProjeDegerleri.h"
 
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -52,17 +53,12 @@ protected:
   /// Replaces a box's text by typing.
   void Type(const char* name, const QString& text)
   {
-    QLineEdit* e = this->Get<QLineEdit>(name);
-    e->setFocus();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
+    Yaz(this->Get<QLineEdit>(name), text);
   }
   /// Clicks a check box or radio button on its indicator.
   void Click(const char* name)
   {
-    QAbstractButton* b = this->Get<QAbstractButton>(name);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+    Isaretle(this->Get<QAbstractButton>(name));
   }
   void Press(QDialogButtonBox::StandardButton which)
   {
