@@ -7,6 +7,18 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+/// The child widget of that type and name; a failure when there is none.
+template <class W>
+W* Bul(const QWidget* parent, const char* name)
+{
+  W* w = parent->findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
 
 inline void Yaz(QLineEdit* e, const QString& text)
 {
@@ -20,5 +32,29 @@ inline void Isaretle(QAbstractButton* b)
 {
   QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
 }
+
+/// A window test around one dialog of type D: shows it and finds, reads
+/// and types into its inputs by object name.
+template <class D>
+class PencereTesti : public ::testing::Test
+{
+protected:
+  /// Shows the dialog and waits until it is on screen.
+  void Show(std::unique_ptr<D> dialog)
+  {
+    this->Dialog = std::move(dialog);
+    this->Dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Dialog.get()));
+  }
+  template <class W>
+  W* Get(const char* name) const
+  {
+    return Bul<W>(this->Dialog.get(), name);
+  }
+  QString Text(const char* name) const { return this->template Get<QLineEdit>(name)->text(); }
+  void Type(const char* name, const QString& text) { Yaz(this->template Get<QLineEdit>(name), text); }
+
+  std::unique_ptr<D> Dialog;
+};
 
 #endif

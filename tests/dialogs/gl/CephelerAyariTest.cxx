@@ -35,7 +35,7 @@
 
 namespace
 {
-class CephelerAyari : public ::testing::Test
+class CephelerAyari : public PencereTesti<vkiCephelerAyari>
 {
 protected:
   void SetUp() override
@@ -43,9 +43,7 @@ protected:
     ResetGlobalProjectDefaults();
     InitGlobalProjectDefaults();
     gCepheler()->Clear();
-    this->Dialog = std::make_unique<vkiCephelerAyari>();
-    this->Dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Dialog.get()));
+    this->Show(std::make_unique<vkiCephelerAyari>());
   }
   void TearDown() override
   {
@@ -54,17 +52,6 @@ protected:
     ResetGlobalProjectDefaults();
   }
 
-  template <class W>
-  W* Get(const char* name) const
-  {
-    W* w = this->Dialog->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Type(const char* name, const QString& text)
-  {
-    Yaz(this->Get<QLineEdit>(name), text);
-  }
   /// OK, with the next message box answered by button; what it showed.
   GorulenMesaj Ok(QMessageBox::StandardButton button = QMessageBox::Ok)
   {
@@ -107,8 +94,6 @@ protected:
     QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
     QTest::qWait(50);
   }
-
-  std::unique_ptr<vkiCephelerAyari> Dialog;
 };
 
 QStringList Names()

@@ -25,7 +25,7 @@
 
 namespace
 {
-class ProjeDialog : public ::testing::Test
+class ProjeDialog : public PencereTesti<vkiGlobalProjeDegerleri>
 {
 protected:
   void SetUp() override { ResetGenelNesneler(); }
@@ -36,25 +36,7 @@ protected:
     QLocale::setDefault(QLocale::c());
   }
 
-  void Open()
-  {
-    this->Dialog = std::make_unique<vkiGlobalProjeDegerleri>();
-    this->Dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Dialog.get()));
-  }
-  template <class W>
-  W* Get(const char* name) const
-  {
-    W* w = this->Dialog->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  QString Text(const char* name) const { return this->Get<QLineEdit>(name)->text(); }
-  /// Replaces a box's text by typing.
-  void Type(const char* name, const QString& text)
-  {
-    Yaz(this->Get<QLineEdit>(name), text);
-  }
+  void Open() { this->Show(std::make_unique<vkiGlobalProjeDegerleri>()); }
   /// Clicks a check box or radio button on its indicator.
   void Click(const char* name)
   {
@@ -64,8 +46,6 @@ protected:
   {
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(which), Qt::LeftButton);
   }
-
-  std::unique_ptr<vkiGlobalProjeDegerleri> Dialog;
 };
 
 const char* const YukSinifiYardimi = "TS EN 12811-1 \n6 Yapısal tasarım gerekleri\n6.1.3 Yük "
