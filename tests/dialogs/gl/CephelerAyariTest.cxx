@@ -16,6 +16,8 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -30,6 +32,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <vtkActor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
 
 #include <memory>
 
@@ -136,6 +141,20 @@ TEST_F(CephelerAyari, SingleFacadeWritesTheOutlineAndFacades)
   EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
   EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000) << "no grid line mapper counts 0 grids";
   EXPECT_EQ(Names(), (QStringList{ "Cephe-1", "Cephe-2", "Cephe-3", "Cephe-4" }));
+}
+
+TEST_F(CephelerAyari, AProjectWithGridsGetsABuildingHeightOf100)
+{
+  vtkSmartPointer<vkfLineMapper> grids = vtkSmartPointer<vkfLineMapper>::New();
+  auto* grid = new vkfLineGrid;
+  grid->SetSpacingTexts("5x100", "3x200", "=0");
+  grids->InsertGrid(grid);
+  this->Dialog->SetLineMapper(grids);
+  this->Type("CepheUzunlugu", "1000");
+  this->Type("CepheYuksekligi", "2000");
+  this->Ok();
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 100);
 }
 
 TEST_F(CephelerAyari, NoToTheDeletionQuestionLeavesTheElements)
