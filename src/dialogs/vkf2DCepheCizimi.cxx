@@ -86,9 +86,12 @@ void vkf2DCepheCizimi::LeftPress(QMouseEvent* event, bool ctrl)
   vkf2DCephePoint* hit = nullptr;
   for (QGraphicsItem* item : under)
   {
+    if (!IsPoint(item))
+    {
+      continue;
+    }
     auto* p = static_cast<vkf2DCephePoint*>(item);
-    if (IsPoint(item) &&
-      (p == this->OriginMarker || std::find(this->Points.begin(), this->Points.end(), p) != this->Points.end()))
+    if (p == this->OriginMarker || std::find(this->Points.begin(), this->Points.end(), p) != this->Points.end())
     {
       hit = p;
       break;
@@ -98,8 +101,8 @@ void vkf2DCepheCizimi::LeftPress(QMouseEvent* event, bool ctrl)
   {
     for (QGraphicsItem* item : under)
     {
-      auto* line = static_cast<vkf2DCepheFront*>(item);
-      if (IsLine(item) && std::find(this->Lines.begin(), this->Lines.end(), line) != this->Lines.end())
+      auto* line = IsLine(item) ? static_cast<vkf2DCepheFront*>(item) : nullptr;
+      if (line && std::find(this->Lines.begin(), this->Lines.end(), line) != this->Lines.end())
       {
         this->UpdateColors();
         this->FirstSelection = line;
@@ -303,9 +306,14 @@ void vkf2DCepheCizimi::AddPointFunc()
 
 void vkf2DCepheCizimi::AddLineFunc()
 {
+  if (!IsPoint(this->SecondSelection) || !IsPoint(this->FirstSelection) ||
+    this->SecondSelection == this->FirstSelection)
+  {
+    return;
+  }
   auto* a = static_cast<vkf2DCephePoint*>(this->SecondSelection);
   auto* b = static_cast<vkf2DCephePoint*>(this->FirstSelection);
-  if (!IsPoint(a) || !IsPoint(b) || a == b || a->GetLineCount() >= 2 || b->GetLineCount() >= 2)
+  if (a->GetLineCount() >= 2 || b->GetLineCount() >= 2)
   {
     return;
   }
