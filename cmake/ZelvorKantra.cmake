@@ -1,13 +1,15 @@
 # Build helpers shared by the libraries, tests and benchmarks.
 
 # zk_library(<name> [DEPENDS <targets>...] [QT])
-# One static library per subsystem, made of every source below its folder.
+# One static library per subsystem, made of every source below its folder
+# except main.cxx, which is a program's entry and never part of a library.
 # Headers are included relative to the library's folder; a header of another
 # library names that library's folder first ("analysis/vkiKesit.h").
 function(zk_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cxx ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cxx$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})

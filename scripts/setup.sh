@@ -10,7 +10,7 @@ packages=(
   libcgal-dev libgmp-dev libmpfr-dev libdxflib-dev libglew-dev
   xvfb xauth mesa-utils libgl1-mesa-dri ccache
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  liblapack-dev libopenblas-dev
+  liblapack-dev libopenblas-dev zlib1g-dev
   clang libclang-rt-14-dev
 )
 
