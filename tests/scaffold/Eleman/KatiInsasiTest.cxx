@@ -3,12 +3,11 @@
 #include "../Zelvor/Cephe/CepheAnaliziOrtami.h"
 
 #include "Eleman/vkiKatiInsasi.h"
+#include "SameMesh.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <gtest/gtest.h>
-#include <vtkCellArray.h>
-#include <vtkDataArray.h>
 #include <vtkPoints.h>
 
 #include <cstring>
@@ -46,48 +45,21 @@ protected:
   }
 };
 
-/// Compares two solids value by value: points (as stored, single
-/// precision), cells, colour. Returns the first difference, or "".
+/// Compares two solids: points bit for bit, cells, colour. Returns the
+/// first difference, or "".
 std::string Fark(vkfSpeedyPolyData* a, vkfSpeedyPolyData* b)
 {
-  vtkPoints* pa = a->GetPoints();
-  vtkPoints* pb = b->GetPoints();
-  if (pa->GetNumberOfPoints() != pb->GetNumberOfPoints() || pa->GetDataType() != pb->GetDataType())
+  std::string fark = SameMesh::PointDifference(a->GetPoints(), b->GetPoints());
+  if (fark.empty())
   {
-    return "point count or type";
+    fark = SameMesh::CellDifference(a->GetCells(), b->GetCells());
   }
-  for (vtkIdType i = 0; i < pa->GetNumberOfPoints(); ++i)
+  if (fark.empty() &&
+    std::memcmp(a->GetColorRecord().GetColor(), b->GetColorRecord().GetColor(), 3 * sizeof(double)) != 0)
   {
-    double x[3], y[3];
-    pa->GetPoint(i, x);
-    pb->GetPoint(i, y);
-    if (std::memcmp(x, y, sizeof x) != 0)
-    {
-      return "point " + std::to_string(i);
-    }
+    fark = "colour";
   }
-  vtkCellArray* ca = a->GetCells();
-  vtkCellArray* cb = b->GetCells();
-  for (auto arrays : { std::make_pair(ca->GetOffsetsArray(), cb->GetOffsetsArray()),
-         std::make_pair(ca->GetConnectivityArray(), cb->GetConnectivityArray()) })
-  {
-    if (arrays.first->GetNumberOfTuples() != arrays.second->GetNumberOfTuples())
-    {
-      return "cell array size";
-    }
-    for (vtkIdType i = 0; i < arrays.first->GetNumberOfTuples(); ++i)
-    {
-      if (arrays.first->GetTuple1(i) != arrays.second->GetTuple1(i))
-      {
-        return "cell entry " + std::to_string(i);
-      }
-    }
-  }
-  if (std::memcmp(a->GetColorRecord().GetColor(), b->GetColorRecord().GetColor(), 3 * sizeof(double)) != 0)
-  {
-    return "colour";
-  }
-  return "";
+  return fark;
 }
 }
 

@@ -1,16 +1,18 @@
 #include "Core/Vtk/vki3DText.h"
 
-#include "Core/Vtk/vkfBooleanFilter.h"
+#include "Core/Vtk/vkfVectorGlyphs.h"
 
+#include <vtkCellArray.h>
+#include <vtkIdTypeArray.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkTransform.h>
-#include <vtkTransformFilter.h>
 #include <vtkVectorText.h>
 
 #include <string>
+#include <vector>
 
 vtkStandardNewMacro(vki3DText);
 
@@ -52,18 +54,50 @@ void vki3DText::BuildText()
   vtkNew<vtkPoints> points;
   this->Accumulator->SetPoints(points);
 
-  vtkNew<vtkPolyData> letters;
-  vtkNew<vtkTransformFilter> placed;
-  placed->SetTransform(this->Transform);
-  placed->SetInputConnection(this->TextSource->GetOutputPort());
+  // Every letter is laid out from the one outline the program keeps of it,
+  // and goes through the transform and the label's offset point by point,
+  // in single precision as the points are stored.
+  vkfVectorGlyphs& glyphs = vkfVectorGlyphs::Shared();
+  vtkNew<vtkIdTypeArray> connectivity;
+  std::vector<float> letters;
+  std::vector<vtkIdType> triangles;
   for (const Etiket& label : this->Labels)
   {
     const std::string text = label.text.toStdString();
-    this->TextSource->SetText(text.c_str());
-    placed->Update();
-    letters->DeepCopy(placed->GetOutput());
-    const double position[3] = { label.x, label.y, label.z };
-    AppendPolyDataShifted(this->Accumulator, letters, position);
+    letters.clear();
+    triangles.clear();
+    const vtkIdType first = points->GetNumberOfPoints();
+    if (glyphs.IsExact(text))
+    {
+      glyphs.Layout(text, letters, triangles, first);
+    }
+    else
+    {
+      vkfVectorGlyphs::Write(this->TextSource, text, letters, triangles, first);
+    }
+    for (size_t i = 0; i < letters.size(); i += 3)
+    {
+      float placed[3];
+      this->Transform->TransformPoint(&letters[i], placed);
+      points->InsertNextPoint(placed[0] + label.x, placed[1] + label.y, placed[2] + label.z);
+    }
+    for (vtkIdType id : triangles)
+    {
+      connectivity->InsertNextValue(id);
+    }
+  }
+  if (connectivity->GetNumberOfValues() > 0)
+  {
+    // vtkVectorText makes triangles only.
+    vtkNew<vtkIdTypeArray> offsets;
+    offsets->SetNumberOfValues(connectivity->GetNumberOfValues() / 3 + 1);
+    for (vtkIdType k = 0; k < offsets->GetNumberOfValues(); ++k)
+    {
+      offsets->SetValue(k, 3 * k);
+    }
+    vtkNew<vtkCellArray> polys;
+    polys->SetData(offsets, connectivity);
+    this->Accumulator->SetPolys(polys);
   }
   this->Accumulator->Squeeze();
 }
