@@ -90,6 +90,8 @@ vkfVectorGlyphs::vkfVectorGlyphs()
 {
 }
 
+vkfVectorGlyphs::~vkfVectorGlyphs() = default;
+
 const vkfVectorGlyphs::Glyph& vkfVectorGlyphs::GetGlyph(char c)
 {
   const int k = c - First;
@@ -156,20 +158,27 @@ const vkfVectorGlyphs::Glyph& vkfVectorGlyphs::GetGlyph(char c)
   return g;
 }
 
-bool vkfVectorGlyphs::IsExact(const std::string& text)
+bool vkfVectorGlyphs::Measure(const std::string& text, vtkIdType& points, vtkIdType& corners)
 {
+  points = 0;
+  corners = 0;
   for (char c : text)
   {
-    if (Printable(c) && !this->GetGlyph(c).Exact)
+    if (Printable(c))
     {
-      return false;
+      const Glyph& g = this->GetGlyph(c);
+      if (!g.Exact)
+      {
+        return false;
+      }
+      points += static_cast<vtkIdType>(g.X.size());
+      corners += static_cast<vtkIdType>(g.Triangles.size());
     }
   }
   return true;
 }
 
-void vkfVectorGlyphs::Layout(
-  const std::string& text, std::vector<float>& points, std::vector<vtkIdType>& triangles, vtkIdType firstPoint)
+void vkfVectorGlyphs::Layout(const std::string& text, float* points, vtkIdType* corners, vtkIdType firstPoint)
 {
   float penX = 0.0f;
   float penY = 0.0f;
@@ -190,15 +199,13 @@ void vkfVectorGlyphs::Layout(
       const Glyph& g = this->GetGlyph(c);
       for (size_t i = 0; i < g.X.size(); ++i)
       {
-        const float x = g.X[i] + penX;
-        const float y = g.Y[i] + penY;
-        points.push_back(x);
-        points.push_back(y);
-        points.push_back(0.0f);
+        *points++ = g.X[i] + penX;
+        *points++ = g.Y[i] + penY;
+        *points++ = 0.0f;
       }
       for (vtkIdType id : g.Triangles)
       {
-        triangles.push_back(id + next);
+        *corners++ = id + next;
       }
       next += static_cast<vtkIdType>(g.X.size());
       penX += g.Advance;

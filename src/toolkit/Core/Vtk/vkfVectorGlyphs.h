@@ -19,6 +19,7 @@
 
 #include <vtkType.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,20 @@ public:
   /// The program-wide table.
   static vkfVectorGlyphs& Shared();
 
-  /// Whether every character of the text can be laid out here.
-  bool IsExact(const std::string& text);
+  /// Whether every character of the text can be laid out here; when it
+  /// can, also the number of points and of triangle corners it makes.
+  bool Measure(const std::string& text, vtkIdType& points, vtkIdType& corners);
+  bool IsExact(const std::string& text)
+  {
+    vtkIdType points, corners;
+    return this->Measure(text, points, corners);
+  }
 
-  /// Appends the points (x, y, 0) and the triangles (as point indices
-  /// counted from `firstPoint`) of the text, as vtkVectorText makes them.
-  /// Only for texts that IsExact accepts.
-  void Layout(const std::string& text, std::vector<float>& points, std::vector<vtkIdType>& triangles,
-    vtkIdType firstPoint);
+  /// Writes the points (x, y, 0) and the triangles (as point indices
+  /// counted from `firstPoint`) of the text, as vtkVectorText makes them,
+  /// into arrays of the sizes Measure gives. Only for texts that Measure
+  /// accepts.
+  void Layout(const std::string& text, float* points, vtkIdType* corners, vtkIdType firstPoint);
 
   /// Appends what vtkVectorText itself makes of the text: points (x, y, 0)
   /// and triangles as point indices counted from `firstPoint`.
@@ -57,8 +64,9 @@ public:
 
 private:
   vkfVectorGlyphs();
+  ~vkfVectorGlyphs();
   struct Table;
-  Table* Letters;
+  std::unique_ptr<Table> Letters;
 };
 
 #endif

@@ -3,7 +3,11 @@
 #include "Core/Vtk/vkfVectorGlyphs.h"
 
 #include <vtkCellArray.h>
+#include <vtkFloatArray.h>
+#include <vtkMatrix4x4.h>
 #include <vtkIdTypeArray.h>
+#include <vtkTypeInt32Array.h>
+#include <vtkTypeInt64Array.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
@@ -11,7 +15,11 @@
 #include <vtkTransform.h>
 #include <vtkVectorText.h>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 vtkStandardNewMacro(vki3DText);
@@ -55,45 +63,92 @@ void vki3DText::BuildText()
   this->Accumulator->SetPoints(points);
 
   // Every letter is laid out from the one outline the program keeps of it,
-  // and goes through the transform and the label's offset point by point,
-  // in single precision as the points are stored.
+  // then goes through the transform and the label's offset point by point,
+  // in single precision as the points are stored and with the arithmetic of
+  // VTK's linear transforms (double precision, row by row).
   vkfVectorGlyphs& glyphs = vkfVectorGlyphs::Shared();
-  vtkNew<vtkIdTypeArray> connectivity;
-  std::vector<float> letters;
-  std::vector<vtkIdType> triangles;
-  for (const Etiket& label : this->Labels)
+  const int count = this->Labels.size();
+  std::vector<std::string> texts(static_cast<size_t>(count));
+  std::vector<vtkIdType> firstPoint(static_cast<size_t>(count) + 1, 0);
+  std::vector<vtkIdType> firstCorner(static_cast<size_t>(count) + 1, 0);
+  // Texts with a letter whose layout is not known are written by
+  // vtkVectorText itself: label -> (points, corners).
+  std::map<int, std::pair<std::vector<float>, std::vector<vtkIdType>>> written;
+  for (int k = 0; k < count; ++k)
   {
-    const std::string text = label.text.toStdString();
-    letters.clear();
-    triangles.clear();
-    const vtkIdType first = points->GetNumberOfPoints();
-    if (glyphs.IsExact(text))
+    const size_t i = static_cast<size_t>(k);
+    texts[i] = this->Labels[k].text.toStdString();
+    vtkIdType nPoints = 0;
+    vtkIdType nCorners = 0;
+    if (!glyphs.Measure(texts[i], nPoints, nCorners))
     {
-      glyphs.Layout(text, letters, triangles, first);
+      auto& own = written[k];
+      vkfVectorGlyphs::Write(this->TextSource, texts[i], own.first, own.second, 0);
+      nPoints = static_cast<vtkIdType>(own.first.size() / 3);
+      nCorners = static_cast<vtkIdType>(own.second.size());
+    }
+    firstPoint[i + 1] = firstPoint[i] + nPoints;
+    firstCorner[i + 1] = firstCorner[i] + nCorners;
+  }
+
+  this->Transform->Update();
+  double m[4][4];
+  std::memcpy(m, this->Transform->GetMatrix()->GetData(), sizeof m);
+  vtkNew<vtkFloatArray> xyz;
+  xyz->SetNumberOfComponents(3);
+  xyz->SetNumberOfTuples(firstPoint.back());
+  // Point indices in 32 bits while they fit: the same cells in half the memory.
+  const bool narrow = firstPoint.back() <= VTK_TYPE_INT32_MAX;
+  vtkSmartPointer<vtkDataArray> connectivity = narrow ? vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt32Array>::New())
+                                                      : vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt64Array>::New());
+  connectivity->SetNumberOfTuples(firstCorner.back());
+  std::vector<vtkIdType> ids;
+  for (int k = 0; k < count; ++k)
+  {
+    const size_t i = static_cast<size_t>(k);
+    float* p = xyz->GetPointer(3 * firstPoint[i]);
+    ids.resize(static_cast<size_t>(firstCorner[i + 1] - firstCorner[i]));
+    const auto own = written.find(k);
+    if (own == written.end())
+    {
+      glyphs.Layout(texts[i], p, ids.data(), firstPoint[i]);
     }
     else
     {
-      vkfVectorGlyphs::Write(this->TextSource, text, letters, triangles, first);
+      std::copy(own->second.first.begin(), own->second.first.end(), p);
+      std::transform(own->second.second.begin(), own->second.second.end(), ids.begin(),
+        [&](vtkIdType id) { return id + firstPoint[i]; });
     }
-    for (size_t i = 0; i < letters.size(); i += 3)
+    if (narrow)
     {
-      float placed[3];
-      this->Transform->TransformPoint(&letters[i], placed);
-      points->InsertNextPoint(placed[0] + label.x, placed[1] + label.y, placed[2] + label.z);
+      std::copy(ids.begin(), ids.end(), static_cast<vtkTypeInt32Array*>(connectivity.Get())->GetPointer(firstCorner[i]));
     }
-    for (vtkIdType id : triangles)
+    else
     {
-      connectivity->InsertNextValue(id);
+      std::copy(ids.begin(), ids.end(), static_cast<vtkTypeInt64Array*>(connectivity.Get())->GetPointer(firstCorner[i]));
+    }
+    const Etiket& label = this->Labels[k];
+    const double offset[3] = { label.x, label.y, label.z };
+    for (vtkIdType n = firstPoint[i]; n < firstPoint[i + 1]; ++n, p += 3)
+    {
+      const float in[3] = { p[0], p[1], p[2] };
+      for (int r = 0; r < 3; ++r)
+      {
+        const float turned = static_cast<float>(m[r][0] * in[0] + m[r][1] * in[1] + m[r][2] * in[2] + m[r][3]);
+        p[r] = static_cast<float>(turned + offset[r]);
+      }
     }
   }
-  if (connectivity->GetNumberOfValues() > 0)
+  points->SetData(xyz);
+  if (firstCorner.back() > 0)
   {
     // vtkVectorText makes triangles only.
-    vtkNew<vtkIdTypeArray> offsets;
-    offsets->SetNumberOfValues(connectivity->GetNumberOfValues() / 3 + 1);
-    for (vtkIdType k = 0; k < offsets->GetNumberOfValues(); ++k)
+    vtkSmartPointer<vtkDataArray> offsets;
+    offsets.TakeReference(connectivity->NewInstance());
+    offsets->SetNumberOfTuples(firstCorner.back() / 3 + 1);
+    for (vtkIdType k = 0; k < offsets->GetNumberOfTuples(); ++k)
     {
-      offsets->SetValue(k, 3 * k);
+      offsets->SetTuple1(k, static_cast<double>(3 * k));
     }
     vtkNew<vtkCellArray> polys;
     polys->SetData(offsets, connectivity);

@@ -1,18 +1,15 @@
 // The 3D text's letters are exactly those of vtkVectorText run through the
 // text's transform and moved by the label's position, label after label.
-#include "Core/Vtk/vkfBooleanFilter.h"
 #include "Core/Vtk/vkfVectorGlyphs.h"
 #include "Core/Vtk/vki3DText.h"
 #include "SameMesh.h"
+#include "VectorTextPipeline.h"
 
 #include <gtest/gtest.h>
 
 #include <vtkNew.h>
-#include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkTransform.h>
-#include <vtkTransformFilter.h>
-#include <vtkVectorText.h>
 
 #include <string>
 
@@ -26,30 +23,6 @@ vki3DText::Etiket Label(double x, double y, double z, const QString& text)
   e.z = z;
   e.text = text;
   return e;
-}
-
-/// What a person sees: each label written by vtkVectorText, put through the
-/// transform by VTK's transform filter and appended with its offset.
-vtkSmartPointer<vtkPolyData> Reference(const QVector<vki3DText::Etiket>& labels, vtkTransform* transform)
-{
-  auto all = vtkSmartPointer<vtkPolyData>::New();
-  vtkNew<vtkPoints> points;
-  all->SetPoints(points);
-  vtkNew<vtkVectorText> source;
-  vtkNew<vtkTransformFilter> placed;
-  placed->SetTransform(transform);
-  placed->SetInputConnection(source->GetOutputPort());
-  vtkNew<vtkPolyData> letters;
-  for (const vki3DText::Etiket& label : labels)
-  {
-    const std::string text = label.text.toStdString();
-    source->SetText(text.c_str());
-    placed->Update();
-    letters->DeepCopy(placed->GetOutput());
-    const double position[3] = { label.x, label.y, label.z };
-    AppendPolyDataShifted(all, letters, position);
-  }
-  return all;
 }
 
 /// The first difference between two meshes of polygons, or "".
@@ -74,7 +47,7 @@ std::string Difference(const QVector<vki3DText::Etiket>& labels, void (*turn)(vt
   turn(text->GetTransform());
   text->SetTexts(labels);
   text->Update();
-  return Difference(Reference(labels, text->GetTransform()), text->GetOutput());
+  return Difference(WriteThroughVectorText(labels, text->GetTransform()), text->GetOutput());
 }
 
 void AsBuilt(vtkTransform*) {}
