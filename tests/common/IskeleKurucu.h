@@ -155,6 +155,57 @@ public:
     }
   }
 
+  /// A facade of `uzunluk` x `yukseklik` cm filled with the braced bay
+  /// module: bays 200 cm long and 70 cm deep, storeys 200 cm high with
+  /// levels at 0, 100 and 200 cm; at every level ledgers along the front
+  /// and back and a transom across at each post line, and one diagonal per
+  /// bay and storey on the front and on the back. Posts stand one storey
+  /// each on the post below. Returns the number of elements made.
+  size_t CaprazliBolmeler(double uzunluk, double yukseklik)
+  {
+    const double G = 200, W = 70, H = 200;
+    const int n = static_cast<int>(uzunluk / G), m = static_cast<int>(yukseklik / H);
+    const size_t once = this->Elemanlar.size();
+    std::vector<std::vector<vkiElemanTaban*>> alt(n + 1, std::vector<vkiElemanTaban*>(2, nullptr));
+    for (int k = 0; k < m; ++k)
+    {
+      const double z0 = k * H;
+      std::vector<std::vector<vkiElemanTaban*>> kolon(n + 1, std::vector<vkiElemanTaban*>(2));
+      for (int i = 0; i <= n; ++i)
+      {
+        for (int s = 0; s < 2; ++s)
+        {
+          kolon[i][s] = this->Boruyu(i * G, s * W, z0, i * G, s * W, z0 + H, alt[i][s]);
+        }
+      }
+      for (double seviye : { 0.0, 100.0, 200.0 })
+      {
+        if (seviye == 0.0 && k > 0)
+        {
+          continue; // the storey below made this level
+        }
+        const double z = z0 + seviye;
+        for (int i = 0; i <= n; ++i)
+        {
+          this->Boruyu(i * G, 0, z, i * G, W, z, kolon[i][0], kolon[i][1]);
+          for (int s = 0; s < 2 && i < n; ++s)
+          {
+            this->Boruyu(i * G, s * W, z, (i + 1) * G, s * W, z, kolon[i][s], kolon[i + 1][s]);
+          }
+        }
+      }
+      for (int i = 0; i < n; ++i)
+      {
+        for (int s = 0; s < 2; ++s)
+        {
+          this->Boruyu(i * G, s * W, z0, (i + 1) * G, s * W, z0 + H, kolon[i][s], kolon[i + 1][s]);
+        }
+      }
+      alt = kolon;
+    }
+    return this->Elemanlar.size() - once;
+  }
+
 private:
   static vkiKesit* Kesit(const char* ad, int cins, std::vector<double> p)
   {

@@ -18,6 +18,7 @@
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiYukCesiti.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -352,6 +353,15 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   ReadLow32(stream, this->AnkrajAtimi);
   stream >> this->SasirtmaliAnkraj;
   ReadLow32(stream, this->CaprazSistemi);
+  // Rows and columns make a grid of modules to build: a count beyond any
+  // scaffold would take the memory and time of millions of elements.
+  using namespace DegerSinirlari;
+  if (!Sinirli(this->ReferansUzaklik) || !Sinirli(this->DuvarUzakligi) ||
+    !Sinirli(this->DuvarUzakligiYerine) || this->SatirSayisi < 0 || this->SatirSayisi > EnCokSatir ||
+    this->SutunSayisi < 0 || this->SutunSayisi > EnCokSutun || std::abs(this->AnkrajAtimi) > EnCokSatir)
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+  }
 }
 
 void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const

@@ -182,7 +182,8 @@ protected:
   vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
   /// The record items a sloped facade shares: tag, id, line, name,
   /// distances, counts, staggered flag and bracing system (written), and
-  /// from the name on (read).
+  /// from the name on (read; distances out of range, or rows, columns or
+  /// anchor step beyond 1,000, mark the stream corrupt).
   void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   void LoadHead(QDataStream& stream);
 

@@ -11,6 +11,7 @@
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -280,6 +281,10 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   this->LoadHead(stream);
   stream >> this->MerdivenMakrosu;
   stream >> this->Yukselti >> this->ModulAraligi >> this->Disari;
+  if (!DegerSinirlari::Sinirli(this->Yukselti) || !DegerSinirlari::Sinirli(this->ModulAraligi))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+  }
   qint64 sayi = 0;
   stream >> sayi;
   this->ClearElements(false);

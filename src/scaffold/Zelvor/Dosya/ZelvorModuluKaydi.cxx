@@ -14,6 +14,7 @@
 #include "Proje/vkiGenelNesneler.h"
 #include "analysis/vkiKayitKimlikleri.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QDataStream>
 
 #include <algorithm>
@@ -181,7 +182,7 @@ bool ZelvorModuluKaydi::ReadHeader(QDataStream& s)
   double w = 0;
   double g = 0;
   s >> h >> w >> g >> this->AnaKayit >> this->AyakSacKayit;
-  if (!Ok(s) || !std::isfinite(h) || !std::isfinite(w) || !std::isfinite(g))
+  if (!Ok(s) || !DegerSinirlari::Olcu(h) || !DegerSinirlari::Olcu(w) || !DegerSinirlari::Olcu(g))
   {
     return Bozuk(s);
   }

@@ -94,21 +94,15 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
 
 bool vkfZelvorProjectSave::ReadContainer()
 {
-  QFile file(this->FileName);
-  if (!file.open(QIODevice::ReadOnly))
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload))
   {
-    return this->Fail(CannotCreate());
+    case ZelvorDosyaKabi::Okuma::Tamam:
+      return true;
+    case ZelvorDosyaKabi::Okuma::Acilamadi:
+      return this->Fail(CannotCreate());
+    default:
+      return this->Fail(Damaged());
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-  {
-    return this->Fail(CannotCreate());
-  }
-  if (!ZelvorDosyaKabi::Unpack(bytes, this->Payload))
-  {
-    return this->Fail(Damaged());
-  }
-  return true;
 }
 
 bool vkfZelvorProjectSave::WriteContainer()

@@ -17,6 +17,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 int gAyakAtimModu = 0;
@@ -285,6 +286,41 @@ bool ZelvorModulu::AddConnectionLevel(double z)
   {
     return false;
   }
+  this->AddLevelFlanges(z);
+  this->FlushAdds();
+  return true;
+}
+
+bool ZelvorModulu::AddConnectionLevels(const std::vector<double>& zler)
+{
+  // The mid heights of the levels there: a level is there when its first
+  // flange's mid height equals z exactly, as FindConnectionLevel compares.
+  std::unordered_set<double> var;
+  for (size_t i = 0; i < this->BaglantiFlanslari.size(); i += 4)
+  {
+    var.insert(this->BaglantiFlanslari[i]->GetOrtaKoordinat(2));
+  }
+  bool ok = true;
+  for (double z : zler)
+  {
+    if (!(z >= 0.0 && z <= this->H) || var.count(z) > 0)
+    {
+      ok = false;
+      break;
+    }
+    const size_t ilk = this->BaglantiFlanslari.size();
+    this->AddLevelFlanges(z);
+    if (this->BaglantiFlanslari.size() > ilk)
+    {
+      var.insert(this->BaglantiFlanslari[ilk]->GetOrtaKoordinat(2));
+    }
+  }
+  this->FlushAdds();
+  return ok;
+}
+
+void ZelvorModulu::AddLevelFlanges(double z)
+{
   for (vkiElemanZelvorTemel* ayak : this->Ayaklar)
   {
     vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
@@ -297,8 +333,6 @@ bool ZelvorModulu::AddConnectionLevel(double z)
     this->BaglantiFlanslari.push_back(flans);
     this->AddMesh(flans);
   }
-  this->FlushAdds();
-  return true;
 }
 
 bool ZelvorModulu::RemoveConnectionLevel(double z)

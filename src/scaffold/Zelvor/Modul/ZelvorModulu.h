@@ -92,6 +92,10 @@ public:
   /// Adds four flanges at height z, one on each foot. Refused (false) for
   /// z outside 0..H or a level already at z.
   virtual bool AddConnectionLevel(double z);
+  /// Adds the levels in order as AddConnectionLevel does, in one pass over
+  /// the levels there (a file may hold thousands). False, with the levels
+  /// before it added, at the first that is out of range or already there.
+  bool AddConnectionLevels(const std::vector<double>& zler);
   /// Releases the four flanges of the level at z. Refused (false) for z
   /// outside 0..H or no level at z. Elements hanging on them lose that end.
   virtual bool RemoveConnectionLevel(double z);
@@ -287,6 +291,8 @@ private:
   void RemoveMesh(vkiElemanTaban* eleman);
   void FlushAdds();
   void FlushRemoves();
+  /// The four flanges of a level at z, one on each foot (no checks, no flush).
+  void AddLevelFlanges(double z);
   /// Removes the element's mesh and deletes it.
   void Release(vkiElemanTaban* eleman);
   /// Back from plan coordinates to the module's frame, when placed.

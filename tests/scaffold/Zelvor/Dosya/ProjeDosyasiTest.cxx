@@ -2,6 +2,7 @@
 // and foreign files (which change nothing), and the undo history, which
 // must not outlive the facades a read replaces.
 #include "DosyaSahnesi.h"
+#include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
@@ -280,9 +281,9 @@ TEST_P(ProjectFileRefused, WithItsTextAndNothingChanged)
   const QVector<KesitKaydi*> library = gKesitler;
   QString error;
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
-  const QString expected = c.error == Hata::Bozuk ? vkfZelvorProjectSave::Damaged()
-    : c.error == Hata::ProjeDegil ? vkfZelvorProjectSave::NotAProject()
-                                  : vkfZelvorProjectSave::OtherProjectVersion("2.5.0");
+  const QString expected = c.error == Hata::Bozuk ? metin::Bozuk()
+    : c.error == Hata::ProjeDegil                 ? metin::ProjeDegil()
+                                                  : metin::EskiProjeSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(this->Hepsi(), before);
   EXPECT_EQ(gCepheler()->GetFacades(), facades) << "the facades were replaced";

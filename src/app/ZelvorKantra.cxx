@@ -1,0 +1,116 @@
+#include "ZelvorKantra.h"
+
+#include "OpenGLKontrolu.h"
+#include "ProgramBilgileri.h"
+#include "vkiMainWindow.h"
+
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSurfaceFormat>
+#include <QUrl>
+
+#include <QVTKOpenGLNativeWidget.h>
+
+QSettings* gSettings = nullptr;
+QPalette gBeyazPalette;
+QPalette gSiyahPalette;
+QString gBeyazStyleSheet;
+QString gSiyahStyleSheet;
+
+QSettings* CreateSettings()
+{
+  if (!gSettings)
+  {
+    gSettings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brovik_Sofware"),
+      QStringLiteral("ZelvorKantra"));
+  }
+  return gSettings;
+}
+
+bool AskWelcome(QSettings& settings)
+{
+  const QString anahtar = QStringLiteral("Installing/NewlyInstalled");
+  if (settings.value(anahtar, 0).toInt() == 0)
+  {
+    return false;
+  }
+  const auto cevap = QMessageBox::question(nullptr, QApplication::tr("Hoş Geldiniz"),
+    QApplication::tr("ZelvorKantra'i yüklediğiniz için teşekkür ederiz.\nEğitim ve kullanım videolarını izlemek "
+                     "ister misiniz?"),
+    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+  if (cevap == QMessageBox::Yes)
+  {
+    OpenWebPage(QUrl(GetHelpPageUrl(1)));
+  }
+  settings.setValue(anahtar, 0);
+  return true;
+}
+
+void ApplyDefaultTheme(QSettings& settings)
+{
+  if (!settings.contains(QStringLiteral("thema/value")))
+  {
+    settings.setValue(QStringLiteral("thema/value"), QStringLiteral("White"));
+  }
+}
+
+void CenterOnDesktop(QWidget& window)
+{
+  const QRect masaustu = QApplication::desktop()->geometry();
+  const QRect boyut = window.geometry();
+  window.move((masaustu.width() - boyut.width()) / 2, (masaustu.height() - boyut.height()) / 2);
+}
+
+int RunZelvorKantra(QApplication& app)
+{
+  QApplication::setOrganizationName(QStringLiteral("Brovik Software"));
+  QApplication::setOrganizationDomain(gCompanyDomain);
+  QApplication::setApplicationName(QStringLiteral("ZelvorKantra"));
+  QSettings* ayarlar = CreateSettings();
+
+  QString neden;
+  CheckOpenGL(neden);
+  if (!neden.isEmpty())
+  {
+    QMessageBox::critical(nullptr, QApplication::tr("Güncel Olmayan Ekran Kartı!"),
+      QString::fromUtf8(
+        "Bilgisayarınız güncel bir ekran kartı veya sürücü içermiyor.\n\nEkran kartının sürüsünü güncelleyip "
+        "veya daha güncel bir bilgisayarda tekrar deneyiniz.\nBu probleminizi çözecektir. Eğer hata devam ederse "
+        "aşağıdaki hata kodu ile birlikte\n\n%1\n\n telefonundan bilgi alabilirsiniz\n\n%2")
+        .arg(gSupportPhone, neden),
+      QMessageBox::Ok);
+    // A refusal is a failure of the start: the exit code says so.
+    return 1;
+  }
+  AskWelcome(*ayarlar);
+  ApplyDefaultTheme(*ayarlar);
+
+  int sonuc = 0;
+  {
+    vkiMainWindow pencere;
+    CenterOnDesktop(pencere);
+    pencere.show();
+    sonuc = app.exec();
+    delete gSettings;
+    gSettings = nullptr;
+  }
+  return sonuc;
+}
+
+int ZelvorKantraMain(int argc, char** argv)
+{
+  InitGlobalProjectDefaults();
+  CreateSettings();
+  QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+  int sonuc = 0;
+  {
+    QApplication app(argc, argv);
+    sonuc = RunZelvorKantra(app);
+  }
+  ReleaseGlobalProjectDefaults();
+  return sonuc;
+}

@@ -1,0 +1,48 @@
+/**
+ * @file    ZelvorKantra.h
+ * @brief   The program's start and end: the settings store, the themes'
+ *          palettes and style sheets, the welcome question, and the entry
+ *          function that plain main calls.
+ */
+#ifndef ZelvorKantra_h
+#define ZelvorKantra_h
+
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+class QSettings;
+class QWidget;
+
+/// The settings store, made by the entry function before the application
+/// (organisation "Brovik_Sofware", application "ZelvorKantra").
+extern QSettings* gSettings;
+extern QPalette gBeyazPalette;
+extern QPalette gSiyahPalette;
+extern QString gBeyazStyleSheet;
+extern QString gSiyahStyleSheet;
+
+/// Makes gSettings when it does not exist yet.
+QSettings* CreateSettings();
+
+/// On the first start after installation ("Installing/NewlyInstalled" not
+/// 0) asks whether to open the tutorial pages, opens page 1 on Yes, and
+/// writes 0 whatever the answer. Returns whether the question was asked.
+bool AskWelcome(QSettings& settings);
+/// Writes "White" under "thema/value" when the key is missing.
+void ApplyDefaultTheme(QSettings& settings);
+
+/// Moves a window to the middle of the whole virtual desktop (its size
+/// without the frame, halves cut toward zero).
+void CenterOnDesktop(QWidget& window);
+
+/// Everything after the application exists: the graphics check (1, and no
+/// window, when it refuses), the welcome question, the default theme, the
+/// main window centred on the desktop, the event loop. Returns the exit
+/// code; deletes gSettings at the end.
+int RunZelvorKantra(QApplication& app);
+/// The program: the defaults guard, the settings store, the surface format
+/// and the application, then RunZelvorKantra.
+int ZelvorKantraMain(int argc, char** argv);
+
+#endif

@@ -1,0 +1,335 @@
+#include "vkiMainWindow.h"
+
+#include "ProgramBilgileri.h"
+#include "ZelvorKantra.h"
+#include "vkfInfoDialog.h"
+#include "vkiMainWindowForm.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/vkfZelvorAnaEkrani.h"
+#include "views/vkiZelvorCubukModelEkrani.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QToolBar>
+
+#include <vtkActor.h>
+#include <vtkAxesActor.h>
+#include <vtkEventQtSlotConnect.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkOrientationMarkerWidget.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+vkiMainWindow::vkiMainWindow(QWidget* parent)
+  : QMainWindow(parent)
+{
+  InitGlobalProjectDefaults();
+  InitProgramResources();
+  this->ui = new Ui::vkiMainWindow;
+  this->ui->setupUi(this);
+  this->ui->MainWindow->SetStatusBar(this->ui->statusbar);
+
+  this->ui->action_Coklu_Cekirdek_Kullan->setVisible(false);
+  this->ui->menu_Araclar->setEnabled(false);
+  this->ui->menu_Ayarlar->setEnabled(false);
+  this->ui->menu_Pencere->setEnabled(false);
+  for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet, this->ui->action_Analiz_Et,
+         this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler, this->ui->action_Kilidi_Ac,
+         this->ui->actionKombine_Ayarlar, this->ui->actionYonetmelik_Ayarlar })
+  {
+    a->setEnabled(false);
+  }
+  this->ui->menu_Cubuk_Model_Ekran->setEnabled(false);
+  this->ui->dockWidget->setEnabled(false);
+  this->ui->dockWidget->hide();
+
+  for (const char* tip : { "N", "T", "V22", "V33", "M22", "M33" })
+  {
+    this->ui->ReaksiyonTipiCBox->addItem(tr(tip));
+  }
+  this->ui->ReaksiyonTipiCBox->setCurrentIndex(0);
+  this->ui->actionGeri_Al->setEnabled(false);
+  this->ui->actionIleri_Al->setEnabled(false);
+
+  this->BuildScene();
+
+  for (QWidget* v : { static_cast<QWidget*>(this->ui->MainWindow), static_cast<QWidget*>(this->ui->BarWindow) })
+  {
+    v->setEnabled(false);
+    v->hide();
+  }
+
+  this->Cepheler = gCepheler();
+  this->Cepheler->SetMapper(this->ElemanMapper);
+
+  this->ProcessHandler = new vkfProcessHandler(this);
+  this->ProcessHandler->SetSpeedyMapper(this->ElemanMapper);
+  this->ui->MainWindow->SetProcessHandler(this->ProcessHandler);
+  connect(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
+    static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::IleriAlFunc));
+  connect(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
+    static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::GeriAlFunc));
+
+  this->SonuclarHazir = false;
+  this->ui->toolBar->setWindowTitle(tr("Araçlar"));
+  this->PencereBasligi = GetProgramTitle();
+  this->setWindowTitle(this->PencereBasligi);
+  this->ui->GerilmeTablosuGBox->hide();
+
+  // The actions whose commands exist; the project, analysis, settings and
+  // view commands connect theirs where they are built.
+  connect(this->ui->actionGeri_Al, &QAction::triggered, this,
+    static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::GeriAlFunc));
+  connect(this->ui->actionIleri_Al, &QAction::triggered, this,
+    static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::IleriAlFunc));
+  connect(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
+  connect(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
+  connect(this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
+
+  this->ui->KameralariBaglaCBox->hide();
+
+  gBeyazPalette = QApplication::palette();
+  gBeyazStyleSheet = qApp->styleSheet();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QColor koyu(53, 53, 53), mavi(42, 130, 218);
+  gSiyahPalette.setColor(QPalette::Window, koyu);
+  gSiyahPalette.setColor(QPalette::WindowText, Qt::white);
+  gSiyahPalette.setColor(QPalette::Base, QColor(25, 25, 25));
+  gSiyahPalette.setColor(QPalette::AlternateBase, koyu);
+  gSiyahPalette.setColor(QPalette::ToolTipBase, Qt::white);
+  gSiyahPalette.setColor(QPalette::ToolTipText, Qt::white);
+  gSiyahPalette.setColor(QPalette::Text, Qt::white);
+  gSiyahPalette.setColor(QPalette::Button, koyu);
+  gSiyahPalette.setColor(QPalette::ButtonText, Qt::white);
+  gSiyahPalette.setColor(QPalette::BrightText, Qt::red);
+  gSiyahPalette.setColor(QPalette::Link, mavi);
+  gSiyahPalette.setColor(QPalette::Highlight, mavi);
+  gSiyahPalette.setColor(QPalette::HighlightedText, Qt::black);
+  gSiyahStyleSheet = QStringLiteral("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
+  this->ApplyThemeFromSettings();
+}
+
+vkiMainWindow::~vkiMainWindow()
+{
+  for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{ this->PlanMapper, this->ElemanMapper,
+         this->PlanActor, this->ElemanActor, this->AnaRenderer, this->CubukMapper, this->NumaraMapper,
+         this->MesnetMapper, this->MafsalMapper, this->CubukActor, this->NumaraActor, this->MesnetActor,
+         this->MafsalActor, this->CubukRenderer, this->DiyagramPolyData, this->DiyagramMapper, this->DiyagramActor,
+         this->YukPolyData, this->YukMapper, this->YukActor, this->GridMapper, this->GridActor })
+  {
+    o->Delete();
+  }
+  for (vtkOrientationMarkerWidget* w : { this->AnaEksenWidget, this->CubukEksenWidget })
+  {
+    w->EnabledOff();
+    w->Delete();
+  }
+  this->KameraBaglantisi->Delete();
+  if (this->Cepheler->GetMapper() == this->ElemanMapper)
+  {
+    this->Cepheler->SetMapper(nullptr);
+  }
+  delete this->ProcessHandler;
+  delete this->ui;
+  ReleaseGlobalProjectDefaults();
+}
+
+vtkOrientationMarkerWidget* vkiMainWindow::MakeAxesMarker(vtkRenderWindowInteractor* interactor)
+{
+  vtkAxesActor* eksenler = vtkAxesActor::New();
+  eksenler->PickableOff();
+  vtkOrientationMarkerWidget* w = vtkOrientationMarkerWidget::New();
+  w->SetOutlineColor(0.93, 0.57, 0.13);
+  w->SetOrientationMarker(eksenler);
+  w->SetInteractor(interactor);
+  w->SetViewport(0.82, 0.0, 1.0, 0.18);
+  w->SetEnabled(1);
+  w->InteractiveOff();
+  eksenler->Delete();
+  return w;
+}
+
+void vkiMainWindow::BuildScene()
+{
+  vkfZelvorAnaEkrani* ana = this->ui->MainWindow;
+  vkiZelvorCubukModelEkrani* cubuk = this->ui->BarWindow;
+
+  this->PlanMapper = vtkPolyDataMapper::New();
+  this->PlanActor = vtkActor::New();
+  this->ElemanMapper = vkfSpeedyPolyDataMapper::New();
+  this->ElemanActor = vtkActor::New();
+  this->AnaRenderer = vtkRenderer::New();
+  this->KameraBaglantisi = vtkEventQtSlotConnect::New();
+  this->PlanActor->SetMapper(this->PlanMapper);
+  this->ElemanActor->SetMapper(this->ElemanMapper);
+  this->AnaRenderer->AddActor(this->PlanActor);
+  this->AnaRenderer->AddActor(this->ElemanActor);
+  this->AnaRenderer->SetBackground(1.0, 1.0, 1.0);
+
+  ana->InstallInteractorStyle();
+  ana->SetOutlineMapper(this->PlanMapper);
+  ana->SetSpeedyMapper(this->ElemanMapper);
+  ana->renderWindow()->AddRenderer(this->AnaRenderer);
+
+  auto boruHatti = [](vtkPolyData*& veri, vtkPolyDataMapper*& mapper, vtkActor*& aktor) {
+    veri = vtkPolyData::New();
+    mapper = vtkPolyDataMapper::New();
+    mapper->SetInputData(veri);
+    aktor = vtkActor::New();
+    aktor->SetMapper(mapper);
+    aktor->VisibilityOff();
+    aktor->PickableOff();
+    aktor->GetProperty()->SetColor(0, 0, 0);
+  };
+  boruHatti(this->DiyagramPolyData, this->DiyagramMapper, this->DiyagramActor);
+  boruHatti(this->YukPolyData, this->YukMapper, this->YukActor);
+
+  this->AnaEksenWidget = MakeAxesMarker(ana->interactor());
+  this->AnaRenderer->ResetCamera();
+
+  this->CubukMapper = vtkPolyDataMapper::New();
+  this->MesnetMapper = vtkPolyDataMapper::New();
+  this->MafsalMapper = vtkPolyDataMapper::New();
+  this->NumaraMapper = vtkPolyDataMapper::New();
+  this->CubukActor = vtkActor::New();
+  this->MesnetActor = vtkActor::New();
+  this->MafsalActor = vtkActor::New();
+  this->NumaraActor = vtkActor::New();
+  this->CubukRenderer = vtkRenderer::New();
+  this->CubukActor->GetProperty()->SetPointSize(6);
+  this->CubukActor->GetProperty()->SetLineWidth(3);
+  this->MafsalActor->GetProperty()->SetPointSize(7);
+  this->CubukRenderer->SetBackground(1.0, 1.0, 1.0);
+  this->CubukActor->SetMapper(this->CubukMapper);
+  this->MesnetActor->SetMapper(this->MesnetMapper);
+  this->MafsalActor->SetMapper(this->MafsalMapper);
+  this->NumaraActor->SetMapper(this->NumaraMapper);
+  const double gri = 128.0 / 255.0;
+  const double renkler[3][3] = { { 0, 0, 0 }, { gri, gri, gri }, { 0, 0, 0 } };
+  vtkActor* semboller[3] = { this->NumaraActor, this->MesnetActor, this->MafsalActor };
+  for (int i = 0; i < 3; ++i)
+  {
+    semboller[i]->GetProperty()->SetColor(renkler[i][0], renkler[i][1], renkler[i][2]);
+    semboller[i]->PickableOff();
+    semboller[i]->VisibilityOff();
+  }
+  for (vtkActor* a : { this->YukActor, this->DiyagramActor, this->CubukActor, this->MesnetActor, this->MafsalActor,
+         this->NumaraActor })
+  {
+    this->CubukRenderer->AddActor(a);
+  }
+  cubuk->renderWindow()->AddRenderer(this->CubukRenderer);
+
+  this->GridActor = vtkActor::New();
+  this->GridMapper = vkfLineMapper::New();
+  this->GridMapper->SetRenderer(this->AnaRenderer);
+  this->GridMapper->SetActor(this->GridActor);
+  this->GridActor->SetMapper(this->GridMapper);
+  this->GridActor->VisibilityOff();
+
+  this->CubukEksenWidget = MakeAxesMarker(cubuk->interactor());
+  this->CubukRenderer->ResetCamera();
+}
+
+void vkiMainWindow::ApplyThemeFromSettings()
+{
+  const QString tema = gSettings ? gSettings->value(QStringLiteral("thema/value")).toString() : QString();
+  const QSignalBlocker engel(this);
+  if (tema == QLatin1String("Black"))
+  {
+    this->SiyahTemaFunc(true);
+    this->ui->actionSiyah_Tema->setChecked(true);
+  }
+  else
+  {
+    this->BeyazTemaFunc(true);
+    this->ui->actionBeyaz_Tema->setChecked(true);
+  }
+}
+
+// --- Slots ----------------------------------------------------------------------------
+
+void vkiMainWindow::IleriAlFunc(bool R)
+{
+  this->ui->actionIleri_Al->setEnabled(R);
+}
+
+void vkiMainWindow::GeriAlFunc(bool R)
+{
+  this->ui->actionGeri_Al->setEnabled(R);
+}
+
+void vkiMainWindow::IleriAlFunc()
+{
+  this->ProcessHandler->NextSlot();
+  this->ui->MainWindow->RenderView();
+}
+
+void vkiMainWindow::GeriAlFunc()
+{
+  this->ProcessHandler->PreviousSlot();
+  this->ui->MainWindow->RenderView();
+}
+
+void vkiMainWindow::BeyazTemaFunc(bool R)
+{
+  this->SelectTheme(R, this->ui->actionBeyaz_Tema, this->ui->actionSiyah_Tema, gBeyazPalette, gBeyazStyleSheet,
+    QStringLiteral("White"));
+}
+
+void vkiMainWindow::SiyahTemaFunc(bool R)
+{
+  this->SelectTheme(R, this->ui->actionSiyah_Tema, this->ui->actionBeyaz_Tema, gSiyahPalette, gSiyahStyleSheet,
+    QStringLiteral("Black"));
+}
+
+void vkiMainWindow::SelectTheme(
+  bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil, const QString& ad)
+{
+  // Unchecking the only checked theme keeps it.
+  if (!R && !diger->isChecked())
+  {
+    secilen->setChecked(true);
+    return;
+  }
+  {
+    const QSignalBlocker engel(this);
+    diger->setChecked(false);
+  }
+  QApplication::setPalette(palet);
+  qApp->setStyleSheet(stil);
+  QApplication::processEvents();
+  if (gSettings)
+  {
+    gSettings->setValue(QStringLiteral("thema/value"), ad);
+  }
+}
+
+void vkiMainWindow::ProgramBilgileriFunc()
+{
+  vkfInfoDialog dialog(this);
+  dialog.setModal(true);
+  dialog.exec();
+}
+
+void vkiMainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  emit this->WindowsWasShown();
+}

@@ -1,0 +1,136 @@
+/**
+ * @class   vkfZelvorAnaEkrani
+ * @brief   The main 3D view: the plan outline and every scaffold element,
+ *          right-click selection (several with Ctrl), the reference point
+ *          on a facade of the outline, the right-click menus and the edit
+ *          lock.
+ *
+ * The rules (what a click selects, which menu a selection gets) live in
+ * AnaEkranKurallari; this class picks, paints, renders and shows menus.
+ * Everything runs on the GUI thread.
+ */
+#ifndef vkfZelvorAnaEkrani_h
+#define vkfZelvorAnaEkrani_h
+
+#include "AnaEkranKurallari.h"
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QStatusBar;
+class vkfCaptionWidget;
+class vkfProcessHandler;
+class vkfSpeedyPolyDataMapper;
+class vtkPolyData;
+class vtkPolyDataMapper;
+class vtkRenderer;
+class vtkWorldPointPicker;
+
+class vkfZelvorAnaEkrani : public QVTKOpenGLNativeWidget
+{
+  Q_OBJECT
+
+public:
+  explicit vkfZelvorAnaEkrani(QWidget* parent = nullptr);
+  ~vkfZelvorAnaEkrani() override;
+
+  /// Gives the interactor the program's trackball style.
+  void InstallInteractorStyle();
+  void SetOutlineMapper(vtkPolyDataMapper* mapper) { this->OutlineMapper = mapper; }
+  vtkPolyDataMapper* GetOutlineMapper() const { return this->OutlineMapper; }
+  void SetSpeedyMapper(vkfSpeedyPolyDataMapper* mapper) { this->SpeedyMapper = mapper; }
+  vkfSpeedyPolyDataMapper* GetSpeedyMapper() const { return this->SpeedyMapper; }
+  void SetStatusBar(QStatusBar* bar) { this->StatusBar = bar; }
+  QStatusBar* GetStatusBar() const { return this->StatusBar; }
+  void SetProcessHandler(vkfProcessHandler* handler) { this->ProcessHandler = handler; }
+  vkfProcessHandler* GetProcessHandler() const { return this->ProcessHandler; }
+
+  /// The selection, in pick order.
+  const ElemanSecimi& GetSelection() const { return this->Secim; }
+  QVector<vkiElemanTaban*> GetSelectionOrder() const { return this->Secim.GetSelectionOrder(); }
+  /// Gives every selected element its colour back and empties the selection.
+  void ResetSelection() { this->Secim.Reset(); }
+  void DeselectElement(vkiElemanTaban* e) { this->Secim.Deselect(e); }
+
+  bool GetEditLock() const { return this->EditLock; }
+  bool GetMultiSelect() const { return this->MultiSelect; }
+  bool GetMarkerVisible() const { return this->MarkerVisible; }
+  int GetReferenceCell() const { return this->ReferenceCell; }
+  vkiZelvorCephe* GetReferenceFacade() const { return this->ReferenceFacade; }
+  bool GetCaptionShown() const { return this->CaptionShown; }
+  QString GetCaptionText() const { return this->CaptionText; }
+  vkfCaptionWidget* GetCaptionWidget() const { return this->CaptionWidget; }
+  QMenu* GetContextMenu() const { return this->ContextMenu; }
+  QAction* GetAction(AnaEkranKomutu komut) const { return this->Actions[static_cast<int>(komut) - 1]; }
+
+  /// Builds and shows the caption from its anchor, text and glyph scale.
+  void PlaceReferenceCaption();
+  /// Gives the reference facade its earlier outline colour; the caption stays.
+  void ClearReferencePoint();
+  /// The outline quad under display position (x, y), -1 when none.
+  int PickReferencePoint(double x, double y);
+  /// Renders the view's render window.
+  void RenderView();
+
+  void SetCaptionAnchor(const double p[3]);
+  void SetCaptionGlyphScale(double s) { this->CaptionGlyphScale = s; }
+  void SetCaptionText(const QString& t) { this->CaptionText = t; }
+
+signals:
+  /// The facade commands changed the model.
+  void AnaEkranDegisti();
+
+public slots:
+  /// Empties the selection and clears a shown reference point; no render.
+  void SecimleriGeriAl();
+  void KilitSetSlot(bool R) { this->EditLock = R; }
+  void MarkerOnOffFunc(bool R);
+
+private slots:
+  void SecimiTemizleFunc();
+  void ElleYukGirFunc() {}
+  void MerdivenCevirFunc() {}
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+  vtkRenderer* FirstRenderer() const;
+  vtkPolyData* OutlinePolyData() const;
+  void FillMenu(const MenuGirdileri& girdiler);
+  /// Marks the facade of quad c as the reference point; false (nothing
+  /// painted) when no facade runs along the quad.
+  bool MarkReference(int c);
+
+  std::array<double, 3> CaptionAnchor{ { 0.0, 0.0, 0.0 } };
+  double CaptionGlyphScale = 1.0;
+  QString CaptionText;
+  bool CaptionShown = false;
+  bool EditLock = false;
+  bool MarkerVisible = true;
+  vtkPolyDataMapper* OutlineMapper = nullptr;
+  vkfSpeedyPolyDataMapper* SpeedyMapper = nullptr;
+  vkfProcessHandler* ProcessHandler = nullptr;
+  vtkWorldPointPicker* Picker = nullptr;
+  vkfCaptionWidget* CaptionWidget = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QMenu* ContextMenu = nullptr;
+  std::array<QAction*, AnaEkranKomutSayisi> Actions{};
+  int ReferenceCell = -1;
+  bool MultiSelect = false;
+  ElemanSecimi Secim;
+  vkiZelvorCephe* ReferenceFacade = nullptr;
+  std::array<double, 3> ReferenceOldColor{ { 0.0, 0.0, 0.0 } };
+};
+
+#endif

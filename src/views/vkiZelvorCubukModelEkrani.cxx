@@ -1,0 +1,107 @@
+#include "vkiZelvorCubukModelEkrani.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <vtkActor.h>
+#include <vtkCellData.h>
+#include <vtkCellPicker.h>
+#include <vtkCellType.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkMapper.h>
+#include <vtkPolyData.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkRendererCollection.h>
+#include <vtkUnsignedCharArray.h>
+
+vkiZelvorCubukModelEkrani::vkiZelvorCubukModelEkrani(QWidget* parent)
+  : QVTKOpenGLNativeWidget(parent)
+{
+  vtkNew<vtkGenericOpenGLRenderWindow> pencere;
+  this->setRenderWindow(pencere);
+  this->Picker = vtkCellPicker::New();
+  this->Picker->SetTolerance(0.005);
+  this->PropertiesAction = new QAction(QString::fromUtf8("Özellikleri Göster"), this);
+  this->Menu = new QMenu(this);
+}
+
+vkiZelvorCubukModelEkrani::~vkiZelvorCubukModelEkrani()
+{
+  this->Picker->Delete();
+}
+
+void vkiZelvorCubukModelEkrani::AddPropertiesAction()
+{
+  this->Menu->addAction(this->PropertiesAction);
+}
+
+vtkPolyData* vkiZelvorCubukModelEkrani::GetModelPolyData()
+{
+  if (!this->PickedActor || !this->PickedActor->GetMapper())
+  {
+    return nullptr;
+  }
+  return vtkPolyData::SafeDownCast(this->PickedActor->GetMapper()->GetInputDataObject(0, 0));
+}
+
+vtkUnsignedCharArray* vkiZelvorCubukModelEkrani::GetCellColors()
+{
+  vtkPolyData* model = this->GetModelPolyData();
+  return model ? vtkUnsignedCharArray::SafeDownCast(model->GetCellData()->GetScalars()) : nullptr;
+}
+
+void vkiZelvorCubukModelEkrani::RestorePickedCellColor()
+{
+  if (this->PickedCell == -1)
+  {
+    return;
+  }
+  vtkUnsignedCharArray* renkler = this->GetCellColors();
+  if (renkler && this->PickedCell < renkler->GetNumberOfTuples())
+  {
+    renkler->SetTuple(this->PickedCell, this->RememberedColor);
+    renkler->Modified();
+    this->GetModelPolyData()->Modified();
+  }
+  this->PickedCell = -1;
+}
+
+void vkiZelvorCubukModelEkrani::contextMenuEvent(QContextMenuEvent* event)
+{
+  vtkRenderWindowInteractor* etkilesim = this->interactor();
+  if (auto* stil = vtkInteractorStyleTrackballCamera::SafeDownCast(etkilesim->GetInteractorStyle()))
+  {
+    stil->OnRightButtonUp();
+  }
+  this->Menu->clear();
+  const int* konum = etkilesim->GetEventPosition();
+  vtkRenderer* renderer = this->renderWindow()->GetRenderers()->GetFirstRenderer();
+  const bool vurdu = renderer && this->Picker->Pick(konum[0], konum[1], 0.0, renderer) != 0;
+  this->RestorePickedCellColor();
+  if (vurdu && this->Picker->GetCellId() >= 0)
+  {
+    this->PickedActor = this->Picker->GetActor();
+    vtkPolyData* model = this->GetModelPolyData();
+    vtkUnsignedCharArray* renkler = this->GetCellColors();
+    const vtkIdType hucre = this->Picker->GetCellId();
+    if (model && renkler && hucre < renkler->GetNumberOfTuples())
+    {
+      this->PickedCell = static_cast<int>(hucre);
+      renkler->GetTuple(hucre, this->RememberedColor);
+      const int tip = model->GetCellType(hucre);
+      const double kirmizi[3] = { 255, 0, 0 }, siyah[3] = { 0, 0, 0 };
+      renkler->SetTuple(hucre, tip == VTK_VERTEX ? kirmizi : siyah);
+      renkler->Modified();
+      model->Modified();
+      this->AddPropertiesAction();
+    }
+  }
+  this->renderWindow()->Render();
+  if (!this->Menu->actions().isEmpty())
+  {
+    this->Menu->exec(event->globalPos());
+  }
+}
