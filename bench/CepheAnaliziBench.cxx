@@ -6,8 +6,9 @@
 // (four posts) with connection levels, ledgers, diagonals, deck plates and
 // anchors; the four posts alone are a mechanism that no solve accepts.
 // Counters: seconds per stage and per iteration, the heap held at the end of
-// the run (the facade with its elements, solids and results) and the
-// process's peak resident size so far.
+// the run (the facade with its elements, solids and results), the process's
+// peak resident size so far, the cores the process may run on and the
+// threads of Qt's global pool (which builds the solids).
 //
 // Yardsticks in the same run: the module placement alone for the facade
 // cases, and the outline chain alone (no facades) for GenerateFacades on an
@@ -16,6 +17,7 @@
 
 #include "analysis/vkiCozum.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Zelvor/Cephe/CepheZinciri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheAnalizIsi.h"
@@ -26,7 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QThreadPool>
+
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -104,10 +109,7 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
     sure[0] += Saniye(t);
     vkiZelvorCephe* cephe = Doldur(*plan, boy, yukseklik);
     sure[1] += Saniye(t);
-    for (vkiElemanTaban* e : cephe->GetElements())
-    {
-      e->Update(true);
-    }
+    vkiKatiInsasi::UpdateSolids(cephe->GetElements());
     sure[2] += Saniye(t);
     const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
     const std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(*cephe, gProjeDegerleri, modul);
@@ -133,6 +135,11 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
   {
     state.counters[adlar[k]] = benchmark::Counter(sure[k], benchmark::Counter::kAvgIterations);
   }
+  cpu_set_t izinli;
+  CPU_ZERO(&izinli);
+  sched_getaffinity(0, sizeof izinli, &izinli);
+  state.counters["cores"] = CPU_COUNT(&izinli);
+  state.counters["pool_threads"] = QThreadPool::globalInstance()->maxThreadCount();
   state.counters["heap_MB"] = yigin;
   state.counters["elements"] = elemanlar;
   state.counters["nodes"] = dugumler;
