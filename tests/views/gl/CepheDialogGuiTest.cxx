@@ -161,7 +161,9 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
 {
   this->Placed();
   const int count = this->Plain->GetElements().size();
-  vkiElemanTaban* first = this->Plain->GetElements().front();
+  // A colour no placed element has marks the old scaffold; the address of an
+  // old element says nothing, as a new one may take its freed memory.
+  this->Plain->GetElements().front()->SetColor(0.125, 0.25, 0.375);
   this->Open(this->Plain.get());
   // A checkable group box toggles on a click on its title's check box.
   QGroupBox* box = this->Get<QGroupBox>("MakroOzellikleriGbox");
@@ -169,7 +171,11 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
   ASSERT_TRUE(box->isChecked());
   this->Ok();
   EXPECT_EQ(this->Plain->GetElements().size(), count) << "the same settings";
-  EXPECT_FALSE(this->Plain->GetElements().contains(first)) << "laid out again";
+  for (vkiElemanTaban* eleman : this->Plain->GetElements())
+  {
+    const double* renk = eleman->GetColor();
+    EXPECT_FALSE(renk[0] == 0.125 && renk[1] == 0.25 && renk[2] == 0.375) << "laid out again";
+  }
 }
 
 TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
