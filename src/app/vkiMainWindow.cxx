@@ -5,6 +5,7 @@
 #include "vkfInfoDialog.h"
 #include "vkiMainWindowForm.h"
 
+#include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -173,6 +174,8 @@ void vkiMainWindow::BuildScene()
   this->PlanMapper = vtkPolyDataMapper::New();
   this->PlanActor = vtkActor::New();
   this->ElemanMapper = vkfSpeedyPolyDataMapper::New();
+  // Solids that need building are built on all cores before each draw.
+  this->ElemanMapper->SetOwnerBatchUpdate(&vkiKatiInsasi::UpdateOwners);
   this->ElemanActor = vtkActor::New();
   this->AnaRenderer = vtkRenderer::New();
   this->KameraBaglantisi = vtkEventQtSlotConnect::New();
