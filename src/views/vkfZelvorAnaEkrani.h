@@ -56,6 +56,8 @@ public:
   /// Gives every selected element its colour back and empties the selection.
   void ResetSelection() { this->Secim.Reset(); }
   void DeselectElement(vkiElemanTaban* e) { this->Secim.Deselect(e); }
+  /// Adds an element to the selection as a Ctrl + right-click on it does.
+  void SelectElement(vkiElemanTaban* e) { this->Secim.Select(e); }
 
   bool GetEditLock() const { return this->EditLock; }
   bool GetMultiSelect() const { return this->MultiSelect; }
