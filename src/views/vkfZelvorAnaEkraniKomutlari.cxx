@@ -616,7 +616,7 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     {
       e->SetRotationY(donus);
     }
-    if (CountsSectionUse(e))
+    if (CountsAsSectionUser(e))
     {
       KesitKaydi::KullanimiAzalt(FindSectionRecord(eski));
       kayit->KullanimiArtir();
