@@ -1,12 +1,15 @@
 // A facade of N bays x M storeys built from elements, through the bar
 // model's build and the solver (no pause), stage by stage: element
 // builders, node merge, loads, renumbering, assembly, factorisation,
-// substitution, end forces and the result meshes. Reported per size: nodes,
-// bars, equations n, half-bandwidth before and after the renumbering, peak
+// substitution (with the residual check), end forces and the result meshes.
+// Reported per size: nodes, bars, equations n, half-bandwidth before and
+// after the renumbering, the solver's memory after the factorisation, peak
 // resident memory and the time of each stage.
 //
-// Yardstick: the node merge that compares every pair of nodes, run on the
-// same node list as the hashed merge, which must keep the same nodes.
+// Yardsticks: CHOLMOD called directly on the solver's own stiffness and
+// loads (METIS ordering, supernodal, one BLAS thread: order, factorise,
+// solve); the node merge that compares every pair of nodes, run on the same
+// node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
@@ -20,6 +23,7 @@
 
 #include <vtkPolyData.h>
 
+#include <cholmod.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -41,6 +45,57 @@ double PeakMB()
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   return r.ru_maxrss / 1024.0;
+}
+
+extern "C" void openblas_set_num_threads(int);
+
+// CHOLMOD on its own: order + factorise + solve of the upper triangle (p, i,
+// x) with the load vectors (n x cases); milliseconds of each step.
+bool CholmodDogrudan(std::vector<int>& p, std::vector<int>& i, std::vector<double>& x, std::vector<double>& b,
+  int cases, double ms[3])
+{
+  openblas_set_num_threads(1);
+  const int n = static_cast<int>(p.size()) - 1;
+  cholmod_common c;
+  cholmod_start(&c);
+  c.print = 0;
+  c.supernodal = CHOLMOD_SUPERNODAL;
+  c.final_ll = 1;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_METIS;
+  cholmod_sparse a{};
+  a.nrow = a.ncol = n;
+  a.nzmax = x.size();
+  a.p = p.data();
+  a.i = i.data();
+  a.x = x.data();
+  a.stype = 1;
+  a.itype = CHOLMOD_INT;
+  a.xtype = CHOLMOD_REAL;
+  a.dtype = CHOLMOD_DOUBLE;
+  a.sorted = a.packed = 1;
+  cholmod_dense rhs{};
+  rhs.nrow = n;
+  rhs.ncol = cases;
+  rhs.nzmax = b.size();
+  rhs.d = n;
+  rhs.x = b.data();
+  rhs.xtype = CHOLMOD_REAL;
+  rhs.dtype = CHOLMOD_DOUBLE;
+  const auto t0 = Saat::now();
+  cholmod_factor* l = cholmod_analyze(&a, &c);
+  const auto t1 = Saat::now();
+  const bool ok = l && cholmod_factorize(&a, l, &c) && c.status == CHOLMOD_OK;
+  const auto t2 = Saat::now();
+  cholmod_dense* u = ok ? cholmod_solve(CHOLMOD_A, l, &rhs, &c) : nullptr;
+  const auto t3 = Saat::now();
+  ms[0] = Ms(t0, t1);
+  ms[1] = Ms(t1, t2);
+  ms[2] = Ms(t2, t3);
+  cholmod_free_dense(&u, &c);
+  cholmod_free_factor(&l, &c);
+  cholmod_finish(&c);
+  return ok;
 }
 
 // Half-bandwidth (diagonal included) of the equations numbered in node order.
@@ -146,17 +201,34 @@ void BM_IskeleAnalizi(benchmark::State& state)
     const auto t1 = Saat::now();
     const bool ayristi = cozum->ComputeBantGenisligi() && cozum->CholeskyAyristir();
     const auto t2 = Saat::now();
-    const bool cozuldu = ayristi && cozum->CholeskyCoz();
+    const double cozucuMB = cozum->GetBellek() / 1048576.0;
+    state.PauseTiming();
+    std::vector<int> p, i;
+    std::vector<double> x;
+    cozum->GetRijitlikMatrisi(p, i, x);
+    const vkiMatris& yukler = cozum->GetCozumler();
+    std::vector<double> b(yukler.GetSatir(0), yukler.GetSatir(0) + yukler.GetBellek() / sizeof(double));
+    state.ResumeTiming();
+    const auto t2b = Saat::now();
+    const bool cozuldu = ayristi && cozum->CholeskyCoz() && cozum->ComputeArtiklar();
     const auto t3 = Saat::now();
-    cozum->ComputeUcKuvvetleri();
+    const bool saklandi = cozuldu && cozum->ComputeUcKuvvetleri();
     const auto t4 = Saat::now();
     const int n = cozum->GetDenklemSayisi(), hb = cozum->GetBantGenisligi();
+    const int yukSayisi = yukler.GetSatirSayisi();
     cozum->FreeMatrisler();
     cozum->Release();
-    if (!(hazir && kuruldu && cozuldu))
+    if (!(hazir && kuruldu && saklandi))
     {
       state.SkipWithError("the facade did not solve");
     }
+    state.PauseTiming();
+    double dogrudan[3] = {};
+    if (!CholmodDogrudan(p, i, x, b, yukSayisi, dogrudan))
+    {
+      state.SkipWithError("CHOLMOD alone did not solve");
+    }
+    state.ResumeTiming();
 
     std::vector<vkiTaban*> nesneler;
     vtkPolyData* cerceve = CreateDeplasmanPolyData(cubuklar, model.GetDugumler());
@@ -183,10 +255,14 @@ void BM_IskeleAnalizi(benchmark::State& state)
     state.counters["ms_renumber"] = Ms(model.Yukler, model.Numara);
     state.counters["ms_assemble"] = Ms(t0, t1);
     state.counters["ms_factorise"] = Ms(t1, t2);
-    state.counters["ms_substitute"] = Ms(t2, t3);
+    state.counters["ms_substitute"] = Ms(t2b, t3);
+    state.counters["solver_MB"] = cozucuMB;
+    state.counters["ms_direct_order"] = dogrudan[0];
+    state.counters["ms_direct_factorise"] = dogrudan[1];
+    state.counters["ms_direct_solve"] = dogrudan[2];
     state.counters["ms_endforces"] = Ms(t3, t4);
     state.counters["ms_meshes"] = Ms(t4, t5);
-    state.counters["ms_total"] = Ms(model.Bas, t5);
+    state.counters["ms_total"] = Ms(model.Bas, t5) - Ms(t2, t2b);
     state.counters["peak_MB"] = PeakMB();
     cephe.reset();
     state.ResumeTiming();
@@ -197,6 +273,7 @@ BENCHMARK(BM_IskeleAnalizi)
   ->Args({ 10, 10 })
   ->Args({ 25, 15 })
   ->Args({ 50, 30 })
+  ->Args({ 100, 30 })
   ->Iterations(1)
   ->Unit(benchmark::kMillisecond);
 

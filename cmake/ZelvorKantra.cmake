@@ -19,12 +19,16 @@ function(zk_library name)
 endfunction()
 
 set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
+# Pictures of failed display tests, kept for a look after the run.
+set(ZK_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/test-screenshots)
 
 # zk_tests(<library> [GL] [WIDGETS])
 # Every test source below tests/<library> (or tests/<library>/gl for GL) is
 # one executable; each test is registered with CTest under the label
-# <library>. GL tests run through a wrapper that provides an X display; their
-# tests are listed when CTest runs, so building them needs no display.
+# <library>. GL and WIDGETS tests run through a wrapper that starts a private
+# Xvfb server with Mesa's software renderer for each process; their tests are
+# listed when CTest runs, so building them needs no display. They save the
+# pictures of failed tests under ZK_SCREENSHOT_DIR.
 # WIDGETS tests run inside a QApplication made by tests/common/WidgetTestMain.
 function(zk_tests lib)
   cmake_parse_arguments(ARG "GL;WIDGETS" "" "" ${ARGN})
@@ -47,10 +51,10 @@ function(zk_tests lib)
     target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/common)
-  target_compile_definitions(${exe} PRIVATE ZK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   vtk_module_autoinit(TARGETS ${exe} MODULES ${VTK_LIBRARIES})
-  if(ARG_GL)
+  if(ARG_GL OR ARG_WIDGETS)
     set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR ${ZK_DISPLAY_WRAPPER})
+    target_compile_definitions(${exe} PRIVATE ZK_SCREENSHOT_DIR="${ZK_SCREENSHOT_DIR}")
   endif()
   if(ZK_SANITIZE)
     # A sanitized process is slow to start; run each executable in a few
@@ -61,7 +65,7 @@ function(zk_tests lib)
         ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
-    if(ARG_GL)
+    if(ARG_GL OR ARG_WIDGETS)
       set(discovery PRE_TEST)
     else()
       set(discovery POST_BUILD)

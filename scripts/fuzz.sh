@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer target of the project and module file readers with
-# clang (AddressSanitizer, coverage) and runs it for a bounded time.
+# clang (AddressSanitizer, coverage) and runs it for a bounded time, from a
+# seed corpus of valid files that the program's own writer makes. Inputs
+# may be as large as real files (300 KB).
 # Usage: scripts/fuzz.sh [seconds]   (default 120; ZK_FUZZ_JOBS build jobs)
 # A crash, a hang (10 s per input), a leak or 2 GB of memory fails the run;
-# the input is kept under build-fuzz/artifacts.
+# the input is kept under build-fuzz/artifacts. Copy every such input to
+# tests/data/fuzz/: the scaffold tests replay each one in every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,5 +20,8 @@ cmake --build build-fuzz --target ZelvorDosyaFuzz -j"${ZK_FUZZ_JOBS:-$(nproc)}"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 mkdir -p build-fuzz/artifacts
-build-fuzz/fuzz/ZelvorDosyaFuzz "$corpus" -max_total_time="$seconds" -timeout=10 \
-  -rss_limit_mb=2048 -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1
+# The inputs that once failed join the seeds.
+cp tests/data/fuzz/* "$corpus"/ 2>/dev/null || true
+ZK_FUZZ_SEEDS="$corpus" build-fuzz/fuzz/ZelvorDosyaFuzz "$corpus" -max_total_time="$seconds" \
+  -timeout=10 -rss_limit_mb=2048 -max_len=300000 -artifact_prefix=build-fuzz/artifacts/ \
+  -print_final_stats=1

@@ -10,7 +10,7 @@ packages=(
   libcgal-dev libgmp-dev libmpfr-dev libdxflib-dev libglew-dev
   xvfb xauth mesa-utils libgl1-mesa-dri ccache
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  liblapack-dev libopenblas-dev
+  liblapack-dev libopenblas-dev libsuitesparse-dev zlib1g-dev
   clang libclang-rt-14-dev
 )
 
@@ -21,8 +21,17 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  echo "setup.sh: installing ${missing[*]}"
+  # apt-get update only warns when a source cannot be fetched; make it fail.
+  if ! $sudo apt-get update -o APT::Update::Error-Mode=any; then
+    echo "setup.sh: the package registry cannot be reached (apt-get update failed);" \
+      "these packages are missing: ${missing[*]}" >&2
+    exit 1
+  fi
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "setup.sh: apt-get could not install ${missing[*]}" >&2
+    exit 1
+  fi
 fi
 
 # ccache hits across clones: paths are taken relative to the repository.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets the project up, then runs every test: the full build under an X
-# display, and the headless tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets the project up, then runs every test: the full build (display tests
+# each on a private Xvfb server, see with-display.sh), and the headless tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,7 +18,6 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --test-dir build --output-on-failure -j"$jobs" || status=1
+ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
 exit $status

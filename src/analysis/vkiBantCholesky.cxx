@@ -1,5 +1,7 @@
 #include "vkiBantCholesky.h"
 
+#include "vkiMatris.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -261,6 +263,23 @@ void vkiBantCholesky::Coz(const double* band, int n, int hb, int stride, double*
         s += row[l] * v[l];
       }
       v[j] = (v[j] - s) / row[j];
+    }
+  }
+}
+
+void vkiBantCholesky::BantaYerlestir(
+  const std::vector<int>& p, const std::vector<int>& i, const std::vector<double>& x, int hb, vkiMatris& band)
+{
+  const int n = static_cast<int>(p.size()) - 1;
+  band.Resize(n, hb);
+  for (int column = 0; column < n; ++column)
+  {
+    for (int k = p[column]; k < p[column + 1]; ++k)
+    {
+      if (column - i[k] < hb)
+      {
+        band.GetSatir(i[k])[column - i[k]] = x[k];
+      }
     }
   }
 }

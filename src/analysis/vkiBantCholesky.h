@@ -11,14 +11,18 @@
 #ifndef vkiBantCholesky_h
 #define vkiBantCholesky_h
 
+#include "vkiCozum.h"
+
+#include <vector>
+
+class vkiMatris;
+
 class vkiBantCholesky
 {
 public:
   /// Pivot test: a pivot must exceed this fraction of its row's original
-  /// diagonal. Mechanisms leave pivots of round-off size (measured at most
-  /// 4e-12 of the diagonal); sound frames with very short link bars keep
-  /// theirs above 2e-5.
-  static constexpr double PivotToleransi = 1e-9;
+  /// diagonal, as in the frame solver.
+  static constexpr double PivotToleransi = vkiCozum::PivotToleransi;
 
   /// Factorises A = Uᵀ U in place (U in the same storage). Returns -1, or
   /// the first row whose pivot is not finite or not above PivotToleransi
@@ -28,6 +32,12 @@ public:
   /// Solves A x = b for nrhs right-hand sides with the factor of Ayristir;
   /// right-hand side c is x + c * xstride, overwritten with its solution.
   static void Coz(const double* band, int n, int hb, int stride, double* x, int nrhs, int xstride);
+
+  /// Lays out a symmetric matrix given by its upper triangle in compressed
+  /// columns (column starts p, rows i, values x, from 0) as an n x hb band;
+  /// entries beyond the band are left out.
+  static void BantaYerlestir(const std::vector<int>& p, const std::vector<int>& i, const std::vector<double>& x, int hb,
+    vkiMatris& band);
 };
 
 #endif

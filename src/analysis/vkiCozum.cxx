@@ -1,8 +1,8 @@
 #include "vkiCozum.h"
 
-#include "vkiBantCholesky.h"
 #include "vkiCubuk.h"
 #include "vkiDugum.h"
+#include "vkiKesit.h"
 #include "vkiSerbestlik.h"
 #include "vkiYukCesiti.h"
 
@@ -10,9 +10,17 @@
 #include <QObject>
 #include <QThread>
 
+#include <cholmod.h>
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <list>
+#include <mutex>
+#include <new>
+#include <unordered_map>
 
 namespace
 {
@@ -22,12 +30,20 @@ QString Sayi(double value)
 {
   return QString::number(value, 'g', 6);
 }
+
+// A value as it is stored in a result record.
+bool SaklanabilirMi(double value)
+{
+  return std::isfinite(static_cast<float>(value));
+}
 }
 
 vkiCozum::vkiCozum()
   : BeklemeSuresi(VarsayilanBekleme)
 {
 }
+
+vkiCozum::~vkiCozum() = default;
 
 void vkiCozum::SetVarsayilanBeklemeSuresi(int ms)
 {
@@ -86,9 +102,40 @@ bool vkiCozum::PrepareCubuklar()
     bar->AllocateMatrisler();
     bar->DeleteSonuclar();
     bar->CreateSonuclar(this->YukCesitleri);
+    QString fault;
     if (!bar->PrepareAnaliz())
     {
-      qDebug() << "Cubuk eksik:" << bar->GetNumara();
+      fault = "eksik";
+    }
+    else if (const double area = bar->GetKesit()->GetAlan(); !(area > 0) || !std::isfinite(area))
+    {
+      // An unknown section type or zero dimensions: the bar would carry
+      // nothing and silently drop out of the frame.
+      fault = "kesitin rijitliği yok";
+    }
+    else
+    {
+      for (int c = 0; this->YukCesitleri && c < this->YukCesitleri->GetSayi() && fault.isEmpty(); ++c)
+      {
+        const vkiReaksiyonlarCubuk* record = bar->GetSonuc(this->YukCesitleri->GetId(c));
+        for (int k = 0; record && k < 12; ++k)
+        {
+          if (!SaklanabilirMi(record->GetSabitUcKuvveti(k)))
+          {
+            fault = "ankastre uç kuvvetleri sayı değil";
+            break;
+          }
+        }
+      }
+    }
+    if (!fault.isEmpty())
+    {
+      const QString line = QString("Çubuk %1: %2").arg(bar->GetNumara()).arg(fault);
+      qDebug().noquote() << line;
+      if (this->Log)
+      {
+        this->Log->append(line);
+      }
       ok = false;
     }
   }
@@ -110,38 +157,181 @@ void vkiCozum::AssignKodNumaralari()
   this->DenklemSayisi = counter;
 }
 
-void vkiCozum::CreateMatrisler()
+namespace
 {
-  // The half-bandwidth follows from the equation numbers each bar couples;
-  // the band is allocated at that width and K is never held dense.
-  int width = this->DenklemSayisi > 0 ? 1 : 0;
-  for (vkiCubuk* bar : this->Cubuklar)
+// Fill-reducing orderings of the structures solved lately: a facade
+// analysed again with an unchanged structure is not ordered again.
+class SiralamaOnbellegi
+{
+public:
+  bool Bul(const std::vector<int>& p, const std::vector<int>& i, std::vector<int>& perm)
   {
-    int low = this->DenklemSayisi + 1, high = 0;
-    for (int end = 0; end < 2; ++end)
+    std::lock_guard<std::mutex> lock(this->Kilit);
+    for (auto it = this->Kayitlar.begin(); it != this->Kayitlar.end(); ++it)
     {
-      const int* codes = bar->GetDugum(end)->GetKodNumaralari();
-      for (int k = 0; k < 6; ++k)
+      if (it->P == p && it->I == i)
       {
-        if (codes[k] > 0)
-        {
-          low = std::min(low, codes[k]);
-          high = std::max(high, codes[k]);
-        }
+        perm = it->Perm;
+        this->Kayitlar.splice(this->Kayitlar.begin(), this->Kayitlar, it);
+        return true;
       }
     }
-    width = std::max(width, high - low + 1);
+    return false;
   }
-  this->BantGenisligi = width;
+  void Ekle(const std::vector<int>& p, const std::vector<int>& i, const int* perm)
+  {
+    std::lock_guard<std::mutex> lock(this->Kilit);
+    this->Kayitlar.push_front(Kayit{ p, i, std::vector<int>(perm, perm + p.size() - 1) });
+    if (this->Kayitlar.size() > 4)
+    {
+      this->Kayitlar.pop_back();
+    }
+  }
+
+private:
+  struct Kayit
+  {
+    std::vector<int> P, I, Perm;
+  };
+  std::mutex Kilit;
+  std::list<Kayit> Kayitlar;
+};
+
+SiralamaOnbellegi& Siralamalar()
+{
+  static SiralamaOnbellegi cache;
+  return cache;
+}
+
+// The solve runs on a worker thread beside others: OpenBLAS's threads and
+// CHOLMOD's OpenMP teams only compete with them and spin while they wait
+// (measured many times slower on a busy machine). Both libraries work on
+// the calling thread alone: OpenMP regions stay inactive (a team of one);
+// the setting is the process's, and nothing else here uses OpenMP.
+void EnIsParcacigi()
+{
+  using Ayar = void (*)(int);
+  static const Ayar blas = reinterpret_cast<Ayar>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+  static const Ayar openmp = reinterpret_cast<Ayar>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+  if (blas)
+  {
+    blas(1);
+  }
+  if (openmp)
+  {
+    openmp(0);
+  }
+}
+}
+
+// The stiffness in CHOLMOD's compressed columns, upper triangle (row <= column,
+// rows sorted), its factor and CHOLMOD's workspace.
+struct vkiCozum::Seyrek
+{
+  cholmod_common Ortak;
+  cholmod_sparse* K = nullptr;
+  cholmod_factor* L = nullptr;
+  std::vector<double> Kosegen; // K(i, i) before the factorisation
+
+  Seyrek()
+  {
+    cholmod_start(&this->Ortak);
+    this->Ortak.print = 0; // a library writes nothing to the console
+    this->Ortak.supernodal = CHOLMOD_SUPERNODAL;
+    this->Ortak.final_ll = 1;
+  }
+  ~Seyrek()
+  {
+    cholmod_free_factor(&this->L, &this->Ortak);
+    cholmod_free_sparse(&this->K, &this->Ortak);
+    cholmod_finish(&this->Ortak);
+  }
+  Seyrek(const Seyrek&) = delete;
+  Seyrek& operator=(const Seyrek&) = delete;
+
+  void BellekKontrol() const
+  {
+    if (this->Ortak.status == CHOLMOD_OUT_OF_MEMORY || this->Ortak.status == CHOLMOD_TOO_LARGE)
+    {
+      throw std::bad_alloc();
+    }
+  }
+  const int* P() const { return static_cast<const int*>(this->K->p); }
+  const int* I() const { return static_cast<const int*>(this->K->i); }
+  double* X() const { return static_cast<double*>(this->K->x); }
+};
+
+void vkiCozum::CreateMatrisler()
+{
+  // The pattern follows from which nodes the bars join: column e of node a
+  // holds every equation up to e of a and of the nodes a shares a bar with.
+  const int n = this->DenklemSayisi;
+  std::unordered_map<const vkiDugum*, int> index;
+  index.reserve(this->Dugumler.size());
+  for (std::size_t k = 0; k < this->Dugumler.size(); ++k)
+  {
+    index.emplace(this->Dugumler[k], static_cast<int>(k));
+  }
+  std::vector<std::vector<int>> neighbours(this->Dugumler.size());
+  for (std::size_t k = 0; k < this->Dugumler.size(); ++k)
+  {
+    neighbours[k].push_back(static_cast<int>(k));
+  }
+  for (vkiCubuk* bar : this->Cubuklar)
+  {
+    const auto a = index.find(bar->GetDugum(0)), b = index.find(bar->GetDugum(1));
+    if (a != index.end() && b != index.end() && a->second != b->second)
+    {
+      neighbours[a->second].push_back(b->second);
+      neighbours[b->second].push_back(a->second);
+    }
+  }
+  std::vector<int> p(n + 1, 0), rows;
+  for (std::size_t k = 0; k < this->Dugumler.size(); ++k)
+  {
+    std::vector<int>& list = neighbours[k];
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    const int* codes = this->Dugumler[k]->GetKodNumaralari();
+    for (int dof = 0; dof < 6; ++dof)
+    {
+      const int column = codes[dof];
+      if (column <= 0)
+      {
+        continue;
+      }
+      for (int other : list)
+      {
+        const int* oc = this->Dugumler[other]->GetKodNumaralari();
+        for (int m = 0; m < 6; ++m)
+        {
+          if (oc[m] > 0 && oc[m] <= column)
+          {
+            rows.push_back(oc[m] - 1);
+          }
+        }
+      }
+      p[column] = static_cast<int>(rows.size());
+    }
+  }
+  // Equations are numbered node after node, so the columns came in order.
+  this->Matris.reset(new Seyrek);
+  Seyrek& m = *this->Matris;
+  m.K = cholmod_allocate_sparse(n, n, rows.size(), 1, 1, 1, CHOLMOD_REAL, &m.Ortak);
+  m.BellekKontrol();
+  std::copy(p.begin(), p.end(), static_cast<int*>(m.K->p));
+  std::copy(rows.begin(), rows.end(), static_cast<int*>(m.K->i));
+  std::fill_n(m.X(), rows.size(), 0.0);
   const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
-  this->Bant.Resize(this->DenklemSayisi, width);
-  this->U.Resize(cases, this->DenklemSayisi);
+  this->U.Resize(cases, n);
 }
 
 bool vkiCozum::AssembleRijitlikMatrisi()
 {
-  const int stride = this->Bant.GetSutunSayisi();
-  double* band = this->Bant.GetSatir(0);
+  Seyrek& m = *this->Matris;
+  const int* p = m.P();
+  const int* rows = m.I();
+  double* x = m.X();
   for (vkiCubuk* bar : this->Cubuklar)
   {
     int* codes = bar->GetKodNumaralari();
@@ -149,22 +339,38 @@ bool vkiCozum::AssembleRijitlikMatrisi()
     {
       std::copy_n(bar->GetDugum(end)->GetKodNumaralari(), 6, codes + 6 * end);
     }
+    const double* k = bar->GetGlobalRijitlikDizisi();
     // A zero length, area or modulus leaves infinite or undefined entries,
     // which would spread through every result: such a bar fails the solve,
     // also where it only touches restrained degrees of freedom.
-    for (int a = 0; a < 12; ++a)
+    if (!std::all_of(k, k + 144, [](double v) { return std::isfinite(v); }))
     {
-      for (int b = 0; b < 12; ++b)
+      qDebug() << "Cubuk matrisi sayi degil:" << bar->GetNumara();
+      return false;
+    }
+    for (int b = 0; b < 12; ++b)
+    {
+      const int column = codes[b] - 1;
+      if (column < 0)
       {
-        const double kab = bar->GetGlobalRijitlik(a, b);
-        if (!std::isfinite(kab))
+        continue;
+      }
+      const int* first = rows + p[column];
+      const int* last = rows + p[column + 1];
+      for (int a = 0; a < 12; ++a)
+      {
+        const int row = codes[a] - 1;
+        if (row >= 0 && row <= column)
         {
-          qDebug() << "Cubuk matrisi sayi degil:" << bar->GetNumara();
-          return false;
-        }
-        if (codes[a] > 0 && codes[b] >= codes[a])
-        {
-          band[static_cast<size_t>(codes[a] - 1) * stride + (codes[b] - codes[a])] += kab;
+          const int* at = std::lower_bound(first, last, row);
+          if (at == last || *at != row)
+          {
+            // Only a bar whose node is missing from the node list couples
+            // equations the pattern does not hold.
+            qDebug() << "Cubuk dugumu listede yok:" << bar->GetNumara();
+            return false;
+          }
+          x[at - rows] += k[12 * a + b];
         }
       }
     }
@@ -191,55 +397,148 @@ void vkiCozum::BuildYukMatrisi()
       }
     }
   }
+  // The substitution overwrites U; the residual check needs the loads.
+  this->F = this->U;
 }
 
 bool vkiCozum::ComputeBantGenisligi()
 {
+  const Seyrek& m = *this->Matris;
   const int n = this->DenklemSayisi;
-  const int stride = this->Bant.GetSutunSayisi();
-  int width = n > 0 ? 1 : 0;
-  for (int i = 0; i < n; ++i)
+  const int* p = m.P();
+  const int* rows = m.I();
+  const double* x = m.X();
+  // Row i's extent is its last non-zero column - i + 1; entries the bars
+  // couple structurally but that are exactly zero (a bar along an axis
+  // couples less than its code numbers suggest) do not count.
+  std::vector<int> extent(n, 1);
+  for (int column = 0; column < n; ++column)
   {
-    const double* row = this->Bant.GetSatir(i);
-    if (!(row[0] > 0) || !std::isfinite(row[0]))
+    const int end = p[column + 1];
+    // The diagonal is the column's last entry.
+    const double diagonal = end > p[column] && rows[end - 1] == column ? x[end - 1] : 0.0;
+    if (!(diagonal > 0) || !std::isfinite(diagonal))
     {
-      qDebug() << "Kosegen Sıfır veya negatif" << row[0] << "x=" << i + 1 << "y=" << i + 1;
+      qDebug() << "Kosegen Sıfır veya negatif" << diagonal << "x=" << column + 1 << "y=" << column + 1;
+      this->KararsizDenklem(column + 1);
       return false;
     }
-    int last = stride - 1;
-    while (last > 0 && row[last] == 0)
+    for (int k = p[column]; k < end; ++k)
     {
-      --last;
+      if (x[k] != 0)
+      {
+        extent[rows[k]] = std::max(extent[rows[k]], column - rows[k] + 1);
+      }
     }
-    width = std::max(width, last + 1);
   }
-  // Entries the bars couple structurally but that are exactly zero (a bar
-  // along an axis couples less than its code numbers suggest) do not widen
-  // the band the factorisation works in.
-  this->BantGenisligi = width;
+  this->BantGenisligi = n > 0 ? *std::max_element(extent.begin(), extent.end()) : 0;
   return true;
 }
 
 bool vkiCozum::CholeskyAyristir()
 {
-  const int row = vkiBantCholesky::Ayristir(
-    this->Bant.GetSatir(0), this->DenklemSayisi, this->BantGenisligi, this->Bant.GetSutunSayisi());
-  if (row >= 0)
+  Seyrek& m = *this->Matris;
+  const int n = this->DenklemSayisi;
+  if (n == 0)
   {
+    return true;
+  }
+  m.Kosegen.resize(n);
+  for (int column = 0; column < n; ++column)
+  {
+    m.Kosegen[column] = m.X()[m.P()[column + 1] - 1];
+  }
+  EnIsParcacigi();
+  // Nested dissection (METIS) orders the facades' frames best; an ordering
+  // found before for the same structure is taken as given.
+  const std::vector<int> p(m.P(), m.P() + n + 1), rows(m.I(), m.I() + p[n]);
+  std::vector<int> given;
+  const bool known = Siralamalar().Bul(p, rows, given);
+  m.Ortak.nmethods = 1;
+  m.Ortak.method[0].ordering = known ? CHOLMOD_GIVEN : CHOLMOD_METIS;
+  m.Ortak.postorder = 1;
+  m.L = cholmod_analyze_p(m.K, known ? given.data() : nullptr, nullptr, 0, &m.Ortak);
+  m.BellekKontrol();
+  if (!m.L)
+  {
+    // METIS refused the graph: minimum degree instead.
+    m.Ortak.method[0].ordering = CHOLMOD_AMD;
+    m.L = cholmod_analyze(m.K, &m.Ortak);
+    m.BellekKontrol();
+    if (!m.L)
+    {
+      qDebug() << "Siralama basarisiz";
+      return false;
+    }
+  }
+  if (!known)
+  {
+    Siralamalar().Ekle(p, rows, static_cast<const int*>(m.L->Perm));
+  }
+  cholmod_factorize(m.K, m.L, &m.Ortak);
+  m.BellekKontrol();
+  const int* perm = static_cast<const int*>(m.L->Perm);
+  if (m.Ortak.status == CHOLMOD_NOT_POSDEF || static_cast<int>(m.L->minor) < n)
+  {
+    const int row = perm[std::min<int>(static_cast<int>(m.L->minor), n - 1)];
     qDebug() << "Pivot sifir veya negatif, denklem" << row + 1;
+    this->KararsizDenklem(row + 1);
     return false;
+  }
+  // Every pivot L(j, j)² must stay above a fraction of its row's diagonal
+  // in K: a mechanism leaves pivots of round-off size.
+  const int* super = static_cast<const int*>(m.L->super);
+  const int* pi = static_cast<const int*>(m.L->pi);
+  const int* px = static_cast<const int*>(m.L->px);
+  const double* lx = static_cast<const double*>(m.L->x);
+  for (std::size_t s = 0; s < m.L->nsuper; ++s)
+  {
+    const int height = pi[s + 1] - pi[s];
+    for (int j = super[s]; j < super[s + 1]; ++j)
+    {
+      const double l = lx[px[s] + static_cast<std::size_t>(j - super[s]) * (height + 1)];
+      if (!(l * l > PivotToleransi * m.Kosegen[perm[j]]) || !std::isfinite(l))
+      {
+        qDebug() << "Pivot sifir veya negatif, denklem" << perm[j] + 1;
+        this->KararsizDenklem(perm[j] + 1);
+        return false;
+      }
+    }
   }
   return true;
 }
 
 bool vkiCozum::CholeskyCoz()
 {
-  vkiBantCholesky::Coz(this->Bant.GetSatir(0), this->DenklemSayisi, this->BantGenisligi,
-    this->Bant.GetSutunSayisi(), this->U.GetSatir(0), this->U.GetSatirSayisi(), this->DenklemSayisi);
-  for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+  Seyrek& m = *this->Matris;
+  const int n = this->DenklemSayisi;
+  const int cases = this->U.GetSatirSayisi();
+  if (n == 0 || cases == 0)
+  {
+    return true;
+  }
+  // The load vectors are U's rows: n x cases in CHOLMOD's column order.
+  cholmod_dense b{};
+  b.nrow = n;
+  b.ncol = cases;
+  b.nzmax = static_cast<size_t>(n) * cases;
+  b.d = n;
+  b.x = this->U.GetSatir(0);
+  b.xtype = CHOLMOD_REAL;
+  b.dtype = CHOLMOD_DOUBLE;
+  cholmod_dense* x = cholmod_solve(CHOLMOD_A, m.L, &b, &m.Ortak);
+  m.BellekKontrol();
+  if (!x)
+  {
+    qDebug() << "Cozum basarisiz";
+    return false;
+  }
+  std::copy_n(static_cast<const double*>(x->x), b.nzmax, this->U.GetSatir(0));
+  cholmod_free_dense(&x, &m.Ortak);
+  for (int c = 0; c < cases; ++c)
   {
     const double* u = this->U.GetSatir(c);
-    if (!std::all_of(u, u + this->DenklemSayisi, [](double v) { return std::isfinite(v); }))
+    if (!std::all_of(u, u + n, [](double v) { return std::isfinite(v); }))
     {
       qDebug() << "Deplasman sayi degil, yukleme" << c;
       return false;
@@ -248,55 +547,242 @@ bool vkiCozum::CholeskyCoz()
   return true;
 }
 
-void vkiCozum::ComputeUcKuvvetleri()
+void vkiCozum::GetRijitlikMatrisi(std::vector<int>& p, std::vector<int>& i, std::vector<double>& x) const
 {
+  p.clear();
+  i.clear();
+  x.clear();
+  if (this->Matris && this->Matris->K)
+  {
+    const Seyrek& m = *this->Matris;
+    const int n = this->DenklemSayisi;
+    p.assign(m.P(), m.P() + n + 1);
+    i.assign(m.I(), m.I() + p[n]);
+    x.assign(m.X(), m.X() + p[n]);
+  }
+}
+
+std::size_t vkiCozum::GetBellek() const
+{
+  std::size_t bytes = this->U.GetBellek() + this->F.GetBellek();
+  if (this->Matris && this->Matris->K)
+  {
+    const std::size_t nnz = this->Matris->P()[this->DenklemSayisi];
+    bytes += nnz * (sizeof(double) + sizeof(int)) + (this->DenklemSayisi + 1) * sizeof(int);
+  }
+  if (this->Matris && this->Matris->L)
+  {
+    const cholmod_factor& l = *this->Matris->L;
+    bytes += l.xsize * sizeof(double) + (l.ssize + 3 * l.nsuper + 3 * l.n) * sizeof(int);
+  }
+  return bytes;
+}
+
+bool vkiCozum::ComputeArtiklar()
+{
+  const int n = this->DenklemSayisi;
+  std::vector<double> r(n);
+  this->EnBuyukArtik = 0;
+  bool ok = true;
+  for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+  {
+    const double* u = this->U.GetSatir(c);
+    const double* f = this->F.GetSatir(c);
+    double largestLoad = 0;
+    for (int e = 0; e < n; ++e)
+    {
+      r[e] = -f[e];
+      largestLoad = std::max(largestLoad, std::abs(f[e]));
+    }
+    for (const vkiCubuk* bar : this->Cubuklar)
+    {
+      const int* codes = const_cast<vkiCubuk*>(bar)->GetKodNumaralari();
+      const double* k = bar->GetGlobalRijitlikDizisi();
+      double d[12];
+      for (int m = 0; m < 12; ++m)
+      {
+        d[m] = codes[m] > 0 ? u[codes[m] - 1] : 0.0;
+      }
+      for (int a = 0; a < 12; ++a)
+      {
+        if (codes[a] > 0)
+        {
+          double sum = 0;
+          for (int m = 0; m < 12; ++m)
+          {
+            sum += k[12 * a + m] * d[m];
+          }
+          r[codes[a] - 1] += sum;
+        }
+      }
+    }
+    double largest = 0;
+    for (int e = 0; e < n; ++e)
+    {
+      // Written so that a NaN is kept, not skipped.
+      if (!(std::abs(r[e]) <= largest))
+      {
+        largest = std::abs(r[e]);
+      }
+    }
+    // No load and no displacement is an exact solution; any remainder
+    // against no load at all is not.
+    double relative = largest == 0 ? 0.0 : largest / largestLoad;
+    if (!std::isfinite(relative))
+    {
+      relative = std::numeric_limits<double>::infinity();
+    }
+    qDebug() << "Bagil artik, yukleme" << this->YukCesitleri->GetId(c) << ":" << relative;
+    this->EnBuyukArtik = std::max(this->EnBuyukArtik, relative);
+    ok = ok && relative <= ArtikToleransi;
+  }
+  this->Kaydet("Bağıl Artık :" + Sayi(this->EnBuyukArtik), QString(), false);
+  return ok;
+}
+
+bool vkiCozum::ComputeUcKuvvetleri()
+{
+  // Each node's record of the current case is looked up once per case,
+  // not once per bar end; a bar end not in the node list keeps its own.
+  std::unordered_map<const vkiDugum*, int> index;
+  index.reserve(this->Dugumler.size());
+  for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
+  {
+    index.emplace(this->Dugumler[i], static_cast<int>(i));
+  }
+  std::vector<int> endIndex(2 * this->Cubuklar.size());
+  for (std::size_t b = 0; b < this->Cubuklar.size(); ++b)
+  {
+    for (int end = 0; end < 2; ++end)
+    {
+      const auto found = index.find(this->Cubuklar[b]->GetDugum(end));
+      endIndex[2 * b + end] = found != index.end() ? found->second : -1;
+    }
+  }
+  std::vector<vkiReaksiyonlarDugum*> records(this->Dugumler.size());
+  bool finite = true;
   const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
   for (int c = 0; c < cases; ++c)
   {
     const int id = this->YukCesitleri->GetId(c);
     const double* u = this->U.GetSatir(c);
-    for (vkiCubuk* bar : this->Cubuklar)
+    for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
     {
+      records[i] = this->Dugumler[i]->GetOrCreateSonuc(id);
+    }
+    for (std::size_t b = 0; b < this->Cubuklar.size(); ++b)
+    {
+      vkiCubuk* bar = this->Cubuklar[b];
       const int* codes = bar->GetKodNumaralari();
-      vkiDugum* ends[2] = { bar->GetDugum(0), bar->GetDugum(1) };
+      vkiReaksiyonlarDugum* ends[2];
+      for (int end = 0; end < 2; ++end)
+      {
+        const int at = endIndex[2 * b + end];
+        ends[end] = at >= 0 ? records[at] : bar->GetDugum(end)->GetOrCreateSonuc(id);
+      }
       double d[12];
       for (int k = 0; k < 12; ++k)
       {
         d[k] = codes[k] > 0 ? u[codes[k] - 1] : 0.0;
-        ends[k / 6]->GetOrCreateSonuc(id)->SetDeplasman(k % 6, d[k]);
+        ends[k / 6]->SetDeplasman(k % 6, d[k]);
+        finite = finite && SaklanabilirMi(d[k]);
       }
       vkiReaksiyonlarCubuk* record = bar->GetOrCreateSonuc(id);
+      const double* K = bar->GetGlobalRijitlikDizisi();
+      const double* R = bar->GetEksenDizisi();
       double g[12];
       for (int k = 0; k < 12; ++k)
       {
         double sum = 0;
         for (int m = 0; m < 12; ++m)
         {
-          sum += bar->GetGlobalRijitlik(k, m) * d[m];
+          sum += K[12 * k + m] * d[m];
         }
         g[k] = sum - record->GetSabitUcKuvveti(k);
-        ends[k / 6]->GetOrCreateSonuc(id)->SetKuvvet(k % 6, g[k]);
+        ends[k / 6]->SetKuvvet(k % 6, g[k]);
+        finite = finite && SaklanabilirMi(g[k]);
       }
       for (int k = 0; k < 12; ++k)
       {
+        const int block = 3 * (k / 3);
         double local = 0;
-        for (int m = 3 * (k / 3); m < 3 * (k / 3) + 3; ++m)
+        for (int m = 0; m < 3; ++m)
         {
-          local += bar->GetDonusum(k, m) * g[m];
+          local += R[3 * (k % 3) + m] * g[block + m];
         }
         // End i's V33, N, V22, M33, T and end j's M22 are stored with the
         // opposite sign, so that both ends show internal forces alike.
         const bool flip = k <= 4 || k == 11;
         record->SetUcKuvveti(k, flip ? -local : local);
+        finite = finite && SaklanabilirMi(local);
+      }
+    }
+  }
+  if (!finite)
+  {
+    qDebug() << "Sonuc 32 bitte sayi degil";
+    this->SonuclariSifirla();
+  }
+  return finite;
+}
+
+void vkiCozum::SonuclariSifirla()
+{
+  for (int c = 0; this->YukCesitleri && c < this->YukCesitleri->GetSayi(); ++c)
+  {
+    const int id = this->YukCesitleri->GetId(c);
+    for (vkiDugum* node : this->Dugumler)
+    {
+      if (vkiReaksiyonlarDugum* record = node->GetSonuc(id))
+      {
+        for (int k = 0; k < 6; ++k)
+        {
+          record->SetDeplasman(k, 0);
+          record->SetKuvvet(k, 0);
+        }
+      }
+    }
+    for (vkiCubuk* bar : this->Cubuklar)
+    {
+      if (vkiReaksiyonlarCubuk* record = bar->GetSonuc(id))
+      {
+        for (int k = 0; k < 12; ++k)
+        {
+          record->SetUcKuvveti(k, 0);
+        }
       }
     }
   }
 }
 
+QString vkiCozum::DenklemAdi(int equation) const
+{
+  static const char* const names[6] = { "ux", "uy", "uz", "rx", "ry", "rz" };
+  for (const vkiDugum* node : this->Dugumler)
+  {
+    const int* codes = node->GetKodNumaralari();
+    for (int k = 0; k < 6; ++k)
+    {
+      if (codes[k] == equation)
+      {
+        return QString("Düğüm %1 %2").arg(node->GetNumara()).arg(names[k]);
+      }
+    }
+  }
+  return QString("Denklem %1").arg(equation);
+}
+
+void vkiCozum::KararsizDenklem(int equation)
+{
+  const QString line = "Stabil olmayan serbestlik : " + this->DenklemAdi(equation);
+  this->Kaydet(line, line, false);
+}
+
 void vkiCozum::FreeMatrisler()
 {
-  this->Bant.Free();
+  this->Matris.reset();
   this->U.Free();
+  this->F.Free();
 }
 
 void vkiCozum::Basarisiz()
@@ -332,7 +818,23 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
     QMetaObject::invokeMethod(progress, "setRange", Qt::QueuedConnection, Q_ARG(int, 0), Q_ARG(int, 6));
   }
   this->SetDebug(false);
+  try
+  {
+    return this->Coz();
+  }
+  catch (const std::bad_alloc&)
+  {
+    // The matrices of a large frame may not fit; that is a failed solve,
+    // not a crash of the worker.
+    this->FreeMatrisler();
+    this->Kaydet("Bellek yetersiz.", "Bellek yetersiz", false);
+    this->Basarisiz();
+    return -1;
+  }
+}
 
+int vkiCozum::Coz()
+{
   this->PrepareModel();
   const bool barsReady = this->PrepareCubuklar();
   this->Ilerleme(1);
@@ -344,9 +846,9 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   }
 
   this->AssignKodNumaralari();
-  if (log)
+  if (this->Log)
   {
-    log->clear();
+    this->Log->clear();
   }
   this->Kaydet("Kod Numaraları verildi.", "Kod Numaraları verildi.", true);
   this->CreateMatrisler();
@@ -376,7 +878,7 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   this->Kaydet("Yapi Sitifnes Matrisi :" + neq + "x" + neq, QString(), false);
   this->Ilerleme(2);
 
-  if (!this->CholeskyAyristir() || !this->CholeskyCoz())
+  if (!this->CholeskyAyristir() || !this->CholeskyCoz() || !this->ComputeArtiklar())
   {
     this->Basarisiz();
     return -1;
@@ -385,7 +887,11 @@ int vkiCozum::Solve(QObject* progress, QStringList* log)
   this->Ilerleme(3);
 
   this->Ilerleme(4);
-  this->ComputeUcKuvvetleri();
+  if (!this->ComputeUcKuvvetleri())
+  {
+    this->Basarisiz();
+    return -1;
+  }
   this->Kaydet("Cubuk uç kuvetleri hesaplandı.", "Cubuk uç kuvetleri hesaplandı", true);
   this->Ilerleme(5);
 

@@ -5,10 +5,13 @@
  * Hand it the load cases, the nodes and the bars (in assembly order), then
  * call Solve: 1 with displacements and end forces stored on the nodes and
  * bars, or -1 when the system is unstable. The stiffness is assembled
- * straight into band storage (n x half-bandwidth) in double precision and
- * factorised by banded Cholesky; a system is unstable when a diagonal is
- * not positive and finite, a pivot is not above a relative threshold of its
- * diagonal, a bar's matrices are not finite, or a displacement is not finite.
+ * straight into sparse storage (its upper triangle by columns) in double
+ * precision, ordered by nested dissection and factorised by supernodal
+ * Cholesky (SuiteSparse CHOLMOD); a system is unstable when a diagonal is
+ * not positive and finite, a pivot is not above PivotToleransi of its row's
+ * diagonal, a bar's matrices are not finite, a bar's section has no
+ * stiffness, a load case's relative residual is above ArtikToleransi, or a
+ * stored result (32-bit float) is not finite.
  * Units: t, m, rad. Every solve ends with a pause (GetBeklemeSuresi).
  */
 #ifndef vkiCozum_h
@@ -20,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -65,19 +69,39 @@ public:
   bool ComputeBantGenisligi();
   bool CholeskyAyristir();
   bool CholeskyCoz();
-  void ComputeUcKuvvetleri();
+  /// Relative residual max|K u - f| / max|f| of every load case, summed bar
+  /// by bar from the bars' own matrices; false when one is above
+  /// ArtikToleransi or not finite.
+  bool ComputeArtiklar();
+  /// Stores displacements and end forces; false when a stored value (a
+  /// 32-bit float) is not finite, in which case nothing stays stored.
+  bool ComputeUcKuvvetleri();
   void FreeMatrisler();
 
-  /// Number of equations n and the half-bandwidth with the diagonal.
+  /// The largest relative residual found by ComputeArtiklar.
+  double GetEnBuyukArtik() const { return this->EnBuyukArtik; }
+  static constexpr double ArtikToleransi = 1e-6;
+
+  /// Pivot test: L(j, j)² must exceed this fraction of K(j, j). Mechanisms
+  /// leave pivots of round-off size; sound frames with very short link bars
+  /// keep theirs above 2e-5.
+  static constexpr double PivotToleransi = 1e-9;
+
+  /// Number of equations n and the half-bandwidth with the diagonal (for
+  /// the log: the factorisation does not work in a band).
   int GetDenklemSayisi() const { return this->DenklemSayisi; }
   int GetBantGenisligi() const { return this->BantGenisligi; }
-  /// The band (n rows; row i holds K(i, i) ... K(i, i + hb - 1) from column 0)
-  /// and the load vectors, one row per load case, n wide (solutions after CholeskyCoz).
-  vkiMatris& GetBant() { return this->Bant; }
+  /// The load vectors, one row per load case, n wide (solutions after CholeskyCoz).
   vkiMatris& GetCozumler() { return this->U; }
+  /// A copy of the assembled stiffness: upper triangle by columns (column
+  /// starts p, n + 1 of them; sorted rows i; values x), all from 0.
+  void GetRijitlikMatrisi(std::vector<int>& p, std::vector<int>& i, std::vector<double>& x) const;
+  /// Bytes held now by the stiffness, its factor and the load and solution vectors.
+  std::size_t GetBellek() const;
 
 protected:
   vkiCozum();
+  ~vkiCozum() override;
 
 private:
   void Ilerleme(int value);
@@ -86,6 +110,14 @@ private:
   void Kaydet(const QString& text, const QString& debugText, bool withTime);
   void Basarisiz();
   void Bitir();
+  /// Runs the stages; Solve turns an exhausted memory into a failed solve.
+  int Coz();
+  /// "Düğüm <number> <dof>" of an equation number (from 1).
+  QString DenklemAdi(int equation) const;
+  /// Logs the node and degree of freedom where the stability test failed.
+  void KararsizDenklem(int equation);
+  /// Sets every displacement, node force and end force back to 0.
+  void SonuclariSifirla();
 
   vkiYukCesiti* YukCesitleri = nullptr;
   std::vector<vkiDugum*> Dugumler;
@@ -94,8 +126,11 @@ private:
 
   int DenklemSayisi = 0;
   int BantGenisligi = 0;
-  vkiMatris Bant;
+  struct Seyrek;
+  std::unique_ptr<Seyrek> Matris;
   vkiMatris U;
+  vkiMatris F;
+  double EnBuyukArtik = 0;
 
   QObject* Progress = nullptr;
   QStringList* Log = nullptr;

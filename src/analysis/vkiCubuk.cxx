@@ -238,6 +238,16 @@ double vkiCubuk::GetGlobalRijitlik(int i, int j) const
   return this->Matris->K[i][j];
 }
 
+const double* vkiCubuk::GetGlobalRijitlikDizisi() const
+{
+  return &this->Matris->K[0][0];
+}
+
+const double* vkiCubuk::GetEksenDizisi() const
+{
+  return &this->Matris->R[0][0];
+}
+
 double vkiCubuk::GetDonusum(int i, int j) const
 {
   return i / 3 == j / 3 ? this->Matris->R[i % 3][j % 3] : 0.0;

@@ -80,6 +80,10 @@ public:
 
   /// Element (i, j) of the global element stiffness (t, m, rad).
   double GetGlobalRijitlik(int i, int j) const;
+  /// The whole global element stiffness, row by row (12 x 12).
+  const double* GetGlobalRijitlikDizisi() const;
+  /// The rotation R of GetDonusum's diagonal blocks, row by row (3 x 3).
+  const double* GetEksenDizisi() const;
   /// Element (i, j) of the local element stiffness, condensed as assembled.
   double GetYerelRijitlik(int i, int j) const;
   /// Element (i, j) of the transformation T (global to local) and of its transpose.

@@ -6,6 +6,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -236,7 +237,8 @@ bool vkiKesit::Load(QDataStream& stream)
   {
     return false;
   }
-  if (n != ParametreSayisi(type))
+  // An unknown type has no properties (a bar without stiffness).
+  if (type < 0 || type >= TipSayisi || n != ParametreSayisi(type))
   {
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
@@ -248,6 +250,14 @@ bool vkiKesit::Load(QDataStream& stream)
   }
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  // Sizes in cm: beyond 1e6 (10 km) no section lies, and its properties
+  // (powers up to the fourth) would leave the range of a float.
+  if (!std::all_of(values.begin(), values.end(),
+        [](double v) { return std::isfinite(v) && std::abs(v) <= 1e6; }))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   this->Adi = name;

@@ -6,6 +6,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -61,6 +62,11 @@ bool vkiMalzeme::Load(QDataStream& stream)
   }
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  if (!std::all_of(values, values + DegerSayisi, [](double v) { return std::isfinite(v); }))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   this->Cinsi = kind;

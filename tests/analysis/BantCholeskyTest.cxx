@@ -10,16 +10,17 @@
 
 namespace
 {
-// Random symmetric band matrix, made positive definite by a dominant
+// Random symmetric band matrix (the same for the same start value of the
+// random source), made positive definite by a dominant
 // diagonal; returned in band storage and as a dense copy.
 struct BantMatrisi
 {
   int n, hb, stride;
   std::vector<double> band, dense;
-  BantMatrisi(int n_, int hb_, int stride_, unsigned seed)
+  BantMatrisi(int n_, int hb_, int stride_, unsigned randomStart)
     : n(n_), hb(hb_), stride(stride_), band(static_cast<size_t>(n_) * stride_, 0.0), dense(n_ * n_, 0.0)
   {
-    std::mt19937 random(seed);
+    std::mt19937 random(randomStart);
     std::uniform_real_distribution<double> value(-1, 1);
     for (int i = 0; i < n; ++i)
     {

@@ -29,7 +29,9 @@ struct BoruM
   static double A() { return Pi * (2.4 * 2.4 - 2.1 * 2.1) / 1e4; }
   static double I() { return Pi * (std::pow(4.8, 4) - std::pow(4.2, 4)) / 64 / 1e8; }
   static double J() { return 2 * I(); }
-  static double As() { return Pi * 2.4 * 0.3 / 1e4; }
+  // Shear area of a thin-walled tube, half its wall area taken on the outer
+  // radius: pi r t = pi * 2.4 * 0.3 = 2.261946710584651 cm² (hand figure).
+  static double As() { return 2.261946710584651e-4; }
 };
 
 using Bayraklar = std::array<int, 6>; // U1 U2 U3 R1 R2 R3

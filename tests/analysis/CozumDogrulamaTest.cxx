@@ -303,9 +303,16 @@ INSTANTIATE_TEST_SUITE_P(Solver, CozumDogrulama,
     DogrulamaCase{ "inclinedAxial", InclinedAxial, 0.1 * 3 / (E * B::A()) * 2 / 3 }),
   [](const ::testing::TestParamInfo<DogrulamaCase>& info) { return std::string(info.param.name); });
 
-// The closed forms above reproduce the reference figures of this frame.
+// The closed forms above reproduce figures worked by hand for the tube:
+// EI = 2.1414e7 * 1.0783124e-7 = 2.3090982 t m², G As = 8.2361538e6 *
+// 2.2619467e-4 = 1862.9741 t, so a 2 m cantilever under 0.1 t deflects
+// 0.8 / (3 EI) + 0.2 / (G As) = 0.1154852 + 0.0001074 m, and the shear
+// parameter of a 2 m bar is 12 EI / (G As L²) = 0.0037184.
 TEST(Solver, ReferenceFigures)
 {
+  EXPECT_NEAR(E * B::I(), 2.3090982, 1e-7);
+  EXPECT_NEAR(G * B::As(), 1862.9741, 1e-4);
+  EXPECT_NEAR(Phi(2), 0.0037184062, 1e-10);
   EXPECT_NEAR(-Konsol(0.1, 2, E * B::I(), G * B::As()), -0.115593, 1e-6);
   EXPECT_NEAR(-Konsol(0.1, 0.2, E * B::I(), G * B::As()), -1.26221e-4, 1e-9);
   EXPECT_NEAR(-(5 * std::pow(2, 4) / (384 * E * B::I()) + 4 / (8 * G * B::As())), -0.0904912, 1e-7);

@@ -174,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(Solver, CozumKararlilik,
         m.Cubuk(a, m.Dugum(200, 0, 0), m.Kesit(0, { 1.2, 0 }, "Kablo"));
       },
       -1 },
+    // A modulus this small solves in double, but the displacements overflow
+    // the 32-bit floats the results are stored in.
+    KararlilikCase{ "modulus1em33",
+      [](Model& m) {
+        Cantilever(m);
+        m.Malzeme->SetElastisite(1e-33);
+      },
+      -1 },
+    KararlilikCase{ "modulus1em36",
+      [](Model& m) {
+        Cantilever(m);
+        m.Malzeme->SetElastisite(1e-36);
+      },
+      -1 },
+    // No equation at all: only the fixed-end forces carry the NaN.
+    KararlilikCase{ "nanLoadBetweenFixedNodes",
+      [](Model& m) {
+        vkiCubuk* c = m.Cubuk(m.Dugum(0, 0, 0, Ankastre), m.Dugum(200, 0, 0, Ankastre));
+        m.CubukYuku(c, 4, std::numeric_limits<double>::quiet_NaN());
+      },
+      -1 },
+    KararlilikCase{ "sectionType99",
+      [](Model& m) {
+        Cantilever(m);
+        m.Cubuklar[0]->SetKesit(m.Kesit(99, { 4.8, 0.3 }));
+      },
+      -1 },
+    // A second bar without area beside a sound one: the frame would still
+    // stand, but the bar would silently carry nothing.
+    KararlilikCase{ "zeroAreaBesideSoundBar",
+      [](Model& m) {
+        Cantilever(m);
+        m.Cubuk(m.Dugumler[0], m.Dugumler[1], m.Kesit(0, { 0, 0 }));
+      },
+      -1 },
     KararlilikCase{ "allRestrained",
       [](Model& m) {
         vkiDugum* a = m.Dugum(0, 0, 0, Ankastre);

@@ -44,13 +44,14 @@ struct KayitFixture : ::testing::Test
     vkiDugum* b = m.Dugum(200, 0, 0);
     m.Cubuk(a, b, nullptr, nullptr, hinged ? &mafsal : nullptr);
   }
-  // Log lines without the elapsed-time figures.
+  // Log lines without the elapsed-time and residual figures.
   QStringList Metinler() const
   {
     QStringList lines;
     for (const QString& line : this->Log)
     {
-      lines << (line.startsWith("Gecen süre:") ? QString("Gecen süre:") : line);
+      const bool figure = line.startsWith("Gecen süre:") || line.startsWith("Bağıl Artık :");
+      lines << (figure ? line.left(line.indexOf(':') + 1) : line);
     }
     return lines;
   }
@@ -68,12 +69,17 @@ TEST_F(KayitFixture, SuccessReportsEveryStage)
   const QStringList expected = { "Kod Numaraları verildi.", "Gecen süre:", "Matrisler Oluşturuldu.", "Gecen süre:",
     "Çubuk Kod Numaraları oluşturuldu", "Gecen süre:", "Yük Matrisi oluşturuldu.", "Gecen süre:",
     "Bant Genisliği :5", "Bant geniliği hesaplandı.", "Gecen süre:", "Yukleme Adedi :1",
-    "Toplam Cubuk Sayısı :1", "Toplam Dügüm Sayısı :2", "Yapi Sitifnes Matrisi :7x7", "Matris Heaspları bitti",
+    "Toplam Cubuk Sayısı :1", "Toplam Dügüm Sayısı :2", "Yapi Sitifnes Matrisi :7x7", "Bağıl Artık :",
+    "Matris Heaspları bitti",
     "Gecen süre:", "Cubuk uç kuvetleri hesaplandı.", "Gecen süre:", "Hesaplama Bitti.", "Gecen süre:" };
   EXPECT_EQ(Metinler().join(" | ").toStdString(), expected.join(" | ").toStdString());
   bool ok = false;
   Log.last().mid(QString("Gecen süre:").size()).toDouble(&ok);
   EXPECT_TRUE(ok) << Log.last().toStdString();
+  // The residual of a one-bar frame is round-off.
+  const QString residual = Log.filter("Bağıl Artık :").value(0);
+  EXPECT_LT(residual.mid(residual.indexOf(':') + 1).toDouble(&ok), 1e-12) << residual.toStdString();
+  EXPECT_TRUE(ok);
 }
 
 QStringList Debug;
@@ -96,6 +102,8 @@ TEST_F(KayitFixture, FailureReportsAndStops)
   EXPECT_EQ(tail.join(" | ").toStdString(),
     "Sistem Stabil Değil.. | Sistem mafsallarını ve/veya ayak adedini kontrol ediniz. | Analiz Durduruldu.");
   EXPECT_FALSE(Log.contains("eski satir")); // cleared when numbering starts
+  // The free end's rotation about Y has no stiffness: equation 5.
+  EXPECT_TRUE(Log.contains("Stabil olmayan serbestlik : Düğüm 2 ry")) << Log.join(" | ").toStdString();
   const QString all = Debug.join('\n');
   EXPECT_TRUE(all.contains("Kosegen Sıfır veya negatif")) << all.toStdString();
   EXPECT_TRUE(all.contains("Sistem Stabil Değil..")) << all.toStdString();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -54,7 +55,10 @@ TEST_P(KesitOzellik, MatchesClosedForm)
 
 INSTANTIATE_TEST_SUITE_P(Kesit, KesitOzellik,
   ::testing::Values(
-    OzellikCase{ "tube48x3", 0, { 4.8, 0.3 }, 4.24115, 10.7831, 10.7831, 21.5662, Pi * 2.4 * 0.3, Pi * 2.4 * 0.3 },
+    // Tube shear areas: pi r t with the outer radius, 2.261946710584651 cm²
+    // by hand for r 2.4 and t 0.3.
+    OzellikCase{ "tube48x3", 0, { 4.8, 0.3 }, 4.24115, 10.7831, 10.7831, 21.5662, 2.261946710584651,
+      2.261946710584651 },
     OzellikCase{ "solidRound12", 0, { 1.2, 0 }, Pi * 0.36, Pi * std::pow(1.2, 4) / 64, Pi * std::pow(1.2, 4) / 64,
       Pi * std::pow(0.6, 4) / 2, 0.9 * Pi * 0.36, 0.9 * Pi * 0.36 },
     // Any nonzero thickness is a tube, however thin.
@@ -215,17 +219,20 @@ TEST_P(KesitKaydi, RoundTripIsBitExact)
 INSTANTIATE_TEST_SUITE_P(Kesit, KesitKaydi,
   ::testing::Values(KayitCase{ "tube", 0, { 4.8, 0.3 } }, KayitCase{ "bar", 0, { 1.2, 0 } },
     KayitCase{ "box", 1, { 0.1 + 0.2, 1.0 / 3, -0.0 } },
-    KayitCase{ "deck", 8, { 5, 30, 3, 0, 0.3, 1e-300, -1e300, 0, 0, 0, 0, 0, 0, 4.9e-324 } },
+    KayitCase{ "deck", 8, { 5, 30, 3, 0, 0.3, 1e-300, -1e6, 0, 0, 0, 0, 0, 0, 4.9e-324 } },
     KayitCase{ "haunchedI", 6, { 20, 12, 8, 1, 2, 3, 1.2, 4, 5, 0.6 } }),
   [](const ::testing::TestParamInfo<KayitCase>& info) { return std::string(info.param.name); });
 
-// Records whose fields do not fit fail and leave the section as it was.
+// Records whose fields do not fit fail and leave the section as it was:
+// counts that do not match the type, types no section has, and sizes that
+// are not numbers or lie beyond 1e6 cm.
 struct BozukCase
 {
   const char* name;
   int type;
   int count;
   int valuesWritten;
+  double value = 1.5;
 };
 class KesitBozukKayit : public ::testing::TestWithParam<BozukCase>
 {
@@ -241,7 +248,7 @@ TEST_P(KesitBozukKayit, FailsCleanly)
     out << QString("X") << static_cast<qint32>(c.type) << static_cast<qint32>(c.count);
     for (int i = 0; i < c.valuesWritten; ++i)
     {
-      out << 1.5;
+      out << c.value;
     }
   }
   QDataStream in(bytes);
@@ -260,7 +267,11 @@ TEST_P(KesitBozukKayit, FailsCleanly)
 INSTANTIATE_TEST_SUITE_P(Kesit, KesitBozukKayit,
   ::testing::Values(BozukCase{ "countTooLarge", 0, 3, 3 }, BozukCase{ "countTooSmall", 8, 5, 5 },
     BozukCase{ "hugeCount", 1, 2000000000, 0 }, BozukCase{ "negativeCount", 1, -3, 0 },
-    BozukCase{ "truncated", 1, 3, 2 }),
+    BozukCase{ "truncated", 1, 3, 2 }, BozukCase{ "unknownType99", 99, 0, 0 },
+    BozukCase{ "negativeType", -1, 0, 0 },
+    BozukCase{ "nanSize", 0, 2, 2, std::numeric_limits<double>::quiet_NaN() },
+    BozukCase{ "infiniteSize", 1, 3, 3, -std::numeric_limits<double>::infinity() },
+    BozukCase{ "size1e300", 0, 2, 2, 1e300 }, BozukCase{ "sizeJustBeyond1e6", 1, 3, 3, 1000001.0 }),
   [](const ::testing::TestParamInfo<BozukCase>& info) { return std::string(info.param.name); });
 
 TEST(Kesit, TruncatedHeaderFails)

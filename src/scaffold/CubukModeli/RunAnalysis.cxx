@@ -6,6 +6,8 @@
 #include "analysis/vkiCubuk.h"
 
 #include <map>
+#include <memory>
+#include <new>
 #include <set>
 
 std::vector<vkiCubuk*> SortCubuklarByNumara(std::vector<vkiCubuk*> cubuklar)
@@ -45,11 +47,19 @@ int RunAnalysis(vkiCubukModelTaban* model, vkiYukCesiti* yukCesitleri, QObject* 
   {
     return -1;
   }
-  vkiCozum* cozum = vkiCozum::New();
-  cozum->SetYukCesitleri(yukCesitleri);
-  cozum->SetDugumler(model->GetDugumler());
-  cozum->SetCubuklar(SortCubuklarByNumara(model->GetCubukHash().Values()));
-  const int sonuc = cozum->Solve(progress, log);
-  cozum->Release();
-  return sonuc;
+  try
+  {
+    const auto birak = [](vkiCozum* c) { c->Release(); };
+    const std::unique_ptr<vkiCozum, decltype(birak)> cozum(vkiCozum::New(), birak);
+    cozum->SetYukCesitleri(yukCesitleri);
+    cozum->SetDugumler(model->GetDugumler());
+    cozum->SetCubuklar(SortCubuklarByNumara(model->GetCubukHash().Values()));
+    return cozum->Solve(progress, log);
+  }
+  catch (const std::bad_alloc&)
+  {
+    // Too large a model for the memory left: not solved (the solver
+    // reports its own shortage; this covers the lists handed to it).
+    return -1;
+  }
 }

@@ -47,6 +47,12 @@ vtkSmartPointer<vtkPolyData> CutEach(
   return work;
 }
 
+// The end of a notch, -1, 0 or 1 once truncated; anything else is no end.
+int Taraf(double v)
+{
+  return v > -2.0 && v < 2.0 ? static_cast<int>(v) : 0;
+}
+
 double PlanDistance2(const double a[3], const double b[3])
 {
   const double dx = a[0] - b[0];
@@ -110,7 +116,7 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutNotches(
   vtkPolyData* body, const std::vector<vkiKertik>& notches)
 {
   return CutEach<vkiKertikAc3D>(body, notches, [](vkiKertikAc3D* cut, const vkiKertik& k) {
-    cut->SetSides(static_cast<int>(k.XTarafi), static_cast<int>(k.YTarafi));
+    cut->SetSides(Taraf(k.XTarafi), Taraf(k.YTarafi));
     cut->SetInnerHeight(k.IcYukseklik);
     cut->SetEndHeight(k.UcYukseklik);
     cut->SetNotchLength(k.KertikBoyu);
@@ -139,7 +145,10 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutHoles(
     }
     if (h.KenarSayisi)
     {
-      cut->SetNumberOfSides(static_cast<int>(*h.KenarSayisi));
+      // Out of range: a count the cut-out refuses, never an undefined cast.
+      const double kenar = *h.KenarSayisi;
+      cut->SetNumberOfSides(kenar > vkiDelikAc3D::MinSides - 1.0 && kenar < vkiDelikAc3D::MaxSides + 1.0
+          ? static_cast<int>(kenar) : 0);
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "Eleman/vkiElemanKaydi.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiKesit.h"
@@ -81,6 +82,46 @@ void ReadHole(QDataStream& s, vkiDelik& h)
   ReadOptional(s, h.Eksenler);
   ReadOptional(s, h.Derinlik);
   ReadOptional(s, h.KenarSayisi);
+}
+
+using namespace DegerSinirlari;
+
+bool Yon(int d)
+{
+  return d >= -1 && d <= 1;
+}
+
+// A notch the cut-out can make: ends -1, 0 or 1 after truncation, sizes in range.
+bool KertikGecerli(const vkiKertik& k)
+{
+  return TamKismiArada(k.XTarafi, -1, 1) && TamKismiArada(k.YTarafi, -1, 1) &&
+    Sinirli(k.IcYukseklik) && Sinirli(k.UcYukseklik) && Sinirli(k.KertikBoyu) &&
+    Sinirli(k.EgimBoyu);
+}
+
+bool DelikGecerli(const vkiDelik& h)
+{
+  return Yon(h.Yon[0]) && Yon(h.Yon[1]) && Yon(h.Yon[2]) && HepsiSinirli(h.Merkez, 3) &&
+    Olcu(h.YariCap) && (!h.Derinlik || Sinirli(*h.Derinlik)) &&
+    (!h.KenarSayisi || TamKismiArada(*h.KenarSayisi, EnAzKenar, EnCokKenar));
+}
+
+// What the solid, the bar model and the loads take from the record: points
+// and rotations in range, loading mode 1 or 2, a known joint type, colour
+// components within 0 and 1.
+bool DegerlerGecerli(double boy, const double points[6][3], int durum, qint64 jointPresent,
+  int joint, const double renk[3])
+{
+  for (int i = 0; i < 6; ++i)
+  {
+    if (!HepsiSinirli(points[i], 3, i == 5 ? DegerSinirlari::Donme : Uzunluk))
+    {
+      return false;
+    }
+  }
+  return Sinirli(boy) && (durum == 1 || durum == 2) &&
+    (jointPresent == 0 || (joint >= 0 && joint <= 3)) && RenkBileseni(renk[0]) &&
+    RenkBileseni(renk[1]) && RenkBileseni(renk[2]);
 }
 }
 
@@ -219,6 +260,13 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   s >> kon;
   if (!Ok(s))
   {
+    return false;
+  }
+  if (!DegerlerGecerli(boy, points, durum, jointPresent, joint, renk) ||
+    !std::all_of(notches.begin(), notches.end(), KertikGecerli) ||
+    !std::all_of(holes.begin(), holes.end(), DelikGecerli))
+  {
+    s.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
 

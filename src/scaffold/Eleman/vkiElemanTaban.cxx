@@ -38,6 +38,14 @@ vkiElemanTaban::vkiElemanTaban()
 
 vkiElemanTaban::~vkiElemanTaban()
 {
+  std::vector<vkiElemanIzleyicisi*> izleyiciler;
+  izleyiciler.swap(this->Izleyiciler);
+  std::sort(izleyiciler.begin(), izleyiciler.end());
+  izleyiciler.erase(std::unique(izleyiciler.begin(), izleyiciler.end()), izleyiciler.end());
+  for (vkiElemanIzleyicisi* izleyici : izleyiciler)
+  {
+    izleyici->ElemanSiliniyor(this);
+  }
   if (this->Sahip)
   {
     this->Sahip->RemoveElement(this);
@@ -56,6 +64,23 @@ vkiElemanTaban::~vkiElemanTaban()
   vkiSetCounted(this->Malzeme, static_cast<vkiMalzeme*>(nullptr));
 
   vkiElemanBaglari::Unlink(*this);
+}
+
+void vkiElemanTaban::AddIzleyici(vkiElemanIzleyicisi* izleyici)
+{
+  if (izleyici)
+  {
+    this->Izleyiciler.push_back(izleyici);
+  }
+}
+
+void vkiElemanTaban::RemoveIzleyici(vkiElemanIzleyicisi* izleyici)
+{
+  const auto it = std::find(this->Izleyiciler.begin(), this->Izleyiciler.end(), izleyici);
+  if (it != this->Izleyiciler.end())
+  {
+    this->Izleyiciler.erase(it);
+  }
 }
 
 // --- Length, section, material, joint ---------------------------------------

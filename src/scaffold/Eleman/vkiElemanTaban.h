@@ -42,11 +42,26 @@ class vkiCubuk;
 class vkiElemanKaydi;
 class vkiElemanKimlikHaritasi;
 class vkiElemanSahibi;
+class vkiElemanTaban;
 class vkiKayitKimlikleri;
 class vkiKesit;
 class vkiMalzeme;
 class vtkPolyData;
 class vtkPolyDataAlgorithm;
+
+/// Whoever keeps element pointers outside the element graph (an undo entry)
+/// registers once per pointer it holds and hears of the element's
+/// destruction, so that it never keeps a dangling pointer.
+class vkiElemanIzleyicisi
+{
+public:
+  /// The element is being destroyed (it still is whole): forget every
+  /// pointer to it. Each registered referrer hears this once.
+  virtual void ElemanSiliniyor(vkiElemanTaban* eleman) = 0;
+
+protected:
+  ~vkiElemanIzleyicisi() = default;
+};
 
 /// A bar segment of an element: its points (x, y, z in cm), in order.
 using vkiCubukSegmenti = std::vector<std::array<double, 3>>;
@@ -54,10 +69,16 @@ using vkiCubukSegmenti = std::vector<std::array<double, 3>>;
 class vkiElemanTaban : public vkfSpeedyPolyDataOwner
 {
 public:
-  /// Leaves the owner, deletes the solid, releases section and material,
-  /// tells every linked element ("Deleted") and clears every pointer any
-  /// other element holds to this one.
+  /// Tells its other referrers (vkiElemanIzleyicisi), leaves the owner,
+  /// deletes the solid, releases section and material, tells every linked
+  /// element ("Deleted") and clears every pointer any other element holds
+  /// to this one.
   virtual ~vkiElemanTaban();
+
+  /// One more pointer held to this element by a referrer outside the graph.
+  void AddIzleyici(vkiElemanIzleyicisi* izleyici);
+  /// One such pointer less (one registration of the referrer).
+  void RemoveIzleyici(vkiElemanIzleyicisi* izleyici);
 
   // --- Solid ------------------------------------------------------------
   /// Builds the solid from the section solid handed over by the subclass
@@ -323,6 +344,7 @@ private:
   vkiElemanTaban* BitisUcu = nullptr;
   std::vector<vkiElemanTaban*> Bagli;
   std::vector<vkiElemanTaban*> Referrers; // once per pointer held to this
+  std::vector<vkiElemanIzleyicisi*> Izleyiciler; // the same, from outside the graph
   vkiElemanSahibi* Sahip = nullptr;
 
   vtkTimeStamp ModelZamani;

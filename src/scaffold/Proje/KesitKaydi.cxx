@@ -31,8 +31,9 @@ bool KesitKaydi::KullanimiAzalt(KesitKaydi* kayit)
   }
   --kayit->KullanimSayisi;
   // A listed entry stays whatever its count says: the library shows it and
-  // hands it out, so deleting it would leave a dangling pointer there.
-  if (kayit->KullanimSayisi >= 0 || gKesitler.contains(kayit))
+  // hands it out, so deleting it would leave a dangling pointer there. An
+  // entry no library lists goes with its last user.
+  if (kayit->KullanimSayisi >= 0 || vkiZelvorProjesi::ListsEntry(kayit))
   {
     return false;
   }
@@ -82,17 +83,28 @@ bool KesitKaydi::Read(QDataStream& stream)
 
 KesitKaydi* AddSectionRecord(vkiKesit* kesit, vkiMalzeme* malzeme, const QColor& renk)
 {
+  return AddSectionRecord(gKesitler, kesit, malzeme, renk);
+}
+
+KesitKaydi* AddSectionRecord(
+  QVector<KesitKaydi*>& kutuphane, vkiKesit* kesit, vkiMalzeme* malzeme, const QColor& renk)
+{
   auto* kayit = new KesitKaydi;
   kayit->SetKesit(kesit);
   kayit->SetMalzeme(malzeme);
   kayit->Renk = renk;
-  gKesitler.append(kayit);
+  kutuphane.append(kayit);
   return kayit;
 }
 
 KesitKaydi* FindSectionRecord(const vkiKesit* kesit)
 {
-  for (KesitKaydi* kayit : gKesitler)
+  return FindSectionRecord(gKesitler, kesit);
+}
+
+KesitKaydi* FindSectionRecord(const QVector<KesitKaydi*>& kutuphane, const vkiKesit* kesit)
+{
+  for (KesitKaydi* kayit : kutuphane)
   {
     if (kayit && kayit->GetKesit() == kesit)
     {

@@ -13,6 +13,7 @@
 #define KesitKaydi_h
 
 #include <QColor>
+#include <QVector>
 
 class QDataStream;
 class vkiKayitKimlikleri;
@@ -39,8 +40,8 @@ public:
 
   /// One more user.
   void KullanimiArtir() { ++this->KullanimSayisi; }
-  /// One user less. When the count falls below 0 and the library no longer
-  /// lists the entry, the entry is deleted and true returned.
+  /// One user less. When the count falls below 0 and no library lists the
+  /// entry, the entry is deleted and true returned.
   static bool KullanimiAzalt(KesitKaydi* kayit);
 
   /// Writes the record: "ZelvorKesiti", the entry id, the material id, the
@@ -64,8 +65,13 @@ private:
 /// section and material, and appends it to gKesitler. The caller keeps its
 /// own references.
 KesitKaydi* AddSectionRecord(vkiKesit* kesit, vkiMalzeme* malzeme, const QColor& renk);
+/// The same for another library.
+KesitKaydi* AddSectionRecord(
+  QVector<KesitKaydi*>& kutuphane, vkiKesit* kesit, vkiMalzeme* malzeme, const QColor& renk);
 
 /// The first entry of gKesitler whose section is this very object, or null.
 KesitKaydi* FindSectionRecord(const vkiKesit* kesit);
+/// The same in another library.
+KesitKaydi* FindSectionRecord(const QVector<KesitKaydi*>& kutuphane, const vkiKesit* kesit);
 
 #endif

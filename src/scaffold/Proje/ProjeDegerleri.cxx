@@ -1,8 +1,11 @@
 #include "Proje/ProjeDegerleri.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/DegerSinirlari.h"
 
 #include <QDataStream>
+
+#include <iterator>
 
 void ProjeDegerleri::Write(QDataStream& stream) const
 {
@@ -33,6 +36,15 @@ bool ProjeDegerleri::Read(QDataStream& stream)
   stream >> read.OtelemeX >> read.OtelemeY;
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  // Loads and factors all reach the frame analysis: each must be a
+  // number in range.
+  const double degerler[] = { read.HareketliYuk, read.HareketliYukKatYukleme, read.ABg, read.ABn,
+    read.Phi, read.KonumKatsayisi, read.CfDik, read.CfParalel, read.RuzgarBasinci };
+  if (!DegerSinirlari::HepsiSinirli(degerler, static_cast<int>(std::size(degerler))))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   *this = read;

@@ -1,18 +1,20 @@
 /**
  * @file    vkiGenelNesneler.h
- * @brief   The program-wide objects of the scaffold model.
+ * @brief   The program-wide names of the current document's parts.
  *
- * The section library, the material list and the project values are plain
- * containers, constructed before main and alive until the process ends.
- * The facade collection gCepheler and the module template gModul join them
- * with their classes; because they own VTK objects (whose factory overrides
- * register late) they are created on first use through accessors, not by
- * static initialisers, and ResetGenelNesneler resets them too.
+ * The section library, the material list, the project values and the
+ * load-case list of the last analysis are the parts of the current document
+ * (vkiZelvorProjesi::Current()); these names reach them and follow the
+ * document's content when a project is opened or made new. The module
+ * template gModul() and the facade collection gCepheler() are reached the
+ * same way. The references are bound during static initialisation: code
+ * that runs before main must not use them.
  */
 #ifndef vkiGenelNesneler_h
 #define vkiGenelNesneler_h
 
 #include "Proje/ProjeDegerleri.h"
+#include "Proje/vkiZelvorProjesi.h"
 
 #include <QVector>
 
@@ -20,15 +22,17 @@ class KesitKaydi;
 class vkiMalzeme;
 
 /// The section library, in the order the dialogs show it.
-extern QVector<KesitKaydi*> gKesitler;
+extern QVector<KesitKaydi*>& gKesitler;
 /// The material list (the steel grades of the catalogue).
-extern QVector<vkiMalzeme*> gMalzemeler;
+extern QVector<vkiMalzeme*>& gMalzemeler;
 /// The project values.
-extern ProjeDegerleri gProjeDegerleri;
+extern ProjeDegerleri& gProjeDegerleri;
+/// The load-case list of the last analysis (null before one).
+extern vkiYukCesitiIsaretcisi& gYukCesitleri;
 
-/// Back to the state before the catalogue is filled: empty library (its
-/// entries deleted), empty material list (references released) and project
-/// values at their defaults. For tests and for a fresh start.
+/// The one reset: the current document becomes empty (no facades, empty
+/// module, no library entries or materials, settings and values at their
+/// defaults, no history entries, no catalogue).
 void ResetGenelNesneler();
 
 #endif

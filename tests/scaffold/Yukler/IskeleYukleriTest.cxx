@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(IskeleYukleri, CiplakRuzgar,
 
 struct BantCase
 {
+  friend void PrintTo(const BantCase& c, std::ostream* os) { *os << "z " << c.z << " cm, band " << c.band; }
   double z, band;
 };
 

@@ -12,6 +12,7 @@
 #include <vtkWindowToImageFilter.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 struct RenderScene
@@ -84,10 +85,13 @@ struct RenderScene
     return { d[0], d[1] };
   }
 
+  /// Writes the picture as <name>.png to the build tree's screenshot folder.
   void Save(const std::string& name)
   {
+    const std::filesystem::path folder(ZK_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
     vtkNew<vtkPNGWriter> writer;
-    writer->SetFileName((name + ".png").c_str());
+    writer->SetFileName((folder / (name + ".png")).string().c_str());
     writer->SetInputConnection(this->Grabber->GetOutputPort());
     writer->Write();
   }

@@ -3,7 +3,9 @@
 #include "CubukModeli/CubukModelGeometrisi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -16,17 +18,33 @@ double UzaklikKare(const PlanNoktasi& p, double x, double y)
   return (p[0] - x) * (p[0] - x) + (p[1] - y) * (p[1] - y);
 }
 
-bool Birlestirir(const CepheSegmenti& s, const PlanNoktasi& p, const PlanNoktasi& q)
+// The pairs of points that an outline segment joins, each pair in both
+// orders, for a lookup in logarithmic time. Coordinates compare exactly
+// (0 and -0 alike); a segment with a NaN end joins nothing.
+class SegmentUclari
 {
-  return (s.X1 == p[0] && s.Y1 == p[1] && s.X2 == q[0] && s.Y2 == q[1]) ||
-    (s.X1 == q[0] && s.Y1 == q[1] && s.X2 == p[0] && s.Y2 == p[1]);
-}
+public:
+  explicit SegmentUclari(const std::vector<CepheSegmenti>& segmentler)
+  {
+    for (const CepheSegmenti& s : segmentler)
+    {
+      if (!std::isnan(s.X1) && !std::isnan(s.Y1) && !std::isnan(s.X2) && !std::isnan(s.Y2))
+      {
+        this->Ciftler.insert({ s.X1, s.Y1, s.X2, s.Y2 });
+        this->Ciftler.insert({ s.X2, s.Y2, s.X1, s.Y1 });
+      }
+    }
+  }
 
-bool HerhangiBirlestirir(const std::vector<CepheSegmenti>& segmentler, const PlanNoktasi& p, const PlanNoktasi& q)
-{
-  return std::any_of(segmentler.begin(), segmentler.end(),
-    [&](const CepheSegmenti& s) { return Birlestirir(s, p, q); });
-}
+  bool Birlestirir(const PlanNoktasi& p, const PlanNoktasi& q) const
+  {
+    return !std::isnan(p[0]) && !std::isnan(p[1]) && !std::isnan(q[0]) && !std::isnan(q[1]) &&
+      this->Ciftler.count({ p[0], p[1], q[0], q[1] }) > 0;
+  }
+
+private:
+  std::set<std::array<double, 4>> Ciftler;
+};
 
 // Index of the point nearest (x, y); a later point wins only when strictly nearer.
 int EnYakin(const std::vector<PlanNoktasi>& noktalar, double x, double y)
@@ -101,15 +119,25 @@ std::vector<PlanNoktasi> CepheZinciri::ArcPoints(const CepheSegmenti& s)
 
 void CepheZinciri::OrderBySegments(const std::vector<CepheSegmenti>& segmentler)
 {
+  // The points arrive ordered by nearness from index 0 (duplicates removed
+  // keep that), and every reordering below orders them again from its
+  // start. A point that already follows its joined point therefore leaves
+  // the order as it is: ordering an ordered tail again changes nothing,
+  // since its first point is the nearest and no later point is strictly
+  // nearer. Only a joined point further on costs a new ordering.
+  const SegmentUclari uclar(segmentler);
   std::vector<PlanNoktasi>& p = this->Noktalar;
   for (int i = 0; i + 1 < static_cast<int>(p.size()); ++i)
   {
     for (int j = i + 1; j < static_cast<int>(p.size()); ++j)
     {
-      if (HerhangiBirlestirir(segmentler, p[i], p[j]))
+      if (uclar.Birlestirir(p[i], p[j]))
       {
-        std::swap(p[i + 1], p[j]);
-        ChainByNearest(p, i + 1);
+        if (j != i + 1)
+        {
+          std::swap(p[i + 1], p[j]);
+          ChainByNearest(p, i + 1);
+        }
         break;
       }
     }
@@ -161,10 +189,11 @@ void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double ol
   p.erase(std::unique(p.begin(), p.end()), p.end());
   this->OrderBySegments(segmentler);
 
+  const SegmentUclari uclar(segmentler);
   const int n = static_cast<int>(p.size());
   for (int i = 0; i < n; ++i)
   {
-    this->Kenarlar.push_back(HerhangiBirlestirir(segmentler, p[i], p[(i + 1) % n]));
+    this->Kenarlar.push_back(uclar.Birlestirir(p[i], p[(i + 1) % n]));
     this->Gruplar.push_back(i);
     this->Segmentler.push_back(-1);
   }

@@ -3,6 +3,7 @@
 #include "Kayit/AkisTamsayilari.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Geometri/PlanGeometrisi.h"
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
@@ -18,6 +19,7 @@
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiYukCesiti.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -46,14 +48,6 @@ int Count(double q)
   }
   return q < static_cast<double>(INT_MAX) ? static_cast<int>(q) : INT_MAX;
 }
-
-// Holds the catalogue while a facade operation reads it.
-class KatalogTutucu
-{
-public:
-  KatalogTutucu() { InitGlobalProjectDefaults(); }
-  ~KatalogTutucu() { ReleaseGlobalProjectDefaults(); }
-};
 }
 
 vkiZelvorCephe* vkiZelvorCephe::New()
@@ -103,20 +97,41 @@ bool vkiZelvorCephe::RemoveElement(vkiElemanTaban* eleman)
   return true;
 }
 
+vkiZelvorProjesi& vkiZelvorCephe::Proje() const
+{
+  vkiZelvorProjesi* belge = this->Sahip ? this->Sahip->GetProje() : nullptr;
+  return belge ? *belge : *vkiZelvorProjesi::Current();
+}
+
+void vkiZelvorCephe::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
+{
+  for (KesitKaydi* kayit : this->SayilanKayitlar)
+  {
+    kayitlar.insert(kayit);
+  }
+}
+
 void vkiZelvorCephe::AttachElements()
 {
-  KatalogTutucu katalog;
-  for (vkiElemanTaban* e : this->Elemanlar)
+  this->AttachElementList(this->Elemanlar);
+}
+
+void vkiZelvorCephe::AttachElementList(const QVector<vkiElemanTaban*>& elemanlar)
+{
+  const vkiZelvorProjesi& belge = this->Proje();
+  for (vkiElemanTaban* e : elemanlar)
   {
     if (this->Mapper)
     {
       this->Mapper->AddInput(e->GetSolid());
     }
     SetElementModul(e, this);
-    KesitKaydi* kayit = CountsSectionUse(e) ? FindSectionRecord(e->GetKesit()) : nullptr;
+    KesitKaydi* kayit = CountsSectionUse(e) ? belge.FindSectionRecord(e->GetKesit()) : nullptr;
     if (kayit)
     {
+      // Counted down by ClearElements, whatever library lists it by then.
       kayit->KullanimiArtir();
+      this->SayilanKayitlar.append(kayit);
     }
   }
   if (this->Mapper)
@@ -136,7 +151,6 @@ void vkiZelvorCephe::ClearElements(bool reset)
     this->AnkrajAtimi = 0;
     this->DuvarUzakligiYerine = -1.0;
   }
-  KatalogTutucu katalog;
   // The list is taken over first: each element, as it is deleted, would
   // otherwise look itself up in it (a scan per element, quadratic in all).
   QVector<vkiElemanTaban*> elemanlar;
@@ -147,11 +161,13 @@ void vkiZelvorCephe::ClearElements(bool reset)
     {
       this->Mapper->RemoveInput(e->GetSolid());
     }
-    if (CountsSectionUse(e))
-    {
-      KesitKaydi::KullanimiAzalt(FindSectionRecord(e->GetKesit()));
-    }
     e->SetModul(nullptr);
+  }
+  QVector<KesitKaydi*> sayilanlar;
+  sayilanlar.swap(this->SayilanKayitlar);
+  for (KesitKaydi* kayit : sayilanlar)
+  {
+    KesitKaydi::KullanimiAzalt(kayit);
   }
   if (this->Mapper)
   {
@@ -170,7 +186,7 @@ void vkiZelvorCephe::PlaceModules()
   if (this->SatirSayisi != 0 && this->SutunSayisi != 0)
   {
     ModulIzgarasi::PlaceOnFacade(
-      gModul(), this, this->SatirSayisi, this->SutunSayisi, this->AnkrajAtimi);
+      this->Proje().GetModul(), this, this->SatirSayisi, this->SutunSayisi, this->AnkrajAtimi);
   }
   this->Modified();
   this->AttachElements();
@@ -222,7 +238,7 @@ void vkiZelvorCephe::GetStartPoint(double extra, double nokta[3]) const
 
 void vkiZelvorCephe::GetModuleCounts(int& satir, int& sutun) const
 {
-  const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  const vkiElemanlarZelvor::ZelvorModulu* modul = this->Proje().GetModul();
   const double bina = this->Sahip ? this->Sahip->GetBuildingHeight() : 0.0;
   satir = Count(bina / modul->GetH());
   sutun = Count((this->GetLength() - this->ReferansUzaklik) / modul->GetG());
@@ -258,7 +274,7 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
   double kose[3];
   this->GetStartPoint(0.0, kose);
   this->YerelOrijin[0] = origin ? origin[0] : 0.0;
-  this->YerelOrijin[1] = (origin ? origin[1] : 0.0) + 2.0 * gModul()->GetW();
+  this->YerelOrijin[1] = (origin ? origin[1] : 0.0) + 2.0 * this->Proje().GetModul()->GetW();
   // p -> R(-angle) (p - corner) + origin
   const Donusum2B ileri =
     Donusum2B::Turn(-this->GetAngle(), this->YerelOrijin[0], this->YerelOrijin[1])
@@ -352,27 +368,55 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   ReadLow32(stream, this->AnkrajAtimi);
   stream >> this->SasirtmaliAnkraj;
   ReadLow32(stream, this->CaprazSistemi);
+  // Rows and columns make a grid of modules to build: a count beyond any
+  // scaffold would take the memory and time of millions of elements.
+  using namespace DegerSinirlari;
+  if (!Sinirli(this->ReferansUzaklik) || !Sinirli(this->DuvarUzakligi) ||
+    !Sinirli(this->DuvarUzakligiYerine) || this->SatirSayisi < 0 || this->SatirSayisi > EnCokSatir ||
+    this->SutunSayisi < 0 || this->SutunSayisi > EnCokSutun || std::abs(this->AnkrajAtimi) > EnCokSatir)
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+  }
 }
 
 void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
 {
   this->SaveHead(stream, ids);
   stream << this->CaprazMakrosu << this->BoyIstisnalari << this->MerdivenMakrosu;
-  stream << static_cast<qint64>(this->Elemanlar.size());
-  for (const vkiElemanTaban* e : this->Elemanlar)
+  SaveElementList(stream, ids, this->Elemanlar);
+  stream << static_cast<qint64>(0);
+}
+
+void vkiZelvorCephe::SaveElementList(
+  QDataStream& stream, vkiKayitKimlikleri& ids, const QVector<vkiElemanTaban*>& elemanlar)
+{
+  stream << static_cast<qint64>(elemanlar.size());
+  for (const vkiElemanTaban* e : elemanlar)
   {
     e->Save(stream, ids);
   }
-  stream << static_cast<qint64>(0);
 }
 
 bool vkiZelvorCephe::Load(QDataStream& stream)
 {
   this->LoadHead(stream);
   stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
+  this->ClearElements(false);
+  bool ok = this->LoadElementList(stream, this->Elemanlar);
+  qint64 son = 0;
+  stream >> son;
+  ok = ok && stream.status() == QDataStream::Ok;
+  if (!ok)
+  {
+    this->ClearElements(false);
+  }
+  return ok;
+}
+
+bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban*>& elemanlar)
+{
   qint64 sayi = 0;
   stream >> sayi;
-  this->ClearElements(false);
   bool ok = stream.status() == QDataStream::Ok && sayi >= 0;
   vkiElemanKimlikHaritasi harita;
   // A damaged count ends with the stream, not with a huge allocation.
@@ -389,16 +433,9 @@ bool vkiZelvorCephe::Load(QDataStream& stream)
       break;
     }
     e->SetKilitli(true);
-    this->Elemanlar.append(e);
+    elemanlar.append(e);
     ok = e->Load(stream) && harita.Add(kimlik, e);
     this->Modified();
   }
-  qint64 son = 0;
-  stream >> son;
-  ok = ok && harita.Relink() && stream.status() == QDataStream::Ok;
-  if (!ok)
-  {
-    this->ClearElements(false);
-  }
-  return ok;
+  return ok && harita.Relink();
 }

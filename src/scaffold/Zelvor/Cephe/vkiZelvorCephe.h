@@ -22,6 +22,7 @@
 #include "Eleman/vkiElemanSahibi.h"
 
 #include <QString>
+#include <QSet>
 #include <QVector>
 #include <vtkTimeStamp.h>
 
@@ -31,7 +32,9 @@
 
 class QDataStream;
 class vkfSpeedyPolyDataMapper;
+class KesitKaydi;
 class vkiCepheSahibi;
+class vkiZelvorProjesi;
 class vkiCubuk;
 class vkiDugum;
 class vkiElemanTaban;
@@ -161,6 +164,11 @@ public:
   void SetSahip(vkiCepheSahibi* sahip) { this->Sahip = sahip; }
   vkiCepheSahibi* GetSahip() const { return this->Sahip; }
   vkiYukCesiti* GetYukCesitleri() const { return this->YukCesitleri; }
+  /// The document whose module the facade places and whose library entries
+  /// its elements use: its collection's, else the current one.
+  vkiZelvorProjesi& Proje() const;
+  /// The library entries whose use AttachElements counted (once per use).
+  virtual void CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const;
 
   // --- Derived values ---------------------------------------------------------
   double GetLength() const;
@@ -182,9 +190,21 @@ protected:
   vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
   /// The record items a sloped facade shares: tag, id, line, name,
   /// distances, counts, staggered flag and bracing system (written), and
-  /// from the name on (read).
+  /// from the name on (read; distances out of range, or rows, columns or
+  /// anchor step beyond 1,000, mark the stream corrupt).
   void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   void LoadHead(QDataStream& stream);
+  /// An element list of a record: the count, then each element's record.
+  static void SaveElementList(
+    QDataStream& stream, vkiKayitKimlikleri& ids, const QVector<vkiElemanTaban*>& elemanlar);
+  /// Reads an element list into the list (the elements made by class name,
+  /// frozen, this facade their owner) and links them by their stored ids;
+  /// false when the stream fails or a record or link is unknown (what was
+  /// read so far stays in the list).
+  bool LoadElementList(QDataStream& stream, QVector<vkiElemanTaban*>& elemanlar);
+  /// Attaches the elements of the list: their solids join the mapper, the
+  /// facade becomes their owner and counts their library uses.
+  void AttachElementList(const QVector<vkiElemanTaban*>& elemanlar);
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
@@ -206,6 +226,7 @@ protected:
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
   vkiCepheSahibi* Sahip = nullptr;
   QVector<vkiElemanTaban*> Elemanlar;
+  QVector<KesitKaydi*> SayilanKayitlar; // one per use counted by AttachElements
   vkiYukCesiti* YukCesitleri = nullptr;
 
   // Results of the last analysis, in the local frame.

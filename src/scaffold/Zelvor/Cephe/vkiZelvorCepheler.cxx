@@ -1,5 +1,7 @@
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
+#include "Proje/vkiZelvorProjesi.h"
+
 #include "Kayit/AkisTamsayilari.h"
 #include "CubukModeli/CubukModelGeometrisi.h"
 #include "analysis/vkiKayitKimlikleri.h"
@@ -8,6 +10,7 @@
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QCoreApplication>
 #include <QDataStream>
 #include <vtkCellArray.h>
@@ -286,7 +289,14 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   double y = 0;
   qint64 segmentSayisi = 0;
   stream >> h >> olcek >> x >> y >> segmentSayisi;
-  if (stream.status() != QDataStream::Ok || segmentSayisi < 0)
+  using namespace DegerSinirlari;
+  if (stream.status() == QDataStream::Ok &&
+    (!Olcu(h) || !Sinirli(olcek) || !Sinirli(x) || !Sinirli(y) || segmentSayisi < 0 ||
+      segmentSayisi > EnCokSegment))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+  }
+  if (stream.status() != QDataStream::Ok)
   {
     return false;
   }
@@ -298,12 +308,20 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   {
     CepheSegmenti s;
     stream >> s.X1 >> s.Y1 >> s.X2 >> s.Y2 >> s.Deger;
+    // Every chain point, scaled and shifted, must lie in the plan's range.
+    const double degerler[9] = { s.X1, s.Y1, s.X2, s.Y2, s.Deger, s.X1 * olcek + x,
+      s.Y1 * olcek + y, s.X2 * olcek + x, s.Y2 * olcek + y };
+    if (!HepsiSinirli(degerler, 9) || !Sinirli(s.Deger * olcek))
+    {
+      stream.setStatus(QDataStream::ReadCorruptData);
+    }
     this->Outline.push_back(s);
   }
   qint64 cepheSayisi = 0;
   stream >> cepheSayisi;
   if (stream.status() != QDataStream::Ok || cepheSayisi < 0)
   {
+    stream.setStatus(QDataStream::ReadCorruptData);
     this->Outline.clear();
     return false;
   }
@@ -397,8 +415,15 @@ void vkiZelvorCepheler::Adopt()
   }
 }
 
+void vkiZelvorCepheler::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
+{
+  for (const vkiZelvorCephe* cephe : this->Cepheler)
+  {
+    cephe->CollectCountedEntries(kayitlar);
+  }
+}
+
 vkiZelvorCepheler* gCepheler()
 {
-  static vkiZelvorCepheler* const cepheler = vkiZelvorCepheler::New();
-  return cepheler;
+  return vkiZelvorProjesi::Current()->GetCepheler();
 }

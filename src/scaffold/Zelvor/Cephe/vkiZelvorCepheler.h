@@ -11,8 +11,8 @@
  * regeneration, Clear and Load replaces the facades entirely: the old ones
  * are deleted with their elements and results.
  *
- * The program-wide collection is gCepheler(). All operations run on the
- * GUI thread.
+ * The program-wide collection is gCepheler(), the current document's. All
+ * operations run on the GUI thread.
  */
 #ifndef vkiZelvorCepheler_h
 #define vkiZelvorCepheler_h
@@ -20,10 +20,12 @@
 #include "Zelvor/Cephe/CepheZinciri.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 
+#include <QSet>
 #include <QVector>
 
 #include <vector>
 
+class KesitKaydi;
 class QDataStream;
 class vkfSpeedyPolyDataMapper;
 class vkiKayitKimlikleri;
@@ -92,6 +94,13 @@ public:
   /// on any failure of the stream or of a facade's record.
   bool Load(QDataStream& stream);
 
+  /// The document the collection belongs to (its facades place its module
+  /// and count uses of its library); null for the current one.
+  void SetProje(vkiZelvorProjesi* belge) { this->Belge = belge; }
+  vkiZelvorProjesi* GetProje() const override { return this->Belge; }
+  /// Every library entry whose use a facade (or a part) counted.
+  void CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const;
+
   /// Exchanges the outline, the chain, the facades and the settings with
   /// another collection, so that a project read into a new collection can
   /// take this one's place. Each collection keeps its mapper and becomes
@@ -117,13 +126,14 @@ private:
   std::vector<std::vector<PlanNoktasi>> CepheNoktalari; // per facade, same index
   vtkPolyData* OutlinePolyData = nullptr;
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
+  vkiZelvorProjesi* Belge = nullptr;
   double BinaYuksekligi = 100.0;
   double Olcek = 1.0;
   double Orijin[2] = { 0.0, 0.0 };
 };
 
-/// The program-wide facade collection, created empty on first use and
-/// alive until the process ends.
+/// The facade collection of the current document, created empty on first
+/// use.
 vkiZelvorCepheler* gCepheler();
 
 #endif

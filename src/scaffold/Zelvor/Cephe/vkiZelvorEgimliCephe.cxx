@@ -10,10 +10,15 @@
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "Proje/vkiZelvorProjesi.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +29,17 @@ namespace
 constexpr double ProbePayi = 100.0;
 // Parts lie this many module lengths apart in the result frame.
 constexpr double SonucAraligi = 1.3;
+
+// Plan distance from p to the segment a-b (x and y only).
+double UzaklikDogruParcasina(const double p[3], const double a[2], const double b[2])
+{
+  const double dx = b[0] - a[0];
+  const double dy = b[1] - a[1];
+  const double l2 = dx * dx + dy * dy;
+  double t = l2 > 0.0 ? ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p[0] - (a[0] + t * dx), p[1] - (a[1] + t * dy));
+}
 }
 
 vkiZelvorEgimliCephe* vkiZelvorEgimliCephe::New()
@@ -73,6 +89,32 @@ void vkiZelvorEgimliCephe::AttachElements()
   {
     parca->AttachElements();
   }
+  this->AttachElementList(this->KendiElemanlari);
+}
+
+void vkiZelvorEgimliCephe::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
+{
+  for (const vkiZelvorCephe* parca : this->Parcalar)
+  {
+    parca->CollectCountedEntries(kayitlar);
+  }
+  vkiZelvorCephe::CollectCountedEntries(kayitlar);
+}
+
+vkiZelvorCephe* vkiZelvorEgimliCephe::PartAt(const double p[3]) const
+{
+  vkiZelvorCephe* enYakin = nullptr;
+  double enKisa = 0.0;
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    const double d = UzaklikDogruParcasina(p, parca->GetP1(), parca->GetP2());
+    if (!enYakin || d < enKisa)
+    {
+      enYakin = parca;
+      enKisa = d;
+    }
+  }
+  return enYakin;
 }
 
 QVector<vkiElemanTaban*>& vkiZelvorEgimliCephe::GetElements()
@@ -89,16 +131,33 @@ QVector<vkiElemanTaban*>& vkiZelvorEgimliCephe::GetElements()
 
 void vkiZelvorEgimliCephe::AddElement(vkiElemanTaban* eleman)
 {
-  if (eleman)
+  if (!eleman)
   {
-    this->KendiElemanlari.append(eleman);
-    vkiZelvorCephe::AddElement(eleman);
+    return;
   }
+  // An element goes to the part at its position: the part saves it, builds
+  // it into its bar model and deletes it with its own.
+  double p[3];
+  eleman->GetBaslangicNoktasi(p);
+  if (vkiZelvorCephe* parca = this->PartAt(p))
+  {
+    parca->AddElement(eleman);
+    this->Elemanlar.append(eleman);
+    this->Modified();
+    return;
+  }
+  this->KendiElemanlari.append(eleman);
+  vkiZelvorCephe::AddElement(eleman);
 }
 
 bool vkiZelvorEgimliCephe::RemoveElement(vkiElemanTaban* eleman)
 {
-  if (!this->KendiElemanlari.removeOne(eleman))
+  bool vardi = this->KendiElemanlari.removeOne(eleman);
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    vardi = parca->RemoveElement(eleman) || vardi;
+  }
+  if (!vardi)
   {
     return false;
   }
@@ -137,7 +196,7 @@ EgimliCepheOlculeri vkiZelvorEgimliCephe::GetOlculer() const
   o.P2 = { this->P2[0], this->P2[1] };
   o.Yukselti = this->Yukselti;
   o.DuvarUzakligi = this->DuvarUzakligi;
-  o.ModulBoyu = gModul()->GetG();
+  o.ModulBoyu = this->Proje().GetModul()->GetG();
   o.ReferansUzakligi = this->ReferansUzaklik;
   o.ModulAraligi = this->ModulAraligi;
   o.Disari = this->Disari;
@@ -163,7 +222,7 @@ bool vkiZelvorEgimliCephe::IsInside(double x, double y) const
 
 void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
 {
-  const double g = gModul()->GetG();
+  const double g = this->Proje().GetModul()->GetG();
   const double w = this->DuvarUzakligi;
   vkiZelvorCephe* parca = vkiZelvorCephe::New();
   parca->SetMapper(this->Mapper);
@@ -193,7 +252,7 @@ void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
 int vkiZelvorEgimliCephe::Analyse()
 {
   using Model = vkiZelvorCepheAnaliz::Model;
-  const double g = gModul()->GetG();
+  const double g = this->Proje().GetModul()->GetG();
   std::vector<std::pair<vkiZelvorCephe*, std::unique_ptr<Model>>> modeller;
   for (int i = 0; i < this->Parcalar.size(); ++i)
   {
@@ -272,7 +331,9 @@ void vkiZelvorEgimliCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) co
   {
     parca->Save(stream, ids);
   }
-  stream << static_cast<qint64>(0);
+  // The closing count: the elements held by the sloped facade itself, 0
+  // when it holds none (as every file of a facade with parts has it).
+  SaveElementList(stream, ids, this->KendiElemanlari);
 }
 
 bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
@@ -280,6 +341,10 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   this->LoadHead(stream);
   stream >> this->MerdivenMakrosu;
   stream >> this->Yukselti >> this->ModulAraligi >> this->Disari;
+  if (!DegerSinirlari::Sinirli(this->Yukselti) || !DegerSinirlari::Sinirli(this->ModulAraligi))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
+  }
   qint64 sayi = 0;
   stream >> sayi;
   this->ClearElements(false);
@@ -305,9 +370,12 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
     this->Parcalar.push_back(parca);
     ok = parca->Load(stream);
   }
-  qint64 son = 0;
-  stream >> son;
-  ok = ok && stream.status() == QDataStream::Ok;
+  ok = ok && this->LoadElementList(stream, this->KendiElemanlari) &&
+    stream.status() == QDataStream::Ok;
+  for (vkiElemanTaban* e : this->KendiElemanlari)
+  {
+    e->SetModul(this);
+  }
   if (!ok)
   {
     this->ClearElements(false);

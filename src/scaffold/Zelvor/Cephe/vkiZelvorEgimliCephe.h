@@ -8,8 +8,9 @@
  * the left of P1->P2. Each part is a plain facade of one module column over
  * one chord of the scaffold ellipse; the parts own their elements and their
  * results. The sloped facade's element list is every part's elements, read
- * afresh from the parts whenever it is asked for, plus elements added to
- * the sloped facade itself, which it owns. Each part is analysed as its own
+ * afresh from the parts whenever it is asked for, plus the elements held by
+ * the sloped facade itself (only while it has no parts: an element added to
+ * a sloped facade with parts goes to the part nearest to its start point). Each part is analysed as its own
  * bar model, the parts lying side by side in the result frame, and the
  * sloped facade lists all their results with numbers unique over it.
  */
@@ -52,8 +53,13 @@ public:
   void GetModuleCounts(int& satir, int& sutun) const override;
   /// Marks every part, then the sloped facade.
   void Modified() override;
+  /// To the part nearest to the element's start point; without parts, to
+  /// the sloped facade itself.
   void AddElement(vkiElemanTaban* eleman) override;
   bool RemoveElement(vkiElemanTaban* eleman) override;
+  void CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const override;
+  /// The part whose line passes nearest to the plan point; null without parts.
+  vkiZelvorCephe* PartAt(const double p[3]) const;
 
   /// Lays the parts (build) or only counts them along the arc; in build
   /// mode the column count becomes the number made. Returns the count.
@@ -70,7 +76,8 @@ public:
   int RunAnalysis() override;
 
   /// The sloped-facade record: the facade settings, rise, module gap,
-  /// outward flag and the parts' facade records.
+  /// outward flag, the parts' facade records and, in the closing count, the
+  /// elements the sloped facade holds itself (0 with none).
   void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const override;
   /// Reads the record after its tag, id and line; the parts are read as
   /// facades. False, with no parts, on a damaged record.

@@ -2,14 +2,12 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
-#include "Proje/vkiGenelNesneler.h"
 #include "analysis/vkiKesit.h"
 
 #include <QDataStream>
-#include <QIODevice>
 
 #include <cmath>
 #include <memory>
@@ -18,27 +16,6 @@ using vkiElemanlarZelvor::ZelvorModulu;
 
 namespace
 {
-// The program-wide values a module record reads and its reader uses.
-struct GenelDegerler
-{
-  QVector<KesitKaydi*> Kesitler;
-  KesitKaydi* Ankraj;
-  double Mesafe;
-  int AyakAtimModu;
-
-  static GenelDegerler Simdiki()
-  {
-    return { gKesitler, gAnkrajKesiti, gAnkrajGirmeMesafesi, gAyakAtimModu };
-  }
-  void Kur() const
-  {
-    gKesitler = this->Kesitler;
-    gAnkrajKesiti = this->Ankraj;
-    gAnkrajGirmeMesafesi = this->Mesafe;
-    gAyakAtimModu = this->AyakAtimModu;
-  }
-};
-
 // The flange section follows the main section of the module read.
 void SizeFlangeSection(ZelvorModulu& m)
 {
@@ -48,33 +25,20 @@ void SizeFlangeSection(ZelvorModulu& m)
     m.GetFlangeSectionRecord()->GetKesit()->SetYariCap(2.5 * ana->GetKesit()->GetYariCap());
   }
 }
-
-QDataStream& Configure(QDataStream& s, const QDataStream& like)
-{
-  s.setVersion(like.version());
-  s.setFloatingPointPrecision(like.floatingPointPrecision());
-  return s;
-}
 }
 
-ModulBloguOkumasi::ModulBloguOkumasi(QDataStream& stream)
+ModulBloguOkumasi::ModulBloguOkumasi(QDataStream& stream, vkiZelvorProjesi& belge)
   : Stream(stream)
+  , Belge(belge)
 {
-}
-
-ModulBloguOkumasi::~ModulBloguOkumasi()
-{
-  if (!this->Committed)
-  {
-    qDeleteAll(this->Kayitlar); // never listed, so nobody else holds them
-  }
 }
 
 bool ModulBloguOkumasi::Read()
 {
   qint64 ankraj = 0;
-  this->Stream >> this->Mesafe >> ankraj;
-  if (!Ok(this->Stream) || !std::isfinite(this->Mesafe) || !this->ReadEntries())
+  double mesafe = 0.0;
+  this->Stream >> mesafe >> ankraj;
+  if (!Ok(this->Stream) || !std::isfinite(mesafe) || !this->ReadEntries())
   {
     return Bozuk(this->Stream);
   }
@@ -83,7 +47,8 @@ bool ModulBloguOkumasi::Read()
   {
     return Bozuk(this->Stream); // an anchor entry the file does not define
   }
-  this->Ankraj = ankraj != 0 ? it->second : nullptr;
+  this->Belge.AnkrajGirmeMesafesi = mesafe;
+  this->Belge.AnkrajKesiti = ankraj != 0 ? it->second : nullptr;
   return this->ReadModule();
 }
 
@@ -111,64 +76,21 @@ bool ModulBloguOkumasi::ReadEntries()
     }
     kayit->KullanimiArtir(); // the library's use
     this->Entries[anahtar] = kayit.get();
-    this->Kayitlar.append(kayit.release());
+    this->Belge.Kesitler.append(kayit.release());
   }
   return false; // no module record
 }
 
 bool ModulBloguOkumasi::ReadModule()
 {
-  QIODevice* device = this->Stream.device();
-  const qint64 bas = device->pos();
-  // The module record is read into a scratch module with what was read in
-  // place of the program-wide values its reader uses; they come back after.
-  const GenelDegerler eski = GenelDegerler::Simdiki();
-  GenelDegerler{ this->Kayitlar, this->Ankraj, this->Mesafe, gAyakAtimModu }.Kur();
-  bool ok = false;
-  {
-    std::unique_ptr<ZelvorModulu> modul(ZelvorModulu::New());
-    ZelvorModuluKaydi kayit(*modul);
-    ok = kayit.ReadHeader(this->Stream) && kayit.ReadBody(this->Stream, this->Entries);
-  }
-  eski.Kur();
-  if (!ok)
+  // The document's module, fresh and empty, uses the document's library,
+  // anchor settings and foot-plate mode, all read above.
+  ZelvorModulu* modul = this->Belge.GetModul();
+  ZelvorModuluKaydi kayit(*modul);
+  if (!kayit.ReadHeader(this->Stream) || !kayit.ReadBody(this->Stream, this->Entries))
   {
     return false;
   }
-  const qint64 son = device->pos();
-  device->seek(bas);
-  this->ModulKaydi = device->read(son - bas);
-  return device->pos() == son;
-}
-
-bool ModulBloguOkumasi::Commit()
-{
-  ZelvorModulu* modul = gModul();
-  // The module lets go of its members and section records while the old
-  // library still lists their entries, so their uses are counted down.
-  modul->Clear();
-  modul->Rebuild(false);
-  modul->SetSectionRecord(nullptr, true);
-  modul->SetPlateSectionRecord(nullptr, true);
-  const QVector<KesitKaydi*> eskiler = gKesitler;
-  gKesitler = this->Kayitlar;
-  gAnkrajGirmeMesafesi = this->Mesafe;
-  gAnkrajKesiti = this->Ankraj;
-  this->Committed = true;
-  for (KesitKaydi* kayit : eskiler)
-  {
-    // The library's use ends. An entry that a file gave that use is left
-    // with no user at 0, which the count rule would keep for ever.
-    if (!KesitKaydi::KullanimiAzalt(kayit) && kayit->KullanimSayisi <= 0)
-    {
-      delete kayit;
-    }
-  }
-
-  QDataStream s(this->ModulKaydi);
-  Configure(s, this->Stream);
-  ZelvorModuluKaydi kayit(*modul);
-  const bool ok = kayit.ReadHeader(s) && kayit.ReadBody(s, this->Entries);
   SizeFlangeSection(*modul);
-  return ok;
+  return true;
 }

@@ -4,6 +4,7 @@
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
@@ -12,11 +13,8 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
-#include "Zelvor/Islem/vkfProcessHandler.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanTaban.h"
-#include "Proje/vkiGenelNesneler.h"
 
 #include <QDataStream>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
@@ -33,10 +31,11 @@ bool Is(const vkiElemanTaban* e, const char* sinif)
 }
 }
 
-ProjeOkumasi::ProjeOkumasi(QDataStream& stream, ModulBloguOkumasi& modul)
+ProjeOkumasi::ProjeOkumasi(
+  QDataStream& stream, vkiZelvorProjesi& belge, const ModulBloguOkumasi& modul)
   : Stream(stream)
+  , Belge(belge)
   , Modul(modul)
-  , Degerler(gProjeDegerleri)
 {
 }
 
@@ -49,12 +48,13 @@ bool ProjeOkumasi::Read()
   {
     this->Stream >> this->IzgaraMetinleri[0] >> this->IzgaraMetinleri[1] >> this->IzgaraMetinleri[2];
   }
-  if (!Ok(this->Stream) || !this->Degerler.Read(this->Stream) || !this->ReadSectionPairs() ||
-    !this->ReadCollection())
+  if (!Ok(this->Stream) || !this->Belge.Degerler.Read(this->Stream) ||
+    !this->ReadSectionPairs() || !this->ReadCollection())
   {
     return Bozuk(this->Stream);
   }
-  for (vkiZelvorCephe* cephe : this->Cepheler->GetFacades())
+  const QVector<vkiZelvorCephe*>& cepheler = this->Belge.GetCepheler()->GetFacades();
+  for (vkiZelvorCephe* cephe : cepheler)
   {
     for (vkiElemanTaban* e : cephe->GetElements())
     {
@@ -66,6 +66,10 @@ bool ProjeOkumasi::Read()
       e->SetKilitli(false);
       e->GetModelTime().Modified();
     }
+  }
+  for (vkiZelvorCephe* cephe : cepheler)
+  {
+    cephe->AttachElements();
   }
   return true;
 }
@@ -111,19 +115,18 @@ bool ProjeOkumasi::ReadCollection()
     {
       continue;
     }
-    if (this->Cepheler)
+    if (this->KoleksiyonOkundu)
     {
       return false;
     }
-    this->Cepheler.reset(vkiZelvorCepheler::New());
-    // Facades and their parts get the program's mapper when they are made.
-    this->Cepheler->SetMapper(gCepheler()->GetMapper());
-    if (!this->Cepheler->Load(this->Stream))
+    this->KoleksiyonOkundu = true;
+    // Facades and their parts get the collection's mapper when they are made.
+    if (!this->Belge.GetCepheler()->Load(this->Stream))
     {
       return false;
     }
   }
-  return this->Cepheler != nullptr;
+  return this->KoleksiyonOkundu;
 }
 
 bool ProjeOkumasi::Relink(vkiElemanTaban* e) const
@@ -134,10 +137,10 @@ bool ProjeOkumasi::Relink(vkiElemanTaban* e) const
   }
   if (Is(e, vkiElemanZelvorFlans::StaticClassName()))
   {
-    e->SetKesitRaw(gModul()->GetFlangeSectionRecord()->GetKesit());
+    e->SetKesitRaw(this->Belge.GetModul()->GetFlangeSectionRecord()->GetKesit());
     return true;
   }
-  const KesitKaydi* kayit = this->Modul.GetAnchorEntry();
+  const KesitKaydi* kayit = this->Belge.AnkrajKesiti;
   if (!Is(e, vkiElemanZelvorAnkraj::StaticClassName()))
   {
     const qint64 id = e->GetKayitliKesitKimligi();
@@ -153,32 +156,19 @@ bool ProjeOkumasi::Relink(vkiElemanTaban* e) const
   return true;
 }
 
-bool ProjeOkumasi::Commit(vkfLineMapper* mapper)
+void ProjeOkumasi::ApplyGrid(vkfLineMapper* mapper) const
 {
-  // No undo entry may outlive the elements it names.
-  vkfProcessHandler::ClearAllHistories();
-  gCepheler()->Swap(*this->Cepheler);
-  this->Cepheler.reset(); // the old facades go while the old library lists their entries
-  if (!this->Modul.Commit())
+  if (!mapper)
   {
-    return false;
+    return;
   }
-  gProjeDegerleri = this->Degerler;
-  if (mapper)
+  mapper->ClearGrids();
+  if (this->Izgara)
   {
-    mapper->ClearGrids();
-    if (this->Izgara)
-    {
-      auto* izgara = new vkfLineGrid;
-      mapper->InsertGrid(izgara);
-      izgara->SetSpacingTexts(this->IzgaraMetinleri[0], this->IzgaraMetinleri[1],
-        this->IzgaraMetinleri[2]);
-      izgara->SetColor(0, 0, 0, 1);
-    }
+    auto* izgara = new vkfLineGrid;
+    mapper->InsertGrid(izgara);
+    izgara->SetSpacingTexts(
+      this->IzgaraMetinleri[0], this->IzgaraMetinleri[1], this->IzgaraMetinleri[2]);
+    izgara->SetColor(0, 0, 0, 1);
   }
-  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
-  {
-    cephe->AttachElements();
-  }
-  return true;
 }

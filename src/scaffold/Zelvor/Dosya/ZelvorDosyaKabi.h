@@ -6,27 +6,50 @@
  *          stream).
  *
  * Pack and Unpack work on bytes in memory; Unpack trusts nothing (the digest
- * guards against damage, not against crafted files): a compressed length
- * that zlib could not reach from the bytes given is refused before any
- * memory is taken for it.
+ * guards against damage, not against crafted files): a stated length beyond
+ * what a project can be, or that zlib could not reach from the bytes given,
+ * is refused before any memory is taken for it, and the stream is inflated
+ * into the stated length only, never beyond it.
+ *
+ * Reading a file takes about its size plus the stated payload: the file is
+ * read once, the digest and the inflation work on those bytes in place.
  */
 #ifndef ZelvorDosyaKabi_h
 #define ZelvorDosyaKabi_h
 
 #include <QByteArray>
+#include <QString>
 
 class ZelvorDosyaKabi
 {
 public:
   /// Length of the digest at the head of a file.
   static const int DigestBytes = 64;
+  /// The largest payload taken. A project of thousands of elements on
+  /// dozens of facades takes a few megabytes; 256 MiB is far beyond.
+  static const qint64 MaxPayloadBytes = qint64(256) << 20;
+  /// The largest file taken: the compressed payload is never much larger
+  /// than the payload itself.
+  static const qint64 MaxFileBytes = MaxPayloadBytes + (qint64(1) << 20);
 
   /// The file's bytes for a payload: digest, then the compressed payload.
   static QByteArray Pack(const QByteArray& payload);
   /// The payload of a file's bytes. False for a file shorter than the
-  /// digest, a digest that does not match, or compressed bytes that do not
-  /// give back a non-empty payload of exactly their stated length.
+  /// digest, a digest that does not match, a stated length of 0 or beyond
+  /// MaxPayloadBytes, or compressed bytes that do not give back exactly
+  /// their stated length.
   static bool Unpack(const QByteArray& file, QByteArray& payload);
+
+  enum class Okuma
+  {
+    Tamam,     ///< the payload was read
+    Acilamadi, ///< missing, not a regular file, or cannot be read
+    Bozuk      ///< too large, or not a valid container
+  };
+  /// Reads a file and unpacks it. Anything other than a regular file is
+  /// refused before a byte is read, a file beyond MaxFileBytes before it is
+  /// read.
+  static Okuma ReadFile(const QString& fileName, QByteArray& payload);
 };
 
 #endif

@@ -11,9 +11,10 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanKaydi.h"
-#include "Proje/vkiGenelNesneler.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "analysis/vkiKayitKimlikleri.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include <QDataStream>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ int IndexOf(const Liste& liste, const vkiElemanTaban* e)
 }
 
 void WriteMember(QDataStream& s, const ModulBaglantiKodu& kodlar, const vkiElemanZelvorTemel* uye,
-  vkiKayitKimlikleri& ids)
+  vkiKayitKimlikleri& ids, const QVector<KesitKaydi*>& kutuphane)
 {
   const vkiElemanTaban* bas = uye->GetBaslangicUcElemani();
   const vkiElemanTaban* son = uye->GetBitisUcElemani();
@@ -70,7 +71,7 @@ void WriteMember(QDataStream& s, const ModulBaglantiKodu& kodlar, const vkiElema
   {
     s << kodlar.Code(bas) << kodlar.Code(son);
   }
-  s << ZelvorModuluKaydi::EntryId(FindSectionRecord(uye->GetKesit()), ids);
+  s << ZelvorModuluKaydi::EntryId(FindSectionRecord(kutuphane, uye->GetKesit()), ids, kutuphane);
   WriteZeroExtended(s, JointType(uye));
   WriteZeroExtended(s, uye->GetDurum());
   if (!flanslar)
@@ -105,9 +106,12 @@ void WriteAnchor(QDataStream& s, const ModulBaglantiKodu& kodlar, const vkiElema
 
 void ZelvorModuluKaydi::Write(const ZelvorModulu& m, QDataStream& s, vkiKayitKimlikleri& ids)
 {
+  const vkiZelvorProjesi& belge = m.Proje();
+  const QVector<KesitKaydi*>& kutuphane = belge.Kesitler;
   s << QString::fromLatin1(Tag()) << ids.Kimlik(&m);
   s << m.GetH() << m.GetW() << m.GetG();
-  s << EntryId(m.GetSectionRecord(), ids) << EntryId(m.GetPlateSectionRecord(), ids);
+  s << EntryId(m.GetSectionRecord(), ids, kutuphane)
+    << EntryId(m.GetPlateSectionRecord(), ids, kutuphane);
 
   const auto& baglanti = m.GetConnectionFlanges();
   const int seviyeler = static_cast<int>(baglanti.size() / 4);
@@ -128,7 +132,7 @@ void ZelvorModuluKaydi::Write(const ZelvorModulu& m, QDataStream& s, vkiKayitKim
   WriteSignExtended(s, static_cast<int>(m.GetMembers().size()));
   for (const vkiElemanZelvorTemel* uye : m.GetMembers())
   {
-    WriteMember(s, kodlar, uye, ids);
+    WriteMember(s, kodlar, uye, ids, kutuphane);
   }
 
   WriteSignExtended(s, static_cast<int>(m.GetAnchors().size()));
@@ -160,14 +164,15 @@ void ZelvorModuluKaydi::Write(const ZelvorModulu& m, QDataStream& s, vkiKayitKim
       s << boyut[i];
     }
   }
-  WriteZeroExtended(s, gAyakAtimModu);
+  WriteZeroExtended(s, belge.AyakAtimModu);
   s << QVector<QString>(m.GetMemberRules().begin(), m.GetMemberRules().end());
   s << qint64(0) << qint64(0);
 }
 
-qint64 ZelvorModuluKaydi::EntryId(const KesitKaydi* kayit, vkiKayitKimlikleri& ids)
+qint64 ZelvorModuluKaydi::EntryId(
+  const KesitKaydi* kayit, vkiKayitKimlikleri& ids, const QVector<KesitKaydi*>& kutuphane)
 {
-  return kayit && gKesitler.contains(const_cast<KesitKaydi*>(kayit)) ? ids.Kimlik(kayit) : 0;
+  return kayit && kutuphane.contains(const_cast<KesitKaydi*>(kayit)) ? ids.Kimlik(kayit) : 0;
 }
 
 ZelvorModuluKaydi::ZelvorModuluKaydi(ZelvorModulu& m)
@@ -181,7 +186,7 @@ bool ZelvorModuluKaydi::ReadHeader(QDataStream& s)
   double w = 0;
   double g = 0;
   s >> h >> w >> g >> this->AnaKayit >> this->AyakSacKayit;
-  if (!Ok(s) || !std::isfinite(h) || !std::isfinite(w) || !std::isfinite(g))
+  if (!Ok(s) || !DegerSinirlari::Olcu(h) || !DegerSinirlari::Olcu(w) || !DegerSinirlari::Olcu(g))
   {
     return Bozuk(s);
   }

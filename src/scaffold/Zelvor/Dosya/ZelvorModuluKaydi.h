@@ -19,6 +19,7 @@
 #ifndef ZelvorModuluKaydi_h
 #define ZelvorModuluKaydi_h
 
+#include <QVector>
 #include <QtGlobal>
 
 #include <map>
@@ -50,14 +51,16 @@ public:
   static const char* Tag() { return "ZelvorModulu"; }
 
   /// Writes the tag, the module's id and the record. Section records are
-  /// written as ids of the write's table; one not in the library is 0.
+  /// written as ids of the write's table; one not in the module's document's
+  /// library is 0.
   static void Write(
     const vkiElemanlarZelvor::ZelvorModulu& m, QDataStream& stream, vkiKayitKimlikleri& ids);
 
   /// The id under which a library entry is written: an id of the write's
   /// table when the library lists the entry (only listed entries are
   /// written), else 0, none.
-  static qint64 EntryId(const KesitKaydi* kayit, vkiKayitKimlikleri& ids);
+  static qint64 EntryId(
+    const KesitKaydi* kayit, vkiKayitKimlikleri& ids, const QVector<KesitKaydi*>& kutuphane);
 
   /// A reader for the module; the module must outlive it.
   explicit ZelvorModuluKaydi(vkiElemanlarZelvor::ZelvorModulu& m);

@@ -1,6 +1,7 @@
 #include "Zelvor/Dosya/ZelvorModuluOkuyucu.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
@@ -9,6 +10,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 
 #include <QDataStream>
@@ -36,7 +38,13 @@ const qint64 MaxLevels = 10000;
 bool ReadPoint(QDataStream& s, double p[3])
 {
   s >> p[0] >> p[1] >> p[2];
-  return Ok(s) && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+  return Ok(s) && DegerSinirlari::HepsiSinirli(p, 3);
+}
+
+// Loading mode: 1 all loads, 2 dead load only.
+bool Durum(int durum)
+{
+  return durum == 1 || durum == 2;
 }
 
 // A point rounded to whole centimetres, halves away from zero: two points
@@ -93,21 +101,26 @@ bool ZelvorModuluOkuyucu::Levels()
     return Bozuk(this->S);
   }
   const double h = this->M.GetH();
+  double enYuksek = h;
+  std::vector<double> zler;
+  zler.reserve(static_cast<size_t>(n));
   for (qint64 i = 0; i < n; ++i)
   {
     double z = 0;
     this->S >> z;
-    // A level can stand above H when the height was lowered after it was
-    // made; it is restored as written.
-    this->M.SetH(std::max(h, z));
-    const bool eklendi = Ok(this->S) && std::isfinite(z) && this->M.AddConnectionLevel(z);
-    this->M.SetH(h);
-    if (!eklendi)
+    if (!Ok(this->S) || !DegerSinirlari::Olcu(z))
     {
       return Bozuk(this->S);
     }
+    zler.push_back(z);
+    enYuksek = std::max(enYuksek, z);
   }
-  return true;
+  // A level can stand above H when the height was lowered after it was
+  // made; it is restored as written.
+  this->M.SetH(enYuksek);
+  const bool eklendi = this->M.AddConnectionLevels(zler);
+  this->M.SetH(h);
+  return eklendi || Bozuk(this->S);
 }
 
 bool ZelvorModuluOkuyucu::OtherFlanges()
@@ -202,6 +215,10 @@ bool ZelvorModuluOkuyucu::Member()
   }
   ReadLow32(this->S, birlesim);
   ReadLow32(this->S, durum);
+  if (birlesim < 0 || birlesim > 3 || !Durum(durum))
+  {
+    return false;
+  }
   if (variant == FlanslarArasi)
   {
     // A member between flanges stands on two rebuilt flanges; one that
@@ -217,7 +234,7 @@ bool ZelvorModuluOkuyucu::Member()
   }
   double donme = 0;
   this->S >> donme;
-  if (!Ok(this->S) || !std::isfinite(donme))
+  if (!Ok(this->S) || !DegerSinirlari::Sinirli(donme, DegerSinirlari::Donme))
   {
     return false;
   }
@@ -267,7 +284,7 @@ bool ZelvorModuluOkuyucu::Anchor()
   int durum = 1;
   ReadLow32(this->S, birlesim);
   ReadLow32(this->S, durum);
-  if (!Ok(this->S) || (variant == FlanslarArasi && !dayanak))
+  if (!Ok(this->S) || !Durum(durum) || (variant == FlanslarArasi && !dayanak))
   {
     return false;
   }
@@ -388,13 +405,17 @@ bool ZelvorModuluOkuyucu::Settings()
     {
       this->S >> v;
     }
+    if (!DegerSinirlari::HepsiSinirli(boyut, 5))
+    {
+      return Bozuk(this->S);
+    }
     this->M.SetPlateSize(boyut);
   }
   else
   {
     this->M.ClearPlateSize();
   }
-  ReadLow32(this->S, gAyakAtimModu);
+  ReadLow32(this->S, this->M.Proje().AyakAtimModu);
   QStringList kurallar;
   if (!ReadStringList(this->S, kurallar) ||
     kurallar.size() != static_cast<int>(this->M.GetMembers().size()))

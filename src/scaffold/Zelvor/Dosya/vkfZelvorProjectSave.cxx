@@ -9,8 +9,8 @@
 #include "Zelvor/Dosya/ProjeOkumasi.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
-#include "Zelvor/Modul/VarsayilanKatalog.h"
-#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "Proje/vkiZelvorProjesi.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -94,21 +94,15 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
 
 bool vkfZelvorProjectSave::ReadContainer()
 {
-  QFile file(this->FileName);
-  if (!file.open(QIODevice::ReadOnly))
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload))
   {
-    return this->Fail(CannotCreate());
+    case ZelvorDosyaKabi::Okuma::Tamam:
+      return true;
+    case ZelvorDosyaKabi::Okuma::Acilamadi:
+      return this->Fail(CannotCreate());
+    default:
+      return this->Fail(Damaged());
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-  {
-    return this->Fail(CannotCreate());
-  }
-  if (!ZelvorDosyaKabi::Unpack(bytes, this->Payload))
-  {
-    return this->Fail(Damaged());
-  }
-  return true;
 }
 
 bool vkfZelvorProjectSave::WriteContainer()
@@ -126,16 +120,21 @@ bool vkfZelvorProjectSave::WriteContainer()
 
 // --- Module block -----------------------------------------------------------------
 
-void vkfZelvorProjectSave::WriteModuleBlock()
+bool vkfZelvorProjectSave::AcceptRead(vkiZelvorProjesi&)
+{
+  return true;
+}
+
+void vkfZelvorProjectSave::WriteModuleBlock(vkiZelvorProjesi& belge)
 {
   QDataStream& s = this->Stream;
-  s << ModuleMagic() << ModuleVersion() << gAnkrajGirmeMesafesi
-    << ZelvorModuluKaydi::EntryId(gAnkrajKesiti, this->Ids);
-  for (const KesitKaydi* kayit : gKesitler)
+  s << ModuleMagic() << ModuleVersion() << belge.AnkrajGirmeMesafesi
+    << ZelvorModuluKaydi::EntryId(belge.AnkrajKesiti, this->Ids, belge.Kesitler);
+  for (const KesitKaydi* kayit : belge.Kesitler)
   {
     kayit->Write(s, this->Ids);
   }
-  ZelvorModuluKaydi::Write(*gModul(), s, this->Ids);
+  ZelvorModuluKaydi::Write(*belge.GetModul(), s, this->Ids);
 }
 
 bool vkfZelvorProjectSave::CheckHeader(const QString& expectedMagic,
@@ -156,7 +155,27 @@ bool vkfZelvorProjectSave::CheckHeader(const QString& expectedMagic,
   return version == expectedVersion || this->Fail(otherVersion(version));
 }
 
+namespace
+{
+// A document to read a file into: it keeps what the file does not store
+// from the target (the module's wall distance, the values not in the file)
+// and draws with the target's mappers.
+std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef)
+{
+  auto yeni = std::make_unique<vkiZelvorProjesi>();
+  yeni->Degerler = hedef.Degerler;
+  yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
+  yeni->GetCepheler()->SetMapper(hedef.GetCepheler()->GetMapper());
+  return yeni;
+}
+}
+
 bool vkfZelvorProjectSave::ModuleBlock()
+{
+  return this->ModuleBlock(*vkiZelvorProjesi::Current());
+}
+
+bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
 {
   if (!this->IsOpen)
   {
@@ -164,7 +183,7 @@ bool vkfZelvorProjectSave::ModuleBlock()
   }
   if (this->Mode == WriteMode)
   {
-    this->WriteModuleBlock();
+    this->WriteModuleBlock(belge);
     return this->WriteContainer();
   }
   if (this->Mode != ReadMode ||
@@ -172,17 +191,20 @@ bool vkfZelvorProjectSave::ModuleBlock()
   {
     return false;
   }
-  ModulBloguOkumasi okuma(this->Stream);
-  if (!okuma.Read() || !this->Stream.atEnd())
+  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge);
+  ModulBloguOkumasi okuma(this->Stream, *yeni);
+  if (!okuma.Read() || !this->Stream.atEnd() || !this->AcceptRead(*yeni))
   {
     return this->Fail(Damaged());
   }
-  return okuma.Commit() || this->Fail(Damaged());
+  yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
+  belge.TakeModule(*yeni);
+  return true; // the old module and library go with the reading's document
 }
 
 // --- Project file -------------------------------------------------------------------
 
-void vkfZelvorProjectSave::WriteProject(vkfLineMapper* mapper)
+void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper)
 {
   QDataStream& s = this->Stream;
   s << ProjectMagic() << ProjectVersion();
@@ -193,10 +215,10 @@ void vkfZelvorProjectSave::WriteProject(vkfLineMapper* mapper)
   {
     s << grid->GetXText() << grid->GetYText() << grid->GetZText();
   }
-  gProjeDegerleri.Write(s);
+  belge.Degerler.Write(s);
   // Only entries with a section and a material have a record in the file.
   QVector<const KesitKaydi*> kayitlar;
-  for (const KesitKaydi* kayit : gKesitler)
+  for (const KesitKaydi* kayit : belge.Kesitler)
   {
     if (kayit->GetKesit() && kayit->GetMalzeme())
     {
@@ -208,10 +230,15 @@ void vkfZelvorProjectSave::WriteProject(vkfLineMapper* mapper)
   {
     s << this->Ids.Kimlik(kayit) << this->Ids.Kimlik(kayit->GetKesit());
   }
-  gCepheler()->Save(s, this->Ids);
+  belge.GetCepheler()->Save(s, this->Ids);
 }
 
 bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
+{
+  return this->ProjectFile(*vkiZelvorProjesi::Current(), mapper);
+}
+
+bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* mapper)
 {
   if (!this->IsOpen)
   {
@@ -219,8 +246,8 @@ bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
   }
   if (this->Mode == WriteMode)
   {
-    this->WriteModuleBlock();
-    this->WriteProject(mapper);
+    this->WriteModuleBlock(belge);
+    this->WriteProject(belge, mapper);
     return this->WriteContainer();
   }
   if (this->Mode != ReadMode)
@@ -232,7 +259,8 @@ bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
   {
     return this->Fail(NotAProject());
   }
-  ModulBloguOkumasi modul(this->Stream);
+  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge);
+  ModulBloguOkumasi modul(this->Stream, *yeni);
   if (!modul.Read())
   {
     return this->Fail(Damaged());
@@ -241,10 +269,13 @@ bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
   {
     return false;
   }
-  ProjeOkumasi proje(this->Stream, modul);
-  if (!proje.Read())
+  ProjeOkumasi proje(this->Stream, *yeni, modul);
+  if (!proje.Read() || !this->AcceptRead(*yeni))
   {
     return this->Fail(Damaged());
   }
-  return proje.Commit(mapper) || this->Fail(Damaged());
+  yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
+  belge.Swap(*yeni);
+  proje.ApplyGrid(mapper);
+  return true; // the old project goes with the reading's document
 }

@@ -17,9 +17,12 @@
  * operation returns false with an error text before anyone can say "saved".
  *
  * Reading changes nothing until everything has been read: the file goes
- * into new objects, which replace the program-wide ones only on success.
- * Every read is checked; a file that is not one this program writes is
- * refused with "Dosya yanlış veya bozuk!" whatever its bytes.
+ * into a new document (vkiZelvorProjesi), which is checked completely and
+ * only then exchanged with the target document (a project) or gives it its
+ * module, library and anchor settings (a module file); nothing that can
+ * fail comes after that exchange. Every read is checked; a file that is not
+ * one this program writes is refused with "Dosya yanlış veya bozuk!"
+ * whatever its bytes, and the target document stays as it was.
  *
  * Ids inside a file count objects in the order they are written, so two
  * writes of the same model give the same bytes.
@@ -40,6 +43,7 @@
 
 class QSaveFile;
 class vkfLineMapper;
+class vkiZelvorProjesi;
 
 class vkfZelvorProjectSave
 {
@@ -55,19 +59,23 @@ public:
   /// prepares writing it. False, with the error text set, when the file
   /// cannot be opened, created or unpacked.
   bool Open(const QString& fileName, int mode);
-  /// Mode 2: writes the module block as the whole file. Mode 1: reads it
-  /// into gModul, gKesitler, gAnkrajKesiti and gAnkrajGirmeMesafesi; a
-  /// refused block changes nothing. False with the error text on failure.
+  /// ModuleBlock and ProjectFile of the current document.
   bool ModuleBlock();
+  bool ProjectFile(vkfLineMapper* mapper);
+  /// Mode 2: writes the document's module block as the whole file. Mode 1:
+  /// reads it; on success the file's module, library and anchor settings
+  /// replace the document's (entries its facades still use stay listed
+  /// after the file's). A refused block changes nothing. False with the
+  /// error text on failure.
+  bool ModuleBlock(vkiZelvorProjesi& belge);
   /// Mode 2: writes the whole project: the module block, the project
   /// values, the section pairs, the facade collection and the texts of the
   /// mapper's first grid ("no grid" without a mapper or a grid). Mode 1:
-  /// reads one; on success it replaces the module, library, anchor
-  /// settings, project values and facades (every facade then needs
-  /// analysis), clears every undo history, and with a mapper replaces its
-  /// grids by the file's grid, if any. A refused file changes nothing.
-  /// False with the error text on failure.
-  bool ProjectFile(vkfLineMapper* mapper);
+  /// reads one; on success the document read takes the document's place
+  /// (every facade then needs analysis, the undo history is empty, the
+  /// mappers stay), and with a mapper its grids become the file's grid, if
+  /// any. A refused file changes nothing. False with the error text.
+  bool ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
 
@@ -97,11 +105,14 @@ protected:
   /// Packs the payload written, writes it to the target's temporary file
   /// and puts it in the target's place. False (error text set) on failure.
   virtual bool WriteContainer();
+  /// The last check of a document read completely from a file, before it
+  /// replaces anything; false refuses the file. Accepts every document.
+  virtual bool AcceptRead(vkiZelvorProjesi& okunan);
 
 private:
   bool Fail(const QString& text);
-  void WriteModuleBlock();
-  void WriteProject(vkfLineMapper* mapper);
+  void WriteModuleBlock(vkiZelvorProjesi& belge);
+  void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// Reads and checks a magic and a version: false with notThisFile for
   /// another magic, with otherVersion's text for another version.
   bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,

@@ -5,6 +5,8 @@
 
 #include "analysis/vkiKesit.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include <QDataStream>
 
 vkiElemanZelvorAnkraj::vkiElemanZelvorAnkraj()
@@ -56,6 +58,11 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
   stream >> boy;
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  if (!DegerSinirlari::Sinirli(boy))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   this->AnkrajBoyu = boy; // like the base record: no stamp

@@ -5,6 +5,8 @@
 
 #include "analysis/vkiKesit.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include <QDataStream>
 
 vkiElemanZelvorBoru::vkiElemanZelvorBoru()
@@ -61,6 +63,11 @@ bool vkiElemanZelvorBoru::Load(QDataStream& stream)
   stream >> k1 >> k2;
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  if (!DegerSinirlari::Sinirli(k1) || !DegerSinirlari::Sinirli(k2))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   // Like the base record: no stamp is marked by reading.

@@ -6,9 +6,12 @@
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include <QDataStream>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -26,6 +29,21 @@ double HollowRectangleArea(double p0, double p1, double wall)
   const double alan = kesit->GetAlan();
   kesit->UnRegister();
   return alan;
+}
+
+/// The nine stored sizes in the order of Olculer: sizes in range and a
+/// tread count the solid can be built with.
+bool OlculerGecerli(const double v[9])
+{
+  for (int i = 0; i < 9; ++i)
+  {
+    if (i == 6 ? !DegerSinirlari::TamKismiArada(v[i], 0, DegerSinirlari::EnCokBasamak)
+               : !DegerSinirlari::Sinirli(v[i]))
+    {
+      return false;
+    }
+  }
+  return true;
 }
 
 /// Skips the class name and id that begin a stored record.
@@ -47,8 +65,16 @@ auto vkiElemanZelvorMerdiven::Olculer(Self& self) -> std::array<decltype(&self.B
 
 int vkiElemanZelvorMerdiven::GetBasamakAdedi() const
 {
-  // One whole number for solid, length and weight; NaN and negatives are none.
-  return this->BasamakSayisi > 0.0 ? static_cast<int>(std::trunc(this->BasamakSayisi)) : 0;
+  // One whole number for solid, length and weight; NaN and negatives are
+  // none, and counts beyond an int are held at its largest (which the solid
+  // refuses to build).
+  if (!(this->BasamakSayisi > 0.0))
+  {
+    return 0;
+  }
+  return this->BasamakSayisi < std::numeric_limits<int>::max()
+    ? static_cast<int>(std::trunc(this->BasamakSayisi))
+    : std::numeric_limits<int>::max();
 }
 
 double vkiElemanZelvorMerdiven::GetBoy() const
@@ -151,6 +177,10 @@ bool vkiElemanZelvorMerdiven::Load(QDataStream& stream)
     SkipRecordHeader(stream);
     malzeme = vkiMalzeme::New();
     malzeme->Load(stream);
+  }
+  if (stream.status() == QDataStream::Ok && !OlculerGecerli(v))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
   }
   if (stream.status() != QDataStream::Ok)
   {

@@ -5,6 +5,8 @@
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "analysis/vkiKesit.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include <QDataStream>
 
 namespace
@@ -85,6 +87,11 @@ bool vkiElemanZelvorTemel::Load(QDataStream& stream)
   }
   if (stream.status() != QDataStream::Ok)
   {
+    return false;
+  }
+  if (!DegerSinirlari::HepsiSinirli(ozel.data(), 5))
+  {
+    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   // A block already present stays when the record has none; no stamp.

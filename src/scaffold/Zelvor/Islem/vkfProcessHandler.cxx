@@ -111,6 +111,7 @@ const ProcessRecord* vkfProcessHandler::GetEntry(int k) const
 
 void vkfProcessHandler::ProcessAdd(void** Process)
 {
+  emit this->Changed();
   auto* record = reinterpret_cast<ProcessRecord*>(Process);
   if (!record)
   {
@@ -125,7 +126,6 @@ void vkfProcessHandler::ProcessAdd(void** Process)
     delete record;
     return;
   }
-  emit this->Changed();
   this->Append(record);
 }
 
@@ -153,6 +153,7 @@ void vkfProcessHandler::Append(ProcessRecord* record)
     record->EndElement = column->GetBaslangicUcElemani();
     record->Value = *column->GetBirlesimSekli();
   }
+  this->Watch(*record, true);
   this->History.append(record);
   this->CurrentIndex = this->History.size() - 1;
 }
@@ -197,11 +198,11 @@ void vkfProcessHandler::ProcessAddList(ProcessKind kind, const QVector<vkiEleman
 
 void vkfProcessHandler::PreviousSlot()
 {
+  emit this->Changed();
   if (this->Locked || !this->CanUndo())
   {
     return;
   }
-  emit this->Changed();
   if (this->CurrentIndex == this->History.size() - 1)
   {
     emit this->NextButtonSignal(true);
@@ -216,11 +217,11 @@ void vkfProcessHandler::PreviousSlot()
 
 void vkfProcessHandler::NextSlot()
 {
+  emit this->Changed();
   if (this->Locked || !this->CanRedo())
   {
     return;
   }
-  emit this->Changed();
   if (this->CurrentIndex + 2 == this->History.size())
   {
     emit this->NextButtonSignal(false);
@@ -279,8 +280,10 @@ void vkfProcessHandler::ClearAllHistory(bool)
 void vkfProcessHandler::DeleteProcess(int k, bool redoSide)
 {
   ProcessRecord* record = this->History[k];
-  // Taken out first: destroying elements must not find a half-dropped entry.
+  // Taken out first: destroying elements must not find a half-dropped entry,
+  // nor tell the history of their destruction.
   this->History.remove(k);
+  this->Watch(*record, false);
   const bool ownsElements = (record->Kind == ProcessKind::RemoveItems && !redoSide) ||
     (record->Kind == ProcessKind::AddItems && redoSide);
   if (ownsElements)
@@ -300,6 +303,52 @@ void vkfProcessHandler::DeleteProcess(int k, bool redoSide)
     record->Section->UnRegister();
   }
   delete record;
+}
+
+void vkfProcessHandler::Watch(ProcessRecord& record, bool watch)
+{
+  for (vkiElemanTaban* e : record.Elements)
+  {
+    watch ? e->AddIzleyici(this) : e->RemoveIzleyici(this);
+  }
+  if (record.EndElement)
+  {
+    watch ? record.EndElement->AddIzleyici(this) : record.EndElement->RemoveIzleyici(this);
+  }
+}
+
+void vkfProcessHandler::ElemanSiliniyor(vkiElemanTaban* eleman)
+{
+  const bool couldUndo = this->CanUndo();
+  const bool couldRedo = this->CanRedo();
+  for (int k = this->History.size() - 1; k >= 0; --k)
+  {
+    ProcessRecord* record = this->History[k];
+    // A column cannot rejoin a ledger that is gone.
+    const bool ledgerGone = record->EndElement == eleman;
+    if (ledgerGone)
+    {
+      record->EndElement = nullptr;
+    }
+    record->Elements.removeAll(eleman);
+    if (ledgerGone || record->Elements.isEmpty())
+    {
+      const bool redoSide = k > this->CurrentIndex;
+      this->DeleteProcess(k, redoSide);
+      if (!redoSide)
+      {
+        --this->CurrentIndex;
+      }
+    }
+  }
+  if (couldUndo != this->CanUndo())
+  {
+    emit this->PreviousButtonSignal(this->CanUndo());
+  }
+  if (couldRedo != this->CanRedo())
+  {
+    emit this->NextButtonSignal(this->CanRedo());
+  }
 }
 
 // --- Operations on the elements ---------------------------------------------

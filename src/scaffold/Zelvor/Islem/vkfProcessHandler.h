@@ -19,16 +19,22 @@
  * belong to the history; dropping such an entry destroys them. All other
  * elements belong to the scene (their facade).
  *
- * Entries hold plain element pointers, so whoever destroys elements in bulk
- * (clearing or refilling a facade, a new project, opening a file) clears
- * the history first: ClearAllHistory on the one it owns, or
- * ClearAllHistories for every history alive.
+ * Every entry is a referrer of the elements it names (and of a column's
+ * ledger): an element destroyed elsewhere (a facade cleared or refilled, a
+ * deletion) leaves the entries that name it, and an entry left without its
+ * elements, or a column entry without its ledger, is dropped. A new project
+ * or an opened file clears every history alive (ClearAllHistories).
+ *
+ * Changed is emitted at the start of every ProcessAdd, undo and redo, also
+ * while locked and when there is nothing to do: the owner marks the
+ * project as changed on it.
  *
  * GUI thread only.
  */
 #ifndef vkfProcessHandler_h
 #define vkfProcessHandler_h
 
+#include "Eleman/vkiElemanTaban.h"
 #include "Zelvor/Islem/ProcessRecord.h"
 
 #include <QObject>
@@ -37,7 +43,9 @@
 
 class vkfSpeedyPolyDataMapper;
 
-class vkfProcessHandler : public QObject
+class vkfProcessHandler
+  : public QObject
+  , private vkiElemanIzleyicisi
 {
   Q_OBJECT
 
@@ -123,6 +131,10 @@ public slots:
   virtual void SetLocked(bool R) { this->Locked = R; }
 
 private:
+  /// An element named by entries is destroyed elsewhere.
+  void ElemanSiliniyor(vkiElemanTaban* eleman) override;
+  /// The entry registers as referrer of its elements and ledger, or leaves.
+  void Watch(ProcessRecord& record, bool watch);
   void Apply(int k, bool undo);
   /// Each element of entry k joins or leaves the scene, in list order.
   void MoveItems(int k, bool intoScene);

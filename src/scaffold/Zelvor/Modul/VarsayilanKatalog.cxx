@@ -4,19 +4,18 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Proje/vkiGenelNesneler.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
 
 #include <QCoreApplication>
 
-KesitKaydi* gAnkrajKesiti = nullptr;
-double gAnkrajGirmeMesafesi = 0.0;
+KesitKaydi*& gAnkrajKesiti = vkiZelvorProjesi::Current()->AnkrajKesiti;
+double& gAnkrajGirmeMesafesi = vkiZelvorProjesi::Current()->AnkrajGirmeMesafesi;
 
 namespace
 {
-vkiElemanlarZelvor::ZelvorModulu* Modul = nullptr;
-int Tutanlar = 0;        // holders of the catalogue
-bool Dolduruldu = false; // the fill happens once per process
+int Tutanlar = 0; // holders of the catalogue
 
 struct Celik
 {
@@ -24,7 +23,7 @@ struct Celik
   double Fy; // t/m²
 };
 
-void AddSteelGrades()
+void AddSteelGrades(QVector<vkiMalzeme*>& malzemeler)
 {
   const Celik celikler[] = {
     { "ST33", 19800.0 },
@@ -43,18 +42,18 @@ void AddSteelGrades()
     malzeme->SetPoisson(0.3);
     malzeme->SetSicaklik(1.17e-5);
     malzeme->SetFy(c.Fy);
-    gMalzemeler.append(malzeme);
+    malzemeler.append(malzeme);
   }
 }
 
 // An entry with a new section and its own copy of "St37"; the entry holds
 // the only references.
-KesitKaydi* AddEntry(vkiKesit* kesit, const QString& ad, const QColor& renk)
+KesitKaydi* AddEntry(vkiZelvorProjesi& belge, vkiKesit* kesit, const QString& ad, const QColor& renk)
 {
   kesit->SetAdi(ad);
   vkiMalzeme* malzeme = vkiMalzeme::New();
-  malzeme->CopyFrom(*gMalzemeler.at(1));
-  KesitKaydi* kayit = AddSectionRecord(kesit, malzeme, renk);
+  malzeme->CopyFrom(*belge.Malzemeler.at(1));
+  KesitKaydi* kayit = AddSectionRecord(belge.Kesitler, kesit, malzeme, renk);
   kesit->UnRegister();
   malzeme->UnRegister();
   return kayit;
@@ -81,21 +80,24 @@ vkiKesit* DeckSection()
   return kesit;
 }
 
-void Fill()
-{
-  AddSteelGrades();
-  gAnkrajGirmeMesafesi = 0.0;
-  KesitKaydi* cubuk = AddEntry(RoundSection(0.6, 0.0),
-    QCoreApplication::translate("VarsayilanKatalog", "Ø12"), QColor(100, 100, 100));
-  KesitKaydi* boru = AddEntry(RoundSection(2.4, 0.3),
-    QCoreApplication::translate("VarsayilanKatalog", "Ø48X3"), QColor(0, 255, 0));
-  KesitKaydi* sac = AddEntry(DeckSection(), QStringLiteral("U300X50X30x3"), QColor(0, 0, 255));
+}
 
-  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+void FillDefaultCatalogue(vkiZelvorProjesi& belge)
+{
+  AddSteelGrades(belge.Malzemeler);
+  belge.AnkrajGirmeMesafesi = 0.0;
+  KesitKaydi* cubuk = AddEntry(belge, RoundSection(0.6, 0.0),
+    QCoreApplication::translate("VarsayilanKatalog", "Ø12"), QColor(100, 100, 100));
+  KesitKaydi* boru = AddEntry(belge, RoundSection(2.4, 0.3),
+    QCoreApplication::translate("VarsayilanKatalog", "Ø48X3"), QColor(0, 255, 0));
+  KesitKaydi* sac =
+    AddEntry(belge, DeckSection(), QStringLiteral("U300X50X30x3"), QColor(0, 0, 255));
+
+  vkiElemanlarZelvor::ZelvorModulu* modul = belge.GetModul();
   modul->SetH(200);
   modul->SetW(70);
   modul->SetG(200);
-  gAnkrajKesiti = cubuk;
+  belge.AnkrajKesiti = cubuk;
   modul->SetSectionRecord(boru, true);
   modul->SetPlateSectionRecord(sac, true);
   if (!modul->GetStairs())
@@ -109,28 +111,23 @@ void Fill()
     merdiven->SetKirisYuksekligi(4);
     merdiven->SetBasamakSayisi(8);
     merdiven->SetColor(1.0, 0.37, 0.0);
-    merdiven->SetMalzeme(gMalzemeler.at(1));
+    merdiven->SetMalzeme(belge.Malzemeler.at(1));
   }
-  gProjeDegerleri = ProjeDegerleri();
-}
+  belge.Degerler = ProjeDegerleri();
 }
 
 vkiElemanlarZelvor::ZelvorModulu* gModul()
 {
-  if (!Modul)
-  {
-    Modul = vkiElemanlarZelvor::ZelvorModulu::New();
-  }
-  return Modul;
+  return vkiZelvorProjesi::Current()->GetModul();
 }
 
 void InitGlobalProjectDefaults()
 {
   ++Tutanlar;
-  if (!Dolduruldu)
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  if (!belge->IsCatalogueFilled())
   {
-    Dolduruldu = true;
-    Fill();
+    belge->FillCatalogue();
   }
 }
 
@@ -144,12 +141,6 @@ void ReleaseGlobalProjectDefaults()
 
 void ResetGlobalProjectDefaults()
 {
-  delete Modul;
-  Modul = nullptr;
-  gAnkrajKesiti = nullptr;
-  gAnkrajGirmeMesafesi = 0.0;
-  gAyakAtimModu = 0;
   ResetGenelNesneler();
   Tutanlar = 0;
-  Dolduruldu = false;
 }

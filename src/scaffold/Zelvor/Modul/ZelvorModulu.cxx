@@ -2,6 +2,7 @@
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -17,9 +18,10 @@
 #include <QColor>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
-int gAyakAtimModu = 0;
+int& gAyakAtimModu = vkiZelvorProjesi::Current()->AyakAtimModu;
 
 namespace vkiElemanlarZelvor
 {
@@ -57,9 +59,9 @@ ZelvorModulu::~ZelvorModulu()
     }
     this->FlushRemoves();
   }
-  for (const vkiElemanTaban* uye : this->SayilanUyeler)
+  for (const auto& sayilan : this->SayilanUyeler)
   {
-    KesitKaydi::KullanimiAzalt(FindSectionRecord(uye->GetKesit()));
+    KesitKaydi::KullanimiAzalt(sayilan.second);
   }
   for (vkiElemanTaban* e : elemanlar)
   {
@@ -199,7 +201,8 @@ void ZelvorModulu::UpdateConnectionLevels()
 
 void ZelvorModulu::UpdateAnchors()
 {
-  const double boy = this->DuvarUzakligi + gAnkrajGirmeMesafesi;
+  const vkiZelvorProjesi& belge = this->Proje();
+  const double boy = this->DuvarUzakligi + belge.AnkrajGirmeMesafesi;
   for (vkiElemanZelvorAnkraj* ankraj : this->Ankrajlar)
   {
     auto* flans = vkiElemanZelvorFlans::SafeDownCast(ankraj->GetBaslangicUcElemani());
@@ -207,12 +210,12 @@ void ZelvorModulu::UpdateAnchors()
     {
       continue;
     }
-    ankraj->SetAnkrajBoyu(gAnkrajGirmeMesafesi);
-    if (gAnkrajKesiti)
+    ankraj->SetAnkrajBoyu(belge.AnkrajGirmeMesafesi);
+    if (const KesitKaydi* kayit = belge.AnkrajKesiti)
     {
-      ankraj->SetKesit(gAnkrajKesiti->GetKesit());
-      ankraj->SetMalzeme(gAnkrajKesiti->GetMalzeme());
-      SetRenk(ankraj, gAnkrajKesiti->Renk);
+      ankraj->SetKesit(kayit->GetKesit());
+      ankraj->SetMalzeme(kayit->GetMalzeme());
+      SetRenk(ankraj, kayit->Renk);
     }
     ankraj->SetBoy(boy);
     double m[3];
@@ -285,6 +288,41 @@ bool ZelvorModulu::AddConnectionLevel(double z)
   {
     return false;
   }
+  this->AddLevelFlanges(z);
+  this->FlushAdds();
+  return true;
+}
+
+bool ZelvorModulu::AddConnectionLevels(const std::vector<double>& zler)
+{
+  // The mid heights of the levels there: a level is there when its first
+  // flange's mid height equals z exactly, as FindConnectionLevel compares.
+  std::unordered_set<double> var;
+  for (size_t i = 0; i < this->BaglantiFlanslari.size(); i += 4)
+  {
+    var.insert(this->BaglantiFlanslari[i]->GetOrtaKoordinat(2));
+  }
+  bool ok = true;
+  for (double z : zler)
+  {
+    if (!(z >= 0.0 && z <= this->H) || var.count(z) > 0)
+    {
+      ok = false;
+      break;
+    }
+    const size_t ilk = this->BaglantiFlanslari.size();
+    this->AddLevelFlanges(z);
+    if (this->BaglantiFlanslari.size() > ilk)
+    {
+      var.insert(this->BaglantiFlanslari[ilk]->GetOrtaKoordinat(2));
+    }
+  }
+  this->FlushAdds();
+  return ok;
+}
+
+void ZelvorModulu::AddLevelFlanges(double z)
+{
   for (vkiElemanZelvorTemel* ayak : this->Ayaklar)
   {
     vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
@@ -297,8 +335,6 @@ bool ZelvorModulu::AddConnectionLevel(double z)
     this->BaglantiFlanslari.push_back(flans);
     this->AddMesh(flans);
   }
-  this->FlushAdds();
-  return true;
 }
 
 bool ZelvorModulu::RemoveConnectionLevel(double z)
@@ -654,8 +690,8 @@ void ZelvorModulu::RebuildFootPanels()
   this->ReleasePlates();
   if (this->AyakPanelleri[0] && this->AyakPanelleri[1] && this->AyakSacKayit)
   {
-    BuildFootPanels(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
-      this->AyakSacKayit, this->GetPlateSize());
+    AyakSaclariniDiz(this->AyakSaclari, this->AyakPanelleri[0], this->AyakPanelleri[1],
+      this->AyakSacKayit, this->GetPlateSize(), this->Proje().AyakAtimModu);
     for (vkiElemanZelvorTemel* sac : this->AyakSaclari)
     {
       this->AddMesh(sac);
@@ -689,6 +725,11 @@ void ZelvorModulu::Clear()
 }
 
 // --- Mapper ---------------------------------------------------------------------
+
+vkiZelvorProjesi& ZelvorModulu::Proje() const
+{
+  return this->Belge ? *this->Belge : *vkiZelvorProjesi::Current();
+}
 
 void ZelvorModulu::SetMapper(vkfSpeedyPolyDataMapper* mapper)
 {

@@ -32,6 +32,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,9 +45,11 @@ class vkiElemanZelvorFlans;
 class vkiElemanZelvorMerdiven;
 class vkiElemanZelvorTemel;
 
-/// Foot-plate placement mode: 0 leaves gaps at both ends and between the
-/// plates, any other value between the plates only.
-extern int gAyakAtimModu;
+class vkiZelvorProjesi;
+
+/// Foot-plate placement mode of the current document: 0 leaves gaps at both
+/// ends and between the plates, any other value between the plates only.
+extern int& gAyakAtimModu;
 
 namespace vkiElemanlarZelvor
 {
@@ -92,6 +95,10 @@ public:
   /// Adds four flanges at height z, one on each foot. Refused (false) for
   /// z outside 0..H or a level already at z.
   virtual bool AddConnectionLevel(double z);
+  /// Adds the levels in order as AddConnectionLevel does, in one pass over
+  /// the levels there (a file may hold thousands). False, with the levels
+  /// before it added, at the first that is out of range or already there.
+  bool AddConnectionLevels(const std::vector<double>& zler);
   /// Releases the four flanges of the level at z. Refused (false) for z
   /// outside 0..H or no level at z. Elements hanging on them lose that end.
   virtual bool RemoveConnectionLevel(double z);
@@ -239,6 +246,15 @@ public:
   /// and plates; keeps feet, section records and dimensions.
   void Clear();
 
+  // --- Document -----------------------------------------------------------
+  /// The document whose anchor settings, foot-plate mode and library the
+  /// module uses; null (a module of no document) uses the current one.
+  /// Copies take their source's.
+  void SetProje(vkiZelvorProjesi* belge) { this->Belge = belge; }
+  vkiZelvorProjesi* GetProje() const { return this->Belge; }
+  /// The document the module works with: its own, else the current one.
+  vkiZelvorProjesi& Proje() const;
+
   // --- Mapper -------------------------------------------------------------
   /// Moves every element's solid (the stairs' aside) from the old mapper to
   /// the new one; null takes them out of the old one.
@@ -287,6 +303,8 @@ private:
   void RemoveMesh(vkiElemanTaban* eleman);
   void FlushAdds();
   void FlushRemoves();
+  /// The four flanges of a level at z, one on each foot (no checks, no flush).
+  void AddLevelFlanges(double z);
   /// Removes the element's mesh and deletes it.
   void Release(vkiElemanTaban* eleman);
   /// Back from plan coordinates to the module's frame, when placed.
@@ -312,12 +330,14 @@ private:
   std::array<vkiElemanTaban*, 2> AyakPanelleri{};
   std::vector<vkiElemanZelvorTemel*> Uyeler;
   QStringList Kurallar;                                    // one per member
-  std::unordered_set<const vkiElemanTaban*> SayilanUyeler; // made here, counted
+  // Members made here with a library entry, and the entry whose use each counted.
+  std::unordered_map<const vkiElemanTaban*, KesitKaydi*> SayilanUyeler;
   std::vector<vkiElemanZelvorAnkraj*> Ankrajlar;
   std::vector<vkiElemanZelvorFlans*> BaglantiFlanslari; // four per level
   std::vector<vkiElemanZelvorFlans*> DigerFlanslar;
   std::vector<vkiElemanZelvorTemel*> AyakSaclari;
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
+  vkiZelvorProjesi* Belge = nullptr;
   std::vector<vkiElemanTaban*> Yerlestirilenler;
 
   // Posts from the ground up to a bottom-row cell that stands above it.

@@ -1,6 +1,7 @@
 #include "Zelvor/Modul/ZelvorModuluKopyasi.h"
 
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -164,6 +165,7 @@ void ZelvorModuluKopyasi::CopyFrom(ZelvorModulu& m, ZelvorModulu& k)
   m.SetPlacementPoint(k.Nokta);
   m.Aci = k.Aci;
   m.Sablon = k.Sablon;
+  m.Belge = k.Belge;
   m.KonumKaynagi = k.Sablon ? &k : (k.KonumKaynagi ? k.KonumKaynagi : &k);
   const ZelvorModulu& sablon = *m.KonumKaynagi;
 
@@ -267,7 +269,7 @@ void ZelvorModuluKopyasi::CopyFrom(ZelvorModulu& m, ZelvorModulu& k)
   m.SetPlateSectionRecord(k.AyakSacKayit, true);
 
   // No anchors where they would have no length.
-  if (m.DuvarUzakligi + gAnkrajGirmeMesafesi != 0.0)
+  if (m.DuvarUzakligi + m.Proje().AnkrajGirmeMesafesi != 0.0)
   {
     for (size_t i = 0; i < k.Ankrajlar.size(); ++i)
     {

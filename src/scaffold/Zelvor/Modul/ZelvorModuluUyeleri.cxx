@@ -1,6 +1,7 @@
 #include "Zelvor/Modul/ZelvorModuluUyeleri.h"
 
 #include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -10,6 +11,7 @@
 #include "analysis/vkiKesit.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace vkiElemanlarZelvor
@@ -63,7 +65,7 @@ void ZelvorModuluUyeleri::TakeMember(ZelvorModulu& m, vkiElemanZelvorTemel* uye,
   if (kayit)
   {
     kayit->KullanimiArtir();
-    m.SayilanUyeler.insert(uye);
+    m.SayilanUyeler[uye] = kayit;
   }
   m.Uyeler.push_back(uye);
   m.Kurallar.append(YerlesimKuraliAdi(YerlesimKurali::HerYerde));
@@ -120,10 +122,11 @@ void ZelvorModuluUyeleri::RemoveMember(ZelvorModulu& m, vkiElemanTaban* eleman)
   {
     return;
   }
-  if (m.SayilanUyeler.count(eleman))
+  const auto sayilan = m.SayilanUyeler.find(eleman);
+  if (sayilan != m.SayilanUyeler.end())
   {
     // A library entry that is still listed stays, whatever its count says.
-    KesitKaydi::KullanimiAzalt(FindSectionRecord(eleman->GetKesit()));
+    KesitKaydi::KullanimiAzalt(sayilan->second);
   }
   vkiElemanZelvorTemel* uye = m.Uyeler[index];
   EraseMember(m, index);
@@ -189,6 +192,13 @@ void ZelvorModuluUyeleri::ApplySectionRecord(
   }
   eleman->SetKesit(kayit->GetKesit());
   ZelvorModulu::SetRenk(eleman, kayit->Renk);
+  // A counted member's use moves to its new entry.
+  const auto sayilan = m.SayilanUyeler.find(eleman);
+  if (sayilan != m.SayilanUyeler.end() && sayilan->second != kayit)
+  {
+    kayit->KullanimiArtir();
+    KesitKaydi::KullanimiAzalt(std::exchange(sayilan->second, kayit));
+  }
 }
 
 bool ZelvorModuluUyeleri::HasNoFlangeMembers(const ZelvorModulu& m)
@@ -203,12 +213,13 @@ vkiElemanZelvorAnkraj* ZelvorModuluUyeleri::AddAnchor(
 {
   vkiElemanZelvorAnkraj* ankraj = vkiElemanZelvorAnkraj::New();
   ankraj->SetBirlesimSekli(mafsal);
-  ankraj->SetAnkrajBoyu(gAnkrajGirmeMesafesi);
-  if (gAnkrajKesiti)
+  const vkiZelvorProjesi& belge = m.Proje();
+  ankraj->SetAnkrajBoyu(belge.AnkrajGirmeMesafesi);
+  if (const KesitKaydi* kayit = belge.AnkrajKesiti)
   {
-    ankraj->SetKesit(gAnkrajKesiti->GetKesit());
-    ankraj->SetMalzeme(gAnkrajKesiti->GetMalzeme());
-    ZelvorModulu::SetRenk(ankraj, gAnkrajKesiti->Renk);
+    ankraj->SetKesit(kayit->GetKesit());
+    ankraj->SetMalzeme(kayit->GetMalzeme());
+    ZelvorModulu::SetRenk(ankraj, kayit->Renk);
   }
   ankraj->SetBoy(ZelvorModulu::Uzaklik(p1, p2));
   ankraj->SetUcNoktalariP(p1, p2);
@@ -225,7 +236,7 @@ vkiElemanZelvorAnkraj* ZelvorModuluUyeleri::AddAnchorOnFlange(
   {
     return nullptr;
   }
-  const double boy = m.DuvarUzakligi + gAnkrajGirmeMesafesi;
+  const double boy = m.DuvarUzakligi + m.Proje().AnkrajGirmeMesafesi;
   double orta[3];
   flans->GetOrtaNokta(orta);
   const double duvar[3] = { -boy, orta[1], orta[2] };

@@ -19,13 +19,24 @@ void AppendBytes(std::string& key, const T* values, std::size_t count)
   key.append(reinterpret_cast<const char*>(values), count * sizeof(T));
 }
 
+/// memcpy for arrays that may be empty: an empty array may have no storage
+/// at all, and memcpy from or to a null pointer is undefined even for zero
+/// bytes.
+void CopyValues(void* to, const void* from, std::size_t bytes)
+{
+  if (bytes > 0)
+  {
+    std::memcpy(to, from, bytes);
+  }
+}
+
 /// The values of a cell array's offsets or connectivity as 64-bit ids.
 std::vector<std::int64_t> Ids(vtkDataArray* array)
 {
   std::vector<std::int64_t> ids(static_cast<std::size_t>(array ? array->GetNumberOfValues() : 0));
   if (auto* wide = vtkTypeInt64Array::FastDownCast(array))
   {
-    std::memcpy(ids.data(), wide->GetPointer(0), ids.size() * sizeof(std::int64_t));
+    CopyValues(ids.data(), wide->GetPointer(0), ids.size() * sizeof(std::int64_t));
     return ids;
   }
   for (std::size_t i = 0; i < ids.size(); ++i)
@@ -97,13 +108,13 @@ bool vkfBooleanCache::Find(const std::string& key, vtkPolyData* result)
   vtkNew<vtkPoints> points;
   points->SetDataTypeToDouble();
   points->SetNumberOfPoints(static_cast<vtkIdType>(mesh->Points.size() / 3));
-  std::memcpy(points->GetVoidPointer(0), mesh->Points.data(), mesh->Points.size() * sizeof(double));
+  CopyValues(points->GetVoidPointer(0), mesh->Points.data(), mesh->Points.size() * sizeof(double));
   vtkNew<vtkTypeInt64Array> offsets;
   offsets->SetNumberOfValues(static_cast<vtkIdType>(mesh->Offsets.size()));
-  std::memcpy(offsets->GetPointer(0), mesh->Offsets.data(), mesh->Offsets.size() * sizeof(std::int64_t));
+  CopyValues(offsets->GetPointer(0), mesh->Offsets.data(), mesh->Offsets.size() * sizeof(std::int64_t));
   vtkNew<vtkTypeInt64Array> connectivity;
   connectivity->SetNumberOfValues(static_cast<vtkIdType>(mesh->Connectivity.size()));
-  std::memcpy(connectivity->GetPointer(0), mesh->Connectivity.data(),
+  CopyValues(connectivity->GetPointer(0), mesh->Connectivity.data(),
     mesh->Connectivity.size() * sizeof(std::int64_t));
   vtkNew<vtkCellArray> polys;
   polys->SetData(offsets, connectivity);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -227,4 +228,120 @@ TEST(ChainByNearest, LaterPointWinsOnlyWhenStrictlyNearer)
   CepheZinciri::ChainByNearest(q, 1);
   EXPECT_EQ(q, (std::vector<PlanNoktasi>{ { 0, 0 }, { 10, 0 }, { -10, 0 } })) << "index 0 stays";
 }
+}
+
+// --- Ordering by segments: the walk as it is stated, step by step ---------------------
+namespace
+{
+// Step 5 of making the chain in its plain form: for every point, the first
+// later point joined to it by a segment is swapped in after it and the
+// nearest ordering runs again from there. Cubic, for small outlines only.
+std::vector<PlanNoktasi> PlainWalk(const std::vector<CepheSegmenti>& segmentler)
+{
+  std::vector<PlanNoktasi> p;
+  for (const CepheSegmenti& s : segmentler)
+  {
+    p.push_back({ s.X1, s.Y1 });
+    p.push_back({ s.X2, s.Y2 });
+  }
+  CepheZinciri::ChainByNearest(p, 0);
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  auto joined = [&](const PlanNoktasi& a, const PlanNoktasi& b)
+  {
+    for (const CepheSegmenti& s : segmentler)
+    {
+      if ((s.X1 == a[0] && s.Y1 == a[1] && s.X2 == b[0] && s.Y2 == b[1]) ||
+        (s.X1 == b[0] && s.Y1 == b[1] && s.X2 == a[0] && s.Y2 == a[1]))
+      {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+  {
+    for (size_t j = i + 1; j < p.size(); ++j)
+    {
+      if (joined(p[i], p[j]))
+      {
+        std::swap(p[i + 1], p[j]);
+        CepheZinciri::ChainByNearest(p, static_cast<int>(i + 1));
+        break;
+      }
+    }
+  }
+  return p;
+}
+
+// Outlines of whole-centimetre points on a small grid, so that ties of
+// distance, shared joints, repeated and loose segments all occur.
+std::vector<CepheSegmenti> RandomOutline(unsigned seed)
+{
+  unsigned state = seed * 2654435761u + 12345u;
+  auto next = [&](int n)
+  {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<double>((state >> 8) % static_cast<unsigned>(n));
+  };
+  std::vector<CepheSegmenti> segmentler;
+  const int count = 3 + static_cast<int>(next(28));
+  double x = next(6) * 100.0;
+  double y = next(6) * 100.0;
+  for (int k = 0; k < count; ++k)
+  {
+    CepheSegmenti s;
+    s.X1 = x;
+    s.Y1 = y;
+    s.X2 = next(6) * 100.0;
+    s.Y2 = next(6) * 100.0;
+    segmentler.push_back(s);
+    // Mostly a walk from joint to joint, sometimes a loose segment.
+    if (next(5) > 0)
+    {
+      x = s.X2;
+      y = s.Y2;
+    }
+    else
+    {
+      x = next(6) * 100.0;
+      y = next(6) * 100.0;
+    }
+  }
+  return segmentler;
+}
+}
+
+TEST(FacadeChainOrder, SameChainAsThePlainWalkOnFiveHundredOutlines)
+{
+  for (unsigned seed = 0; seed < 500; ++seed)
+  {
+    const std::vector<CepheSegmenti> outline = RandomOutline(seed);
+    CepheZinciri zincir;
+    zincir.Build(outline, 1.0, 0.0, 0.0);
+    ASSERT_EQ(zincir.GetNoktalar(), PlainWalk(outline)) << "outline " << seed;
+  }
+}
+
+TEST(FacadeChainOrder, AStaircasePlanOfTheMostSegmentsIsOrderedAlongItsWalls)
+{
+  // 500 walls: a staircase of 249 steps up and a straight wall back.
+  std::vector<CepheSegmenti> outline;
+  double x = 0;
+  double y = 0;
+  for (int k = 0; k < 249; ++k)
+  {
+    outline.push_back({ x, y, x + 100, y, 0 });
+    outline.push_back({ x + 100, y, x + 100, y + 100, 0 });
+    x += 100;
+    y += 100;
+  }
+  outline.push_back({ x, y, 0, y, 0 });
+  outline.push_back({ 0, y, 0, 0, 0 });
+  CepheZinciri zincir;
+  zincir.Build(outline, 1.0, 0.0, 0.0);
+  const std::vector<PlanNoktasi>& p = zincir.GetNoktalar();
+  ASSERT_EQ(p.size(), 500u);
+  // Every edge of the chain is a wall, the last one back to the start too.
+  const std::vector<bool>& flags = zincir.GetKenarBayraklari();
+  EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 500);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -117,17 +116,23 @@ TEST(PartWalkCount, ArcOfThisSizeHoldsSeveralParts)
 }
 
 // A column count the ellipse cannot hold ends after one revolution with the
-// parts that fit, promptly.
-TEST(PartWalkBounded, UnreachableCountEndsWithThePartsThatFit)
+// parts that fit. The scaffold ellipse of Egim() has half-axes of about
+// 535.9 and 355.2 cm (the wall's 500 and 300 widened by 30 cm and the chord
+// allowance); Ramanujan's approximation gives its revolution as 2828 cm, so
+// one revolution holds at most 14 chords of 200 cm.
+TEST(PartWalkBounded, UnreachableCountEndsWithinOneRevolution)
 {
-  const auto bas = std::chrono::steady_clock::now();
   int sayi = 0;
   const std::vector<Kiris> kirisler = Yuru(Egim(), 1000000, sayi);
-  const double saniye = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-  EXPECT_LT(saniye, 5.0) << "the walk must end";
   EXPECT_GT(sayi, WalkParts(Egim(), 0, false, nullptr)) << "it went on beyond the arc's end";
-  EXPECT_LT(sayi, 1000000);
-  EXPECT_EQ(static_cast<int>(kirisler.size()), sayi);
+  EXPECT_LE(sayi, 14) << "more parts than one revolution holds";
+  ASSERT_EQ(static_cast<int>(kirisler.size()), sayi);
+  double boylar = 0;
+  for (const Kiris& k : kirisler)
+  {
+    boylar += Uzaklik(k.S, k.T);
+  }
+  EXPECT_LT(boylar, 2828.0);
 }
 
 struct BozukCase

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <vtkPolyData.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -98,9 +97,7 @@ TEST_P(SlopedParts, LaidAlongTheArc)
   egri->GetModuleCounts(satir, sigan);
   ASSERT_GT(sigan, 2);
 
-  const auto bas = std::chrono::steady_clock::now();
   egri->PlaceModules();
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count(), 30.0);
 
   const QVector<vkiZelvorCephe*>& parcalar = egri->GetParts();
   const int beklenen = c.parts < 0 ? sigan : c.parts;

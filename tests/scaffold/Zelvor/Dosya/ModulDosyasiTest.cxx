@@ -3,6 +3,7 @@
 // damaged or foreign files, which must leave the program-wide module,
 // library and settings exactly as they were.
 #include "DosyaSahnesi.h"
+#include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
@@ -139,7 +140,7 @@ TEST_F(DosyaFixture, AMemberBetweenFlangesThatMatchesNoFlangeFailsTheRead)
   const QStringList before = Tarif();
   QString error;
   EXPECT_FALSE(ModulOku(path, &error));
-  EXPECT_EQ(error, vkfZelvorProjectSave::Damaged());
+  EXPECT_EQ(error, metin::Bozuk());
   AyniTarif(Tarif(), before);
 }
 
@@ -222,9 +223,9 @@ TEST_P(ModuleFileRefused, WithItsTextAndNothingChanged)
   const auto members = module->GetMembers();
   QString error;
   EXPECT_FALSE(ModulOku(bad, &error));
-  const QString expected = c.error == Beklenen::Bozuk ? vkfZelvorProjectSave::Damaged()
-    : c.error == Beklenen::ModulDegil ? vkfZelvorProjectSave::NotAModule()
-                                      : vkfZelvorProjectSave::OtherModuleVersion("2.5.0");
+  const QString expected = c.error == Beklenen::Bozuk ? metin::Bozuk()
+    : c.error == Beklenen::ModulDegil                 ? metin::ModulDegil()
+                                                      : metin::EskiModulSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(Tarif(), before);
   EXPECT_EQ(KullanimSayilari(), uses);
@@ -306,7 +307,7 @@ TEST_P(FileOpening, ReportsWhyAndTheBlockRefusesAfterAFailedOpen)
   if (!c.opens)
   {
     EXPECT_EQ(f->GetErrorText(), openError) << "the block must show why Open failed";
-    EXPECT_EQ(openError, vkfZelvorProjectSave::CannotCreate());
+    EXPECT_EQ(openError, metin::Olusturulamadi());
   }
 }
 

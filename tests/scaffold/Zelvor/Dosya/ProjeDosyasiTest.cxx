@@ -2,6 +2,7 @@
 // and foreign files (which change nothing), and the undo history, which
 // must not outlive the facades a read replaces.
 #include "DosyaSahnesi.h"
+#include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
@@ -18,11 +19,15 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Proje/vkiGenelNesneler.h"
+#include "Proje/vkiZelvorProjesi.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "analysis/vkiKesit.h"
 
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -58,6 +63,24 @@ protected:
 
   // Everything a refused read must leave as it was.
   QStringList Hepsi() { return Tarif() + ProjeTarifi(this->Izgara) << KullanimSayilari(); }
+
+  // A project with a grid written as project and as module file ("iyi.zpd",
+  // "iyi.zmd").
+  void GoodFiles()
+  {
+    ProjeKur();
+    this->GridKur("5x100", "3x200", "=0");
+    ASSERT_TRUE(ProjeYaz(this->Yol("iyi.zpd"), this->Izgara));
+    ASSERT_TRUE(ModulYaz(this->Yol("iyi.zmd")));
+  }
+
+  // The bytes the current project saves as.
+  QByteArray SavedBytes(const char* name)
+  {
+    const QString path = this->Yol(name);
+    EXPECT_TRUE(ProjeYaz(path, this->Izgara));
+    return DosyaOku(path);
+  }
 
   vtkSmartPointer<vkfSpeedyPolyDataMapper> Cizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
   vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
@@ -266,27 +289,24 @@ class ProjectFileRefused
 TEST_P(ProjectFileRefused, WithItsTextAndNothingChanged)
 {
   const ProjectCorruptCase& c = GetParam();
-  ProjeKur();
-  this->GridKur("5x100", "3x200", "=0");
-  const QString project = this->Yol("iyi.zpd");
-  const QString module = this->Yol("iyi.zmd");
-  ASSERT_TRUE(ProjeYaz(project, this->Izgara));
-  ASSERT_TRUE(ModulYaz(module));
+  this->GoodFiles();
   const QString bad = this->Yol("kotu.zpd");
-  DosyaYaz(bad, c.damage(DosyaOku(project), DosyaOku(module)));
+  DosyaYaz(bad, c.damage(DosyaOku(this->Yol("iyi.zpd")), DosyaOku(this->Yol("iyi.zmd"))));
 
   const QStringList before = this->Hepsi();
   const QVector<vkiZelvorCephe*> facades = gCepheler()->GetFacades();
   const QVector<KesitKaydi*> library = gKesitler;
+  const QByteArray savedBefore = this->SavedBytes("once.zpd");
   QString error;
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
-  const QString expected = c.error == Hata::Bozuk ? vkfZelvorProjectSave::Damaged()
-    : c.error == Hata::ProjeDegil ? vkfZelvorProjectSave::NotAProject()
-                                  : vkfZelvorProjectSave::OtherProjectVersion("2.5.0");
+  const QString expected = c.error == Hata::Bozuk ? metin::Bozuk()
+    : c.error == Hata::ProjeDegil                 ? metin::ProjeDegil()
+                                                  : metin::EskiProjeSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(this->Hepsi(), before);
   EXPECT_EQ(gCepheler()->GetFacades(), facades) << "the facades were replaced";
   EXPECT_EQ(gKesitler, library);
+  EXPECT_TRUE(this->SavedBytes("sonra.zpd") == savedBefore) << "the project saves other bytes";
 }
 
 // The element record of the hand-made ledger: its section id (the last one
@@ -360,5 +380,182 @@ TEST_F(ProjeFixture, OpeningAProjectEmptiesEveryUndoHistoryBeforeTheOldFacadesGo
   ASSERT_TRUE(ProjeOku(path, this->Izgara));
   EXPECT_EQ(history.GetNumberOfEntries(), 0);
   EXPECT_FALSE(history.CanUndo());
+}
+
+// --- The document behind the files ------------------------------------------------------
+
+// A reader whose last check before the swap refuses every file: whatever
+// was read must go without a trace.
+class SonAdimdaReddeden : public vkfZelvorProjectSave
+{
+public:
+  SonAdimdaReddeden() = default;
+
+protected:
+  bool AcceptRead(vkiZelvorProjesi&) override { return false; }
+};
+
+TEST_F(ProjeFixture, AFileRefusedRightBeforeTheSwapChangesNothing)
+{
+  this->GoodFiles();
+  const QString project = this->Yol("iyi.zpd");
+  const QString module = this->Yol("iyi.zmd");
+  // The current document differs from both files.
+  gProjeDegerleri.IsinAdi = QStringLiteral("Başka");
+  gCepheler()->GetFacades().at(1)->SetRowCount(1);
+  gCepheler()->GetFacades().at(1)->PlaceModules();
+  const QByteArray savedBefore = this->SavedBytes("once.zpd");
+  const QStringList before = this->Hepsi();
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+
+  for (const QString& path : { project, module })
+  {
+    SonAdimdaReddeden reader;
+    reader.Open(path, 1);
+    const bool ok = path == project ? reader.ProjectFile(this->Izgara) : reader.ModuleBlock();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(reader.GetErrorText().toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  }
+  AyniTarif(this->Hepsi(), before);
+  EXPECT_EQ(gModul(), modul);
+  EXPECT_TRUE(this->SavedBytes("sonra.zpd") == savedBefore) << "the project saves other bytes";
+}
+
+TEST_F(ProjeFixture, TheDocumentsEntryPointsOpenAndSave)
+{
+  ProjeKur();
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  const QString path = this->Yol("p.zpd");
+  QString error;
+  ASSERT_TRUE(belge->SaveProject(path, this->Izgara, &error)) << error.toStdString();
+  const QStringList written = ProjeTarifi(this->Izgara);
+  belge->NewProject();
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
+  ASSERT_TRUE(belge->OpenProject(path, this->Izgara, &error)) << error.toStdString();
+  EXPECT_TRUE(error.isEmpty());
+  AyniTarif(ProjeTarifi(this->Izgara), written);
+
+  EXPECT_FALSE(belge->OpenProject(this->Yol("yok.zpd"), this->Izgara, &error));
+  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::CannotCreate().toStdString());
+  EXPECT_FALSE(belge->OpenModule(path, &error)) << "a project opened as a module";
+  AyniTarif(ProjeTarifi(this->Izgara), written);
+  const QString module = this->Yol("m.zmd");
+  ASSERT_TRUE(belge->SaveModule(module, &error));
+  ASSERT_TRUE(belge->OpenModule(module, &error)) << error.toStdString();
+}
+
+// A module file loaded into a project whose facades hold elements replaces
+// the library; the entries the facades still use stay listed after the
+// file's, so the project saved then reads back as it was.
+TEST_F(ProjeFixture, AProjectSavedAfterAModuleFileWasLoadedReadsBackEqual)
+{
+  ProjeKur();
+  const QString module = this->Yol("m.zmd");
+  ASSERT_TRUE(ModulYaz(module));
+  const int entries = gKesitler.size();
+  QString error;
+  ASSERT_TRUE(ModulOku(module, &error)) << error.toStdString();
+  ASSERT_GT(gKesitler.size(), entries) << "the entries in use left the library";
+  const QStringList written = Hepsi();
+
+  const QString project = this->Yol("p.zpd");
+  ASSERT_TRUE(ProjeYaz(project, this->Izgara));
+  ResetGlobalProjectDefaults();
+  InitGlobalProjectDefaults();
+  ASSERT_TRUE(ProjeOku(project, this->Izgara, &error)) << error.toStdString();
+  QStringList read = Hepsi();
+  QStringList expected = written;
+  read.removeLast(); // use counts: the entries read carry the library's use
+  expected.removeLast();
+  // The facades' flanges were made with the module the file replaced; read
+  // back, they take the flange section of the module read (equal values).
+  for (QString& line : expected)
+  {
+    if (line.contains(QLatin1String("vkiElemanZelvorFlans")))
+    {
+      line.replace(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")), QStringLiteral("[flange section]"));
+    }
+  }
+  AyniTarif(read, expected);
+}
+
+// Opening a project, then a module file, then the project again leaves no
+// entry behind: each section of the first project's library is held by
+// nothing but this test at the end (and the sanitizer build finds no leak).
+TEST_F(ProjeFixture, ProjectModuleProjectReleasesEveryEntry)
+{
+  ProjeKur();
+  const QString project = this->Yol("p.zpd");
+  const QString module = this->Yol("m.zmd");
+  ASSERT_TRUE(ProjeYaz(project, this->Izgara));
+  ASSERT_TRUE(ModulYaz(module));
+  ASSERT_TRUE(ProjeOku(project, this->Izgara));
+  std::vector<vkiKesit*> sections;
+  for (KesitKaydi* k : gKesitler)
+  {
+    sections.push_back(k->GetKesit());
+    k->GetKesit()->Register();
+  }
+  ASSERT_TRUE(ModulOku(module));
+  ASSERT_TRUE(ProjeOku(project, this->Izgara));
+  for (vkiKesit* k : sections)
+  {
+    EXPECT_EQ(k->GetReferenceCount(), 1) << k->GetAdi().toStdString() << " is still held";
+    k->UnRegister();
+  }
+}
+
+// Elements added to a sloped facade are saved: with parts they go to the
+// part at their position, without parts the sloped facade keeps them in its
+// own record.
+TEST_F(ProjeFixture, ElementsAddedToASlopedFacadeSurviveSaveAndOpen)
+{
+  ProjeKur();
+  vkiZelvorEgimliCephe* egimli = Egimli();
+  ASSERT_NE(egimli, nullptr);
+  ASSERT_FALSE(egimli->GetParts().isEmpty());
+  auto ekle = [](vkiZelvorCephe* cephe, const double p[3])
+  {
+    const KesitKaydi* kayit = gKesitler.at(1); // of the project open now
+    vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
+    e->SetKesit(kayit->GetKesit());
+    e->SetMalzeme(kayit->GetMalzeme());
+    e->SetUcNoktalari(p[0], p[1], p[2], p[0], p[1], p[2] + 150);
+    e->SetBoy(150);
+    cephe->AddElement(e);
+    return e;
+  };
+  double p[3];
+  egimli->GetParts().first()->GetElements().first()->GetBaslangicNoktasi(p);
+  vkiElemanTaban* withParts = ekle(egimli, p);
+  EXPECT_TRUE(egimli->GetParts().first()->GetElements().contains(withParts));
+  EXPECT_TRUE(egimli->GetElements().contains(withParts));
+
+  // Another sloped facade state: no parts at all.
+  const QString project = this->Yol("p.zpd");
+  ASSERT_TRUE(ProjeYaz(project, this->Izgara));
+  const QStringList written = ProjeTarifi(this->Izgara);
+  ResetGlobalProjectDefaults();
+  InitGlobalProjectDefaults();
+  ASSERT_TRUE(ProjeOku(project, this->Izgara));
+  AyniTarif(ProjeTarifi(this->Izgara), written);
+
+  egimli = Egimli();
+  egimli->ClearElements(true);
+  const double q[3] = { 1200, 100, 0 };
+  ekle(egimli, q);
+  egimli->AttachElements();
+  ASSERT_EQ(egimli->GetElements().size(), 1);
+  ASSERT_TRUE(ProjeYaz(project, this->Izgara));
+  const QStringList alone = ProjeTarifi(this->Izgara);
+  ResetGlobalProjectDefaults();
+  InitGlobalProjectDefaults();
+  ASSERT_TRUE(ProjeOku(project, this->Izgara));
+  AyniTarif(ProjeTarifi(this->Izgara), alone);
+  ASSERT_EQ(Egimli()->GetElements().size(), 1) << "the element of the sloped facade was lost";
+  double r[3];
+  Egimli()->GetElements().first()->GetBaslangicNoktasi(r);
+  EXPECT_EQ(r[0], 1200.0);
+  EXPECT_EQ(Egimli()->GetElements().first()->GetModul(), Egimli());
 }
 }

@@ -177,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(UndoHistory, HistorySignals,
     SignalCase{ "RedoOneOfTwo", "a a u u", "r", "C P1" },
     SignalCase{ "NewEditDropsTheRedoSide", "a a u", "a", "C N0" },
     SignalCase{ "NewEditAfterUndoingAll", "a u", "a", "C N0 P1" },
-    SignalCase{ "NothingToUndoChangesNothing", "", "u r", "" },
-    SignalCase{ "NothingToRedo", "a", "r", "" },
-    SignalCase{ "LockedUndoAndRedoChangeNothing", "a a u l", "u r", "" },
+    // Changed comes first on every step, also when the step does nothing.
+    SignalCase{ "NothingToUndoOnlyMarksTheChange", "", "u r", "C C" },
+    SignalCase{ "NothingToRedo", "a", "r", "C" },
+    SignalCase{ "LockedUndoAndRedoOnlyMarkTheChange", "a a u l", "u r", "C C" },
     SignalCase{ "UnlockedAgain", "a a u l o", "u r", "C P0 C P1" },
     SignalCase{ "ClearEmpty", "", "c", "N0 P0" },
     SignalCase{ "ClearWithRedoEntries", "a a u", "c", "N0 N0 P0" },
@@ -187,15 +188,15 @@ INSTANTIATE_TEST_SUITE_P(UndoHistory, HistorySignals,
     SignalCase{ "TenthAndEleventhEdits", "a a a a a a a a a", "a a", "C C" }),
   [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GecmisSahnesi, ChangedReachesAConnectedSlotOncePerAppliedStep)
+TEST_F(GecmisSahnesi, ChangedReachesAConnectedSlotOnEveryStep)
 {
   QSignalSpy changed(this->History.get(), &vkfProcessHandler::Changed);
   QSignalSpy previous(this->History.get(), &vkfProcessHandler::PreviousButtonSignal);
   this->Ekle();
   this->History->PreviousSlot();
-  this->History->PreviousSlot(); // nothing left to undo
+  this->History->PreviousSlot(); // nothing left to undo: still announced
   this->History->NextSlot();
-  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(changed.count(), 4);
   ASSERT_EQ(previous.count(), 3);
   EXPECT_EQ(previous.at(0).at(0).toBool(), true);
   EXPECT_EQ(previous.at(1).at(0).toBool(), false);
@@ -287,7 +288,7 @@ TEST_F(GecmisSahnesi, RecordsThatNameNoElementAreNotKept)
   IzlenenKutu* free = this->Yeni(0, 0, 0, 0, 0, 100);
   this->History->ProcessAddItem(ProcessKind::ChangeGeometry, free); // not joined
   EXPECT_EQ(this->History->GetNumberOfEntries(), 0);
-  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(changed.count(), 3) << "every recording is announced, kept or not";
 }
 
 TEST(UndoHistoryInterface, SignalsAndSlotsAreReachableByName)

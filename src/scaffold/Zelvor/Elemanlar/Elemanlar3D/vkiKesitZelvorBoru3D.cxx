@@ -32,7 +32,8 @@ vkiKesitZelvorBoru3D::~vkiKesitZelvorBoru3D()
 
 void vkiKesitZelvorBoru3D::SetResolution(double sides)
 {
-  const int n = static_cast<int>(sides);
+  // Beyond an int's range no cast is defined: such a count is none.
+  const int n = std::abs(sides) < 1e9 ? static_cast<int>(sides) : 0;
   if (this->Resolution != n)
   {
     this->Resolution = n;
@@ -57,6 +58,12 @@ void vkiKesitZelvorBoru3D::BuildBoru()
   {
     // No diameter or no length: no solid (the tube filter would warn about
     // coincident points and give a flat shape).
+    return;
+  }
+  if (D > 1e6 || L > 1e6 || this->Resolution < 3 || this->Resolution > 360)
+  {
+    vtkWarningMacro(<< "no solid for diameter " << D << ", length " << L << ", "
+                    << this->Resolution << " sides");
     return;
   }
   // The sizes that decide the solid: slot values that cut nothing are 0.

@@ -8,6 +8,8 @@
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
 
+#include <cmath>
+
 
 vtkStandardNewMacro(vkiKesitZelvorMerdiven3D);
 
@@ -50,6 +52,23 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
   const double f = this->KirisYuksekligi;
   const int n = this->BasamakSayisi;
   const double run = n * (a + c);
+  this->Result = vtkSmartPointer<vtkPolyData>::New();
+  // Each tread is one Boolean union: a count or a size beyond any real
+  // flight would take the draw minutes or break the exact arithmetic.
+  const double sizes[7] = { a, b, c, d, e, f, run };
+  for (double v : sizes)
+  {
+    if (!(std::abs(v) <= MaxSize))
+    {
+      vtkWarningMacro(<< "no stairs solid: size " << v);
+      return;
+    }
+  }
+  if (n < 0 || n > MaxTreads)
+  {
+    vtkWarningMacro(<< "no stairs solid: " << n << " treads");
+    return;
+  }
 
   vtkNew<vkiKesitAltiyuzlu3D> box;
   auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);

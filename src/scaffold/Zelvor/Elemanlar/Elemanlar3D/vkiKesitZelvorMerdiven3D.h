@@ -49,6 +49,11 @@ public:
   vtkSetClampMacro(BasamakSayisi, int, 0, VTK_INT_MAX);
   vtkGetMacro(BasamakSayisi, int);
 
+  /// The most treads built; a larger count, or a size beyond MaxSize (cm),
+  /// gives no solid and a warning.
+  static const int MaxTreads = 200;
+  static constexpr double MaxSize = 1e6;
+
 protected:
   vkiKesitZelvorMerdiven3D();
   ~vkiKesitZelvorMerdiven3D() override = default;

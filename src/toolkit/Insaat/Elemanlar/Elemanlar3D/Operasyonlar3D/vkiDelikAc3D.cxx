@@ -181,6 +181,11 @@ void vkiDelikAc3D::ConfigureCut()
 
 void vkiDelikAc3D::CutHoles()
 {
+  if (this->NumberOfSides < MinSides || this->NumberOfSides > MaxSides)
+  {
+    vtkWarningMacro(<< "hole left uncut: " << this->NumberOfSides << " sides");
+    return;
+  }
   this->BuildCylinder();
   if (this->Cylinder->GetNumberOfSegments() == 0 || this->Input->GetNumberOfPolys() == 0)
   {

@@ -46,8 +46,12 @@ public:
 
   vtkSetVector3Macro(Direction, int);
   vtkGetVector3Macro(Direction, int);
+  /// Sides of the cutting cylinder; outside MinSides to MaxSides the hole
+  /// is not cut (a warning says so).
   vtkSetMacro(NumberOfSides, int);
   vtkGetMacro(NumberOfSides, int);
+  static const int MinSides = 3;
+  static const int MaxSides = 360;
   /// Entry point of the hole on its axis.
   vtkSetVector3Macro(Center, double);
   vtkGetVector3Macro(Center, double);

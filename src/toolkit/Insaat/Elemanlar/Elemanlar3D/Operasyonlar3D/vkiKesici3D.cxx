@@ -5,11 +5,44 @@
 
 #include <vtkAlgorithm.h>
 #include <vtkInformationVector.h>
+#include <vtkPoints.h>
 #include <vtkPolyData.h>
+
+#include <cmath>
+
+namespace
+{
+// Beyond this distance from the origin (cm) no building part lies, and the
+// exact arithmetic of the Boolean operation could run out of range.
+const double KoordinatSiniri = 1e6;
+
+bool InRange(vtkPolyData* data)
+{
+  vtkPoints* points = data ? data->GetPoints() : nullptr;
+  if (!points)
+  {
+    return data != nullptr;
+  }
+  for (vtkIdType i = 0; i < points->GetNumberOfPoints(); ++i)
+  {
+    double p[3];
+    points->GetPoint(i, p);
+    for (double v : p)
+    {
+      if (!(std::abs(v) <= KoordinatSiniri))
+      {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+}
 
 vkiKesici3D::vkiKesici3D(vtkAlgorithm* cutter)
   : Boolean(vkfBooleanFilter::New())
   , Errors(vkfErrorCollector::New())
+  , Source(cutter)
 {
   this->Boolean->SetOperationToDifference();
   this->Boolean->SetInputConnection(1, cutter->GetOutputPort(0));
@@ -49,6 +82,13 @@ void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
 
 bool vkiKesici3D::Cut(std::string& why)
 {
+  this->Source->Update();
+  if (!InRange(this->Body) ||
+    !InRange(vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0))))
+  {
+    why = "coordinates out of range";
+    return false;
+  }
   this->Boolean->SetInputPolyDataAt(0, this->Body);
   this->Errors->Clear();
   this->Boolean->Update();

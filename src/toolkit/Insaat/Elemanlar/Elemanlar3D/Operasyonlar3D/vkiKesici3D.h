@@ -38,7 +38,8 @@ public:
   /// Starts on `body`, which is never modified.
   void Start(vtkPolyData* body, int releaseDataFlag);
   /// Subtracts the cutter's present output. On failure returns false, says
-  /// why in `why` and keeps the body as it was.
+  /// why in `why` and keeps the body as it was; a body or cutter with a
+  /// coordinate that is not finite or beyond 1e6 is not cut.
   bool Cut(std::string& why);
   /// Puts the result into `output` (a copy of the body when nothing was
   /// cut) and lets go of the body.
@@ -47,6 +48,7 @@ public:
 private:
   vkfBooleanFilter* Boolean;
   vkfErrorCollector* Errors;
+  vtkAlgorithm* Source;
   vtkPolyData* Original = nullptr;
   vtkSmartPointer<vtkPolyData> Body;
 };

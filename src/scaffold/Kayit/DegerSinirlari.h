@@ -1,0 +1,78 @@
+/**
+ * @file    DegerSinirlari.h
+ * @brief   The ranges within which a value read from a project or module
+ *          file is taken; a value outside them makes the file damaged.
+ *
+ * The digest of a file guards against damage, not against crafted values,
+ * and every value read ends up in a solid, a bar model or a loop count. The
+ * limits lie far above anything a real scaffold needs, and far below what
+ * would exhaust memory or time or break the exact arithmetic of the
+ * Boolean operations:
+ * - lengths and coordinates: 1e6 cm (10 km); the largest building plans
+ *   span a few hundred metres, and coordinates of this size keep both the
+ *   float storage of the solids (better than a millimetre) and the products
+ *   of the exact arithmetic well inside their range;
+ * - rotations: 1e6 degrees (turns add up while a user works);
+ * - the sides of a hole's cylinder: 3 to 360 (the default is 20);
+ * - the treads of one stairs flight: 200 (a flight spans a module, about
+ *   ten treads; each tread is one Boolean union while drawing);
+ * - rows and columns of a facade: 1,000 each (a 200 m high, 1 km long
+ *   scaffold stays below);
+ * - outline segments: 500 (a plan is drawn from a few dozen lines).
+ */
+#ifndef DegerSinirlari_h
+#define DegerSinirlari_h
+
+#include <cmath>
+
+namespace DegerSinirlari
+{
+constexpr double Uzunluk = 1e6;
+constexpr double Donme = 1e6;
+constexpr int EnAzKenar = 3;
+constexpr int EnCokKenar = 360;
+constexpr int EnCokBasamak = 200;
+constexpr int EnCokSatir = 1000;
+constexpr int EnCokSutun = 1000;
+constexpr int EnCokSegment = 500;
+
+/// Finite and at most limit in magnitude.
+inline bool Sinirli(double v, double limit = Uzunluk)
+{
+  return std::isfinite(v) && std::abs(v) <= limit;
+}
+
+/// Every one of n values finite and at most limit in magnitude.
+inline bool HepsiSinirli(const double* v, int n, double limit = Uzunluk)
+{
+  for (int i = 0; i < n; ++i)
+  {
+    if (!Sinirli(v[i], limit))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Finite and within [0, limit].
+inline bool Olcu(double v, double limit = Uzunluk)
+{
+  return std::isfinite(v) && v >= 0.0 && v <= limit;
+}
+
+/// A colour component: within [0, 1].
+inline bool RenkBileseni(double v)
+{
+  return v >= 0.0 && v <= 1.0;
+}
+
+/// A double that is truncated to an int where it is used: whether its
+/// truncation lies within [low, high] (NaN never does).
+inline bool TamKismiArada(double v, int low, int high)
+{
+  return v > low - 1.0 && v < high + 1.0;
+}
+}
+
+#endif

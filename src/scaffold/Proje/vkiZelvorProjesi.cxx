@@ -1,0 +1,287 @@
+#include "Proje/vkiZelvorProjesi.h"
+
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Dosya/vkfZelvorProjectSave.h"
+#include "Zelvor/Islem/vkfProcessHandler.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "analysis/vkiMalzeme.h"
+#include "analysis/vkiYukCesiti.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using vkiElemanlarZelvor::ZelvorModulu;
+
+namespace
+{
+// Every document alive, for ListsEntry. GUI thread only.
+std::vector<const vkiZelvorProjesi*>& Belgeler()
+{
+  static std::vector<const vkiZelvorProjesi*> belgeler;
+  return belgeler;
+}
+
+bool Report(bool ok, const vkfZelvorProjectSave& dosya, QString* error)
+{
+  if (error)
+  {
+    *error = ok ? QString() : dosya.GetErrorText();
+  }
+  return ok;
+}
+}
+
+// --- Load-case pointer ----------------------------------------------------------------
+
+vkiYukCesitiIsaretcisi::~vkiYukCesitiIsaretcisi()
+{
+  *this = nullptr;
+}
+
+vkiYukCesitiIsaretcisi& vkiYukCesitiIsaretcisi::operator=(vkiYukCesiti* liste)
+{
+  vkiSetCounted(this->Liste, liste);
+  return *this;
+}
+
+void vkiYukCesitiIsaretcisi::Swap(vkiYukCesitiIsaretcisi& other) noexcept
+{
+  std::swap(this->Liste, other.Liste);
+}
+
+// --- Document ---------------------------------------------------------------------------
+
+vkiZelvorProjesi::vkiZelvorProjesi()
+{
+  Belgeler().push_back(this);
+}
+
+vkiZelvorProjesi::~vkiZelvorProjesi()
+{
+  this->DropContent();
+  delete this->Islemler;
+  auto& belgeler = Belgeler();
+  belgeler.erase(std::remove(belgeler.begin(), belgeler.end(), this), belgeler.end());
+}
+
+vkiZelvorProjesi* vkiZelvorProjesi::Current()
+{
+  static vkiZelvorProjesi* const belge = new vkiZelvorProjesi;
+  return belge;
+}
+
+ZelvorModulu* vkiZelvorProjesi::GetModul()
+{
+  if (!this->Modul)
+  {
+    this->Modul = ZelvorModulu::New();
+    this->Modul->SetProje(this);
+  }
+  return this->Modul;
+}
+
+vkiZelvorCepheler* vkiZelvorProjesi::GetCepheler()
+{
+  if (!this->Cepheler)
+  {
+    this->Cepheler = vkiZelvorCepheler::New();
+    this->Cepheler->SetProje(this);
+  }
+  return this->Cepheler;
+}
+
+vkfProcessHandler* vkiZelvorProjesi::GetIslemler()
+{
+  if (!this->Islemler)
+  {
+    this->Islemler = new vkfProcessHandler;
+  }
+  return this->Islemler;
+}
+
+KesitKaydi* vkiZelvorProjesi::FindSectionRecord(const vkiKesit* kesit) const
+{
+  return ::FindSectionRecord(this->Kesitler, kesit);
+}
+
+bool vkiZelvorProjesi::ListsEntry(const KesitKaydi* kayit)
+{
+  const auto& belgeler = Belgeler();
+  return std::any_of(belgeler.begin(), belgeler.end(),
+    [kayit](const vkiZelvorProjesi* b)
+    { return b->Kesitler.contains(const_cast<KesitKaydi*>(kayit)); });
+}
+
+void vkiZelvorProjesi::DropContent()
+{
+  // Entries of the history may name (and own) elements of the facades.
+  if (this->Islemler)
+  {
+    this->Islemler->ClearAllHistory(true);
+  }
+  // Facades and module count their uses down while the library lists the
+  // entries; then the library goes.
+  delete this->Cepheler;
+  this->Cepheler = nullptr;
+  delete this->Modul;
+  this->Modul = nullptr;
+  QVector<KesitKaydi*> kayitlar;
+  kayitlar.swap(this->Kesitler); // unlisted first, so the entries may go
+  qDeleteAll(kayitlar);
+  for (vkiMalzeme* malzeme : this->Malzemeler)
+  {
+    malzeme->UnRegister();
+  }
+  this->Malzemeler.clear();
+  this->AnkrajKesiti = nullptr;
+  this->AnkrajGirmeMesafesi = 0.0;
+  this->AyakAtimModu = 0;
+  this->YukCesitleri = nullptr;
+  this->Degerler = ProjeDegerleri();
+}
+
+void vkiZelvorProjesi::Reset()
+{
+  vkfSpeedyPolyDataMapper* cepheCizici = this->Cepheler ? this->Cepheler->GetMapper() : nullptr;
+  vkfSpeedyPolyDataMapper* modulCizici = this->Modul ? this->Modul->GetMapper() : nullptr;
+  this->DropContent();
+  this->KatalogDolu = false;
+  if (cepheCizici)
+  {
+    this->GetCepheler()->SetMapper(cepheCizici);
+  }
+  if (modulCizici)
+  {
+    this->GetModul()->SetMapper(modulCizici);
+  }
+}
+
+void vkiZelvorProjesi::FillCatalogue()
+{
+  FillDefaultCatalogue(*this);
+  this->KatalogDolu = true;
+}
+
+void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
+{
+  if (&other == this)
+  {
+    return;
+  }
+  // No entry of any history (the documents' own or a window's) may outlive
+  // the elements it names or the facades they would return to.
+  vkfProcessHandler::ClearAllHistories();
+  this->Kesitler.swap(other.Kesitler);
+  this->Malzemeler.swap(other.Malzemeler);
+  std::swap(this->Degerler, other.Degerler);
+  std::swap(this->AnkrajKesiti, other.AnkrajKesiti);
+  std::swap(this->AnkrajGirmeMesafesi, other.AnkrajGirmeMesafesi);
+  std::swap(this->AyakAtimModu, other.AyakAtimModu);
+  this->YukCesitleri.Swap(other.YukCesitleri);
+  std::swap(this->Modul, other.Modul);
+  if (this->Cepheler && other.Cepheler)
+  {
+    // The collection object stays where it is (windows keep it): the
+    // facades, outline and settings change places, each keeps its mapper.
+    this->Cepheler->Swap(*other.Cepheler);
+  }
+  else
+  {
+    std::swap(this->Cepheler, other.Cepheler);
+  }
+  std::swap(this->KatalogDolu, other.KatalogDolu);
+  this->Sahiplen();
+  other.Sahiplen();
+}
+
+void vkiZelvorProjesi::Sahiplen()
+{
+  if (this->Modul)
+  {
+    this->Modul->SetProje(this);
+  }
+  if (this->Cepheler)
+  {
+    this->Cepheler->SetProje(this);
+  }
+}
+
+void vkiZelvorProjesi::TakeModule(vkiZelvorProjesi& other)
+{
+  // The entries the facades still use, looked up before anything changes.
+  QSet<KesitKaydi*> kullanilan;
+  if (this->Cepheler)
+  {
+    this->Cepheler->CollectCountedEntries(kullanilan);
+  }
+  QVector<KesitKaydi*> kalanlar;
+  for (KesitKaydi* kayit : this->Kesitler)
+  {
+    if (kullanilan.contains(kayit))
+    {
+      kalanlar.append(kayit);
+    }
+  }
+  other.Kesitler.reserve(other.Kesitler.size() + kalanlar.size());
+
+  std::swap(this->Modul, other.Modul);
+  this->Kesitler.swap(other.Kesitler);
+  std::swap(this->AnkrajKesiti, other.AnkrajKesiti);
+  std::swap(this->AnkrajGirmeMesafesi, other.AnkrajGirmeMesafesi);
+  std::swap(this->AyakAtimModu, other.AyakAtimModu);
+  this->Sahiplen();
+  other.Sahiplen();
+  // Entries in use stay listed here, so that what is saved can be read.
+  for (KesitKaydi* kayit : kalanlar)
+  {
+    other.Kesitler.removeOne(kayit);
+    this->Kesitler.append(kayit);
+  }
+}
+
+// --- What the windows call -------------------------------------------------------------
+
+void vkiZelvorProjesi::NewProject()
+{
+  auto yeni = std::make_unique<vkiZelvorProjesi>();
+  yeni->GetCepheler()->SetMapper(this->GetCepheler()->GetMapper());
+  yeni->GetModul()->SetMapper(this->GetModul()->GetMapper());
+  yeni->FillCatalogue();
+  this->Swap(*yeni);
+  // The old content goes with the other document.
+}
+
+bool vkiZelvorProjesi::OpenProject(const QString& path, vkfLineMapper* grid, QString* error)
+{
+  std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
+  dosya->Open(path, 1);
+  return Report(dosya->ProjectFile(*this, grid), *dosya, error);
+}
+
+bool vkiZelvorProjesi::SaveProject(const QString& path, vkfLineMapper* grid, QString* error) const
+{
+  std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
+  dosya->Open(path, 2);
+  return Report(dosya->ProjectFile(const_cast<vkiZelvorProjesi&>(*this), grid), *dosya, error);
+}
+
+bool vkiZelvorProjesi::OpenModule(const QString& path, QString* error)
+{
+  std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
+  dosya->Open(path, 1);
+  return Report(dosya->ModuleBlock(*this), *dosya, error);
+}
+
+bool vkiZelvorProjesi::SaveModule(const QString& path, QString* error) const
+{
+  std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
+  dosya->Open(path, 2);
+  return Report(dosya->ModuleBlock(const_cast<vkiZelvorProjesi&>(*this)), *dosya, error);
+}

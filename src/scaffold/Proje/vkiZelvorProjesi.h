@@ -1,0 +1,165 @@
+/**
+ * @class   vkiZelvorProjesi
+ * @brief   One project as a whole: the module template, the section
+ *          library, the materials, the project values, the anchor and
+ *          foot-plate settings, the facade collection, the undo history and
+ *          the load-case list of the last analysis.
+ *
+ * The program works on one current document (Current). The program-wide
+ * names gModul(), gCepheler(), gKesitler, gMalzemeler, gProjeDegerleri,
+ * gAnkrajKesiti, gAnkrajGirmeMesafesi, gAyakAtimModu and gYukCesitleri
+ * reach its parts. The module and the facade collection of a document know
+ * it, and what they build or count (anchors, foot plates, library uses)
+ * goes to their own document's settings and library, never to another's.
+ *
+ * A file is read into a new document, checked there completely and only
+ * then exchanged with the current one (Swap, which cannot fail); the old
+ * content is destroyed after the exchange. A refused file leaves the
+ * current document as it was. The current document keeps its undo history
+ * object (cleared on every exchange), its facade collection object (whose
+ * content is exchanged) and its mappers across exchanges, so whoever holds
+ * or connected to them stays connected. The module template is another
+ * object after an exchange: ask gModul() again after opening a file or
+ * starting a new project.
+ *
+ * GUI thread only.
+ */
+#ifndef vkiZelvorProjesi_h
+#define vkiZelvorProjesi_h
+
+#include "Proje/ProjeDegerleri.h"
+
+#include <QString>
+#include <QVector>
+
+class KesitKaydi;
+class vkfLineMapper;
+class vkfProcessHandler;
+class vkiKesit;
+class vkiMalzeme;
+class vkiYukCesiti;
+class vkiZelvorCepheler;
+
+namespace vkiElemanlarZelvor
+{
+class ZelvorModulu;
+}
+
+/// A counted pointer to the load-case list of the last analysis: it is
+/// assigned and read like a plain pointer and keeps the list alive while it
+/// names it.
+class vkiYukCesitiIsaretcisi
+{
+public:
+  vkiYukCesitiIsaretcisi() = default;
+  ~vkiYukCesitiIsaretcisi();
+  vkiYukCesitiIsaretcisi(const vkiYukCesitiIsaretcisi&) = delete;
+  vkiYukCesitiIsaretcisi& operator=(const vkiYukCesitiIsaretcisi&) = delete;
+  vkiYukCesitiIsaretcisi& operator=(vkiYukCesiti* liste);
+  operator vkiYukCesiti*() const { return this->Liste; }
+  vkiYukCesiti* operator->() const { return this->Liste; }
+  vkiYukCesiti* Get() const { return this->Liste; }
+  void Swap(vkiYukCesitiIsaretcisi& other) noexcept;
+
+private:
+  vkiYukCesiti* Liste = nullptr;
+};
+
+class vkiZelvorProjesi
+{
+public:
+  /// An empty document: no library entries, no materials, project values at
+  /// their defaults; the module and the collection are made on first use.
+  vkiZelvorProjesi();
+  /// Destroys the facades, the module, the history's entries, the library
+  /// entries and releases the materials.
+  ~vkiZelvorProjesi();
+  vkiZelvorProjesi(const vkiZelvorProjesi&) = delete;
+  vkiZelvorProjesi& operator=(const vkiZelvorProjesi&) = delete;
+
+  /// The program's current document; never null, never deleted.
+  static vkiZelvorProjesi* Current();
+
+  // --- Parts ------------------------------------------------------------------
+  QVector<KesitKaydi*> Kesitler;    ///< the section library, in dialog order
+  QVector<vkiMalzeme*> Malzemeler;  ///< the steel grades (one reference each)
+  ProjeDegerleri Degerler;          ///< the project values
+  KesitKaydi* AnkrajKesiti = nullptr;  ///< the library entry of new anchors
+  double AnkrajGirmeMesafesi = 0.0;    ///< how far anchors reach into the wall (cm)
+  int AyakAtimModu = 0;                ///< foot-plate placement mode
+  vkiYukCesitiIsaretcisi YukCesitleri; ///< the load cases of the last analysis
+
+  /// The module template (made empty on first use).
+  vkiElemanlarZelvor::ZelvorModulu* GetModul();
+  /// The facade collection (made empty on first use).
+  vkiZelvorCepheler* GetCepheler();
+  /// The undo history of the main view (made on first use; the document
+  /// owns it).
+  vkfProcessHandler* GetIslemler();
+
+  /// The first entry of this library whose section is this very object, or
+  /// null.
+  KesitKaydi* FindSectionRecord(const vkiKesit* kesit) const;
+
+  // --- Whole-document operations ----------------------------------------------
+  /// Back to an empty document: the history is cleared, the facades, the
+  /// module, the library and the materials go, the settings and the values
+  /// return to their defaults. The mappers given to the module and the
+  /// collection stay.
+  void Reset();
+  /// Fills an empty document with the default catalogue: the steel grades,
+  /// the library entries "Ø12", "Ø48X3" and "U300X50X30x3", the module
+  /// (200 x 70 x 200 with its stairs), the anchor settings and the values.
+  void FillCatalogue();
+  /// Whether FillCatalogue ran since the last Reset.
+  bool IsCatalogueFilled() const { return this->KatalogDolu; }
+
+  /// Exchanges the whole content with another document. Each side keeps its
+  /// own history object (every history alive is cleared first), its
+  /// collection object and the mappers its collection had; the module
+  /// objects change sides and learn their new document. Nothing here can
+  /// fail.
+  void Swap(vkiZelvorProjesi& other);
+
+  /// Whether any living document lists the entry in its library.
+  static bool ListsEntry(const KesitKaydi* kayit);
+
+  // --- What the windows call -----------------------------------------------
+  /// A new project: a fresh document with the default catalogue takes this
+  /// one's place.
+  void NewProject();
+  /// Reads a project file into a new document and, when the whole file was
+  /// accepted, puts it in this one's place (with a grid mapper, its grids
+  /// become the file's). False with the error text, nothing changed, when
+  /// the file is refused.
+  bool OpenProject(const QString& path, vkfLineMapper* grid, QString* error = nullptr);
+  /// Writes this document as a project file (the first grid of the mapper
+  /// when one is given). False with the error text; the old file is then
+  /// left as it was.
+  bool SaveProject(const QString& path, vkfLineMapper* grid, QString* error = nullptr) const;
+  /// Reads a module file: its module, library and anchor settings replace
+  /// this document's when the whole file was accepted. Library entries that
+  /// the facades still use stay in the library after the file's entries.
+  /// False with the error text, nothing changed, when the file is refused.
+  bool OpenModule(const QString& path, QString* error = nullptr);
+  /// Writes this document's module with its library as a module file.
+  bool SaveModule(const QString& path, QString* error = nullptr) const;
+
+  /// Takes the module, the library and the anchor settings of another
+  /// document (read from a module file); what this document had goes to the
+  /// other, except the entries this document's facades still use, which
+  /// stay listed here after the new ones. Nothing here can fail.
+  void TakeModule(vkiZelvorProjesi& other);
+
+private:
+  void DropContent();
+  /// The module and the collection learn that they belong to this document.
+  void Sahiplen();
+
+  vkiElemanlarZelvor::ZelvorModulu* Modul = nullptr;
+  vkiZelvorCepheler* Cepheler = nullptr;
+  vkfProcessHandler* Islemler = nullptr;
+  bool KatalogDolu = false;
+};
+
+#endif

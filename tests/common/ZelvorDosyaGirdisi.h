@@ -1,0 +1,260 @@
+// One input of the project and module file readers, shared by the fuzz
+// target and by the test that replays every input that once failed. The
+// first byte chooses how the rest reaches the readers:
+//   0, 1  the whole file (digest and all): module, project reader;
+//   2, 3  edits (flip, cut, insert, overwrite) to a valid module or project
+//         payload, packed with a correct digest, so the edits get past it;
+//   4, 5  the payload itself, packed with a correct digest.
+// A reader must refuse what is not a file of this program, and never crash,
+// hang or leak, whatever the bytes. What it accepts is drawn (every solid
+// built) and analysed, within small bounds, so that a value that reads but
+// cannot be built or solved is found too.
+#ifndef ZelvorDosyaGirdisi_h
+#define ZelvorDosyaGirdisi_h
+
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "analysis/vkiCozum.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <vtkActor.h> // vkfLineMapper.h needs both complete
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstdint>
+#include <memory>
+
+namespace ZelvorDosyaGirdisi
+{
+using vkiElemanlarZelvor::ZelvorModulu;
+
+inline QString Dosya()
+{
+  static const QString path = QDir::temp().filePath(
+    QStringLiteral("zelvor-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
+  return path;
+}
+
+// A module with levels, members on flanges and on points, anchors, an other
+// flange and the catalogue's stairs: most of what the record can hold.
+inline void ModulKur()
+{
+  ZelvorModulu* m = gModul();
+  for (double z : { 0.0, 100.0, 200.0 })
+  {
+    m->AddConnectionLevel(z);
+  }
+  const auto& f = m->GetConnectionFlanges();
+  m->AddMember(gKesitler.at(1), f[8], f[11], 0);
+  m->AddMember(gKesitler.at(2), f[4], f[7], 1);
+  const double a[3] = { 0, 0, 50 };
+  const double b[3] = { 70, 0, 50 };
+  m->AddMemberAt(gKesitler.at(1), a, b, m->GetFeet()[0], m->GetMembers()[0], 2, -90.0);
+  vkiElemanZelvorFlans* diger = vkiElemanZelvorFlans::New();
+  diger->SetKesit(m->GetFlangeSectionRecord()->GetKesit());
+  const double f1[3] = { 0, 50, 199.5 };
+  const double f2[3] = { 0, 50, 200.5 };
+  diger->SetUclar(f1, f2);
+  m->AddFlange(diger);
+  ZelvorModulu::Bagla(diger, m->GetMembers()[0], nullptr);
+  m->AddAnchorOnFlange(f[8], 1);
+  m->AddAnchorOnFlange(diger, 0);
+  m->AddAnchor(a, b, m->GetFeet()[1], 1);
+  m->SetFootPanels(m->GetMembers()[0], m->GetMembers()[1]);
+  m->Rebuild(true);
+}
+
+inline QByteArray ModulPayload;
+inline QByteArray ProjePayload;
+// A project's grid goes to the grid mapper, whose texts parse what is read.
+inline vtkSmartPointer<vkfLineMapper> Izgara;
+
+inline QByteArray Yaz(bool project)
+{
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  const bool ok = f->Open(Dosya(), 2) && (project ? f->ProjectFile(Izgara) : f->ModuleBlock());
+  QFile file(Dosya());
+  QByteArray payload;
+  if (ok && file.open(QIODevice::ReadOnly))
+  {
+    ZelvorDosyaKabi::Unpack(file.readAll(), payload);
+  }
+  return payload;
+}
+
+
+// Edits of four bytes each: kind, position (two bytes, scaled to the
+// payload), value.
+inline QByteArray Duzenle(QByteArray payload, const uint8_t* data, size_t size)
+{
+  for (size_t i = 0; i + 4 <= size && !payload.isEmpty(); i += 4)
+  {
+    const int at = static_cast<int>((data[i + 1] << 8 | data[i + 2]) * payload.size() / 65536);
+    const char value = static_cast<char>(data[i + 3]);
+    switch (data[i] % 4)
+    {
+      case 0:
+        payload[at] = static_cast<char>(payload[at] ^ (value | 1));
+        break;
+      case 1:
+        payload.truncate(at);
+        break;
+      case 2:
+        payload.insert(at, value);
+        break;
+      default:
+        payload[at] = value;
+        break;
+    }
+  }
+  return payload;
+}
+
+// Draws and analyses what a read accepted, within bounds of its own: the
+// first facades and elements only, so one input stays short.
+inline void CizVeCoz()
+{
+  const int maxFacades = 2;
+  const int maxElements = 300;
+  if (vkiElemanZelvorMerdiven* merdiven = gModul()->GetStairs())
+  {
+    merdiven->Update(true);
+  }
+  int facades = 0;
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    if (facades++ == maxFacades || cephe->GetElements().size() > maxElements)
+    {
+      break;
+    }
+    for (vkiElemanTaban* e : cephe->GetElements())
+    {
+      e->Update(true);
+    }
+    vkiZelvorCepheAnaliz::RunAnalysis(*cephe);
+  }
+}
+
+inline void Oku(const QByteArray& file, bool project)
+{
+  QFile out(Dosya());
+  if (!out.open(QIODevice::WriteOnly))
+  {
+    return;
+  }
+  out.write(file);
+  out.close();
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  const bool ok = f->Open(Dosya(), 1) && (project ? f->ProjectFile(Izgara) : f->ModuleBlock());
+  if (ok)
+  {
+    CizVeCoz();
+  }
+}
+
+
+// An outline of three walls and a closing one; the first facade holds two
+// rows of two modules.
+inline void CepheKur()
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->AddOutlineSegment(0, 0, 0, 300, 0);
+  cepheler->AddOutlineSegment(0, 300, 1000, 300, 0);
+  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 0);
+  cepheler->GenerateFacades();
+  vkiZelvorCephe* cephe = cepheler->GetFacades().value(0);
+  if (cephe)
+  {
+    cephe->SetRowCount(2);
+    cephe->SetColumnCount(2);
+    cephe->PlaceModules();
+  }
+}
+
+/// Makes the module, the facades and the grid the inputs are edits of, on
+/// program-wide objects already made.
+inline void Kur()
+{
+  ModulKur();
+  CepheKur();
+  Izgara = vtkSmartPointer<vkfLineMapper>::New();
+  auto* grid = new vkfLineGrid;
+  Izgara->InsertGrid(grid);
+  grid->SetSpacingTexts(QStringLiteral("5x100"), QStringLiteral("3x200"), QStringLiteral("=0"));
+  ModulPayload = Yaz(false);
+  ProjePayload = Yaz(true);
+}
+
+/// The program-wide objects and Kur, once per process.
+inline void Hazirla()
+{
+  InitGlobalProjectDefaults();
+  // The program-wide objects live until the process ends; they are let go
+  // before the leak check at exit, which would count them.
+  std::atexit(ResetGlobalProjectDefaults);
+  std::atexit([] { Izgara = nullptr; });
+  // No pause after each solve: thousands of inputs run per minute.
+  vkiCozum::SetVarsayilanBeklemeSuresi(0);
+  Kur();
+}
+
+/// The seed inputs: a valid module and a valid project file as the program
+/// writes them, whole (modes 0 and 1) and as payloads (modes 4 and 5).
+inline QByteArrayList Tohumlar()
+{
+  QByteArrayList tohumlar;
+  for (int mode : { 0, 1, 4, 5 })
+  {
+    const QByteArray& payload = mode % 2 == 1 ? ProjePayload : ModulPayload;
+    tohumlar << QByteArray(1, static_cast<char>(mode)) + (mode < 2 ? ZelvorDosyaKabi::Pack(payload) : payload);
+  }
+  return tohumlar;
+}
+
+/// Runs one input.
+inline void Girdi(const uint8_t* data, size_t size)
+{
+  if (size == 0)
+  {
+    return;
+  }
+  const int mode = data[0] % 6;
+  const bool project = mode % 2 == 1;
+  const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
+  switch (mode / 2)
+  {
+    case 0:
+      Oku(rest, project);
+      break;
+    case 1:
+      Oku(ZelvorDosyaKabi::Pack(
+            Duzenle(project ? ProjePayload : ModulPayload, data + 1, size - 1)),
+        project);
+      break;
+    default:
+      Oku(ZelvorDosyaKabi::Pack(rest), project);
+      break;
+  }
+}
+}
+
+#endif

@@ -1,0 +1,197 @@
+// The project as one document: the program-wide names reach the current
+// document, the one reset empties all of it (no entry of a module or a
+// setting outlives the library it came from), a new project replaces the
+// content and keeps the mappers and the history object, and a document
+// that is not current never touches the current one.
+#include "GenelNesnelerFixture.h"
+
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiZelvorProjesi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Islem/vkfProcessHandler.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+#include "analysis/vkiYukCesiti.h"
+
+#include <vtkSmartPointer.h>
+
+#include <memory>
+
+namespace
+{
+class ZelvorProjesi : public GenelNesnelerFixture
+{
+protected:
+  void TearDown() override
+  {
+    gCepheler()->SetMapper(nullptr);
+    gModul()->SetMapper(nullptr);
+    GenelNesnelerFixture::TearDown();
+  }
+
+  // Four facades from a rectangle, the first filled with modules.
+  static void Bina()
+  {
+    vkiZelvorCepheler* c = gCepheler();
+    c->AddOutlineSegment(0, 0, 0, 600, 0);
+    c->AddOutlineSegment(0, 600, 1000, 600, 0);
+    c->AddOutlineSegment(1000, 600, 1000, 0, 0);
+    c->SetBuildingHeight(400);
+    c->GenerateFacades();
+    vkiZelvorCephe* cephe = c->GetFacades().first();
+    cephe->SetRowCount(2);
+    cephe->SetColumnCount(2);
+    cephe->PlaceModules();
+  }
+};
+
+TEST_F(ZelvorProjesi, TheProgramWideNamesReachTheCurrentDocument)
+{
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  EXPECT_EQ(&gKesitler, &belge->Kesitler);
+  EXPECT_EQ(&gMalzemeler, &belge->Malzemeler);
+  EXPECT_EQ(&gProjeDegerleri, &belge->Degerler);
+  EXPECT_EQ(&gAnkrajKesiti, &belge->AnkrajKesiti);
+  EXPECT_EQ(&gAnkrajGirmeMesafesi, &belge->AnkrajGirmeMesafesi);
+  EXPECT_EQ(&gAyakAtimModu, &belge->AyakAtimModu);
+  EXPECT_EQ(&gYukCesitleri, &belge->YukCesitleri);
+  EXPECT_EQ(gModul(), belge->GetModul());
+  EXPECT_EQ(gCepheler(), belge->GetCepheler());
+  EXPECT_EQ(gModul()->GetProje(), belge);
+  EXPECT_EQ(gCepheler()->GetProje(), belge);
+}
+
+// Under the sanitizer build a module or an anchor setting that kept an entry
+// of the library reset away shows as a use after free.
+TEST_F(ZelvorProjesi, ResetThenCatalogueThenResetLeavesNothingBehind)
+{
+  for (int round = 0; round < 3; ++round)
+  {
+    InitGlobalProjectDefaults();
+    ASSERT_EQ(gKesitler.size(), 3);
+    ASSERT_EQ(gMalzemeler.size(), 4);
+    EXPECT_EQ(gModul()->GetSectionRecord(), gKesitler.at(1));
+    EXPECT_EQ(gAnkrajKesiti, gKesitler.at(0));
+    Bina();
+    gYukCesitleri = gCepheler()->GetFacades().first()->GetYukCesitleri();
+    vkiKesit* kesit = gKesitler.at(1)->GetKesit();
+    kesit->Register(); // outlives the library
+
+    ResetGenelNesneler();
+    EXPECT_TRUE(gKesitler.isEmpty());
+    EXPECT_TRUE(gMalzemeler.isEmpty());
+    EXPECT_EQ(gAnkrajKesiti, nullptr);
+    EXPECT_EQ(gAnkrajGirmeMesafesi, 0.0);
+    EXPECT_EQ(gYukCesitleri.Get(), nullptr);
+    EXPECT_EQ(gModul()->GetSectionRecord(), nullptr);
+    EXPECT_EQ(gModul()->GetPlateSectionRecord(), nullptr);
+    EXPECT_EQ(gModul()->GetStairs(), nullptr);
+    EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
+    EXPECT_TRUE(gCepheler()->GetOutline().empty());
+    EXPECT_FALSE(vkiZelvorProjesi::Current()->IsCatalogueFilled());
+    EXPECT_EQ(kesit->GetReferenceCount(), 1) << "a holder of the library's section survived";
+    kesit->UnRegister();
+    // The module works with the next library, never the old one.
+    InitGlobalProjectDefaults();
+    gModul()->SetSectionRecord(gKesitler.at(2), true);
+    ResetGenelNesneler();
+  }
+}
+
+TEST_F(ZelvorProjesi, NewProjectKeepsMappersAndHistoryAndEmptiesTheRest)
+{
+  InitGlobalProjectDefaults();
+  auto cizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  auto modulCizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  gCepheler()->SetMapper(cizici);
+  Bina();
+  gModul()->SetMapper(modulCizici); // placing modules takes the template's away
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  vkfProcessHandler* history = belge->GetIslemler();
+  vkiElemanTaban* e = gCepheler()->GetFacades().first()->GetElements().first();
+  history->ProcessAddWithValue(ProcessKind::SwapRecord, e, 1);
+  gProjeDegerleri.IsinAdi = QStringLiteral("Okul");
+  const QVector<KesitKaydi*> eski = gKesitler;
+  ASSERT_GT(cizici->GetNumberOfInputs(), 0);
+
+  vkiZelvorCepheler* cepheler = gCepheler();
+  belge->NewProject();
+  EXPECT_EQ(gCepheler(), cepheler) << "the collection the windows hold was replaced";
+  EXPECT_EQ(belge->GetIslemler(), history);
+  EXPECT_EQ(history->GetNumberOfEntries(), 0);
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
+  EXPECT_EQ(gCepheler()->GetMapper(), cizici.Get());
+  EXPECT_EQ(gModul()->GetMapper(), modulCizici.Get());
+  EXPECT_EQ(cizici->GetNumberOfInputs(), 0) << "the old facades' solids are still drawn";
+  EXPECT_TRUE(gProjeDegerleri.IsinAdi.isEmpty());
+  ASSERT_EQ(gKesitler.size(), 3);
+  for (KesitKaydi* k : gKesitler)
+  {
+    EXPECT_FALSE(eski.contains(k)) << "an entry of the old project";
+  }
+  EXPECT_EQ(gModul()->GetSectionRecord(), gKesitler.at(1));
+}
+
+TEST_F(ZelvorProjesi, ADocumentThatIsNotCurrentBuildsWithItsOwnLibraryAndSettings)
+{
+  InitGlobalProjectDefaults();
+  const QVector<KesitKaydi*> library = gKesitler;
+  const QString uses = [] {
+    QStringList s;
+    for (const KesitKaydi* k : gKesitler)
+    {
+      s << QString::number(k->KullanimSayisi);
+    }
+    return s.join(' ');
+  }();
+  {
+    vkiZelvorProjesi belge;
+    belge.FillCatalogue();
+    belge.AnkrajGirmeMesafesi = 7;
+    belge.GetCepheler()->AddOutlineSegment(0, 0, 0, 600, 0);
+    belge.GetCepheler()->AddOutlineSegment(0, 600, 1000, 600, 0);
+    belge.GetCepheler()->GenerateFacades();
+    vkiZelvorCephe* cephe = belge.GetCepheler()->GetFacades().first();
+    cephe->SetRowCount(1);
+    cephe->SetColumnCount(1);
+    cephe->SetAnchorStep(1);
+    cephe->PlaceModules();
+    QSet<KesitKaydi*> kullanilan;
+    belge.GetCepheler()->CollectCountedEntries(kullanilan);
+    ASSERT_FALSE(kullanilan.isEmpty());
+    for (KesitKaydi* k : kullanilan)
+    {
+      EXPECT_TRUE(belge.Kesitler.contains(k)) << "a use counted in another document's library";
+    }
+  }
+  EXPECT_EQ(gKesitler, library);
+  QStringList s;
+  for (const KesitKaydi* k : gKesitler)
+  {
+    s << QString::number(k->KullanimSayisi);
+  }
+  EXPECT_EQ(s.join(' '), uses);
+  EXPECT_EQ(gAnkrajGirmeMesafesi, 0.0);
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
+}
+
+TEST_F(ZelvorProjesi, AnEntryNoLibraryListsGoesWithItsLastUser)
+{
+  InitGlobalProjectDefaults();
+  vkiKesit* kesit = vkiKesit::New();
+  KesitKaydi* kayit = AddSectionRecord(kesit, gMalzemeler.at(0), QColor(1, 2, 3));
+  kayit->KullanimiArtir(); // a user
+  EXPECT_FALSE(KesitKaydi::KullanimiAzalt(kayit)) << "a listed entry went";
+  kayit->KullanimiArtir();
+  gKesitler.removeOne(kayit); // taken out of the library while in use
+  EXPECT_FALSE(KesitKaydi::KullanimiAzalt(kayit)); // the library's share ends
+  EXPECT_EQ(kesit->GetReferenceCount(), 2);
+  EXPECT_TRUE(KesitKaydi::KullanimiAzalt(kayit)) << "the last user left an unlisted entry behind";
+  EXPECT_EQ(kesit->GetReferenceCount(), 1);
+  kesit->UnRegister();
+}
+}

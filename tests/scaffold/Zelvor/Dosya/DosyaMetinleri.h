@@ -1,0 +1,25 @@
+// The texts that project and module files carry and that a failed open or
+// save shows, written out here so that a changed letter fails the tests.
+#ifndef DosyaMetinleri_h
+#define DosyaMetinleri_h
+
+#include <QString>
+
+namespace metin
+{
+inline QString ProjeImzasi() { return QStringLiteral("Brovik_Zelvor_AnaEkran"); }
+inline QString ModulImzasi() { return QStringLiteral("Brovik_Zelvor_Modul"); }
+inline QString ProjeSurumu() { return QStringLiteral("2.7.0"); }
+inline QString ModulSurumu() { return QStringLiteral("2.6.0"); }
+
+inline QString Olusturulamadi() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+inline QString Bozuk() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
+inline QString ModulDegil() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
+inline QString ProjeDegil() { return QStringLiteral("Hatali Proje Dosyası!"); }
+/// A module file of version 2.5.0: the program's version named is the
+/// project version.
+inline QString EskiModulSurumu() { return QStringLiteral("Farklı Version Modül Dosyası \nDosya Versionu :2.5.0\nProgram Versiyonu :2.7.0"); }
+inline QString EskiProjeSurumu() { return QStringLiteral("Farklı Version Proje Dosyası \nDosya Versionu :2.5.0\nProgram Versiyonu :2.7.0"); }
+}
+
+#endif

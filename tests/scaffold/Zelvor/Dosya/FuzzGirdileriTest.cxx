@@ -1,0 +1,95 @@
+// Every input of the file fuzz target that once failed (crash, hang, leak
+// or sanitizer report) is kept under tests/data/fuzz and replayed here, with
+// the seed inputs: each must run through the readers, and through drawing
+// and analysis when it is accepted, without a fault.
+#include "../Modul/KatalogFixture.h"
+#include "ZelvorDosyaGirdisi.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> KayitliGirdiler()
+{
+  std::vector<std::string> names;
+  const QDir dir(QStringLiteral(ZK_TEST_DATA "/fuzz"));
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+  {
+    names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+class FuzzInputs : public KatalogFixture
+{
+protected:
+  void SetUp() override
+  {
+    KatalogFixture::SetUp();
+    this->Bekleme = vkiCozum::GetVarsayilanBeklemeSuresi();
+    vkiCozum::SetVarsayilanBeklemeSuresi(0);
+    ZelvorDosyaGirdisi::Kur();
+  }
+  void TearDown() override
+  {
+    vkiCozum::SetVarsayilanBeklemeSuresi(this->Bekleme);
+    ZelvorDosyaGirdisi::Izgara = nullptr;
+    QFile::remove(ZelvorDosyaGirdisi::Dosya());
+    KatalogFixture::TearDown();
+  }
+
+  int Bekleme = 0;
+
+  static void Calistir(const QByteArray& girdi)
+  {
+    ZelvorDosyaGirdisi::Girdi(reinterpret_cast<const uint8_t*>(girdi.constData()),
+      static_cast<size_t>(girdi.size()));
+  }
+};
+
+TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
+{
+  const QByteArrayList tohumlar = ZelvorDosyaGirdisi::Tohumlar();
+  ASSERT_EQ(tohumlar.size(), 4);
+  for (const QByteArray& tohum : tohumlar)
+  {
+    Calistir(tohum);
+  }
+  // The last seed was the project: read, it holds the facade's modules.
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  EXPECT_FALSE(gCepheler()->GetFacades().front()->GetElements().isEmpty());
+}
+
+class KayitliGirdi
+  : public FuzzInputs
+  , public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(KayitliGirdi, RunsWithoutAFault)
+{
+  QFile file(QStringLiteral(ZK_TEST_DATA "/fuzz/") + QString::fromStdString(GetParam()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  Calistir(file.readAll());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, KayitliGirdi, ::testing::ValuesIn(KayitliGirdiler()),
+  [](const auto& info)
+  {
+    std::string name = info.param;
+    for (char& c : name)
+    {
+      if (!std::isalnum(static_cast<unsigned char>(c)))
+      {
+        c = '_';
+      }
+    }
+    return name;
+  });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KayitliGirdi);
+}

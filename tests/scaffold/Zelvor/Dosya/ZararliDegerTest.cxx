@@ -1,0 +1,294 @@
+// Files that are well formed, written by the program's own writer, but
+// carry values that would crash or hang the next draw or analysis: each is
+// refused as damaged and changes nothing. The same values set on the live
+// model (as a dialog could) draw without an abort or an endless build: the
+// solid builders refuse what they cannot build.
+#include "DosyaSahnesi.h"
+
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "Eleman/vkiKertik.h"
+#include "analysis/vkiKesit.h"
+
+#include <vtkActor.h>
+#include <vtkPoints.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+using namespace DosyaSahnesi;
+
+namespace
+{
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The hand-made member with a notch and a hole on the project's second
+// facade.
+vkiElemanTaban* ElleUye()
+{
+  return gCepheler()->GetFacades().at(1)->GetElements().front();
+}
+
+// Every point of the element's solid is a finite number.
+bool SonluKati(vkiElemanTaban* e)
+{
+  vtkPoints* points = e->GetSolid()->GetPoints();
+  for (vtkIdType i = 0; points && i < points->GetNumberOfPoints(); ++i)
+  {
+    double p[3];
+    points->GetPoint(i, p);
+    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct ZararliCase
+{
+  const char* name;
+  // Puts the value into the live project; returns the element whose solid
+  // must still build, or null when the value reaches no solid.
+  std::function<vkiElemanTaban*()> koy;
+};
+
+void PrintTo(const ZararliCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class HostileValue
+  : public DosyaFixture
+  , public ::testing::WithParamInterface<ZararliCase>
+{
+protected:
+  void SetUp() override
+  {
+    DosyaFixture::SetUp();
+    ProjeKur();
+  }
+
+  QStringList Hepsi() { return Tarif() + ProjeTarifi(this->Izgara) << KullanimSayilari(); }
+
+  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
+};
+
+TEST_P(HostileValue, WrittenIsRefusedAsDamagedAndChangesNothing)
+{
+  const QString good = this->Yol("iyi.zpd");
+  ASSERT_TRUE(ProjeYaz(good, this->Izgara));
+  GetParam().koy();
+  const QString bad = this->Yol("kotu.zpd");
+  ASSERT_TRUE(ProjeYaz(bad, this->Izgara));
+
+  // What is in memory when the hostile file is opened: the good project.
+  ASSERT_TRUE(ProjeOku(good, this->Izgara));
+  const QStringList before = this->Hepsi();
+  const QVector<vkiZelvorCephe*> facades = gCepheler()->GetFacades();
+  QString error;
+  EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
+  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  AyniTarif(this->Hepsi(), before);
+  EXPECT_EQ(gCepheler()->GetFacades(), facades);
+}
+
+// The rows whose value reaches a solid.
+class HostileValueOnTheModel : public HostileValue
+{
+};
+
+TEST_P(HostileValueOnTheModel, StillDraws)
+{
+  vkiElemanTaban* e = GetParam().koy();
+  ASSERT_NE(e, nullptr);
+  e->Update(true); // returns: no abort, no endless build
+  EXPECT_TRUE(SonluKati(e));
+}
+
+const ZararliCase CizilenDegerler[] = {
+    ZararliCase{ "HoleSides2e9",
+      []
+      {
+        const int yon[3] = { 0, 0, -1 };
+        const double merkez[3] = { 0, 10, 0 };
+        ElleUye()->AddDelik(yon, merkez, 0.5, QString(), 0.0, 2e9);
+        return ElleUye();
+      } },
+    ZararliCase{ "HoleSides1e300",
+      []
+      {
+        const int yon[3] = { 0, 0, -1 };
+        const double merkez[3] = { 0, 10, 0 };
+        ElleUye()->AddDelik(yon, merkez, 0.5, QString(), 0.0, 1e300);
+        return ElleUye();
+      } },
+    ZararliCase{ "NotchHeight1e40",
+      []
+      {
+        ElleUye()->AddKertik(vkiKertik{ 0, -1, 1e40, 1e40, 5, 0, {} }, QString());
+        return ElleUye();
+      } },
+    ZararliCase{ "NotchSide1e300",
+      []
+      {
+        ElleUye()->AddKertik(vkiKertik{ 1e300, 0, 1, 1, 5, 0, {} }, QString());
+        return ElleUye();
+      } },
+    ZararliCase{ "StairsSteps2e9",
+      []
+      {
+        gModul()->GetStairs()->SetBasamakSayisi(2e9);
+        return static_cast<vkiElemanTaban*>(gModul()->GetStairs());
+      } },
+    ZararliCase{ "StairsSteps201",
+      []
+      {
+        gModul()->GetStairs()->SetBasamakSayisi(201);
+        return static_cast<vkiElemanTaban*>(gModul()->GetStairs());
+      } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Solids, HostileValueOnTheModel, ::testing::ValuesIn(CizilenDegerler),
+  [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Solids, HostileValue, ::testing::ValuesIn(CizilenDegerler),
+  [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
+  ::testing::Values(
+    ZararliCase{ "OutlineSegments3000",
+      []
+      {
+        for (int k = 0; k < 3000; ++k)
+        {
+          gCepheler()->AddOutlineSegment(k * 10.0, 0, k * 10.0 + 10.0, 0, 0);
+        }
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "EndPointNaN",
+      []
+      {
+        ElleUye()->SetUcNoktalari(NaN, 0, 0, 100, 0, 0);
+        return static_cast<vkiElemanTaban*>(nullptr); // placed, not built
+      } },
+    ZararliCase{ "EndPoint1e300",
+      []
+      {
+        ElleUye()->SetUcNoktalari(0, 0, 0, 1e300, 0, 0);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "SectionType99",
+      []
+      {
+        for (KesitKaydi* k : gKesitler)
+        {
+          if (k->GetKesit())
+          {
+            k->GetKesit()->SetKesitCinsi(99);
+            break;
+          }
+        }
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "LiveLoadNaN",
+      []
+      {
+        gProjeDegerleri.HareketliYuk = NaN;
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "Rows2147483647",
+      []
+      {
+        gCepheler()->GetFacades().at(0)->SetRowCount(2147483647);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "Columns2147483647",
+      []
+      {
+        gCepheler()->GetFacades().at(0)->SetColumnCount(2147483647);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "LoadingMode7",
+      []
+      {
+        ElleUye()->SetDurum(7);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "JointType9",
+      []
+      {
+        ElleUye()->SetBirlesimSekli(9);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } },
+    ZararliCase{ "ColourAboveOne",
+      []
+      {
+        ElleUye()->GetSolid()->SetColor(2.0, 0.0, 0.0);
+        return static_cast<vkiElemanTaban*>(nullptr);
+      } }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// The most connection levels a module file may hold read back in one pass
+// over the levels; one more is refused.
+class ManyLevels : public DosyaFixture
+{
+protected:
+  static std::vector<double> Levels(int n)
+  {
+    std::vector<double> z;
+    for (int i = 0; i < n; ++i)
+    {
+      z.push_back(0.25 + i * 0.5); // beside the catalogue's whole-centimetre levels
+    }
+    return z;
+  }
+};
+
+TEST_F(ManyLevels, TenThousandLevelsReadBack)
+{
+  gModul()->SetH(10000.0);
+  const size_t catalogue = gModul()->GetConnectionFlanges().size();
+  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(10000 - static_cast<int>(catalogue / 4))));
+  ASSERT_EQ(gModul()->GetConnectionFlanges().size(), 40000u);
+  const QString path = this->Yol("katlar.zmd");
+  ASSERT_TRUE(ModulYaz(path));
+  ASSERT_TRUE(ModulOku(path));
+  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), 40000u);
+}
+
+TEST_F(ManyLevels, TenThousandAndOneAreRefused)
+{
+  gModul()->SetH(10000.0);
+  const size_t catalogue = gModul()->GetConnectionFlanges().size();
+  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(10001 - static_cast<int>(catalogue / 4))));
+  const QString path = this->Yol("katlar.zmd");
+  ASSERT_TRUE(ModulYaz(path));
+  QString error;
+  EXPECT_FALSE(ModulOku(path, &error));
+  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+}
+
+TEST_F(ManyLevels, ALevelTwiceStopsTheAdding)
+{
+  gModul()->SetH(300.0);
+  const size_t catalogue = gModul()->GetConnectionFlanges().size();
+  EXPECT_FALSE(gModul()->AddConnectionLevels({ 100.5, 200.5, 100.5, 250.5 }));
+  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), catalogue + 8);
+  EXPECT_FALSE(gModul()->AddConnectionLevels({ 400.0 })) << "above H";
+  EXPECT_TRUE(gModul()->AddConnectionLevels({ 250.5 }));
+  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), catalogue + 12);
+}
+}
