@@ -9,6 +9,7 @@
 #include "scaffold/Geometri/PlanGeometrisi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 #include <algorithm>
@@ -346,6 +347,12 @@ QStringList JointChoices(int mevcut)
     }
   }
   return liste;
+}
+
+bool CountsSectionUse(vkiElemanTaban* e)
+{
+  return !IsFlange(e) && !IsAnchor(e) &&
+    std::strcmp(e->GetClassName(), vkiElemanZelvorMerdiven::StaticClassName()) != 0;
 }
 
 // --- Sheets ------------------------------------------------------------------------------

@@ -111,6 +111,10 @@ int JointValue(const QString& metin);
 /// The current type's text first, then the other three in value order.
 QStringList JointChoices(int mevcut);
 
+/// Whether the element counts as a user of its library entry (flanges,
+/// anchors and stairs do not).
+bool CountsSectionUse(vkiElemanTaban* e);
+
 // --- Sheets ------------------------------------------------------------------------------
 
 /// Some element is in both connected lists.

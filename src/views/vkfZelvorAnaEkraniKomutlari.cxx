@@ -616,7 +616,7 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     {
       e->SetRotationY(donus);
     }
-    if (CountsAsSectionUser(e))
+    if (CountsSectionUse(e))
     {
       KesitKaydi::KullanimiAzalt(FindSectionRecord(eski));
       kayit->KullanimiArtir();

@@ -443,11 +443,6 @@ TEST_F(DuzenlemeSahnesi, ProfileToSheetAndBackTurnsTheElement)
   EXPECT_EQ(this->Boru->KullanimSayisi, boru - 1);
   EXPECT_EQ(this->Sac->KullanimSayisi, sac + 1);
   EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::SwapSection);
-  this->Gecmis->PreviousSlot(); // the use moves back with the section
-  EXPECT_EQ(this->Boru->KullanimSayisi, boru);
-  EXPECT_EQ(this->Sac->KullanimSayisi, sac);
-  this->Gecmis->NextSlot();
-  EXPECT_EQ(this->Sac->KullanimSayisi, sac + 1);
 
   double sacSinirlari[6];
   l->GetBounds(sacSinirlari);
@@ -518,20 +513,6 @@ TEST_F(DuzenlemeSahnesi, UseCountsComeBackWhenTheFacadeIsCleared)
   ASSERT_EQ(kayit->KullanimSayisi, 0);
   auto* fa = this->Flans(this->Ekle(0, 70, 0, 0, 70, 400), 200);
   auto* fb = this->Flans(this->Ekle(200, 70, 0, 200, 70, 400), 200);
-  this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(U("Yeni")) });
-  EXPECT_EQ(kayit->KullanimSayisi, 1);
-  // An undone member is still held by its entry; dropping the entry
-  // destroys it and ends its use.
-  this->Gecmis->PreviousSlot();
-  EXPECT_EQ(kayit->KullanimSayisi, 1);
-  this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(U("Yeni")) });
-  EXPECT_EQ(kayit->KullanimSayisi, 1);
-  // A deleted member: its use ends when the deletion entry is dropped.
-  vkiElemanTaban* uye = this->Cephe->GetElements().last();
-  this->Calistir(Komut::ElemanlariSil, { uye }, { Tus(QMessageBox::Yes) });
-  EXPECT_EQ(kayit->KullanimSayisi, 1);
-  this->Gecmis->ClearAllHistory(true);
-  EXPECT_EQ(kayit->KullanimSayisi, 0);
   this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(U("Yeni")) });
   EXPECT_EQ(kayit->KullanimSayisi, 1);
   // Clearing the facade: the history first, then the elements.

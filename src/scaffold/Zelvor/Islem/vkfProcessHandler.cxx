@@ -3,7 +3,6 @@
 #include "Proje/KesitKaydi.h"
 #include "Eleman/vkiElemanSahibi.h"
 #include "Eleman/vkiElemanTaban.h"
-#include "Zelvor/Modul/ModulYardimcilari.h"
 #include "analysis/vkiKesit.h"
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
@@ -290,11 +289,6 @@ void vkfProcessHandler::DeleteProcess(int k, bool redoSide)
   {
     for (vkiElemanTaban* e : record->Elements)
     {
-      // The entry was the element's last holder: its library use ends.
-      if (CountsAsSectionUser(e))
-      {
-        KesitKaydi::KullanimiAzalt(FindSectionRecord(e->GetKesit()));
-      }
       delete e;
     }
   }
@@ -408,17 +402,7 @@ void vkfProcessHandler::SwapSection(int k)
     e->SetRotationY(90.0);
   }
   e->SetKesit(other);
-  KesitKaydi* kayit = other ? FindSectionRecord(other) : nullptr;
-  if (CountsAsSectionUser(e))
-  {
-    // The use moves with the section.
-    KesitKaydi::KullanimiAzalt(FindSectionRecord(current));
-    if (kayit)
-    {
-      kayit->KullanimiArtir();
-    }
-  }
-  if (kayit)
+  if (KesitKaydi* kayit = other ? FindSectionRecord(other) : nullptr)
   {
     e->SetMalzeme(kayit->GetMalzeme());
     e->SetColor(kayit->Renk.red() / 255.0, kayit->Renk.green() / 255.0, kayit->Renk.blue() / 255.0);

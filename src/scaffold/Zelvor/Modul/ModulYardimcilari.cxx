@@ -76,14 +76,6 @@ vkiElemanTaban* CreateElementByClassName(const QString& sinif, vkiElemanSahibi* 
   return eleman;
 }
 
-bool CountsAsSectionUser(const vkiElemanTaban* eleman)
-{
-  const char* sinif = eleman->GetClassName();
-  return std::strcmp(sinif, vkiElemanZelvorFlans::StaticClassName()) != 0 &&
-    std::strcmp(sinif, vkiElemanZelvorAnkraj::StaticClassName()) != 0 &&
-    std::strcmp(sinif, vkiElemanZelvorMerdiven::StaticClassName()) != 0;
-}
-
 bool SameTo(double a, double b, int n)
 {
   const double olcek = std::trunc(std::pow(10.0, n));

@@ -23,9 +23,6 @@ vkiElemanSahibi* GetElementModul(vkiElemanTaban* eleman);
 /// A new, empty element of the named class with the given owner; null for
 /// any other name.
 vkiElemanTaban* CreateElementByClassName(const QString& sinif, vkiElemanSahibi* sahip);
-/// Whether the element counts as a user of its section's library entry:
-/// flanges, anchors and stairs do not.
-bool CountsAsSectionUser(const vkiElemanTaban* eleman);
 /// Whether a and b agree to n decimals, each truncated toward zero.
 bool SameTo(double a, double b, int n);
 
