@@ -225,7 +225,6 @@ void vkfZelvorAnaEkrani::KolonEkleFunc()
   if (KesitKaydi* kayit = FindSectionRecord(c->GetKesit()))
   {
     KayittanAl(n, kayit);
-    kayit->KullanimiArtir();
   }
   else
   {
@@ -370,7 +369,6 @@ void vkfZelvorAnaEkrani::AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1,
   {
     son->AddBagliEleman(m);
   }
-  kayit->KullanimiArtir();
   this->AddSolid(m);
   if (this->ProcessHandler)
   {
@@ -616,11 +614,6 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     {
       e->SetRotationY(donus);
     }
-    if (CountsSectionUse(e))
-    {
-      KesitKaydi::KullanimiAzalt(FindSectionRecord(eski));
-      kayit->KullanimiArtir();
-    }
     e->SetKesit(kayit->GetKesit());
     e->SetMalzeme(kayit->GetMalzeme());
     this->Secim.SetRememberedColor(e, kayit->Renk);
@@ -740,7 +733,6 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     }
     a->AddBagliEleman(s);
     b->AddBagliEleman(s);
-    kayit->KullanimiArtir();
     kayitlar << s;
   }
   if (this->SpeedyMapper)

@@ -220,7 +220,7 @@ protected:
   }
 
   /// An element of the kind on the record's section from a to b, resting on
-  /// bas (may be null), held by the facade and counted as the record's user.
+  /// bas (may be null), held by the facade.
   template <class T = vkiElemanZelvorBoru>
   T* Ekle(double x1, double y1, double z1, double x2, double y2, double z2, vkiElemanTaban* bas = nullptr,
     KesitKaydi* kayit = nullptr)
@@ -239,11 +239,6 @@ protected:
       e->AttachToUcElemanlari(); // before it has an owner: joins no list twice
     }
     this->Cephe->AddElement(e);
-    if (strcmp(e->GetClassName(), "vkiElemanZelvorFlans") != 0 &&
-      strcmp(e->GetClassName(), "vkiElemanZelvorAnkraj") != 0)
-    {
-      kayit->KullanimiArtir();
-    }
     this->Mapper->AddInput(e->GetSolid());
     this->Mapper->FlushPendingAdds();
     return e;

@@ -70,7 +70,6 @@ TEST_F(DuzenlemeSahnesi, ColumnOnTopTakesTheLibraryRecord)
   auto* taban = this->Ekle(460, 70, 0, 540, 70, 0);
   auto* c = this->Ekle(500, 70, 0, 500, 70, 200, taban);
   const int n = this->Sayisi();
-  const int kullanim = this->Boru->KullanimSayisi;
   this->Calistir(Komut::KolonEkle, { c }, { Sayi(200) });
   ASSERT_EQ(this->Sayisi(), n + 1);
   vkiElemanTaban* yeni = this->Yeniler(n).first();
@@ -81,7 +80,6 @@ TEST_F(DuzenlemeSahnesi, ColumnOnTopTakesTheLibraryRecord)
   EXPECT_EQ(yeni->GetMalzeme(), this->Boru->GetMalzeme());
   EXPECT_DOUBLE_EQ(yeni->GetColor()[0], this->Boru->Renk.red() / 255.0);
   EXPECT_EQ(yeni->GetModul(), static_cast<vkiElemanSahibi*>(this->Cephe));
-  EXPECT_EQ(this->Boru->KullanimSayisi, kullanim + 1);
 }
 
 TEST_F(DuzenlemeSahnesi, ColumnOfASectionOutsideTheLibraryTakesItsOwn)
@@ -257,7 +255,6 @@ TEST_F(DuzenlemeSahnesi, MemberBetweenTwoFlanges)
   auto* fa = this->Flans(a, 200);
   auto* fb = this->Flans(b, 200);
   const int n = this->Sayisi();
-  const int kullanim = this->Boru->KullanimSayisi;
   Gorulen g;
   this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(U("Ø48X3"), &g) });
   EXPECT_EQ(g.Baslik, U("Profili Değiştir"));
@@ -271,7 +268,6 @@ TEST_F(DuzenlemeSahnesi, MemberBetweenTwoFlanges)
   EXPECT_EQ(*m->GetBirlesimSekli(), 1);
   EXPECT_EQ(m->GetBaslangicUcElemani(), a);
   EXPECT_EQ(m->GetBitisUcElemani(), b);
-  EXPECT_EQ(this->Boru->KullanimSayisi, kullanim + 1);
   this->Gecmis->PreviousSlot();
   EXPECT_FALSE(this->Tutuyor(m));
   EXPECT_EQ(a->GetBagliElemanlar().size(), 1u);
@@ -431,8 +427,6 @@ TEST_F(DuzenlemeSahnesi, SeveralAnchorsByPattern)
 TEST_F(DuzenlemeSahnesi, ProfileToSheetAndBackTurnsTheElement)
 {
   auto* l = this->Ekle(0, 70, 500, 200, 70, 500);
-  const int boru = this->Boru->KullanimSayisi;
-  const int sac = this->Sac->KullanimSayisi;
   Gorulen g;
   this->SagTikSec(l, U("Profili Değiştir"), { Metin(U("U300X50X30x3"), &g) });
   EXPECT_EQ(g.Metin, U("Eleman İçin Profiller:"));
@@ -440,8 +434,6 @@ TEST_F(DuzenlemeSahnesi, ProfileToSheetAndBackTurnsTheElement)
   EXPECT_EQ(l->GetKesit(), this->Sac->GetKesit());
   EXPECT_DOUBLE_EQ(l->GetTotalRotationY(), -90.0); // applied by the render
   EXPECT_DOUBLE_EQ(l->GetColor()[0], this->Sac->Renk.red() / 255.0);
-  EXPECT_EQ(this->Boru->KullanimSayisi, boru - 1);
-  EXPECT_EQ(this->Sac->KullanimSayisi, sac + 1);
   EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::SwapSection);
 
   double sacSinirlari[6];
@@ -497,31 +489,6 @@ TEST_F(DuzenlemeSahnesi, JointChangeMarksTheFacade)
   EXPECT_EQ(this->Ekran->GetSelection().GetCount(), 1); // kept
   this->Gecmis->PreviousSlot();
   EXPECT_EQ(*l->GetBirlesimSekli(), 2);
-}
-
-// --- Use counts -------------------------------------------------------------------------
-
-TEST_F(DuzenlemeSahnesi, UseCountsComeBackWhenTheFacadeIsCleared)
-{
-  vkiKesit* k = vkiKesit::New();
-  k->SetAdi("Yeni");
-  k->SetKesitCinsi(0);
-  const double p[2] = { 4.2, 0.3 };
-  k->SetParametreDizisi(p, 2);
-  KesitKaydi* kayit = AddSectionRecord(k, this->Boru->GetMalzeme(), QColor(1, 2, 3));
-  k->UnRegister();
-  ASSERT_EQ(kayit->KullanimSayisi, 0);
-  auto* fa = this->Flans(this->Ekle(0, 70, 0, 0, 70, 400), 200);
-  auto* fb = this->Flans(this->Ekle(200, 70, 0, 200, 70, 400), 200);
-  this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(U("Yeni")) });
-  EXPECT_EQ(kayit->KullanimSayisi, 1);
-  // Clearing the facade: the history first, then the elements.
-  this->Gecmis->ClearAllHistory(true);
-  this->Cephe->ClearElements(false);
-  EXPECT_EQ(kayit->KullanimSayisi, 0);
-  EXPECT_TRUE(gKesitler.contains(kayit));
-  gKesitler.removeAll(kayit);
-  delete kayit;
 }
 
 // --- Sheets, stairs, position names -------------------------------------------------------
