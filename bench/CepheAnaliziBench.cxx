@@ -1,13 +1,14 @@
 // Cost of a facade from the plan outline to its result meshes, stage by
 // stage: generate the facades, place the modules, build the element solids,
-// build the bar model (in the facade's local frame), solve (no pause), build
-// the result meshes. Facades of 20 m x 10 m, 50 m x 20 m and 100 m x 30 m,
+// prepare the analysis (the elements' ends in the facade's local frame), run
+// it (bar model, solve without pause, result meshes), attach the results. Facades of 20 m x 10 m, 50 m x 20 m and 100 m x 30 m,
 // filled with the sample bay of the module tests: the catalogue's module
 // (four posts) with connection levels, ledgers, diagonals, deck plates and
 // anchors; the four posts alone are a mechanism that no solve accepts.
 // Counters: seconds per stage and per iteration, the heap held at the end of
-// the run (the facade with its elements, solids and results) and the
-// process's peak resident size so far.
+// the run (the facade with its elements, solids and results), the process's
+// peak resident size so far, the cores the process may run on and the
+// threads of Qt's global pool (which builds the solids).
 //
 // Yardsticks in the same run: the module placement alone for the facade
 // cases, and the outline chain alone (no facades) for GenerateFacades on an
@@ -16,8 +17,10 @@
 
 #include "analysis/vkiCozum.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Zelvor/Cephe/CepheZinciri.h"
-#include "scaffold/Zelvor/Cephe/vkiYerelCerceve.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -25,7 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QThreadPool>
+
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -103,30 +109,19 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
     sure[0] += Saniye(t);
     vkiZelvorCephe* cephe = Doldur(*plan, boy, yukseklik);
     sure[1] += Saniye(t);
-    for (vkiElemanTaban* e : cephe->GetElements())
-    {
-      e->Update(true);
-    }
+    vkiKatiInsasi::UpdateSolids(cephe->GetElements());
     sure[2] += Saniye(t);
-    int sonuc = -1;
-    {
-      const vkiYerelCerceve yerel(*cephe);
-      const std::unique_ptr<vkiZelvorCepheAnaliz::Model> model = vkiZelvorCepheAnaliz::BuildModel(*cephe);
-      sure[3] += Saniye(t);
-      sonuc = vkiZelvorCepheAnaliz::Solve(*model, cephe->GetYukCesitleri());
-      if (sonuc == 1)
-      {
-        vkiZelvorCepheAnaliz::TakeResults(*cephe, *model);
-      }
-      sure[4] += Saniye(t);
-    }
+    const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
+    const std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(*cephe, gProjeDegerleri, modul);
+    sure[3] += Saniye(t);
+    const int sonuc = is ? is->Run() : -1;
+    sure[4] += Saniye(t);
     if (sonuc != 1)
     {
       state.SkipWithError("the facade's frame is unstable");
       break;
     }
-    vkiZelvorCepheAnaliz::BuildResultMeshes(*cephe);
-    vkiZelvorCepheAnaliz::MarkAnalysed(*cephe);
+    is->Attach();
     sure[5] += Saniye(t);
     yigin = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
     elemanlar = cephe->GetElements().size();
@@ -135,11 +130,16 @@ void BM_FacadeOutlineToResults(benchmark::State& state)
     plan.reset();
     state.ResumeTiming();
   }
-  const char* adlar[6] = { "generate_s", "place_s", "solids_s", "model_s", "solve_s", "meshes_s" };
+  const char* adlar[6] = { "generate_s", "place_s", "solids_s", "prepare_s", "run_s", "attach_s" };
   for (int k = 0; k < 6; ++k)
   {
     state.counters[adlar[k]] = benchmark::Counter(sure[k], benchmark::Counter::kAvgIterations);
   }
+  cpu_set_t izinli;
+  CPU_ZERO(&izinli);
+  sched_getaffinity(0, sizeof izinli, &izinli);
+  state.counters["cores"] = CPU_COUNT(&izinli);
+  state.counters["pool_threads"] = QThreadPool::globalInstance()->maxThreadCount();
   state.counters["heap_MB"] = yigin;
   state.counters["elements"] = elemanlar;
   state.counters["nodes"] = dugumler;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets the project up, then runs every test: the full build (display tests
-# each on a private Xvfb server, see with-display.sh), and the headless tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# each on a private Xvfb server, see with-display.sh), the headless tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# tests that run threads built with ThreadSanitizer (only those are built
+# there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,9 +17,16 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZK_SANITIZE=ON -DZK_HEADLESS_ONLY=ON -DZK_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_TSAN=ON
+cmake --build build-tsan -j"$jobs"
+
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
+# The suppressions name third-party libraries only (Mesa, Qt, X); a report
+# in the program's own code always fails the run.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" || status=1
 exit $status

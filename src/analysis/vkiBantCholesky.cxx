@@ -23,7 +23,8 @@ typedef double Vektor __attribute__((vector_size(Genislik * sizeof(double))));
 // The same, readable and writable at any double's address.
 typedef double HizasizVektor __attribute__((vector_size(Genislik * sizeof(double)), aligned(sizeof(double))));
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && \
+  !defined(__SANITIZE_THREAD__) // sanitizers start after ifunc resolvers run
 #define ZK_VEKTOR_KLONLARI __attribute__((target_clones("default", "arch=haswell", "arch=x86-64-v4")))
 #else
 #define ZK_VEKTOR_KLONLARI

@@ -4,12 +4,13 @@
 
 void vkiTaban::Register()
 {
-  ++this->ReferenceCount;
+  this->ReferenceCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void vkiTaban::UnRegister()
 {
-  if (--this->ReferenceCount <= 0)
+  // The last release sees every write made before the others' releases.
+  if (this->ReferenceCount.fetch_sub(1, std::memory_order_acq_rel) <= 1)
   {
     this->Delete();
   }

@@ -3,12 +3,17 @@
  * @brief   Reference-counted root of every analysis-model object.
  *
  * The count starts at 1; UnRegister deletes the object when it drops to 0.
- * Counts are plain ints: a model is used by one thread at a time.
+ * The count is atomic: sections and materials are shared by the elements on
+ * the GUI thread and by the bars an analysis worker makes, and both may
+ * register and release them at the same time. Everything else about an
+ * object is used by one thread at a time.
  */
 #ifndef vkiTaban_h
 #define vkiTaban_h
 
 #include <QString>
+
+#include <atomic>
 
 class vkiTaban
 {
@@ -28,7 +33,7 @@ public:
   /// With a header: "Type: <class>\nAdres: <address>\n"; without: empty.
   virtual QString Print(bool withHeader) const;
 
-  int GetReferenceCount() const { return this->ReferenceCount; }
+  int GetReferenceCount() const { return this->ReferenceCount.load(); }
   void SetDebug(bool debug) { this->Debug = debug; }
   bool GetDebug() const { return this->Debug; }
   /// Writes " <text>" to Qt's debug output while the debug flag is set.
@@ -50,7 +55,7 @@ protected:
 
 private:
   bool Debug = false;
-  int ReferenceCount = 1;
+  std::atomic<int> ReferenceCount{ 1 };
 };
 
 /// Replaces a counted pointer: registers the new object, unregisters the old.

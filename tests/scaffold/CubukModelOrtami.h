@@ -28,11 +28,12 @@ public:
 
   const char* GetClassName() const override { return this->Sinif.c_str(); }
   bool HasCustomSize() const override { return !this->Segmentler.empty(); }
-  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& liste) override
+  using vkiElemanTaban::AppendCubukSegments;
+  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& liste, const vkiElemanKonumlari& konumlar) override
   {
     if (this->Segmentler.empty())
     {
-      this->vkiElemanTaban::AppendCubukSegments(liste);
+      this->vkiElemanTaban::AppendCubukSegments(liste, konumlar);
       return;
     }
     liste = this->Segmentler;

@@ -2,6 +2,7 @@
 
 #include "CubukModeli/CubukModelGeometrisi.h"
 #include "CubukModeli/vkiCubukModelCizimi.h"
+#include "Eleman/vkiElemanKonumlari.h"
 #include "Eleman/vkiElemanTaban.h"
 
 #include "analysis/vkiCubuk.h"
@@ -76,6 +77,11 @@ void vkiCubukModelTaban::AddKullaniciYuku(vkiElemanTaban* eleman, const vkiKulla
     this->KullaniciYukleri.reset(new std::map<vkiElemanTaban*, std::vector<vkiKullaniciYuku>>);
   }
   (*this->KullaniciYukleri)[eleman].push_back(yuk);
+}
+
+const vkiElemanKonumlari& vkiCubukModelTaban::GetKonumlar() const
+{
+  return this->Konumlar ? *this->Konumlar : vkiElemanKonumlari::Canli();
 }
 
 vkiElemanTaban* vkiCubukModelTaban::SahipEleman(vkfSpeedyPolyData* kati)
@@ -156,7 +162,7 @@ vkiCubuk* vkiCubukModelTaban::AddCubuk(const double a[3], const double b[3], vki
 vkiCubuk* vkiCubukModelTaban::AddEleman(vkiElemanTaban* eleman)
 {
   double s[3], t[3];
-  eleman->GetCubukUcNoktalari(s, t);
+  this->GetKonumlar().CubukUcNoktalari(eleman, s, t);
   return this->AddCubuk(s, t, eleman);
 }
 
@@ -169,8 +175,9 @@ void vkiCubukModelTaban::AddElemanParcali(vkiElemanTaban* eleman, std::vector<vk
   }
   std::vector<vkiDugum*> kendi;
   std::vector<vkiDugum*>& liste = ekDugumler ? *ekDugumler : kendi;
+  const vkiElemanKonumlari& konumlar = this->GetKonumlar();
   double s[3], t[3];
-  eleman->GetCubukUcNoktalari(s, t);
+  konumlar.CubukUcNoktalari(eleman, s, t);
   liste.push_back(this->NewDugum(s));
   liste.push_back(this->NewDugum(t));
 
@@ -188,7 +195,7 @@ void vkiCubukModelTaban::AddElemanParcali(vkiElemanTaban* eleman, std::vector<vk
     if (bagli->HasCustomSize())
     {
       std::vector<vkiCubukSegmenti> segmentler;
-      bagli->AppendCubukSegments(segmentler);
+      konumlar.CubukSegmentleri(bagli, segmentler);
       for (const vkiCubukSegmenti& seg : segmentler)
       {
         if (seg.size() >= 2)
@@ -201,7 +208,7 @@ void vkiCubukModelTaban::AddElemanParcali(vkiElemanTaban* eleman, std::vector<vk
     else
     {
       std::array<double, 3> p, q;
-      bagli->GetCubukUcNoktalari(p.data(), q.data());
+      konumlar.CubukUcNoktalari(bagli, p.data(), q.data());
       const float dp = static_cast<float>(DogruParcasiUzakligi(p.data(), s, t));
       const float dq = static_cast<float>(DogruParcasiUzakligi(q.data(), s, t));
       uclar.push_back(dp <= dq ? p : q);
@@ -717,12 +724,12 @@ vkiDugum* vkiCubukModelTaban::FindElemanUcDugumu(vkiElemanTaban* eleman, const d
 
 vkiDugum* vkiCubukModelTaban::FindElemanBaslangicDugumu(vkiElemanTaban* eleman)
 {
-  return this->FindElemanUcDugumu(eleman, eleman->GetBaslangicNoktasiPtr());
+  return this->FindElemanUcDugumu(eleman, this->GetKonumlar().Baslangic(eleman));
 }
 
 vkiDugum* vkiCubukModelTaban::FindElemanBitisDugumu(vkiElemanTaban* eleman)
 {
-  return this->FindElemanUcDugumu(eleman, eleman->GetBitisNoktasiPtr());
+  return this->FindElemanUcDugumu(eleman, this->GetKonumlar().Bitis(eleman));
 }
 
 vkiDugum* vkiCubukModelTaban::FindOrijineEnYakinDugum(const std::vector<vkiDugum*>& liste) const

@@ -3,8 +3,8 @@
  * @brief   Bar model: turns scaffold elements into the frame the solver
  *          analyses (nodes, bars, supports, end releases, loads).
  *
- * Coordinates are in cm, in the frame in which the facade put its elements
- * for the analysis; "near", "far", "first" and "last" are measured from its
+ * Coordinates are in cm, in the frame the element view (SetKonumlar) gives
+ * the elements in; "near", "far", "first" and "last" are measured from its
  * origin. An element becomes one bar, or a chain of bars split where other
  * elements are fastened to it with a short link bar from each fastened
  * element's end to its axis. Nodes that round to the same whole centimetre
@@ -33,6 +33,7 @@
 class vkfSpeedyPolyData;
 class vkiCubuk;
 class vkiDugum;
+class vkiElemanKonumlari;
 class vkiElemanTaban;
 class vkiSerbestlik;
 class vkiTaban;
@@ -64,6 +65,10 @@ public:
   /// Wind-transfer mode of the scaffold loads; 1 at creation.
   void SetOrtuTutturmaStili(int stil) { this->OrtuTutturmaStili = stil; }
   int GetOrtuTutturmaStili() const { return this->OrtuTutturmaStili; }
+  /// Where the elements stand for this model (end points, roll, bar ends
+  /// and segments); the elements themselves when none is set. Not owned.
+  void SetKonumlar(const vkiElemanKonumlari* konumlar) { this->Konumlar = konumlar; }
+  const vkiElemanKonumlari& GetKonumlar() const;
   /// Files a user load under an element (creates the table on first use).
   void AddKullaniciYuku(vkiElemanTaban* eleman, const vkiKullaniciYuku& yuk);
 
@@ -182,6 +187,7 @@ protected:
   int OrtuTutturmaStili = 1;
   vkiYukCesiti* YukCesitleri = nullptr;
   const std::vector<vkfSpeedyPolyData*>* ElemanListesi = nullptr;
+  const vkiElemanKonumlari* Konumlar = nullptr;
   std::vector<vkiElemanTaban*> OzelElemanlar;
   std::vector<vkiDugum*> Dugumler;
   std::vector<std::string> BaglantiHaricSiniflar;

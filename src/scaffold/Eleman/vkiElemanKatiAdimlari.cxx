@@ -205,21 +205,25 @@ void vkiElemanKatiAdimlari::BoundsOfCells(vtkPoints* points, vtkCellArray* cells
   box.GetBounds(bounds);
 }
 
-void vkiElemanKatiAdimlari::BarEndsFromMarkers(
-  vtkPoints* points, int count, double start[3], double end[3])
+void vkiElemanKatiAdimlari::BarEndsFromHoles(
+  const std::vector<vkiDelik>& holes, double length, double start[3], double end[3])
 {
-  const vtkIdType total = points->GetNumberOfPoints();
+  const double axis[3] = { end[0] - start[0], end[1] - start[1], end[2] - start[2] };
+  const double span = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+  if (!(span > 0))
+  {
+    return; // no axis to stand on
+  }
   double sum[2][3] = { { 0, 0, 0 }, { 0, 0, 0 } };
   int n[2] = { 0, 0 };
-  for (vtkIdType i = std::max<vtkIdType>(0, total - count); i < total; ++i)
-  {
-    double p[3];
-    points->GetPoint(i, p);
+  const auto add = [&](double y) {
+    const double p[3] = { start[0] + axis[0] * y / span, start[1] + axis[1] * y / span,
+      start[2] + axis[2] * y / span };
     const double toStart = PlanDistance2(p, start);
     const double toEnd = PlanDistance2(p, end);
     if (toStart == toEnd)
     {
-      continue;
+      return;
     }
     const int side = toStart < toEnd ? 0 : 1;
     for (int k = 0; k < 3; ++k)
@@ -227,6 +231,25 @@ void vkiElemanKatiAdimlari::BarEndsFromMarkers(
       sum[side][k] += p[k];
     }
     ++n[side];
+  };
+  for (const vkiDelik& h : holes)
+  {
+    double y = h.Merkez[1];
+    add(y);
+    for (QChar c : h.Eksenler.value_or(QString()))
+    {
+      if (!IsMarkerLetter(c))
+      {
+        continue;
+      }
+      // Only a mirror in y moves a marker along the axis: across the
+      // middle of the generated pose, which runs from 0 to the length.
+      if (c == 'y')
+      {
+        y = length - y;
+      }
+      add(y);
+    }
   }
   double* ends[2] = { start, end };
   for (int side = 0; side < 2; ++side)

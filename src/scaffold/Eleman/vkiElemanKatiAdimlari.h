@@ -57,11 +57,15 @@ public:
   /// VTK's uninitialised bounds when no cell uses a point.
   static void BoundsOfCells(vtkPoints* points, vtkCellArray* cells, double bounds[6]);
 
-  /// Bar ends from the last count points (the markers): each end becomes the
-  /// mean of the markers nearer to it in plan; an end that no marker is
-  /// nearer to keeps its value. start and end are in (the element's end
-  /// points) and out.
-  static void BarEndsFromMarkers(vtkPoints* points, int count, double start[3], double end[3]);
+  /// Bar ends from the holes, in the member's own frame: each hole marker
+  /// (the centre and its mirrored copies, as AppendHoleMarkers makes them
+  /// in the generated pose, where the member runs along +y from 0 to
+  /// length) stands on the member's axis at its y. Placed between start and
+  /// end, each end becomes the mean of the marker positions nearer to it in
+  /// plan; a position equally near both ends (every position of a vertical
+  /// member) counts for neither, and an end that no position is nearer to
+  /// keeps its value. start and end are in (the member's end points) and out.
+  static void BarEndsFromHoles(const std::vector<vkiDelik>& holes, double length, double start[3], double end[3]);
 };
 
 #endif

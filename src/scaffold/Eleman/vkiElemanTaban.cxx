@@ -2,6 +2,7 @@
 
 #include "Eleman/vkiElemanBaglari.h"
 #include "Eleman/vkiElemanKatiAdimlari.h"
+#include "Eleman/vkiElemanKonumlari.h"
 #include "Eleman/vkiElemanKaydi.h"
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 #include "Eleman/vkiElemanSahibi.h"
@@ -532,20 +533,30 @@ double vkiElemanTaban::GetPlanUzakligi()
 
 void vkiElemanTaban::GetCubukUcNoktalari(double bas[3], double son[3])
 {
-  Copy3(this->Baslangic, bas);
-  Copy3(this->Bitis, son);
-  const int n = this->GetDelikNoktaSayisi();
-  if (n > 0)
+  this->GetCubukUcNoktalari(this->Baslangic, this->Bitis, bas, son);
+}
+
+void vkiElemanTaban::GetCubukUcNoktalari(
+  const double baslangic[3], const double bitis[3], double bas[3], double son[3]) const
+{
+  Copy3(baslangic, bas);
+  Copy3(bitis, son);
+  if (this->Delikler && !this->Delikler->empty())
   {
-    vkiElemanKatiAdimlari::BarEndsFromMarkers(this->Solid->GetPoints(), n, bas, son);
+    vkiElemanKatiAdimlari::BarEndsFromHoles(*this->Delikler, this->Boy, bas, son);
   }
 }
 
 void vkiElemanTaban::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler)
 {
+  this->AppendCubukSegments(segmentler, vkiElemanKonumlari::Canli());
+}
+
+void vkiElemanTaban::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler, const vkiElemanKonumlari& konumlar)
+{
   double bas[3];
   double son[3];
-  this->GetCubukUcNoktalari(bas, son);
+  konumlar.CubukUcNoktalari(this, bas, son);
   segmentler.assign(1, vkiCubukSegmenti{ { bas[0], bas[1], bas[2] }, { son[0], son[1], son[2] } });
 }
 
@@ -637,13 +648,18 @@ void vkiElemanTaban::SnapNoktaToEksen(double nokta[3]) const
 
 void vkiElemanTaban::AlignBaslangicToBitis()
 {
+  AlignBaslangicToBitis(this->Baslangic, this->Bitis);
+}
+
+void vkiElemanTaban::AlignBaslangicToBitis(double bas[3], const double son[3])
+{
   // 31 is the integer part of 10^1.5: start and end in the same 1/31 cm
   // step (truncated) are taken as one coordinate.
   for (int i = 0; i < 3; ++i)
   {
-    if (std::trunc(this->Baslangic[i] * 31.0) == std::trunc(this->Bitis[i] * 31.0))
+    if (std::trunc(bas[i] * 31.0) == std::trunc(son[i] * 31.0))
     {
-      this->Baslangic[i] = this->Bitis[i];
+      bas[i] = son[i];
     }
   }
 }

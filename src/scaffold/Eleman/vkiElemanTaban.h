@@ -41,6 +41,7 @@ class vkfTransform;
 class vkiCubuk;
 class vkiElemanKaydi;
 class vkiElemanKimlikHaritasi;
+class vkiElemanKonumlari;
 class vkiElemanSahibi;
 class vkiElemanTaban;
 class vkiKayitKimlikleri;
@@ -183,11 +184,18 @@ public:
 
   // --- Bar model and loads ------------------------------------------------
   /// End points of the element's bar: the start and end point, or with
-  /// holes the means of the marker points nearer each end (an end with no
-  /// nearer marker keeps its own point).
+  /// holes the points on its axis that the holes give (BarEndsFromHoles of
+  /// vkiElemanKatiAdimlari), worked out in the element's own frame.
   virtual void GetCubukUcNoktalari(double bas[3], double son[3]);
-  /// Replaces the list by the element's bar segments (here one, the bar ends).
-  virtual void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler);
+  /// The same for the element standing between baslangic and bitis (in
+  /// any frame); reads neither the solid nor anything a draw changes.
+  void GetCubukUcNoktalari(const double baslangic[3], const double bitis[3], double bas[3], double son[3]) const;
+  /// Replaces the list by the element's bar segments (here one, the bar
+  /// ends), with every element where it stands.
+  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler);
+  /// The same with the end points of this and every other element taken
+  /// from the view (the frame a bar model is built in).
+  virtual void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler, const vkiElemanKonumlari& konumlar);
   /// Whether a custom plate size is set (sheet and foot).
   virtual bool HasCustomSize() const { return false; }
   /// Weight in kg from the section area, the material's unit weight and the
@@ -232,6 +240,9 @@ public:
   /// Start coordinates that agree with the end's after x31 and truncation
   /// take the end's value; marks nothing.
   virtual void AlignBaslangicToBitis();
+  /// The same rule on a pair of points: bas takes son's coordinates where
+  /// they agree so.
+  static void AlignBaslangicToBitis(double bas[3], const double son[3]);
 
   // --- Flags and colour ---------------------------------------------------
   /// While frozen, Update builds nothing; setting marks nothing.

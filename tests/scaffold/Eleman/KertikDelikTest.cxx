@@ -77,6 +77,23 @@ TEST_P(DelikNoktalari, MarkersBoundsAndBarEnds)
   const double merkez[3] = { 1, 20, 10 };
   this->E->AddDelik(yon, merkez, 0.5, c.letters, 0, 12);
   EXPECT_EQ(this->E->GetDelikNoktaSayisi(), c.markers);
+  // The bar ends come from the holes, not from the solid: the same before
+  // the solid is built, and for the member standing elsewhere.
+  double s0[3];
+  double t0[3];
+  this->E->GetCubukUcNoktalari(s0, t0);
+  const double yeniBas[3] = { 0, 0, 50 };
+  const double yeniSon[3] = { 0, 200, 50 };
+  double sa[3];
+  double ta[3];
+  this->E->GetCubukUcNoktalari(yeniBas, yeniSon, sa, ta);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_EQ(s0[k], c.barStart[k]);
+    EXPECT_EQ(t0[k], c.barEnd[k]);
+    EXPECT_EQ(sa[k], c.barStart[k] - (k == 0 ? 100 : 0) + (k == 2 ? 50 : 0)) << "moved by (-100, 0, 50)";
+    EXPECT_EQ(ta[k], c.barEnd[k] - (k == 0 ? 100 : 0) + (k == 2 ? 50 : 0));
+  }
   this->E->Update(true);
   vtkPoints* pts = this->E->GetSolid()->GetPoints();
   const vtkIdType n = pts->GetNumberOfPoints();
@@ -109,16 +126,17 @@ TEST_P(DelikNoktalari, MarkersBoundsAndBarEnds)
 
 INSTANTIATE_TEST_SUITE_P(Holes, DelikNoktalari,
   ::testing::Values(
-    // The hole near the start: no marker is nearer the end, which keeps its point.
-    HoleCase{ "single", "", 1, { { 101, 20, 10 } }, { 101, 20, 10 }, { 100, 200, 0 } },
-    // x then z: the centre, its mirror in x, the mirror of that in z.
-    HoleCase{ "xz", "xz", 3, { { 101, 20, 10 }, { 99, 20, 10 }, { 99, 20, 0 } },
-      { 299.0 / 3, 20, 20.0 / 3 }, { 100, 200, 0 } },
-    // y mirrors the hole to the far end: each end takes its own marker.
-    HoleCase{ "y", "y", 2, { { 101, 20, 10 }, { 101, 180, 10 } }, { 101, 20, 10 },
-      { 101, 180, 10 } },
+    // Bar ends stand on the member's axis (x 100, z 0) at the markers' y,
+    // 20 cm along it here. The hole near the start: no marker is nearer the
+    // end, which keeps its point.
+    HoleCase{ "single", "", 1, { { 101, 20, 10 } }, { 100, 20, 0 }, { 100, 200, 0 } },
+    // x then z: the centre, its mirror in x, the mirror of that in z; all at y 20.
+    HoleCase{ "xz", "xz", 3, { { 101, 20, 10 }, { 99, 20, 10 }, { 99, 20, 0 } }, { 100, 20, 0 },
+      { 100, 200, 0 } },
+    // y mirrors the hole to the far end (200 - 20): each end takes its own marker.
+    HoleCase{ "y", "y", 2, { { 101, 20, 10 }, { 101, 180, 10 } }, { 100, 20, 0 }, { 100, 180, 0 } },
     // Letters without a marker do not count ('0' mirrors nothing).
-    HoleCase{ "zero_letter", "0x", 2, { { 101, 20, 10 }, { 99, 20, 10 } }, { 100, 20, 10 },
+    HoleCase{ "zero_letter", "0x", 2, { { 101, 20, 10 }, { 99, 20, 10 } }, { 100, 20, 0 },
       { 100, 200, 0 } }),
   [](const ::testing::TestParamInfo<HoleCase>& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -271,14 +272,7 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
     this->PlanKonumlari.clear();
     return;
   }
-  double kose[3];
-  this->GetStartPoint(0.0, kose);
-  this->YerelOrijin[0] = origin ? origin[0] : 0.0;
-  this->YerelOrijin[1] = (origin ? origin[1] : 0.0) + 2.0 * this->Proje().GetModul()->GetW();
-  // p -> R(-angle) (p - corner) + origin
-  const Donusum2B ileri =
-    Donusum2B::Turn(-this->GetAngle(), this->YerelOrijin[0], this->YerelOrijin[1])
-      .After(Donusum2B::Turn(0.0, -kose[0], -kose[1]));
+  const Donusum2B ileri = this->GetLocalTransform(origin, this->Proje().GetModul()->GetW(), this->YerelOrijin);
   if (this->Yerelde)
   {
     this->ToLocal(true); // from plan coordinates, never from an older local frame
@@ -293,18 +287,37 @@ void vkiZelvorCephe::ToLocal(bool back, const double* origin)
     e->GetBaslangicNoktasi(plan.data());
     e->GetBitisNoktasi(plan.data() + 3);
     this->PlanKonumlari.emplace(e, plan);
-    double bas[3] = { plan[0], plan[1], plan[2] };
-    double son[3] = { plan[3], plan[4], plan[5] };
-    ileri.ApplyPoint(bas);
-    ileri.ApplyPoint(son);
-    for (double* p : { bas, son })
-    {
-      p[0] = std::round(p[0]); // halves away from zero
-      p[1] = std::round(p[1]);
-    }
+    double bas[3];
+    double son[3];
+    ToLocalPoints(ileri, plan.data(), plan.data() + 3, bas, son);
     e->SetUcNoktalariP(bas, son, true);
-    e->AlignBaslangicToBitis();
   }
+}
+
+Donusum2B vkiZelvorCephe::GetLocalTransform(const double* origin, double modulDerinligi, double yerelOrijin[2]) const
+{
+  double kose[3];
+  this->GetStartPoint(0.0, kose);
+  yerelOrijin[0] = origin ? origin[0] : 0.0;
+  yerelOrijin[1] = (origin ? origin[1] : 0.0) + 2.0 * modulDerinligi;
+  // p -> R(-angle) (p - corner) + origin
+  return Donusum2B::Turn(-this->GetAngle(), yerelOrijin[0], yerelOrijin[1])
+    .After(Donusum2B::Turn(0.0, -kose[0], -kose[1]));
+}
+
+void vkiZelvorCephe::ToLocalPoints(
+  const Donusum2B& ileri, const double planBas[3], const double planSon[3], double bas[3], double son[3])
+{
+  std::copy(planBas, planBas + 3, bas);
+  std::copy(planSon, planSon + 3, son);
+  ileri.ApplyPoint(bas);
+  ileri.ApplyPoint(son);
+  for (double* p : { bas, son })
+  {
+    p[0] = std::round(p[0]); // halves away from zero
+    p[1] = std::round(p[1]);
+  }
+  vkiElemanTaban::AlignBaslangicToBitis(bas, son);
 }
 
 // --- Analysis and results ---------------------------------------------------------

@@ -6,9 +6,11 @@
  *
  * Elements are kept in plan coordinates (cm) and owned by the facade; each
  * element knows the facade as its owner and leaves the list when it is
- * deleted. For an analysis the facade moves its elements into its local
- * frame (x along the facade from the start corner) and back; the way back
- * restores every element exactly where it stood.
+ * deleted. An analysis builds its bar model in the facade's local frame
+ * (x along the facade from the start corner) from the elements' ends moved
+ * there on paper; the elements themselves stay put (vkiCepheAnalizIsi).
+ * ToLocal still moves them there and back; the way back restores every
+ * element exactly where it stood.
  *
  * Setting values through the setters does not mark the facade; adding,
  * removing, clearing, placing modules and reading do, and a facade whose
@@ -80,13 +82,23 @@ public:
   /// puts every element back exactly where it stood before; nothing when
   /// the elements are not in the local frame.
   virtual void ToLocal(bool back, const double* origin = nullptr);
+  /// The move into the local frame for a local origin (a plan point, or
+  /// null for (0, 0)) and a module depth W: p -> R(-angle) (p - start
+  /// corner) + origin shifted by 2 W in y. yerelOrijin receives that
+  /// shifted origin. Reads only the facade's line and settings.
+  Donusum2B GetLocalTransform(const double* origin, double modulDerinligi, double yerelOrijin[2]) const;
+  /// An element's end points moved by the transform the way ToLocal moves
+  /// them: x and y snapped to whole cm, the start aligned to the end.
+  static void ToLocalPoints(
+    const Donusum2B& ileri, const double planBas[3], const double planSon[3], double bas[3], double son[3]);
 
   // --- Analysis and results (vkiZelvorCepheAnaliz) ------------------------------
-  /// Analyses the facade when it changed since its last analysis: its
-  /// elements go into the local frame for the build and the solve and come
-  /// back exactly; 1, or -1 when the frame is unstable (no results kept).
+  /// Analyses the facade when it changed since its last analysis, all on
+  /// the calling thread (the one that owns the facade), with the
+  /// program-wide project values and module; 1, or -1 when the frame is
+  /// unstable (no results kept). A worker uses vkiCepheAnalizIsi instead.
   virtual int RunAnalysis();
-  /// The analysis step without the frame moves; 1 or -1.
+  /// The same without the result meshes and the analysed stamp; 1 or -1.
   virtual int Analyse();
   /// Each rebuilds one result product while the facade needs analysis.
   virtual void BuildDisplacedShape();
@@ -245,6 +257,7 @@ protected:
 
 private:
   friend class vkiZelvorCepheAnaliz;
+  friend class vkiCepheAnalizIsi;
   // Where each element stood before the move into the local frame.
   std::unordered_map<vkiElemanTaban*, std::array<double, 6>> PlanKonumlari;
   bool Yerelde = false; // the elements are in the local frame

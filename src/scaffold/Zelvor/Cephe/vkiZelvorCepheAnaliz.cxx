@@ -1,14 +1,16 @@
 #include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 
-#include "CubukModeli/RunAnalysis.h"
-#include "analysis/vkiCubuk.h"
 #include "CubukModeli/vkiCubukModelCizimi.h"
-#include "Zelvor/CubukModeli/vkiCubukModelZelvor.h"
-#include "analysis/vkiDugum.h"
-#include "Eleman/vkiElemanTaban.h"
 #include "Proje/vkiGenelNesneler.h"
-#include "Zelvor/Cephe/vkiYerelCerceve.h"
+#include "Proje/vkiZelvorProjesi.h"
+#include "Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Modul/VarsayilanKatalog.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+
+#include <memory>
 
 #include <vtkPolyData.h>
 
@@ -27,16 +29,6 @@ void Birak(vtkPolyData*& p, vtkPolyData* yeni = nullptr)
 }
 }
 
-vkiZelvorCepheAnaliz::Model::Model() = default;
-
-vkiZelvorCepheAnaliz::Model::~Model()
-{
-  if (this->CubukModeli)
-  {
-    this->CubukModeli->Clear();
-  }
-}
-
 bool vkiZelvorCepheAnaliz::NeedsAnalysis(const vkiZelvorCephe& c)
 {
   return c.AnalizZamani.GetMTime() < c.DegisimZamani.GetMTime();
@@ -47,76 +39,30 @@ void vkiZelvorCepheAnaliz::MarkAnalysed(vkiZelvorCephe& c)
   c.AnalizZamani.Modified();
 }
 
-int vkiZelvorCepheAnaliz::RunAnalysis(vkiZelvorCephe& c)
+namespace
 {
-  if (!NeedsAnalysis(c))
+int Analiz(vkiZelvorCephe& c, bool meshes)
+{
+  vkiZelvorProjesi& proje = c.Proje();
+  const vkiCepheAnalizIsi::ModulOlculeri modul{ proje.GetModul()->GetW(), proje.GetModul()->GetG() };
+  const std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(c, proje.Degerler, modul, meshes);
+  if (!is)
   {
     return 1;
   }
-  int sonuc = -1;
-  {
-    const vkiYerelCerceve yerel(c);
-    sonuc = c.Analyse();
-  }
-  if (sonuc == -1)
-  {
-    return -1;
-  }
-  BuildResultMeshes(c);
-  MarkAnalysed(c);
-  return 1;
+  is->Run();
+  return is->Attach();
+}
+}
+
+int vkiZelvorCepheAnaliz::RunAnalysis(vkiZelvorCephe& c)
+{
+  return Analiz(c, true);
 }
 
 int vkiZelvorCepheAnaliz::Analyse(vkiZelvorCephe& c)
 {
-  if (!NeedsAnalysis(c))
-  {
-    return 1;
-  }
-  DeleteResults(c);
-  const std::unique_ptr<Model> model = BuildModel(c);
-  if (Solve(*model, c.YukCesitleri) == -1)
-  {
-    return -1;
-  }
-  TakeResults(c, *model);
-  return 1;
-}
-
-std::unique_ptr<vkiZelvorCepheAnaliz::Model> vkiZelvorCepheAnaliz::BuildModel(vkiZelvorCephe& c)
-{
-  auto model = std::make_unique<Model>();
-  for (vkiElemanTaban* e : c.GetElements())
-  {
-    model->Katilar.push_back(e->GetSolid());
-  }
-  model->CubukModeli.reset(vkiCubukModelZelvor::New());
-  vkiCubukModelZelvor& m = *model->CubukModeli;
-  const ProjeDegerleri& p = gProjeDegerleri;
-  m.SetElemanListesi(&model->Katilar);
-  m.SetYukCesitleri(c.YukCesitleri);
-  m.SetOrtuTutturmaStili(p.OrtuTutturmaStili);
-  m.SetStoreyCount(p.YuklenecekKatSayisi);
-  m.SetWindParameters(p.OrtuModu, p.KonumKatsayisi, p.CfDik, p.CfParalel, p.RuzgarBasinci);
-  m.Build();
-  return model;
-}
-
-int vkiZelvorCepheAnaliz::Solve(Model& model, vkiYukCesiti* yukCesitleri)
-{
-  return ::RunAnalysis(model.CubukModeli.get(), yukCesitleri);
-}
-
-void vkiZelvorCepheAnaliz::TakeResults(vkiZelvorCephe& c, Model& model)
-{
-  vkiCubukModelZelvor& m = *model.CubukModeli;
-  c.SonucDugumleri.swap(m.GetDugumler());
-  std::swap(c.SonucCubuklari, m.GetCubukHash());
-  c.KenardaKalanlar.swap(m.GetOzelElemanlar());
-  // What the facade had is gone already; the model keeps nothing to delete.
-  m.GetDugumler().clear();
-  m.GetCubukHash().Clear();
-  m.GetOzelElemanlar().clear();
+  return Analiz(c, false);
 }
 
 void vkiZelvorCepheAnaliz::DeleteResults(vkiZelvorCephe& c)
@@ -137,32 +83,6 @@ void vkiZelvorCepheAnaliz::DeleteResults(vkiZelvorCephe& c)
   Birak(c.NumaraEtiketleri);
   Birak(c.MesnetIsaretleri);
   Birak(c.MafsalIsaretleri);
-}
-
-void vkiZelvorCepheAnaliz::CombineResults(vkiZelvorCephe& hedef, const QVector<vkiZelvorCephe*>& parcalar)
-{
-  DeleteResults(hedef);
-  for (const vkiZelvorCephe* parca : parcalar)
-  {
-    hedef.SonucDugumleri.insert(hedef.SonucDugumleri.end(), parca->SonucDugumleri.begin(), parca->SonucDugumleri.end());
-    hedef.KenardaKalanlar.insert(hedef.KenardaKalanlar.end(), parca->KenardaKalanlar.begin(), parca->KenardaKalanlar.end());
-    for (vkiElemanTaban* eleman : parca->SonucCubuklari.Keys())
-    {
-      // Filing puts a bar first: file them last to first to keep their order.
-      const std::vector<vkiCubuk*>& cubuklar = parca->SonucCubuklari.Values(eleman);
-      for (auto c = cubuklar.rbegin(); c != cubuklar.rend(); ++c)
-      {
-        hedef.SonucCubuklari.Insert(eleman, *c);
-      }
-    }
-  }
-  int numara = 1;
-  for (vkiDugum* dugum : hedef.SonucDugumleri)
-  {
-    dugum->SetNumara(numara++);
-  }
-  numara = 1;
-  hedef.SonucCubuklari.ForEach([&numara](vkiElemanTaban*, vkiCubuk* cubuk) { cubuk->SetNumara(numara++); });
 }
 
 void vkiZelvorCepheAnaliz::BuildDisplacedShape(vkiZelvorCephe& c)

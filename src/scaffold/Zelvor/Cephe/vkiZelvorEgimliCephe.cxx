@@ -5,7 +5,6 @@
 #include "analysis/vkiYukCesiti.h"
 #include "Zelvor/Cephe/CepheKaydiBasligi.h"
 #include "Zelvor/Cephe/CepheYonlendirme.h"
-#include "Zelvor/Cephe/vkiYerelCerceve.h"
 #include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
@@ -27,9 +26,6 @@ namespace
 {
 // The probe that orients a part stands this much wider than the wall distance (cm).
 constexpr double ProbePayi = 100.0;
-// Parts lie this many module lengths apart in the result frame.
-constexpr double SonucAraligi = 1.3;
-
 // Plan distance from p to the segment a-b (x and y only).
 double UzaklikDogruParcasina(const double p[3], const double a[2], const double b[2])
 {
@@ -251,67 +247,19 @@ void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
 
 int vkiZelvorEgimliCephe::Analyse()
 {
-  using Model = vkiZelvorCepheAnaliz::Model;
-  const double g = this->Proje().GetModul()->GetG();
-  std::vector<std::pair<vkiZelvorCephe*, std::unique_ptr<Model>>> modeller;
-  for (int i = 0; i < this->Parcalar.size(); ++i)
-  {
-    vkiZelvorCephe* parca = this->Parcalar[i];
-    if (vkiZelvorCepheAnaliz::NeedsAnalysis(*parca))
-    {
-      vkiZelvorCepheAnaliz::DeleteResults(*parca);
-      const double orijin[2] = { SonucAraligi * g * i, 0.0 };
-      const vkiYerelCerceve yerel(*parca, orijin);
-      modeller.emplace_back(parca, vkiZelvorCepheAnaliz::BuildModel(*parca));
-    }
-  }
-  if (modeller.empty())
-  {
-    return 1;
-  }
-
-  // The own list ends as the first of the largest lists of the parts.
-  this->YukCesitleri->Clear();
-  for (vkiZelvorCephe* parca : this->Parcalar)
-  {
-    if (parca->GetYukCesitleri()->GetSayi() > this->YukCesitleri->GetSayi())
-    {
-      this->YukCesitleri->CopyFrom(*parca->GetYukCesitleri());
-    }
-  }
-  vkiZelvorCepheAnaliz::DeleteResults(*this);
-
-  for (std::size_t k = 0; k < modeller.size(); ++k)
-  {
-    if (vkiZelvorCepheAnaliz::Solve(*modeller[k].second, this->YukCesitleri) == -1)
-    {
-      // No part of this run keeps results; the unsolved models go with their nodes and bars.
-      for (std::size_t j = 0; j < k; ++j)
-      {
-        vkiZelvorCepheAnaliz::DeleteResults(*modeller[j].first);
-      }
-      return -1;
-    }
-    vkiZelvorCepheAnaliz::TakeResults(*modeller[k].first, *modeller[k].second);
-  }
-  for (const auto& model : modeller)
-  {
-    vkiZelvorCepheAnaliz::MarkAnalysed(*model.first);
-  }
-  vkiZelvorCepheAnaliz::CombineResults(*this, this->Parcalar);
-  this->SonuclarDegisti = true;
-  return 1;
+  return vkiZelvorCepheAnaliz::Analyse(*this);
 }
 
 int vkiZelvorEgimliCephe::RunAnalysis()
 {
-  if (this->Analyse() == -1)
+  if (vkiZelvorCepheAnaliz::RunAnalysis(*this) == -1)
   {
     return -1;
   }
   if (this->SonuclarDegisti)
   {
-    // Marks only the sloped facade, so that the builders see new results.
+    // Results of an Analyse without meshes: marks only the sloped facade,
+    // so that the builders see new results.
     this->DegisimZamani.Modified();
     vkiZelvorCepheAnaliz::BuildResultMeshes(*this);
     this->SonuclarDegisti = false;

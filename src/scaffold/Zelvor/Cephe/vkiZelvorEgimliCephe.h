@@ -70,7 +70,7 @@ public:
   /// Analyses every part that changed since its analysis, each in its own
   /// local frame (part i at x = 1.3 G i), and lists all parts' results; 1,
   /// or -1 when a part's frame is unstable (then no part of this run keeps
-  /// results or its analysed stamp).
+  /// results or its analysed stamp). vkiCepheAnalizIsi does the work.
   int Analyse() override;
   /// Analyse, then the result meshes over the listed results.
   int RunAnalysis() override;
@@ -87,6 +87,7 @@ protected:
   vkiZelvorEgimliCephe();
 
 private:
+  friend class vkiCepheAnalizIsi;
   void MakePart(const PlanNoktasi& s, const PlanNoktasi& t);
   bool IsInside(double x, double y) const;
 

@@ -1,7 +1,8 @@
 #include "Zelvor/CubukModeli/vkiCubukModelZelvor.h"
 
+#include "Eleman/vkiElemanKonumlari.h"
 #include "Eleman/vkiElemanTaban.h"
-#include "Proje/vkiGenelNesneler.h"
+#include "Proje/ProjeDegerleri.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 
 #include "analysis/vkiCubuk.h"
@@ -12,6 +13,7 @@
 #include "analysis/vkiYukCubuk.h"
 #include "analysis/vkiYukDugum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,6 +63,20 @@ void vkiCubukModelZelvor::SetWindParameters(
   int ortuModu, double konumKatsayisi, double cfDik, double cfParalel, double ruzgarBasinci)
 {
   this->Ruzgar = { ortuModu, konumKatsayisi, cfDik, cfParalel, ruzgarBasinci };
+}
+
+void vkiCubukModelZelvor::SetLiveLoad(double hareketliYuk, double katYuklemePayi)
+{
+  this->HareketliYuk = hareketliYuk;
+  this->HareketliYukKatYukleme = katYuklemePayi;
+}
+
+void vkiCubukModelZelvor::SetProjectValues(const ProjeDegerleri& p)
+{
+  this->SetOrtuTutturmaStili(p.OrtuTutturmaStili);
+  this->SetStoreyCount(p.YuklenecekKatSayisi);
+  this->SetWindParameters(p.OrtuModu, p.KonumKatsayisi, p.CfDik, p.CfParalel, p.RuzgarBasinci);
+  this->SetLiveLoad(p.HareketliYuk, p.HareketliYukKatYukleme);
 }
 
 vkiSerbestlik* vkiCubukModelZelvor::BirlesimSerbestligi(vkiElemanTaban* eleman) const
@@ -170,7 +186,8 @@ bool vkiCubukModelZelvor::IsVertical(vkiElemanTaban* eleman)
 
 bool vkiCubukModelZelvor::CompareEnds(vkiElemanTaban* eleman, int eksen)
 {
-  return eleman->GetBaslangicKoordinati(eksen) == eleman->GetBitisKoordinati(eksen);
+  const vkiElemanKonumlari& k = this->GetKonumlar();
+  return k.Baslangic(eleman)[eksen] == k.Bitis(eleman)[eksen];
 }
 
 bool vkiCubukModelZelvor::IsDeck(vkiElemanTaban* eleman)
@@ -178,7 +195,7 @@ bool vkiCubukModelZelvor::IsDeck(vkiElemanTaban* eleman)
   vkiElemanTaban* bas = eleman->GetBaslangicUcElemani();
   vkiElemanTaban* son = eleman->GetBitisUcElemani();
   if (!bas || !son || this->IsVertical(bas) || this->IsVertical(son) || !this->CompareEnds(bas, 2) ||
-    !this->CompareEnds(son, 2) || !this->CompareEnds(eleman, 2) || eleman->GetTotalRotationY() != 0)
+    !this->CompareEnds(son, 2) || !this->CompareEnds(eleman, 2) || this->GetKonumlar().TotalRotationY(eleman) != 0)
   {
     return false;
   }
@@ -219,7 +236,7 @@ void vkiCubukModelZelvor::AddDeck(vkiElemanTaban* eleman)
   std::vector<vkiCubukSegmenti> segmentler;
   if (eleman->HasCustomSize())
   {
-    eleman->AppendCubukSegments(segmentler);
+    this->GetKonumlar().CubukSegmentleri(eleman, segmentler);
   }
   std::vector<vkiCubuk*> cubuklar;
   if (segmentler.size() >= 2 && segmentler[0].size() >= 2 && segmentler[1].size() >= 2)
@@ -250,7 +267,7 @@ void vkiCubukModelZelvor::AddDeck(vkiElemanTaban* eleman)
   }
   if (eleman->GetDurum() == 1)
   {
-    this->KatDosemeleri.emplace(eleman->GetBaslangicKoordinati(2), eleman);
+    this->KatDosemeleri.emplace(this->GetKonumlar().Baslangic(eleman)[2], eleman);
   }
 }
 
@@ -261,7 +278,7 @@ void vkiCubukModelZelvor::AddHorizontal(vkiElemanTaban* eleman)
   {
     this->SetElemanUcSerbestlikleri(eleman, serbestlik);
   }
-  const double donme = eleman->GetTotalRotationY();
+  const double donme = this->GetKonumlar().TotalRotationY(eleman);
   if (donme != 0)
   {
     for (vkiCubuk* c : this->CubukHash.Values(eleman))
@@ -279,7 +296,7 @@ void vkiCubukModelZelvor::AddAnchor(vkiElemanTaban* eleman)
     return; // neither end can be told to be the wall end
   }
   vkiCubuk* c = this->AddEleman(eleman);
-  const double* S = dayanak->GetBaslangicNoktasiPtr();
+  const double* S = this->GetKonumlar().Baslangic(dayanak);
   vkiSerbestlik* serbestlik = this->BirlesimSerbestligi(eleman);
   const double* pi = c->GetDugum(0)->GetKoordinat();
   const double* pj = c->GetDugum(1)->GetKoordinat();
@@ -379,8 +396,8 @@ void vkiCubukModelZelvor::AddLiveLoads()
     this->YukCesitleri->Add(ad, -1);
     idler[R] = this->YukCesitleri->GetIdByAdi(ad);
   }
-  const double p = gProjeDegerleri.HareketliYuk;
-  const double pay = gProjeDegerleri.HareketliYukKatYukleme / 100;
+  const double p = this->HareketliYuk;
+  const double pay = this->HareketliYukKatYukleme / 100;
   vkiYukCubuk* yuk = vkiYukCubuk::New();
   yuk->SetYon(2);
   // The decks of level 'seviye' carry in case R the load -oran·p per m²
@@ -444,6 +461,7 @@ void vkiCubukModelZelvor::AddPlateWeights()
 std::vector<vkiCubukModelZelvor::CizgiYuku> vkiCubukModelZelvor::RuzgarCizgiYukleri()
 {
   std::vector<CizgiYuku> yukler;
+  const vkiElemanKonumlari& konumlar = this->GetKonumlar();
   auto ekle = [&yukler](vkiElemanTaban* e, int yon, const std::optional<double>& w) {
     if (w)
     {
@@ -457,8 +475,8 @@ std::vector<vkiCubukModelZelvor::CizgiYuku> vkiCubukModelZelvor::RuzgarCizgiYukl
       const vkiKesit* kesit = e->GetKesit();
       if (kesit)
       {
-        const vkiRuzgarCizgiYuku w = CiplakUyeRuzgari(e->GetBaslangicNoktasiPtr(), e->GetBitisNoktasiPtr(),
-          kesit->GetParametre0(), kesit->GetGenislik(), e->GetTotalRotationY(), this->Ruzgar);
+        const vkiRuzgarCizgiYuku w = CiplakUyeRuzgari(konumlar.Baslangic(e), konumlar.Bitis(e),
+          kesit->GetParametre0(), kesit->GetGenislik(), konumlar.TotalRotationY(e), this->Ruzgar);
         ekle(e, 0, w.X);
         ekle(e, 1, w.Y);
       }
@@ -469,8 +487,8 @@ std::vector<vkiCubukModelZelvor::CizgiYuku> vkiCubukModelZelvor::RuzgarCizgiYukl
   for (vkiElemanTaban* e : this->KolonListesi)
   {
     vkiKolonUclari k;
-    e->GetBaslangicNoktasi(k.Bas.data());
-    e->GetBitisNoktasi(k.Son.data());
+    std::copy(konumlar.Baslangic(e), konumlar.Baslangic(e) + 3, k.Bas.begin());
+    std::copy(konumlar.Bitis(e), konumlar.Bitis(e) + 3, k.Son.begin());
     uclar.push_back(k);
   }
   const std::vector<vkiKolonRuzgari> kolonlar = KaplamaliKolonRuzgari(uclar, this->Ruzgar);

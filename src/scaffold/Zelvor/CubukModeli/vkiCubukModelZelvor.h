@@ -17,14 +17,17 @@
  * wind-transfer mode. Load cases are always looked up by name.
  *
  * Create with New, set the inputs (SetElemanListesi, SetYukCesitleri,
- * SetOrtuTutturmaStili, SetStoreyCount, SetWindParameters), call Build
- * once, then RunAnalysis.
+ * SetOrtuTutturmaStili, SetStoreyCount, SetWindParameters, SetLiveLoad, or
+ * all project values at once with SetProjectValues; SetKonumlar for
+ * elements in another frame), call Build once, then RunAnalysis. The model
+ * reads no program-wide object: everything comes in through its inputs.
  */
 #ifndef vkiCubukModelZelvor_h
 #define vkiCubukModelZelvor_h
 
 #include "Yukler/IskeleYukHesabi.h"
 #include "CubukModeli/vkiCubukModelTaban.h"
+#include "Proje/ProjeDegerleri.h"
 
 #include <map>
 #include <unordered_set>
@@ -76,6 +79,12 @@ public:
   void SetWindParameters(int ortuModu, double konumKatsayisi, double cfDik, double cfParalel, double ruzgarBasinci);
   /// Deck levels to load from the top; 0 loads all, a negative value none.
   void SetStoreyCount(int n) { this->YuklenecekKatSayisi = n; }
+  /// Live load of a working level (t/m²) and the share of it added to the
+  /// level below (%); the project's defaults at creation.
+  void SetLiveLoad(double hareketliYuk, double katYuklemePayi);
+  /// The wind-transfer mode, storeys to load, wind parameters and live
+  /// load of the project values.
+  void SetProjectValues(const ProjeDegerleri& degerler);
 
   bool GetSacDosemeVar() const { return this->SacDosemeVar; }
   /// Deck elements of load state 1 by the z of their start point.
@@ -96,6 +105,8 @@ protected:
   vkiSerbestlik* MafsalR2Serbestlik;
   vkiSerbestlik* MafsalR2R3Serbestlik;
   int YuklenecekKatSayisi = 0;
+  double HareketliYuk = ProjeDegerleri().HareketliYuk;
+  double HareketliYukKatYukleme = ProjeDegerleri().HareketliYukKatYukleme;
   vkiRuzgarDegerleri Ruzgar;
   bool SacDosemeVar = false;
   std::multimap<double, vkiElemanTaban*> KatDosemeleri;

@@ -3,6 +3,7 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorSac3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKonumlari.h"
 #include "Geometri/PlanGeometrisi.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
@@ -38,9 +39,9 @@ double PlanDistanceToLine(const double p[3], const double a[3], const double b[3
 
 /// The point at distance s from p along the member towards its start point
 /// (away from its end when p is its start in plan), at the start's height.
-Nokta TowardsStart(const double p[3], vkiElemanTaban* member, double s)
+Nokta TowardsStart(const double p[3], vkiElemanTaban* member, double s, const vkiElemanKonumlari& konumlar)
 {
-  const double* start = member->GetBaslangicNoktasiPtr();
+  const double* start = konumlar.Baslangic(member);
   Nokta out = { p[0], p[1], start[2] };
   if (start[0] != p[0] || start[1] != p[1])
   {
@@ -48,13 +49,13 @@ Nokta TowardsStart(const double p[3], vkiElemanTaban* member, double s)
   }
   else
   {
-    PointAlongLine(p, member->GetBitisNoktasiPtr(), -s, out.data());
+    PointAlongLine(p, konumlar.Bitis(member), -s, out.data());
   }
   return out;
 }
 
 /// Start and end points of the first two connected elements of e.
-void AppendEndsOfConnected(vkiElemanTaban* e, std::vector<Nokta>& points)
+void AppendEndsOfConnected(vkiElemanTaban* e, std::vector<Nokta>& points, const vkiElemanKonumlari& konumlar)
 {
   if (!e)
   {
@@ -63,10 +64,9 @@ void AppendEndsOfConnected(vkiElemanTaban* e, std::vector<Nokta>& points)
   const auto& bagli = e->GetBagliElemanlar();
   for (size_t i = 0; i < bagli.size() && i < 2; ++i)
   {
-    double p[3];
-    bagli[i]->GetBaslangicNoktasi(p);
+    const double* p = konumlar.Baslangic(bagli[i]);
     points.push_back({ p[0], p[1], p[2] });
-    bagli[i]->GetBitisNoktasi(p);
+    p = konumlar.Bitis(bagli[i]);
     points.push_back({ p[0], p[1], p[2] });
   }
 }
@@ -197,35 +197,35 @@ QString vkiElemanZelvorSac::GetName() const
   return this->OzelBoyut ? kesit->GetAdi() + "-Yurume Platformu" : kesit->GetAdi();
 }
 
-void vkiElemanZelvorSac::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler)
+void vkiElemanZelvorSac::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler, const vkiElemanKonumlari& konumlar)
 {
   const auto& bagli = this->GetBagliElemanlar();
   if (!this->OzelBoyut || bagli.size() < 2)
   {
     // Without its two supporting members the edges have nowhere to go.
-    this->vkiElemanTaban::AppendCubukSegments(segmentler);
+    this->vkiElemanTaban::AppendCubukSegments(segmentler, konumlar);
     return;
   }
   const vkiKesit* kesit = this->GetKesit();
   const double a = gSacAyakAtimModu != 0 || !kesit ? 0.0 : kesit->GetGenislikVeyaCap() / 2.0;
   double S[3];
   double E[3];
-  this->GetCubukUcNoktalari(S, E);
+  konumlar.CubukUcNoktalari(this, S, E);
 
   vkiElemanTaban* c0 = bagli[0];
   vkiElemanTaban* c1 = bagli[1];
-  const double d0 = PlanDistanceToLine(S, c0->GetBaslangicNoktasiPtr(), c0->GetBitisNoktasiPtr());
-  const double d1 = PlanDistanceToLine(S, c1->GetBaslangicNoktasiPtr(), c1->GetBitisNoktasiPtr());
+  const double d0 = PlanDistanceToLine(S, konumlar.Baslangic(c0), konumlar.Bitis(c0));
+  const double d1 = PlanDistanceToLine(S, konumlar.Baslangic(c1), konumlar.Bitis(c1));
   vkiElemanTaban* Q = d1 > d0 ? c0 : c1; // under the sheet's start
   vkiElemanTaban* U = Q == c0 ? c1 : c0;
 
   const double s = (*this->OzelBoyut)[1] / 2.0 - a;
-  Nokta P[4] = { TowardsStart(S, Q, s), TowardsStart(S, Q, -s), TowardsStart(E, U, s),
-    TowardsStart(E, U, -s) };
+  Nokta P[4] = { TowardsStart(S, Q, s, konumlar), TowardsStart(S, Q, -s, konumlar), TowardsStart(E, U, s, konumlar),
+    TowardsStart(E, U, -s, konumlar) };
 
   std::vector<Nokta> candidates;
-  AppendEndsOfConnected(this->GetBaslangicUcElemani(), candidates);
-  AppendEndsOfConnected(this->GetBitisUcElemani(), candidates);
+  AppendEndsOfConnected(this->GetBaslangicUcElemani(), candidates, konumlar);
+  AppendEndsOfConnected(this->GetBitisUcElemani(), candidates, konumlar);
   for (Nokta& p : P)
   {
     Snap(p, candidates);

@@ -61,7 +61,8 @@ public:
   /// 0, each snapped onto an end point of a neighbouring member within
   /// 2 cm. A sheet that does not rest on two connected members cannot place
   /// its edges: it keeps the single segment.
-  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler) override;
+  using vkiElemanTaban::AppendCubukSegments;
+  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler, const vkiElemanKonumlari& konumlar) override;
   bool HasCustomSize() const override { return this->OzelBoyut.has_value(); }
   /// The section's name, followed by "-Yurume Platformu" with a custom size.
   QString GetName() const override;

@@ -50,9 +50,10 @@ public:
   void ApplyTransform() override;
   /// The base's SetKesit; a type 8 section then removes the custom size.
   void SetKesit(vkiKesit* kesit) override;
-  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler) override
+  using vkiElemanTaban::AppendCubukSegments;
+  void AppendCubukSegments(std::vector<vkiCubukSegmenti>& segmentler, const vkiElemanKonumlari& konumlar) override
   {
-    this->vkiElemanZelvorSac::AppendCubukSegments(segmentler);
+    this->vkiElemanZelvorSac::AppendCubukSegments(segmentler, konumlar);
   }
   bool HasCustomSize() const override { return this->vkiElemanZelvorSac::HasCustomSize(); }
   QString GetName() const override { return this->vkiElemanZelvorSac::GetName(); }

@@ -429,6 +429,19 @@ void Substitute(vtkShader* shader, const char* tag, const std::string& text)
 
 void vkfSpeedyPolyDataMapper::Render(vtkRenderer* renderer, vtkActor* actor)
 {
+  if (this->BatchUpdate)
+  {
+    std::vector<vkfSpeedyPolyData*> containers = this->GetInputs();
+    std::unordered_set<vkfSpeedyPolyData*> queued; // a container queued again is listed twice
+    for (vkfSpeedyPolyData* container : this->PendingAdds)
+    {
+      if (this->QueuedAdds.count(container) && queued.insert(container).second)
+      {
+        containers.push_back(container);
+      }
+    }
+    this->BatchUpdate(containers);
+  }
   this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) { record->Container->UpdateOwner(); });
   // By index: an owner may queue further containers while it updates.
   for (size_t i = 0; i < this->PendingAdds.size(); ++i)
@@ -532,9 +545,17 @@ void vkfSpeedyPolyDataMapper::UpdateLightComplexity(vtkRenderer* renderer, vtkAc
   }
 }
 
-bool vkfSpeedyPolyDataMapper::GetNeedToRebuildShaders(vtkOpenGLHelper& cellBO, vtkRenderer*, vtkActor*)
+int vkfSpeedyPolyDataMapper::ColorRoleFor(vtkActor* actor) const
 {
-  return !cellBO.Program || cellBO.ShaderSourceTime < this->LightComplexityChanged;
+  vtkProperty* property = actor->GetProperty();
+  return vkfSpeedyShaderSource::ColorRoleFor(
+    this->ScalarMaterialMode, property->GetAmbient(), property->GetDiffuse());
+}
+
+bool vkfSpeedyPolyDataMapper::GetNeedToRebuildShaders(vtkOpenGLHelper& cellBO, vtkRenderer*, vtkActor* act)
+{
+  return !cellBO.Program || cellBO.ShaderSourceTime < this->LightComplexityChanged ||
+    this->BuiltColorRole != this->ColorRoleFor(act);
 }
 
 void vkfSpeedyPolyDataMapper::UpdateShaders(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act)
@@ -568,6 +589,16 @@ void vkfSpeedyPolyDataMapper::UpdateShaders(vtkOpenGLHelper& cellBO, vtkRenderer
   }
   if (cellBO.Program)
   {
+    // The vertex colour is the only material colour: the other one of the
+    // ambient and diffuse pair is black.
+    const float black[3] = { 0.0f, 0.0f, 0.0f };
+    for (const char* name : { "ambientColorUniform", "diffuseColorUniform" })
+    {
+      if (cellBO.Program->IsUniformUsed(name))
+      {
+        cellBO.Program->SetUniform3f(name, black);
+      }
+    }
     this->SetCameraShaderParameters(cellBO, ren, act);
   }
 }
@@ -594,9 +625,10 @@ void vkfSpeedyPolyDataMapper::ReplaceShaderColor(
   Substitute(shaders[vtkShader::Vertex], "//VTK::Color::Dec", vkfSpeedyShaderSource::VertexColorDeclaration);
   Substitute(shaders[vtkShader::Vertex], "//VTK::Color::Impl", vkfSpeedyShaderSource::VertexColorImplementation);
   Substitute(shaders[vtkShader::Fragment], "//VTK::Color::Dec", vkfSpeedyShaderSource::FragmentColorDeclaration);
+  this->BuiltColorRole = this->ColorRoleFor(act);
   Substitute(shaders[vtkShader::Fragment], "//VTK::Color::Impl",
-    vkfSpeedyShaderSource::ColorImplementation(this->ScalarMaterialMode,
-      act->GetProperty()->GetAmbient(), act->GetProperty()->GetDiffuse()));
+    vkfSpeedyShaderSource::ColorImplementation(
+      static_cast<vkfSpeedyShaderSource::ColorRole>(this->BuiltColorRole)));
 }
 
 void vkfSpeedyPolyDataMapper::ReplaceShaderNormal(
@@ -606,9 +638,25 @@ void vkfSpeedyPolyDataMapper::ReplaceShaderNormal(
   Substitute(shaders[vtkShader::Fragment], "//VTK::Normal::Impl", vkfSpeedyShaderSource::NormalImplementation);
 }
 
+const char* vkfSpeedyPolyDataMapper::GetScalarMaterialModeAsString() const
+{
+  switch (this->ScalarMaterialMode)
+  {
+    case VTK_MATERIALMODE_AMBIENT:
+      return "Ambient";
+    case VTK_MATERIALMODE_DIFFUSE:
+      return "Diffuse";
+    case VTK_MATERIALMODE_AMBIENT_AND_DIFFUSE:
+      return "AmbientAndDiffuse";
+    default:
+      return "Default";
+  }
+}
+
 void vkfSpeedyPolyDataMapper::PrintSelf(ostream& os, vtkIndent indent)
 {
   this->Superclass::PrintSelf(os, indent);
+  os << indent << "Scalar material mode: " << this->GetScalarMaterialModeAsString() << "\n";
   os << indent << "Inputs: " << this->Inputs->GetSize() << "\n";
   os << indent << "Queued adds: " << this->QueuedAdds.size() << "\n";
   os << indent << "Queued removes: " << this->QueuedRemoves.size() << "\n";

@@ -22,6 +22,7 @@
 #include "Core/Vtk/vkfDirectDrawMapper.h"
 #include "Core/Vtk/vkfSpeedyDrawRecord.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -106,13 +107,25 @@ public:
 
   /// Which colour the vertex colours stand for (VTK_MATERIALMODE_DEFAULT,
   /// _AMBIENT, _DIFFUSE, _AMBIENT_AND_DIFFUSE); default follows the
-  /// property's larger coefficient.
+  /// property's larger coefficient. A change, or a change of the property's
+  /// coefficients that changes the colour's role, rebuilds the shader
+  /// program at the next draw.
   vtkSetClampMacro(ScalarMaterialMode, int, VTK_MATERIALMODE_DEFAULT, VTK_MATERIALMODE_AMBIENT_AND_DIFFUSE);
   vtkGetMacro(ScalarMaterialMode, int);
+  /// "Default", "Ambient", "Diffuse" or "AmbientAndDiffuse".
+  const char* GetScalarMaterialModeAsString() const;
+
+  /// Brings the owners of many containers up to date at once (for example
+  /// on several threads); called with the inputs and the queued containers.
+  using OwnerBatchUpdate = std::function<void(const std::vector<vkfSpeedyPolyData*>&)>;
+  /// When set, each draw hands every input and queued container to it
+  /// before the owners are asked one by one, so the one-by-one pass finds
+  /// them up to date. Empty by default.
+  void SetOwnerBatchUpdate(OwnerBatchUpdate update) { this->BatchUpdate = std::move(update); }
 
   ///@{
   /// Asks every input's owner, then every queued container's owner, to
-  /// update, then draws.
+  /// update (after the batch update, when set), then draws.
   void Render(vtkRenderer* renderer, vtkActor* actor) override;
   /// One indexed draw per input, uploading what changed first.
   void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
@@ -150,6 +163,8 @@ private:
   void operator=(const vkfSpeedyPolyDataMapper&) = delete;
 
   void ReleaseDroppedRecords();
+  /// The role of the vertex colour for the mode and the actor's property.
+  int ColorRoleFor(vtkActor* actor) const;
   /// World size of one pixel at a world point.
   static double PixelSize(vtkRenderer* renderer, const double point[3]);
 
@@ -163,6 +178,7 @@ private:
   std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> Dropped;
 
   vtkWorldPointPicker* PointPicker;
+  OwnerBatchUpdate BatchUpdate;
 
   vtkTimeStamp BoundsInvalidTime;
   vtkTimeStamp BuffersBuiltTime;
@@ -170,6 +186,7 @@ private:
   vtkTimeStamp LightComplexityChanged;
   int LastLightComplexity = -1;
   int ScalarMaterialMode = VTK_MATERIALMODE_DEFAULT;
+  int BuiltColorRole = -1; // the colour role the shader program was built with
   vtkIdType VertexBufferUploads = 0;
   vtkIdType IndexBufferUploads = 0;
 

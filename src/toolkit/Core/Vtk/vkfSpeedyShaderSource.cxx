@@ -21,10 +21,11 @@ void main()
 )GLSL";
 
 // A fixed headlight: faces are lit by how directly they face the viewer.
-// The material uniforms are never set (they stay zero), so there is no
-// specular term: it would add nothing, and its pow(df, specularPower) is
-// undefined for pow(0, 0) and the costliest step of the shader on a software
-// renderer. The alpha is always 1.
+// The only material colour is the vertex colour: the mapper sets the other
+// material uniform to zero at every draw. There is no specular term: it
+// would add nothing, and its pow(df, specularPower) is undefined for
+// pow(0, 0) and the costliest step of the shader on a software renderer.
+// The alpha is always 1.
 const char* const vkfSpeedyShaderSource::FragmentTemplate = R"GLSL(#version 140
 #ifdef GL_ES
 #extension GL_OES_standard_derivatives : enable
@@ -66,18 +67,33 @@ const char* const vkfSpeedyShaderSource::NormalImplementation =
   "vec3 normalVC = normalize(cross(fdx,fdy));\n"
   "if (normalVC.z<0.0) { normalVC = -1.0*normalVC; }";
 
-const char* vkfSpeedyShaderSource::ColorImplementation(int materialMode, double ambient, double diffuse)
+vkfSpeedyShaderSource::ColorRole vkfSpeedyShaderSource::ColorRoleFor(
+  int materialMode, double ambient, double diffuse)
 {
   if (materialMode == VTK_MATERIALMODE_AMBIENT ||
     (materialMode == VTK_MATERIALMODE_DEFAULT && ambient > diffuse))
   {
-    return "vec3 ambientColor = vertexColor.rgb;\nvec3 diffuseColor = diffuseColorUniform.rgb;\n"
-           "float opacity = vertexColor.a;";
+    return AmbientRole;
   }
   if (materialMode == VTK_MATERIALMODE_DIFFUSE || materialMode == VTK_MATERIALMODE_DEFAULT)
   {
-    return "vec3 diffuseColor = vertexColor.rgb;\nvec3 ambientColor = ambientColorUniform;\n"
-           "float opacity = vertexColor.a;";
+    return DiffuseRole;
+  }
+  return AmbientAndDiffuseRole;
+}
+
+const char* vkfSpeedyShaderSource::ColorImplementation(ColorRole role)
+{
+  switch (role)
+  {
+    case AmbientRole:
+      return "vec3 ambientColor = vertexColor.rgb;\nvec3 diffuseColor = diffuseColorUniform.rgb;\n"
+             "float opacity = vertexColor.a;";
+    case DiffuseRole:
+      return "vec3 diffuseColor = vertexColor.rgb;\nvec3 ambientColor = ambientColorUniform;\n"
+             "float opacity = vertexColor.a;";
+    case AmbientAndDiffuseRole:
+      break;
   }
   return "vec3 diffuseColor = vertexColor.rgb;\nvec3 ambientColor = vertexColor.rgb;\n"
          "float opacity = vertexColor.a;";

@@ -20,11 +20,20 @@ public:
   static const char* const NormalDeclaration;
   static const char* const NormalImplementation;
 
-  /// The fragment text that defines ambientColor, diffuseColor and opacity:
-  /// the vertex colour is the ambient colour in mode ambient (1) or in mode
+  /// Which material colour the vertex colour stands for.
+  enum ColorRole
+  {
+    AmbientRole = 0,
+    DiffuseRole = 1,
+    AmbientAndDiffuseRole = 2
+  };
+  /// The vertex colour is the ambient colour in mode ambient (1) or in mode
   /// default (0) when ambient > diffuse, the diffuse colour in mode
   /// diffuse (2) or otherwise in mode default, and both in mode 3.
-  static const char* ColorImplementation(int materialMode, double ambient, double diffuse);
+  static ColorRole ColorRoleFor(int materialMode, double ambient, double diffuse);
+  /// The fragment text that defines ambientColor, diffuseColor and opacity
+  /// for a role.
+  static const char* ColorImplementation(ColorRole role);
 };
 
 #endif

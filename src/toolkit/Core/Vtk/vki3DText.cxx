@@ -1,16 +1,26 @@
 #include "Core/Vtk/vki3DText.h"
 
-#include "Core/Vtk/vkfBooleanFilter.h"
+#include "Core/Vtk/vkfVectorGlyphs.h"
 
+#include <vtkCellArray.h>
+#include <vtkFloatArray.h>
+#include <vtkMatrix4x4.h>
+#include <vtkIdTypeArray.h>
+#include <vtkTypeInt32Array.h>
+#include <vtkTypeInt64Array.h>
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkTransform.h>
-#include <vtkTransformFilter.h>
 #include <vtkVectorText.h>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 vtkStandardNewMacro(vki3DText);
 
@@ -52,18 +62,97 @@ void vki3DText::BuildText()
   vtkNew<vtkPoints> points;
   this->Accumulator->SetPoints(points);
 
-  vtkNew<vtkPolyData> letters;
-  vtkNew<vtkTransformFilter> placed;
-  placed->SetTransform(this->Transform);
-  placed->SetInputConnection(this->TextSource->GetOutputPort());
-  for (const Etiket& label : this->Labels)
+  // Every letter is laid out from the one outline the program keeps of it,
+  // then goes through the transform and the label's offset point by point,
+  // in single precision as the points are stored and with the arithmetic of
+  // VTK's linear transforms (double precision, row by row).
+  vkfVectorGlyphs& glyphs = vkfVectorGlyphs::Shared();
+  const int count = this->Labels.size();
+  std::vector<std::string> texts(static_cast<size_t>(count));
+  std::vector<vtkIdType> firstPoint(static_cast<size_t>(count) + 1, 0);
+  std::vector<vtkIdType> firstCorner(static_cast<size_t>(count) + 1, 0);
+  // Texts with a letter whose layout is not known are written by
+  // vtkVectorText itself: label -> (points, corners).
+  std::map<int, std::pair<std::vector<float>, std::vector<vtkIdType>>> written;
+  for (int k = 0; k < count; ++k)
   {
-    const std::string text = label.text.toStdString();
-    this->TextSource->SetText(text.c_str());
-    placed->Update();
-    letters->DeepCopy(placed->GetOutput());
-    const double position[3] = { label.x, label.y, label.z };
-    AppendPolyDataShifted(this->Accumulator, letters, position);
+    const size_t i = static_cast<size_t>(k);
+    texts[i] = this->Labels[k].text.toStdString();
+    vtkIdType nPoints = 0;
+    vtkIdType nCorners = 0;
+    if (!glyphs.Measure(texts[i], nPoints, nCorners))
+    {
+      auto& own = written[k];
+      vkfVectorGlyphs::Write(this->TextSource, texts[i], own.first, own.second, 0);
+      nPoints = static_cast<vtkIdType>(own.first.size() / 3);
+      nCorners = static_cast<vtkIdType>(own.second.size());
+    }
+    firstPoint[i + 1] = firstPoint[i] + nPoints;
+    firstCorner[i + 1] = firstCorner[i] + nCorners;
+  }
+
+  this->Transform->Update();
+  double m[4][4];
+  std::memcpy(m, this->Transform->GetMatrix()->GetData(), sizeof m);
+  vtkNew<vtkFloatArray> xyz;
+  xyz->SetNumberOfComponents(3);
+  xyz->SetNumberOfTuples(firstPoint.back());
+  // Point indices in 32 bits while they fit: the same cells in half the memory.
+  const bool narrow = firstPoint.back() <= VTK_TYPE_INT32_MAX;
+  vtkSmartPointer<vtkDataArray> connectivity = narrow ? vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt32Array>::New())
+                                                      : vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt64Array>::New());
+  connectivity->SetNumberOfTuples(firstCorner.back());
+  std::vector<vtkIdType> ids;
+  for (int k = 0; k < count; ++k)
+  {
+    const size_t i = static_cast<size_t>(k);
+    float* p = xyz->GetPointer(3 * firstPoint[i]);
+    ids.resize(static_cast<size_t>(firstCorner[i + 1] - firstCorner[i]));
+    const auto own = written.find(k);
+    if (own == written.end())
+    {
+      glyphs.Layout(texts[i], p, ids.data(), firstPoint[i]);
+    }
+    else
+    {
+      std::copy(own->second.first.begin(), own->second.first.end(), p);
+      std::transform(own->second.second.begin(), own->second.second.end(), ids.begin(),
+        [&](vtkIdType id) { return id + firstPoint[i]; });
+    }
+    if (narrow)
+    {
+      std::copy(ids.begin(), ids.end(), static_cast<vtkTypeInt32Array*>(connectivity.Get())->GetPointer(firstCorner[i]));
+    }
+    else
+    {
+      std::copy(ids.begin(), ids.end(), static_cast<vtkTypeInt64Array*>(connectivity.Get())->GetPointer(firstCorner[i]));
+    }
+    const Etiket& label = this->Labels[k];
+    const double offset[3] = { label.x, label.y, label.z };
+    for (vtkIdType n = firstPoint[i]; n < firstPoint[i + 1]; ++n, p += 3)
+    {
+      const float in[3] = { p[0], p[1], p[2] };
+      for (int r = 0; r < 3; ++r)
+      {
+        const float turned = static_cast<float>(m[r][0] * in[0] + m[r][1] * in[1] + m[r][2] * in[2] + m[r][3]);
+        p[r] = static_cast<float>(turned + offset[r]);
+      }
+    }
+  }
+  points->SetData(xyz);
+  if (firstCorner.back() > 0)
+  {
+    // vtkVectorText makes triangles only.
+    vtkSmartPointer<vtkDataArray> offsets;
+    offsets.TakeReference(connectivity->NewInstance());
+    offsets->SetNumberOfTuples(firstCorner.back() / 3 + 1);
+    for (vtkIdType k = 0; k < offsets->GetNumberOfTuples(); ++k)
+    {
+      offsets->SetTuple1(k, static_cast<double>(3 * k));
+    }
+    vtkNew<vtkCellArray> polys;
+    polys->SetData(offsets, connectivity);
+    this->Accumulator->SetPolys(polys);
   }
   this->Accumulator->Squeeze();
 }

@@ -5,8 +5,10 @@
  * Used for node and bar numbers and for the values along force diagrams.
  * Each label's letters go through the transform (by default five times as
  * large and stood up in the XZ plane, reading along +X) and are then moved
- * by the label's position (cm). Every execution starts from an empty
- * result, so running the source again never repeats letters.
+ * by the label's position (cm). The letters are vtkVectorText's, laid out
+ * from the one outline per letter that the program keeps (vkfVectorGlyphs),
+ * so thousands of labels cost no pipeline run each. Every execution starts
+ * from an empty result, so running the source again never repeats letters.
  */
 #ifndef vki3DText_h
 #define vki3DText_h
@@ -42,7 +44,8 @@ public:
 
   /// Makes the letters of every label into the result.
   virtual void BuildText();
-  /// The text source fed one label at a time; the source keeps ownership.
+  /// The text source that writes the texts whose letters cannot be laid
+  /// out from the kept outlines; the source keeps ownership.
   virtual vtkVectorText* GetVectorText() { return this->TextSource; }
   /// The transform applied to each label's letters; turn it before updating.
   virtual vtkTransform* GetTransform() { return this->Transform; }

@@ -6,10 +6,8 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiDugum.h"
-#include "Zelvor/Cephe/vkiYerelCerceve.h"
 
 #include <gtest/gtest.h>
-#include <vtkPoints.h>
 #include <vtkPolyData.h>
 
 #include <cmath>
@@ -143,69 +141,4 @@ INSTANTIATE_TEST_SUITE_P(Facade, FacadeAnalysisSequence,
     SiraCase{ "element_deleted", [](vkiZelvorCephe& c) { delete c.GetElements().back(); }, true },
     SiraCase{ "modules_placed_again", [](vkiZelvorCephe& c) { c.PlaceModules(); }, true }),
   [](const auto& info) { return std::string(info.param.name); });
-
-class FacadeLocalFrame : public CepheAnaliziFixture
-{
-};
-
-// While the elements stand in the local frame a draw (the mapper's Update)
-// builds and moves nothing; afterwards the never-built solids are built in
-// plan coordinates and an element frozen before stays frozen.
-TEST_F(FacadeLocalFrame, NothingBuildsWhileTheElementsAreLocal)
-{
-  const double p1[2] = { 3000, 2000 };
-  const double p2[2] = { 3000, 2600 };
-  const CepheSahibi cephe = Doldur(vkiZelvorCephe::New(), p1, p2, 1, 1, 0);
-  QVector<vkiElemanTaban*> elemanlar = cephe->GetElements();
-  ASSERT_GT(elemanlar.size(), 2);
-  vkiElemanTaban* donuk = elemanlar.front();
-  donuk->SetKilitli(true);
-  vkiElemanTaban* cizilmis = elemanlar.back();
-  cizilmis->Update(true);
-  vtkPoints* noktalar = cizilmis->GetSolid()->GetPoints();
-  const vtkIdType cizilmisSayi = noktalar->GetNumberOfPoints();
-  ASSERT_GT(cizilmisSayi, 0);
-  double ilkNokta[3];
-  noktalar->GetPoint(0, ilkNokta);
-  const auto once = Konumlar(*cephe);
-  {
-    const vkiYerelCerceve yerel(*cephe);
-    EXPECT_NE(Konumlar(*cephe), once) << "the elements are in the local frame";
-    for (vkiElemanTaban* e : elemanlar)
-    {
-      EXPECT_TRUE(e->GetKilitli());
-      e->Update(true); // a draw on the GUI thread
-    }
-    for (vkiElemanTaban* e : elemanlar)
-    {
-      if (e != cizilmis)
-      {
-        EXPECT_EQ(e->GetSolid()->GetPoints()->GetNumberOfPoints(), 0) << "nothing built";
-      }
-    }
-    double p[3];
-    cizilmis->GetSolid()->GetPoints()->GetPoint(0, p);
-    EXPECT_EQ(p[0], ilkNokta[0]) << "nothing moved";
-    EXPECT_EQ(p[1], ilkNokta[1]);
-  }
-  EXPECT_EQ(Konumlar(*cephe), once);
-  EXPECT_TRUE(donuk->GetKilitli());
-  for (vkiElemanTaban* e : elemanlar)
-  {
-    if (e == donuk)
-    {
-      continue;
-    }
-    EXPECT_FALSE(e->GetKilitli());
-    e->Update(true);
-    double b[6];
-    e->GetBounds(b);
-    const double* s = e->GetBaslangicNoktasiPtr();
-    for (int k = 0; k < 2; ++k)
-    {
-      EXPECT_GE(s[k], b[2 * k] - 10.0) << e->GetClassName() << ": the solid stands in plan coordinates";
-      EXPECT_LE(s[k], b[2 * k + 1] + 10.0) << e->GetClassName();
-    }
-  }
-}
 }

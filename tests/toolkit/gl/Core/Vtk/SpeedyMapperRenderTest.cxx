@@ -11,8 +11,12 @@
 #include <vtkMapper.h>
 #include <vtk_glew.h>
 #include <vtkPoints.h>
+#include <vtkProperty.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -46,6 +50,21 @@ protected:
   {
     auto d = this->Scene.Display(x, y, z);
     return this->Scene.Pixel(static_cast<int>(d[0]), static_cast<int>(d[1]));
+  }
+
+  /// A head-on square around (-1.5, 0) and one around (1.5, 0) turned by
+  /// 60 degrees about the screen's horizontal axis, both (0.8, 0.4, 1.0).
+  void AddFlatAndTurnedFaces()
+  {
+    const double c = std::cos(vtkMath::RadiansFromDegrees(60.0));
+    const double s = std::sin(vtkMath::RadiansFromDegrees(60.0));
+    auto flat = Square(-2.0, -0.5, 1.0);
+    auto turned = MakeContainer(
+      { { 1.0, -c, -s }, { 2.0, -c, -s }, { 2.0, c, s }, { 1.0, c, s } }, { { 0, 1, 2, 3 } });
+    flat->SetColor(0.8, 0.4, 1.0);
+    turned->SetColor(0.8, 0.4, 1.0);
+    this->Add(flat);
+    this->Add(turned);
   }
 
   vkfSpeedyPolyData* PickAt(double x, double y, double z = 0.0)
@@ -101,16 +120,7 @@ TEST_F(SpeedyMapperRender, EachContainerIsDrawnFromItsOwnBuffersInItsColour)
 
 TEST_F(SpeedyMapperRender, HeadOnFaceShowsItsColourAndATurnedOneHalfOfIt)
 {
-  const double c = std::cos(vtkMath::RadiansFromDegrees(60.0));
-  const double s = std::sin(vtkMath::RadiansFromDegrees(60.0));
-  auto flat = Square(-2.0, -0.5, 1.0);
-  // Turned by 60 degrees about the screen's horizontal axis.
-  auto turned = MakeContainer(
-    { { 1.0, -c, -s }, { 2.0, -c, -s }, { 2.0, c, s }, { 1.0, c, s } }, { { 0, 1, 2, 3 } });
-  flat->SetColor(0.8, 0.4, 1.0);
-  turned->SetColor(0.8, 0.4, 1.0);
-  this->Add(flat);
-  this->Add(turned);
+  this->AddFlatAndTurnedFaces();
   this->Scene.Render();
   EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 204, 102, 255 }));
   ExpectNear(this->PixelAt(1.5, 0.0), Rgb{ 102, 51, 128 }, 1);
@@ -125,6 +135,103 @@ TEST_F(SpeedyMapperRender, HeadOnFaceShowsItsColourAndATurnedOneHalfOfIt)
   EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 204, 102, 255 }));
   ExpectNear(this->PixelAt(1.5, 0.0), Rgb{ 102, 51, 128 }, 1);
 }
+
+namespace
+{
+// The colour (0.8, 0.4, 1.0) is (204, 102, 255); the face turned by 60
+// degrees gets half of the headlight: the diffuse part halves, the ambient
+// part stays; sums above 1 saturate.
+struct MaterialCase
+{
+  const char* Name;
+  int Mode;
+  double Ambient;
+  double Diffuse;
+  Rgb HeadOn;
+  Rgb Turned;
+  const char* PrintedMode;
+};
+
+void PrintTo(const MaterialCase& c, std::ostream* os)
+{
+  *os << c.Name;
+}
+
+const MaterialCase MaterialCases[] = {
+  { "DefaultFollowsDiffuse", VTK_MATERIALMODE_DEFAULT, 0.0, 1.0, { 204, 102, 255 }, { 102, 51, 128 },
+    "Default" },
+  { "DefaultFollowsTheLargerAmbient", VTK_MATERIALMODE_DEFAULT, 1.0, 0.5, { 204, 102, 255 },
+    { 204, 102, 255 }, "Default" },
+  { "Ambient", VTK_MATERIALMODE_AMBIENT, 0.0, 1.0, { 204, 102, 255 }, { 204, 102, 255 }, "Ambient" },
+  { "Diffuse", VTK_MATERIALMODE_DIFFUSE, 1.0, 0.5, { 204, 102, 255 }, { 102, 51, 128 }, "Diffuse" },
+  { "AmbientAndDiffuse", VTK_MATERIALMODE_AMBIENT_AND_DIFFUSE, 0.0, 1.0, { 255, 204, 255 },
+    { 255, 153, 255 }, "AmbientAndDiffuse" },
+};
+
+class SpeedyMapperMaterial
+  : public SpeedyMapperRender
+  , public ::testing::WithParamInterface<MaterialCase>
+{
+protected:
+  void SetUp() override
+  {
+    SpeedyMapperRender::SetUp();
+    this->AddFlatAndTurnedFaces();
+  }
+
+  void Apply(const MaterialCase& c)
+  {
+    this->Mapper->SetScalarMaterialMode(c.Mode);
+    this->Actor->GetProperty()->SetAmbient(c.Ambient);
+    this->Actor->GetProperty()->SetDiffuse(c.Diffuse);
+  }
+
+  void ExpectDrawn(const MaterialCase& c)
+  {
+    EXPECT_EQ(this->PixelAt(-1.5, 0.0), c.HeadOn);
+    ExpectNear(this->PixelAt(1.5, 0.0), c.Turned, 1);
+  }
+};
+}
+
+TEST_P(SpeedyMapperMaterial, FreshMapperDrawsTheModesColours)
+{
+  this->Apply(GetParam());
+  this->Scene.Render();
+  this->ExpectDrawn(GetParam());
+}
+
+TEST_P(SpeedyMapperMaterial, ChangeAfterTheFirstDrawIsFollowed)
+{
+  // First drawn in every other case's settings, then switched.
+  for (const MaterialCase& before : MaterialCases)
+  {
+    if (std::string(before.Name) == GetParam().Name)
+    {
+      continue;
+    }
+    SCOPED_TRACE(before.Name);
+    this->Apply(before);
+    this->Scene.Render();
+    this->ExpectDrawn(before);
+    this->Apply(GetParam());
+    this->Scene.Render();
+    this->ExpectDrawn(GetParam());
+  }
+}
+
+TEST_P(SpeedyMapperMaterial, PrintSelfNamesTheMode)
+{
+  this->Apply(GetParam());
+  std::ostringstream printed;
+  this->Mapper->Print(printed);
+  EXPECT_NE(printed.str().find(std::string("Scalar material mode: ") + GetParam().PrintedMode + "\n"),
+    std::string::npos)
+    << printed.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpeedyMapperMaterial, ::testing::ValuesIn(MaterialCases),
+  [](const ::testing::TestParamInfo<MaterialCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SpeedyMapperRender, EmptyMapperAndEmptyContainersDrawNothing)
 {
@@ -174,6 +281,43 @@ TEST_F(SpeedyMapperRender, OwnersUpdateBeforeEveryDraw)
   EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 255, 255, 255 }));
   this->Scene.Render();
   EXPECT_EQ(owner.Calls, 2);
+}
+
+TEST_F(SpeedyMapperRender, BatchUpdateSeesEveryContainerBeforeTheOwnersAreAsked)
+{
+  struct Counter : vkfSpeedyPolyDataOwner
+  {
+    std::vector<std::string>* Log = nullptr;
+    std::string Name;
+    void Update(bool) override { this->Log->push_back("owner " + this->Name); }
+  };
+  std::vector<std::string> log;
+  Counter first;
+  Counter second;
+  first.Log = second.Log = &log;
+  first.Name = "first";
+  second.Name = "second";
+  auto drawn = Square(-2.0, -0.5, 1.0);
+  auto queued = Square(1.0, -0.5, 1.0);
+  drawn->SetOwner(&first);
+  queued->SetOwner(&second);
+  this->Add(drawn);
+  // Queued, taken back and queued again: still handed over once.
+  this->Mapper->AddInput(queued);
+  this->Mapper->RemoveInput(queued);
+  this->Mapper->AddInput(queued);
+  std::vector<vkfSpeedyPolyData*> handed;
+  this->Mapper->SetOwnerBatchUpdate([&](const std::vector<vkfSpeedyPolyData*>& containers) {
+    handed = containers;
+    log.push_back("batch");
+  });
+  this->Scene.Render();
+  EXPECT_EQ(handed, (std::vector<vkfSpeedyPolyData*>{ drawn, queued }));
+  // The one-by-one pass still follows (it asks the queued owner once per queuing).
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+    (std::vector<std::string>{ "batch", "owner first", "owner second" }));
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 255, 255, 255 }));
 }
 
 TEST_F(SpeedyMapperRender, DrawsAgainAfterItsResourcesAreReleased)

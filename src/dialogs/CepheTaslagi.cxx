@@ -1,0 +1,44 @@
+#include "CepheTaslagi.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+
+#include <cmath>
+
+std::vector<TaslakSegmenti> TekliCepheTaslagi(double L)
+{
+  const double donus = 0.3 * L;
+  return { { 0.0, 0.0, 0.0, donus, 0.0 }, { 0.0, donus, L, donus, 0.0 },
+    { L, donus, L, 0.0, 0.0 } };
+}
+
+std::vector<TaslakSegmenti> CizimTaslagi(
+  const std::vector<TaslakCizgisi>& cizgiler, double s, QPointF o)
+{
+  std::vector<TaslakSegmenti> out;
+  out.reserve(cizgiler.size());
+  for (const TaslakCizgisi& c : cizgiler)
+  {
+    out.push_back({ std::trunc((c.A.x() - o.x()) * s), std::trunc(-(c.A.y() - o.y()) * s),
+      std::trunc((c.B.x() - o.x()) * s), std::trunc(-(c.B.y() - o.y()) * s),
+      c.Cikinti * s * 0.5 });
+  }
+  return out;
+}
+
+double TaslakYuksekligi(double girilen, int izgaraSayisi)
+{
+  return izgaraSayisi > 0 ? 100.0 : girilen;
+}
+
+void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
+  double yukseklik)
+{
+  cepheler.Clear();
+  for (const TaslakSegmenti& s : segmentler)
+  {
+    cepheler.AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
+  }
+  cepheler.SetBuildingHeight(yukseklik);
+  cepheler.SetOrigin(500.0, 500.0);
+  cepheler.GenerateFacades();
+}

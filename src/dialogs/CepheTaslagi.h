@@ -1,0 +1,53 @@
+/**
+ * @file    CepheTaslagi.h
+ * @brief   The plan outline the facade layout writes: from a single facade
+ *          length or from the lines drawn on the canvas, the building height
+ *          and the write into a facade collection.
+ *
+ * Plain values in, plain values out, so the rules can be checked without
+ * the dialog. Outline coordinates are plan centimetres with y up.
+ */
+#ifndef CepheTaslagi_h
+#define CepheTaslagi_h
+
+#include <QPointF>
+
+#include <vector>
+
+class vkiZelvorCepheler;
+
+/// One outline segment: its end points and its value (0 straight, else the
+/// half-width of a curved facade across it, the sign its side).
+struct TaslakSegmenti
+{
+  double X1, Y1, X2, Y2, Deger;
+};
+
+/// One drawn line: A the point selected second, B the one selected first
+/// (scene units, y down), and its overhang in scene units.
+struct TaslakCizgisi
+{
+  QPointF A;
+  QPointF B;
+  double Cikinti;
+};
+
+/// The single facade of length L (cm) at plan y = 0.3 L with a return of
+/// depth 0.3 L at each end: three segments.
+std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);
+
+/// One segment per drawn line, in drawing order: coordinates relative to
+/// the origin, y turned up, times the scale (cm per drawing unit), cut
+/// toward zero; the value is half the overhang in cm.
+std::vector<TaslakSegmenti> CizimTaslagi(
+  const std::vector<TaslakCizgisi>& cizgiler, double olcek, QPointF orijin);
+
+/// The building height: 100 cm when the project has grids, else the typed one.
+double TaslakYuksekligi(double girilen, int izgaraSayisi);
+
+/// Replaces the collection's outline and facades: clear, the segments, the
+/// building height, origin (500, 500), new facades.
+void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
+  double yukseklik);
+
+#endif

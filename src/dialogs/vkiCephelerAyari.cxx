@@ -1,0 +1,377 @@
+#include "vkiCephelerAyari.h"
+#include "ui_vkiCephelerAyari.h"
+
+#include "CepheTaslagi.h"
+#include "vkf2DCepheCizimi.h"
+#include "vkf2DCepheOgeleri.h"
+#include "vkfReferansOkuyucu.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+
+#include <vtkActor.h>
+#include <vtkRenderer.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QMessageBox>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace
+{
+QString Six(double v)
+{
+  return QString::number(v, 'g', 6);
+}
+}
+
+vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
+  : QDialog(parent)
+  , ui(new Ui::vkiCephelerAyari)
+{
+  this->ui->setupUi(this);
+  this->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+    Qt::CustomizeWindowHint);
+  this->Underlay = new QGraphicsScene(this);
+  this->ui->widget->setScene(this->Underlay);
+  connect(this->ui->widget, &vkf2DCepheCizimi::MousePosition, this, &vkiCephelerAyari::SetMousePosition);
+  connect(this->ui->widget, &vkf2DCepheCizimi::CurrentSelectedItem, this, &vkiCephelerAyari::ItemSelected);
+  connect(this->ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+    this->ui->widget, &vkf2DCepheCizimi::UpdateSize);
+  this->CurrentItem = nullptr;
+  this->ui->TekliCephe->setChecked(true);
+  this->on_TekliCephe_clicked(true);
+  this->ui->SerbestCizim->hide();
+  this->ui->CokluCephe->setEnabled(false);
+  this->ui->widget->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+}
+
+vkiCephelerAyari::~vkiCephelerAyari()
+{
+  // The canvas must not show the scene while it goes.
+  QGraphicsScene empty;
+  this->ui->widget->setScene(&empty);
+  delete this->Underlay;
+  this->Underlay = nullptr;
+  this->ui->widget->setScene(nullptr);
+  delete this->ui;
+}
+
+vkf2DCepheCizimi* vkiCephelerAyari::GetCanvas() const
+{
+  return this->ui->widget;
+}
+
+void vkiCephelerAyari::on_TekliCephe_clicked(bool checked)
+{
+  this->ui->label_2->setText(tr("Bina Yükseklği (cm) :"));
+  this->ui->CepheYuksekligi->setToolTip(QString());
+  this->ui->CokluCephe_2->setEnabled(!checked);
+  this->ui->CokluCephe_2->setVisible(!checked);
+  this->ui->PostionLabel->setVisible(!checked);
+  this->ui->widget->setVisible(!checked);
+  this->ui->TekliCephe_2->setEnabled(checked);
+  this->ui->TekliCephe_2->setVisible(checked);
+  this->ui->CepheUzunlugu->setEnabled(checked);
+  this->ui->CepheUzunlugu->setText("0");
+  this->ui->CepheYuksekligi->setText("1000");
+  this->repaint();
+  if (checked)
+  {
+    this->resize(50, 50);
+  }
+}
+
+void vkiCephelerAyari::on_CokluCephe_clicked(bool checked)
+{
+  this->ui->label_2->setText(tr("Bina Yükseklği (cm) :"));
+  this->ui->CepheYuksekligi->setToolTip(QString());
+  this->ui->CokluCephe_2->setEnabled(checked);
+  this->ui->CokluCephe_2->setVisible(checked);
+  this->ui->PostionLabel->setVisible(checked);
+  this->ui->widget->setVisible(checked);
+  this->ui->TekliCephe_2->setEnabled(checked);
+  this->ui->TekliCephe_2->setVisible(checked);
+  this->ui->CepheUzunlugu->setEnabled(!checked);
+  this->ui->BirimCBox->setCurrentIndex(1);
+  this->ui->CepheYuksekligi->setText("1000");
+}
+
+void vkiCephelerAyari::on_SerbestCizim_clicked(bool) {}
+
+void vkiCephelerAyari::on_BirimCBox_currentIndexChanged(int index)
+{
+  if (index < 0)
+  {
+    return;
+  }
+  this->ui->CizimOlcekLEdit->clear();
+  this->ui->CizimOlcekLEdit->setEnabled(false);
+  switch (index)
+  {
+    case 0: this->ui->CizimOlcekLEdit->setText("0.1"); break;
+    case 1: this->ui->CizimOlcekLEdit->setText("1"); break;
+    case 2: this->ui->CizimOlcekLEdit->setText("100"); break;
+    default: this->ui->CizimOlcekLEdit->setEnabled(true); break;
+  }
+}
+
+void vkiCephelerAyari::ShowPointPosition(QGraphicsItem* point)
+{
+  const QPointF d = point->pos() - this->ui->widget->GetOrigin();
+  this->ui->XLabel->setText(Six(d.x()));
+  this->ui->YLabel->setText(Six(-d.y()));
+}
+
+void vkiCephelerAyari::ItemSelected(QGraphicsItem* item)
+{
+  this->CurrentItem = item;
+  if (vkf2DCepheCizimi::IsPoint(item))
+  {
+    this->ui->OzelliklerGroup->setEnabled(true);
+    this->ui->XLabel->setEnabled(true);
+    this->ui->YLabel->setEnabled(true);
+    this->ui->EgimliYuzeyCikinki->setEnabled(false);
+    this->ui->DegistirButton->setEnabled(true);
+    this->ShowPointPosition(item);
+    this->ui->EgimliYuzeyCikinki->setValue(0.0);
+    this->ui->CepheUzunlugu->setText("-");
+  }
+  else if (vkf2DCepheCizimi::IsLine(item))
+  {
+    auto* line = static_cast<vkf2DCepheFront*>(item);
+    this->ui->OzelliklerGroup->setEnabled(true);
+    this->ui->XLabel->setEnabled(false);
+    this->ui->YLabel->setEnabled(false);
+    this->ui->EgimliYuzeyCikinki->setEnabled(true);
+    this->ui->DegistirButton->setEnabled(true);
+    this->ui->XLabel->setText("-");
+    this->ui->YLabel->setText("-");
+    this->ui->EgimliYuzeyCikinki->setValue(line->GetOverhang());
+    const QPointF d = line->GetPointB()->pos() - line->GetPointA()->pos();
+    this->ui->CepheUzunlugu->setText(Six(std::hypot(d.x(), d.y())));
+  }
+  else if (!item)
+  {
+    this->ui->XLabel->setText("-");
+    this->ui->YLabel->setText("-");
+    this->ui->EgimliYuzeyCikinki->setValue(0.0);
+    this->ui->OzelliklerGroup->setEnabled(false);
+    this->ui->CepheUzunlugu->setText("-");
+  }
+}
+
+void vkiCephelerAyari::SetMousePosition(QPointF p)
+{
+  this->ui->PostionLabel->setText(QString("X:%1 - Y:%2").arg(p.x()).arg(-p.y()));
+  if (vkf2DCepheCizimi::IsPoint(this->CurrentItem))
+  {
+    this->ShowPointPosition(this->CurrentItem);
+  }
+}
+
+void vkiCephelerAyari::on_DegistirButton_clicked()
+{
+  if (vkf2DCepheCizimi::IsPoint(this->CurrentItem))
+  {
+    auto* point = static_cast<vkf2DCephePoint*>(this->CurrentItem);
+    const QPointF o = this->ui->widget->GetOrigin();
+    const double x = this->ui->XLabel->text().toDouble();
+    const double y = this->ui->YLabel->text().toDouble();
+    point->setPos(o.x() + x, o.y() - y);
+    point->UpdateLines();
+  }
+  else if (vkf2DCepheCizimi::IsLine(this->CurrentItem))
+  {
+    auto* line = static_cast<vkf2DCepheFront*>(this->CurrentItem);
+    const double v = this->ui->EgimliYuzeyCikinki->value();
+    if (v != line->GetOverhang())
+    {
+      line->SetOverhang(v);
+      line->UpdateLineLabel();
+    }
+  }
+}
+
+void vkiCephelerAyari::on_XLabel_textChanged(const QString&)
+{
+  this->on_DegistirButton_clicked();
+}
+
+void vkiCephelerAyari::on_YLabel_textChanged(const QString&)
+{
+  this->on_DegistirButton_clicked();
+}
+
+void vkiCephelerAyari::on_EgimliYuzeyCikinki_valueChanged(double v)
+{
+  if (vkf2DCepheCizimi::IsLine(this->CurrentItem))
+  {
+    auto* line = static_cast<vkf2DCepheFront*>(this->CurrentItem);
+    if (v != line->GetOverhang())
+    {
+      line->SetOverhang(v);
+      line->UpdateLineLabel();
+    }
+  }
+}
+
+void vkiCephelerAyari::on_DialogOpacity_sliderMoved(int position)
+{
+  this->setWindowOpacity(position / 100.0);
+}
+
+void vkiCephelerAyari::on_YardimButton_clicked()
+{
+  if (this->Help)
+  {
+    this->Help("3.html");
+  }
+}
+
+QGraphicsScene* vkiCephelerAyari::ReadReference(
+  const QString& name, const QString& ext, bool& transformBlock)
+{
+  transformBlock = false;
+  auto* scene = new QGraphicsScene(this);
+  if (ext == "SVG")
+  {
+    auto* svg = new QGraphicsSvgItem(name);
+    if (svg->renderer()->isValid())
+    {
+      scene->addItem(svg);
+    }
+    else
+    {
+      delete svg;
+    }
+  }
+  else if (this->Readers)
+  {
+    std::unique_ptr<vkfReferansOkuyucu> reader = this->Readers();
+    if (reader)
+    {
+      reader->SetFileName(name);
+      reader->SetScene(scene);
+      reader->ReadFile();
+      transformBlock = reader->HasTransformBlock();
+    }
+  }
+  if (scene->items().isEmpty())
+  {
+    delete scene;
+    return nullptr;
+  }
+  return scene;
+}
+
+void vkiCephelerAyari::on_pushButton_clicked()
+{
+  const QString name = QFileDialog::getOpenFileName(this, tr("Referans Dosya Seçimi"),
+    QDir::homePath(), tr("Adobe Dxf(*dxf)") + ";;" + tr("Vektörel Dosya(*svg)"));
+  if (name.isNull())
+  {
+    return;
+  }
+  const QString ext = name.right(3).toUpper();
+  if (ext != "DWG" && ext != "DXF" && ext != "SVG")
+  {
+    return;
+  }
+  // Read first: the drawn points and lines go with the old scene only when
+  // the new one has something to show.
+  bool transformBlock = false;
+  QGraphicsScene* scene = this->ReadReference(name, ext, transformBlock);
+  if (!scene)
+  {
+    QMessageBox::warning(this, tr("Uyari!"), tr("Referans dosyası okunamadı!"), QMessageBox::Ok);
+    return;
+  }
+  this->ui->widget->UpdateColors();
+  this->ui->widget->setScene(scene);
+  delete this->Underlay;
+  this->Underlay = scene;
+  this->ui->widget->ResetOrigin();
+  if (transformBlock)
+  {
+    QMessageBox::warning(this, tr("Uyari!"),
+      tr("Cizim Dosyası Transform İçeren Block'a Sahiptir Bu Çizimlerin Yanlış Görüntülenmesine "
+         "Sebeb Olabilir!\nÖlçeğe Dikkat Ediniz"),
+      QMessageBox::Ok);
+  }
+}
+
+void vkiCephelerAyari::on_buttonBox_accepted()
+{
+  const double L = this->ui->CepheUzunlugu->text().toDouble();
+  const double H = this->ui->CepheYuksekligi->text().toDouble();
+  if ((L <= 0.0 || H <= 0.0) && this->ui->TekliCephe->isChecked())
+  {
+    QMessageBox::warning(this, tr("Uyari"), tr("Cephe genişliği ve/veya uzunluğu 0 olamaz!"),
+      QMessageBox::Ok);
+    return;
+  }
+  const QString olcek = this->ui->CizimOlcekLEdit->text();
+  if (this->ui->CokluCephe->isChecked() && (olcek.isEmpty() || olcek.toDouble() <= 0.0))
+  {
+    QMessageBox::warning(this, tr("Uyari"),
+      tr("Birim ve ölçeği boş veya 0'dan küçük bir değer olamaz!"), QMessageBox::Ok);
+    return;
+  }
+  bool elemanVar = false;
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    elemanVar = elemanVar || !c->GetElements().isEmpty();
+  }
+  if (elemanVar)
+  {
+    const auto answer = QMessageBox::warning(this, tr("Uyari"),
+      tr("Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?"),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+    {
+      this->reject();
+      return;
+    }
+  }
+  if (this->BuildOutline())
+  {
+    this->accept();
+  }
+}
+
+bool vkiCephelerAyari::BuildOutline()
+{
+  const bool tekli = this->ui->TekliCephe->isChecked();
+  const vkf2DCepheCizimi* canvas = this->ui->widget;
+  if (!tekli && canvas->GetLines().size() < 3)
+  {
+    QMessageBox::warning(this, tr("Uyarı!"), tr("Cizgi Sayısı 3'ten Küçük Olamaz!"), QMessageBox::Ok);
+    return false;
+  }
+  std::vector<TaslakSegmenti> segmentler;
+  if (tekli)
+  {
+    segmentler = TekliCepheTaslagi(this->ui->CepheUzunlugu->text().toDouble());
+  }
+  else
+  {
+    std::vector<TaslakCizgisi> cizgiler;
+    for (const vkf2DCepheFront* line : canvas->GetLines())
+    {
+      cizgiler.push_back({ line->GetPointA()->pos(), line->GetPointB()->pos(), line->GetOverhang() });
+    }
+    segmentler =
+      CizimTaslagi(cizgiler, this->ui->CizimOlcekLEdit->text().toDouble(), canvas->GetOrigin());
+  }
+  const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
+  TaslagiYaz(*gCepheler(), segmentler,
+    TaslakYuksekligi(this->ui->CepheYuksekligi->text().toDouble(), izgaralar));
+  return true;
+}

@@ -1,0 +1,87 @@
+/**
+ * @class   vkiCephelerAyari
+ * @brief   The modal dialog "Cepheler Ayarı": lays out the building's plan
+ *          as a single facade with its two returns, or as lines drawn on
+ *          the 2D canvas over a reference drawing, and writes it into
+ *          gCepheler on OK.
+ *
+ * OK replaces the whole facade collection (after a question when facades
+ * hold elements); Cancel writes nothing. A reference drawing is read into
+ * a new scene, which takes the place of the old one only when something
+ * was read. Help pages go through the opener the caller hands over.
+ */
+#ifndef vkiCephelerAyari_h
+#define vkiCephelerAyari_h
+
+#include <QDialog>
+#include <QPointF>
+
+#include <functional>
+#include <memory>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class vkf2DCepheCizimi;
+class vkfLineMapper;
+class vkfReferansOkuyucu;
+
+namespace Ui
+{
+class vkiCephelerAyari;
+}
+
+class vkiCephelerAyari : public QDialog
+{
+  Q_OBJECT
+
+public:
+  /// Makes the reader of DXF and DWG reference drawings.
+  using ReaderFactory = std::function<std::unique_ptr<vkfReferansOkuyucu>()>;
+  /// Opens a help page by its file name ("3.html").
+  using HelpOpener = std::function<void(const QString& page)>;
+
+  explicit vkiCephelerAyari(QWidget* parent = nullptr);
+  ~vkiCephelerAyari() override;
+
+  /// The grid line mapper asked for the number of grids; null counts 0.
+  void SetLineMapper(vkfLineMapper* mapper) { this->LineMapper = mapper; }
+  void SetReaderFactory(ReaderFactory factory) { this->Readers = std::move(factory); }
+  void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
+
+  vkf2DCepheCizimi* GetCanvas() const;
+  QGraphicsScene* GetUnderlayScene() const { return this->Underlay; }
+  QGraphicsItem* GetCurrentItem() const { return this->CurrentItem; }
+
+private slots:
+  void on_buttonBox_accepted();
+  void on_pushButton_clicked();
+  void SetMousePosition(QPointF position);
+  void ItemSelected(QGraphicsItem* item);
+  void on_DegistirButton_clicked();
+  void on_EgimliYuzeyCikinki_valueChanged(double value);
+  void on_TekliCephe_clicked(bool checked);
+  void on_CokluCephe_clicked(bool checked);
+  void on_SerbestCizim_clicked(bool checked);
+  void on_BirimCBox_currentIndexChanged(int index);
+  void on_DialogOpacity_sliderMoved(int position);
+  void on_YardimButton_clicked();
+  void on_XLabel_textChanged(const QString& text);
+  void on_YLabel_textChanged(const QString& text);
+
+private:
+  /// Writes the outline into gCepheler; false when refused.
+  bool BuildOutline();
+  /// Shows a point's position relative to the origin, y up, in X and Y.
+  void ShowPointPosition(QGraphicsItem* point);
+  /// Reads a reference file into a new scene; null when nothing was read.
+  QGraphicsScene* ReadReference(const QString& name, const QString& ext, bool& transformBlock);
+
+  Ui::vkiCephelerAyari* ui;
+  vkfLineMapper* LineMapper = nullptr;
+  QGraphicsScene* Underlay = nullptr;
+  QGraphicsItem* CurrentItem = nullptr;
+  ReaderFactory Readers;
+  HelpOpener Help;
+};
+
+#endif

@@ -1,0 +1,338 @@
+#include "vkiGlobalProjeDegerleri.h"
+#include "ui_vkiGlobalProjeDegerleri.h"
+
+#include "scaffold/Proje/ProjeDegerleriGirdileri.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QIntValidator>
+#include <QLocale>
+
+namespace
+{
+// Texts are read with the C-locale conversion (dot as decimal point); a
+// text that is not a number reads as 0.
+double Number(const QString& text)
+{
+  return text.toDouble();
+}
+
+// Validators read the dot as the decimal point whatever the user's locale,
+// and refuse a comma rather than taking it for a group separator.
+QLocale NumberLocale()
+{
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+  return c;
+}
+
+// Live load q1 of load classes 1 to 6, t/m² (TS EN 12811-1, Table 3).
+const char* const YukSinifiYukleri[] = { "0.075", "0.150", "0.200", "0.300", "0.450", "0.600" };
+
+const char* const CfMetni =
+  "6.2.7.2 Aerodinamik kuvvet katsayısı, cf\nİş zelvorlerine etkiyen rüzgâr kuvvetleri hesaplanırken, bazı iş zelvorsi bileşenlerine ait en kesitler için\n"
+  "ENV 1991-2-4’te verilen uygun aerodinamik yük katsayıları cf kullanılmalıdır.\n"
+  "Bunların dışında kalan en kesitler için kullanılacak aerodinamik kuvvet katsayıları, millî standardlardan\n"
+  "alınabilir veya rüzgâr tüneli deneyi yardımı ile tayin edilebilir.\n"
+  "Aerodinamik kuvvet katsayısı cf değeri, plâtformlar, topuk tahtaları dâhil çıkıntı yapan bütün alanlar ve\n"
+  "sırasıyla Madde 6.2.7.4.1 veya Madde 6.2.7.4.2’de tanımlanan anma alanları için 1.3 olarak alınmalıdır.\n";
+}
+
+vkiGlobalProjeDegerleri::vkiGlobalProjeDegerleri(QWidget* parent)
+  : QDialog(parent)
+  , ui(new Ui::vkiGlobalProjeDegerleri)
+  , Calisma(gProjeDegerleri)
+{
+  this->ui->setupUi(this);
+
+  for (int i = 1; i <= 6; ++i)
+  {
+    this->ui->comboBox->addItem(QString::number(i));
+  }
+  this->ui->comboBox->setCurrentIndex(this->Calisma.YukSinifi - 1);
+  this->ui->OrtuTutturmaStiliCBox->setCurrentIndex(this->Calisma.OrtuTutturmaStili);
+
+  this->ui->IsinAdi->setText(this->Calisma.IsinAdi);
+  this->ui->AdaParselNo->setText(this->Calisma.AdaParselNo);
+  this->ui->HareketliYuk_1->setText(QString::number(this->Calisma.HareketliYuk, 'g', 6));
+  this->ui->HareketliYukKatYukleme_1->setText(
+    QString::number(this->Calisma.HareketliYukKatYukleme, 'g', 6));
+
+  const int ortu = this->Calisma.OrtuModu;
+  switch (ortu >= 10 ? ortu - 10 : ortu)
+  {
+    case 0: this->ui->Ortusuz->setChecked(true); break;
+    case 1: this->ui->agOrtulu->setChecked(true); break;
+    case 2: this->ui->tabakaOrtulu->setChecked(true); break;
+    default: break;
+  }
+  if (ortu >= 10)
+  {
+    this->ui->QYukAuto->setChecked(true);
+    this->ui->lineEditqyuku->setEnabled(false);
+  }
+
+  // Setting an area text runs its handler, which may recompute c_s; the
+  // record's own c_s is shown afterwards.
+  this->ui->lineEditABg->setText(QString::number(this->Calisma.ABg, 'g', 6));
+  this->ui->lineEditABn->setText(QString::number(this->Calisma.ABn, 'g', 6));
+  this->ui->lineEditCs->setText(QString::number(this->Calisma.KonumKatsayisi, 'g', 6));
+  this->ui->lineEditCfdik->setText(QString::number(this->Calisma.CfDik, 'g', 6));
+  this->ui->lineEditCfparalel->setText(QString::number(this->Calisma.CfParalel, 'g', 6));
+  this->ui->lineEditqyuku->setText(QString::number(this->Calisma.RuzgarBasinci, 'g', 6));
+
+  if (this->ui->tabakaOrtulu->isChecked())
+  {
+    this->on_tabakaOrtulu_clicked();
+  }
+  if (this->ui->agOrtulu->isChecked())
+  {
+    this->on_agOrtulu_clicked();
+  }
+
+  this->InstallValidators();
+  for (QWidget* w : std::initializer_list<QWidget*>{ this->ui->comboBox, this->ui->lineEditABg,
+         this->ui->lineEditABn, this->ui->lineEditCfdik, this->ui->lineEditCfparalel,
+         this->ui->HareketliYuk_1, this->ui->HareketliYukKatYukleme_1, this->ui->lineEditqyuku,
+         this->ui->lineEditCs, this->ui->Ortusuz, this->ui->agOrtulu, this->ui->tabakaOrtulu,
+         this->ui->OrtuTutturmaStiliCBox })
+  {
+    w->installEventFilter(this);
+  }
+
+  this->ui->YonetmelikCBox->setCurrentIndex(this->Calisma.Yonetmelik);
+  if (this->Calisma.YuklenecekKatSayisi == 0)
+  {
+    this->ui->TumKatYukleCheckBox->setChecked(true);
+    this->ui->YuklenecekKatSayisi->setEnabled(false);
+  }
+  else
+  {
+    this->ui->TumKatYukleCheckBox->setChecked(false);
+    this->ui->YuklenecekKatSayisi->setText(QString::number(this->Calisma.YuklenecekKatSayisi));
+  }
+  this->ui->OtelemeX->setCurrentIndex(this->Calisma.OtelemeX ? 0 : 1);
+  this->ui->OtelemeY->setCurrentIndex(this->Calisma.OtelemeY ? 0 : 1);
+}
+
+vkiGlobalProjeDegerleri::~vkiGlobalProjeDegerleri()
+{
+  delete this->ui;
+}
+
+void vkiGlobalProjeDegerleri::InstallValidators()
+{
+  const QLocale locale = NumberLocale();
+  auto decimal = [this, &locale](QLineEdit* edit, double top) {
+    auto* v = new QDoubleValidator(0.0, top, 1000, edit);
+    v->setLocale(locale);
+    edit->setValidator(v);
+  };
+  decimal(this->ui->HareketliYuk_1, 10000000.0);
+  decimal(this->ui->HareketliYukKatYukleme_1, 100.0);
+  for (QLineEdit* e : { this->ui->lineEditCs, this->ui->lineEditABn, this->ui->lineEditABg,
+         this->ui->lineEditCfdik, this->ui->lineEditCfparalel, this->ui->lineEditqyuku })
+  {
+    decimal(e, 10000000.0);
+  }
+  auto* kat = new QIntValidator(0, 10000000, this->ui->YuklenecekKatSayisi);
+  kat->setLocale(locale);
+  this->ui->YuklenecekKatSayisi->setValidator(kat);
+}
+
+bool vkiGlobalProjeDegerleri::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() != QEvent::MouseMove)
+  {
+    return false;
+  }
+  QString text;
+  if (watched == this->ui->comboBox)
+  {
+    text = "comboBox";
+  }
+  else if (watched == this->ui->lineEditABg)
+  {
+    text = tr("ABg, Cephenin toplam alanı(Yapı boşlukları dahil)");
+  }
+  else if (watched == this->ui->lineEditABn)
+  {
+    text = tr("ABn, Cephenin net alanı(Yapı boşlukları hariç)");
+  }
+  else if (watched == this->ui->lineEditCfdik)
+  {
+    text = tr("Konuma bağlı rüzgâr etki katsayısı zelvorye dik.\n") + tr(CfMetni);
+  }
+  else if (watched == this->ui->lineEditCfparalel)
+  {
+    text = tr("Konuma bağlı rüzgâr etki katsayısı zelvorye paralel.\n") + tr(CfMetni);
+  }
+  else if (watched == this->ui->HareketliYuk_1)
+  {
+    text = tr("TS EN 12811-1 \n6 Yapısal tasarım gerekleri\n6.1.3 Yük sınıfları\nÇizelge 3 de "
+              "belirtilen Çalışma alanı üzerindeki servis yükleri(Madde 6.2.2)\nq1 yükü");
+  }
+  else if (watched == this->ui->HareketliYukKatYukleme_1)
+  {
+    text = tr("İş zelvorsinde birden fazla seviyede çıkma bulunması hâlinde, çıkmanın bir sonraki "
+              "alt veya üst\nseviyesindeki çalışma alanına etkiyen yük, servis yükün % 50’si "
+              "olarak alınır.");
+  }
+  else if (watched == this->ui->lineEditqyuku)
+  {
+    text = tr("6.2.7.4.2 Çalışma rüzgâr yükü \nHesaplamada, 20 kg/m2 ’lik  \ndüzgün yayılı rüzgâr "
+              "basıncı dikkate alınmalıdır. Çalışma alanı üzerinde  \nbulunabilecek malzeme ve "
+              "donanımların da dikkate alınabilmesi için, çalışma rüzgâr yükünün hesabında "
+              "\nMadde 6.2.7.4.1’de tarif edilen, çalışma alan seviyesinden yüksekliği 200 mm "
+              "yerine 400 mm olan referans \nanma alanı kullanılmalıdır.\nZelvor Yüksekliği      "
+              "Rüzgar Kuvveti(q)\n      0-8          -->      0.05 ton/m2\n      9-20        -->  "
+              "    0.08 ton/m2\n      >20         -->      0.11 ton/m2\n");
+  }
+  else if (watched == this->ui->lineEditCs)
+  {
+    text = tr("zelvor bileşeni için alınacak aerodinamik kuvvet katsayısı(Madde 6.2.7.2)\n");
+  }
+  else if (watched == this->ui->Ortusuz)
+  {
+    text = tr("Zelvorde herhangi bir kaplama yok.");
+  }
+  else if (watched == this->ui->agOrtulu)
+  {
+    text = tr("A.2.1 Ağ ile örtülü zelvor\nAeorodinamik katsayının belirlenmesi için "
+              "gerçekleştirilen rüzgâr tüneli deneyleri yapılamayıp, öngörülen ağ\ntipi için veri "
+              "elde edilememişse, aşağıda verilen değerler kullanılmalıdır.\nCfdik = "
+              "1.3,Cfparalel= 0.3\nA.4 Konuma bağlı rüzgâr etki katsayısı, cs");
+  }
+  else if (watched == this->ui->tabakaOrtulu)
+  {
+    text = tr("A.2.2 Tabaka ile örtülü zelvor\nTamamen kaplızelvorde aerodinamik katsayı için "
+              "aşağıda verilen değerler kullanılmalıdır.\nCfdik = 1.3,Cfparalel= 0.1\nA.4 Konuma "
+              "bağlı rüzgâr etki katsayısı, cs");
+  }
+  else if (watched == this->ui->OrtuTutturmaStiliCBox)
+  {
+    text = tr("UYARI:\nRüzgar Yükü Aktarım şekli Uygulamaya uygun olak seçilmelidir.\nAksi halde "
+              "statik sistem çözümü hatalı olacaktır.");
+  }
+  else
+  {
+    return false;
+  }
+  this->ui->Aciklama->setText(text);
+  return false;
+}
+
+void vkiGlobalProjeDegerleri::on_buttonBox_accepted()
+{
+  ProjeDegerleriGirdileri g;
+  g.IsinAdi = this->ui->IsinAdi->text();
+  g.AdaParselNo = this->ui->AdaParselNo->text();
+  g.HareketliYuk = this->ui->HareketliYuk_1->text();
+  g.HareketliYukKatYukleme = this->ui->HareketliYukKatYukleme_1->text();
+  g.CfDik = this->ui->lineEditCfdik->text();
+  g.CfParalel = this->ui->lineEditCfparalel->text();
+  g.ABg = this->ui->lineEditABg->text();
+  g.ABn = this->ui->lineEditABn->text();
+  g.RuzgarBasinci = this->ui->lineEditqyuku->text();
+  g.Cs = this->ui->lineEditCs->text();
+  g.YukSinifiIndex = this->ui->comboBox->currentIndex();
+  g.OrtuTutturmaStiliIndex = this->ui->OrtuTutturmaStiliCBox->currentIndex();
+  g.YonetmelikIndex = this->ui->YonetmelikCBox->currentIndex();
+  g.TumKatlariYukle = this->ui->TumKatYukleCheckBox->isChecked();
+  g.YuklenecekKatSayisi = this->ui->YuklenecekKatSayisi->text();
+  g.Ortu = this->ui->tabakaOrtulu->isChecked() ? 2 : this->ui->agOrtulu->isChecked() ? 1 : 0;
+  g.QYukAuto = this->ui->QYukAuto->isChecked();
+  g.OtelemeXIndex = this->ui->OtelemeX->currentIndex();
+  g.OtelemeYIndex = this->ui->OtelemeY->currentIndex();
+  this->Calisma = AcceptProjeDegerleri(g, this->Calisma);
+  gProjeDegerleri = this->Calisma;
+  this->accept();
+}
+
+void vkiGlobalProjeDegerleri::on_comboBox_currentIndexChanged(int index)
+{
+  if (index >= 0 && index < 6)
+  {
+    this->ui->HareketliYuk_1->setText(YukSinifiYukleri[index]);
+  }
+  this->ui->Aciklama->setText(tr("TS EN 12811-1 \n6 Yapısal tasarım gerekleri\n6.1.3 Yük "
+                                 "sınıfları\nÇizelge 3 de belirtilen Çalışma alanı üzerindeki "
+                                 "servis yükleri(Madde 6.2.2)"));
+}
+
+void vkiGlobalProjeDegerleri::SetCladdingInputs(
+  bool cfEnabled, bool areasEnabled, const char* cfParalel)
+{
+  this->ui->lineEditCfdik->setEnabled(cfEnabled);
+  this->ui->lineEditCfparalel->setEnabled(cfEnabled);
+  this->ui->lineEditABg->setEnabled(areasEnabled);
+  this->ui->lineEditABn->setEnabled(areasEnabled);
+  this->ui->lineEditCs->setEnabled(areasEnabled);
+  this->ui->lineEditCfdik->setText("1.3");
+  this->ui->lineEditCfparalel->setText(cfParalel);
+}
+
+void vkiGlobalProjeDegerleri::on_Ortusuz_clicked()
+{
+  this->SetCladdingInputs(true, true, "1.3");
+  this->Calisma.ABg = Number(this->ui->lineEditABg->text());
+  this->Calisma.ABn = Number(this->ui->lineEditABn->text());
+  this->UpdateCs();
+  this->Calisma.OrtuModu = 0;
+}
+
+void vkiGlobalProjeDegerleri::on_agOrtulu_clicked()
+{
+  this->SetCladdingInputs(false, true, "0.3");
+  this->Calisma.ABg = Number(this->ui->lineEditABg->text());
+  this->Calisma.ABn = Number(this->ui->lineEditABn->text());
+  this->Calisma.OrtuModu = 1;
+  this->UpdateCs();
+}
+
+void vkiGlobalProjeDegerleri::on_tabakaOrtulu_clicked()
+{
+  this->SetCladdingInputs(false, false, "0.1");
+  this->ui->lineEditCs->setText("1.0");
+  this->Calisma.OrtuModu = 2;
+}
+
+void vkiGlobalProjeDegerleri::on_lineEditABn_textChanged(const QString& text)
+{
+  this->Calisma.ABn = Number(text);
+  if (this->ui->Ortusuz->isChecked() || this->ui->agOrtulu->isChecked())
+  {
+    this->UpdateCs();
+  }
+}
+
+void vkiGlobalProjeDegerleri::on_lineEditABg_textChanged(const QString& text)
+{
+  this->Calisma.ABg = Number(text);
+  if (this->ui->Ortusuz->isChecked() || this->ui->agOrtulu->isChecked())
+  {
+    this->UpdateCs();
+  }
+}
+
+void vkiGlobalProjeDegerleri::on_QYukAuto_clicked(bool checked)
+{
+  this->ui->lineEditqyuku->setEnabled(!checked);
+}
+
+void vkiGlobalProjeDegerleri::on_OrtuTutturmaStiliCBox_activated(int)
+{
+  this->ui->Aciklama->setText(tr("UYARI:\nRüzgar Yükü Aktarım şekli Uygulamaya uygun olak "
+                                 "seçilmelidir.\nAksi halde statik sistem çözümü hatalı olacaktır."));
+}
+
+void vkiGlobalProjeDegerleri::UpdateCs()
+{
+  // A gross area of 0 or less gives no ratio: φ, c_s and the box stay.
+  QString text;
+  if (::UpdateCs(this->Calisma, false, &text))
+  {
+    this->ui->lineEditCs->setText(text);
+  }
+}

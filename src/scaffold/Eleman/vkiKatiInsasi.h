@@ -1,0 +1,41 @@
+/**
+ * @class   vkiKatiInsasi
+ * @brief   Brings many elements' solids up to date at once, on the cores of
+ *          Qt's global thread pool, for the thread that draws them.
+ *
+ * An element's solid depends only on the element itself, its section and
+ * material (read, never written, while solids are made) and the shared
+ * Boolean cache (which may be used from any thread), so the solids of
+ * different elements can be built side by side; each comes out exactly as
+ * a build on the calling thread would make it. The caller must not change
+ * the elements, their sections or their links while it waits.
+ */
+#ifndef vkiKatiInsasi_h
+#define vkiKatiInsasi_h
+
+#include <QVector>
+
+#include <vector>
+
+class vkfSpeedyPolyData;
+class vkiElemanTaban;
+
+class vkiKatiInsasi
+{
+public:
+  /// Calls Update(true) once on every distinct element of the list, spread
+  /// over the global thread pool, and returns when all are done. Null
+  /// entries are skipped.
+  static void UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar);
+  static void UpdateSolids(const QVector<vkiElemanTaban*>& elemanlar)
+  {
+    UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
+  }
+
+  /// UpdateSolids for the elements that own the containers; containers
+  /// owned by anything else are left to the caller. Made to be the many-mesh
+  /// mapper's batch update.
+  static void UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar);
+};
+
+#endif

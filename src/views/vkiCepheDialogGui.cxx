@@ -1,0 +1,192 @@
+#include "vkiCepheDialogGui.h"
+#include "ui_vkiCepheDialogGui.h"
+
+#include "CepheDialogKurallari.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+
+#include <QDoubleValidator>
+#include <QMessageBox>
+
+#include <limits>
+
+namespace
+{
+QString Six(double v)
+{
+  return QString::number(v, 'g', 6);
+}
+
+// Validators read the dot as the decimal point whatever the user's locale.
+QLocale NumberLocale()
+{
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+  return c;
+}
+}
+
+vkiCepheDialogGui::vkiCepheDialogGui(QWidget* parent)
+  : QDialog(parent)
+  , ui(new Ui::vkiCepheDialogGui)
+{
+  this->ui->setupUi(this);
+  this->Validator = new QDoubleValidator(this);
+  this->Validator->setLocale(NumberLocale());
+  // Counts and the anchor step become ints: no sign, nothing beyond int.
+  this->CountValidator =
+    new QDoubleValidator(0.0, std::numeric_limits<int>::max(), 1000, this);
+  this->CountValidator->setNotation(QDoubleValidator::StandardNotation);
+  this->CountValidator->setLocale(NumberLocale());
+  this->ui->ZelvorGenislik->setValidator(this->CountValidator);
+  this->ui->ZelvorYukseklik->setValidator(this->CountValidator);
+  this->ui->AnkrajAtimi->setValidator(this->CountValidator);
+  this->ui->ReferansUzaklik->setValidator(this->Validator);
+  this->ui->CepheyeUzaklik->setValidator(this->Validator);
+}
+
+vkiCepheDialogGui::~vkiCepheDialogGui()
+{
+  delete this->ui;
+}
+
+void vkiCepheDialogGui::SetCephe(vkiZelvorCephe* cephe)
+{
+  this->Cephe = cephe;
+  if (!cephe)
+  {
+    return;
+  }
+  const bool sloped = IsSlopedFacade(*cephe);
+  this->ui->CepheIsmi->setText(cephe->GetName());
+  this->ui->YerdenYukseklik->setText(Six(cephe->GetBaseHeight()));
+  this->ui->AnkrajAtimi->setText(QString::number(cephe->GetAnchorStep()));
+  this->ui->ZelvorYukseklik->setText(QString::number(cephe->GetRowCount()));
+  this->ui->ZelvorGenislik->setText(QString::number(cephe->GetColumnCount()));
+  this->ui->ReferansUzaklik->setText(Six(cephe->GetReferenceDistance()));
+  this->ui->CepheyeUzaklik->setText(Six(cephe->GetWallDistance()));
+  this->ui->CepheUzunlugu->setText(Six(cephe->GetLength()));
+  this->ui->CepheKoordinati->setText(FacadeCoordinateText(*cephe));
+
+  if (sloped)
+  {
+    this->ui->ModulArasiAtlama->setText(
+      Six(static_cast<vkiZelvorEgimliCephe*>(cephe)->GetModuleGap()));
+  }
+  else
+  {
+    this->ui->ModulArasiAtlama->setText("0");
+  }
+  this->ui->ModulArasiAtlama->setEnabled(sloped);
+  this->ui->ModulArasiAtlama->setVisible(sloped);
+  this->ui->ModulArasiAtlamaLabel->setVisible(sloped);
+  this->ui->CaprazSirasiLEdit->setVisible(!sloped);
+  this->ui->CaprazElemanSirasiLabel->setVisible(!sloped);
+  this->ui->EgimliCepheMerdiven->setVisible(sloped);
+  this->ui->MerdivenSiraLEdit->setVisible(!sloped);
+  this->ui->MerdivenSiraLabel->setVisible(!sloped);
+  const bool istisna = !sloped && gModul()->HasNoFlangeMembers();
+  this->ui->ModulBoyustisnaLEdit->setVisible(istisna);
+  this->ui->ModulBoyuistisnaLabel->setVisible(istisna);
+
+  this->ui->AnkrajlarSasirtmali->setChecked(cephe->GetStaggeredAnchors());
+  this->ui->CaprazSistemiCBox->setCurrentIndex(cephe->GetBracingSystem());
+  this->ui->CaprazSirasiLEdit->setText(cephe->GetDiagonalMacro());
+  this->ui->ModulBoyustisnaLEdit->setText(cephe->GetLengthExceptions());
+  this->ui->EgimliCepheMerdiven->setChecked(!cephe->GetStairsMacro().isEmpty());
+  this->ui->MerdivenSiraLEdit->setText(cephe->GetStairsMacro());
+}
+
+CepheDialogGirdileri vkiCepheDialogGui::Inputs() const
+{
+  CepheDialogGirdileri g;
+  g.Genislik = this->ui->ZelvorGenislik->text();
+  g.Yukseklik = this->ui->ZelvorYukseklik->text();
+  g.Referans = this->ui->ReferansUzaklik->text();
+  g.YerdenYukseklik = this->ui->YerdenYukseklik->text();
+  g.ModulArasi = this->ui->ModulArasiAtlama->text();
+  g.CepheyeUzaklik = this->ui->CepheyeUzaklik->text();
+  g.AnkrajAtimi = this->ui->AnkrajAtimi->text();
+  g.Makro = this->ui->MakroOzellikleriGbox->isChecked();
+  g.Sasirtmali = this->ui->AnkrajlarSasirtmali->isChecked();
+  g.EgimliMerdiven = this->ui->EgimliCepheMerdiven->isChecked();
+  g.CaprazSistemi = this->ui->CaprazSistemiCBox->currentIndex();
+  g.CaprazSirasi = this->ui->CaprazSirasiLEdit->text();
+  g.BoyIstisnalari = this->ui->ModulBoyustisnaLEdit->text();
+  g.MerdivenSirasi = this->ui->MerdivenSiraLEdit->text();
+  return g;
+}
+
+void vkiCepheDialogGui::on_buttonBox_accepted()
+{
+  if (!this->Cephe)
+  {
+    this->reject();
+    return;
+  }
+  this->Cephe->SetName(this->ui->CepheIsmi->text());
+  if (this->ui->AnkrajAtimi->text().toDouble() > 0.0 && !gModul()->HasAnchors())
+  {
+    QMessageBox::warning(this, tr("Uyari!"),
+      tr("Zelvor modülünde ekli ankraj yok! \n Bu yüzden akraj atımı sıfırdan büyük olamaz."),
+      QMessageBox::Ok);
+    this->ui->AnkrajAtimi->setText("0");
+    return;
+  }
+  const CepheDialogGirdileri g = this->Inputs();
+  if (SettingsChanged(*this->Cephe, g))
+  {
+    WriteSettings(*this->Cephe, g);
+    // Entries of an undo history hold element pointers; the placement
+    // destroys the facade's elements, so no entry may outlive them.
+    vkfProcessHandler::ClearAllHistories();
+    this->Cephe->PlaceModules();
+  }
+  this->accept();
+}
+
+void vkiCepheDialogGui::on_pushButton_clicked()
+{
+  if (!this->Cephe)
+  {
+    return;
+  }
+  const double kept = this->Cephe->GetReferenceDistance();
+  this->Cephe->SetReferenceDistance(this->ui->ReferansUzaklik->text().toDouble());
+  if (IsSlopedFacade(*this->Cephe))
+  {
+    static_cast<vkiZelvorEgimliCephe*>(this->Cephe)
+      ->SetModuleGap(this->ui->ModulArasiAtlama->text().toDouble());
+  }
+  int up = 0;
+  int along = 0;
+  this->Cephe->GetModuleCounts(up, along);
+  this->ui->ZelvorYukseklik->setText(QString::number(up));
+  this->ui->ZelvorGenislik->setText(QString::number(along));
+  this->Cephe->SetReferenceDistance(kept);
+}
+
+void vkiCepheDialogGui::on_pushButton_2_clicked()
+{
+  if (!this->Cephe)
+  {
+    return;
+  }
+  this->ui->AnkrajAtimi->setText(QString::number(this->Cephe->GetAnchorStep()));
+  this->ui->ZelvorYukseklik->setText(QString::number(this->Cephe->GetRowCount()));
+  this->ui->ZelvorGenislik->setText(QString::number(this->Cephe->GetColumnCount()));
+  this->ui->ReferansUzaklik->setText(Six(this->Cephe->GetReferenceDistance()));
+  this->ui->CepheyeUzaklik->setText(Six(this->Cephe->GetWallDistance()));
+}
+
+void vkiCepheDialogGui::on_YardimButton_clicked()
+{
+  if (this->Help)
+  {
+    this->Help("4.html");
+  }
+}

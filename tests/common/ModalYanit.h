@@ -1,0 +1,68 @@
+// Answers the next modal window of a window test from a timer: a message
+// box (its title and text are kept, a standard button is clicked) or any
+// other modal dialog handed to a function. The timer retries until the
+// modal window is up, for a bounded number of tries, and stops when its
+// context object goes: tie it to an object that dies with what the answer
+// writes into.
+#ifndef ModalYanit_h
+#define ModalYanit_h
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+struct GorulenMesaj
+{
+  bool Shown = false;
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+};
+
+/// Runs answer with the next modal widget of the given type once it shows.
+template <class W>
+void AnswerModal(QObject* context, std::function<void(W*)> answer, int tries = 200)
+{
+  QTimer::singleShot(10, context, [context, answer, tries]() {
+    W* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (w)
+    {
+      answer(w);
+    }
+    else if (tries > 0)
+    {
+      AnswerModal<W>(context, answer, tries - 1);
+    }
+  });
+}
+
+/// Clicks the button of the given standard kind in the next message box and
+/// records what it showed into seen (which must outlive the answer).
+inline void AnswerMessage(
+  QObject* context, GorulenMesaj* seen, QMessageBox::StandardButton button)
+{
+  AnswerModal<QMessageBox>(context, [seen, button](QMessageBox* box) {
+    seen->Shown = true;
+    seen->Title = box->windowTitle();
+    seen->Text = box->text();
+    seen->Icon = box->icon();
+    seen->Buttons = box->standardButtons();
+    QAbstractButton* b = box->button(button);
+    if (b)
+    {
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    else
+    {
+      box->reject();
+    }
+  });
+}
+
+#endif

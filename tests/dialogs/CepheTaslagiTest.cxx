@@ -1,0 +1,114 @@
+// The plan outline the facade layout writes, from a single facade length or
+// from drawn lines, and what the facade collection makes of it.
+#include "CepheTaslagi.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <array>
+
+namespace
+{
+using Segment = std::array<double, 5>;
+
+std::vector<Segment> Outline(const vkiZelvorCepheler& c)
+{
+  std::vector<Segment> out;
+  for (const CepheSegmenti& s : c.GetOutline())
+  {
+    out.push_back({ s.X1, s.Y1, s.X2, s.Y2, s.Deger });
+  }
+  return out;
+}
+
+class Taslak : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+  }
+  void TearDown() override
+  {
+    this->Cepheler.reset();
+    ResetGlobalProjectDefaults();
+  }
+  std::unique_ptr<vkiZelvorCepheler> Cepheler{ vkiZelvorCepheler::New() };
+};
+}
+
+TEST_F(Taslak, SingleFacadeOfLength1000HasTwoReturnsAndAClosingFacade)
+{
+  TaslagiYaz(*this->Cepheler, TekliCepheTaslagi(1000), TaslakYuksekligi(2000, 0));
+  EXPECT_EQ(Outline(*this->Cepheler),
+    (std::vector<Segment>{ { 0, 0, 0, 300, 0 }, { 0, 300, 1000, 300, 0 }, { 1000, 300, 1000, 0, 0 } }));
+  EXPECT_EQ(this->Cepheler->GetBuildingHeight(), 2000);
+  EXPECT_EQ(this->Cepheler->GetOrigin()[0], 500);
+  EXPECT_EQ(this->Cepheler->GetOrigin()[1], 500);
+  QStringList names;
+  for (const vkiZelvorCephe* c : this->Cepheler->GetFacades())
+  {
+    names << c->GetName();
+  }
+  EXPECT_EQ(names, (QStringList{ "Cephe-1", "Cephe-2", "Cephe-3", "Cephe-4" }))
+    << "three outline segments and the facade that closes the outline";
+}
+
+TEST_F(Taslak, ReturnDepthOfLength333IsRoundedTo100)
+{
+  // 0.3 * 333 = 99.9, stored as the nearest whole centimetre.
+  TaslagiYaz(*this->Cepheler, TekliCepheTaslagi(333), 1000);
+  EXPECT_EQ(Outline(*this->Cepheler)[0], (Segment{ 0, 0, 0, 100, 0 }));
+  EXPECT_EQ(Outline(*this->Cepheler)[1], (Segment{ 0, 100, 333, 100, 0 }));
+}
+
+TEST(TaslakYuksekligi, GridsFixTheHeightAt100)
+{
+  EXPECT_EQ(TaslakYuksekligi(2000, 1), 100);
+  EXPECT_EQ(TaslakYuksekligi(2000, 0), 2000) << "no grid line mapper counts 0 grids";
+}
+
+struct CizimCase
+{
+  const char* name;
+  QPointF first;  // selected first: B
+  QPointF second; // selected second: A
+  double overhang;
+  double scale;
+  QPointF origin;
+  Segment expected;
+};
+
+void PrintTo(const CizimCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class Cizim : public ::testing::TestWithParam<CizimCase> {};
+
+TEST_P(Cizim, LineBecomesSegmentInWholeCentimetresWithYUp)
+{
+  const CizimCase& c = GetParam();
+  const auto s = CizimTaslagi({ { c.second, c.first, c.overhang } }, c.scale, c.origin);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ((Segment{ s[0].X1, s[0].Y1, s[0].X2, s[0].Y2, s[0].Deger }), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taslak, Cizim,
+  ::testing::Values(
+    // Metre: 100 cm per unit; 375.7 and 250 cut toward zero, y turned up.
+    CizimCase{ "Metre", { 3.757, -2.5 }, { 0, 0 }, 0, 100, { 0, 0 }, { 0, 0, 375, 250, 0 } },
+    // Overhang 2 units is 200 cm across the chord, half of it the value.
+    CizimCase{ "MetreOverhang2", { 3.757, -2.5 }, { 0, 0 }, 2, 100, { 0, 0 }, { 0, 0, 375, 250, 100 } },
+    // Relative to an origin at scene (10, 10): (-10, 10) is 10 units up.
+    CizimCase{ "Origin", { 20, 0 }, { 0, 20 }, 0, 1, { 10, 10 }, { -10, -10, 10, 10, 0 } },
+    // Negative values are cut toward zero too: -1.9 cm gives -1.
+    CizimCase{ "CutTowardZero", { -0.19, 0.19 }, { 0, 0 }, 0, 10, { 0, 0 }, { 0, 0, -1, -1, 0 } }),
+  [](const auto& info) { return std::string(info.param.name); });

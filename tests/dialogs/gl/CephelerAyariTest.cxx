@@ -1,0 +1,346 @@
+// The facade layout dialog through clicks: the refusals of OK, the single
+// facade written into the program-wide collection, the question when
+// facades hold elements, canvas mode with too few lines, and reference
+// drawings that take the place of the drawn items only when they show
+// something.
+#include "GirdiYardimcisi.h"
+#include "ModalYanit.h"
+#include "TuvalYardimcisi.h"
+#include "vkf2DCepheOgeleri.h"
+#include "vkfReferansOkuyucu.h"
+#include "vkiCephelerAyari.h"
+
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <vtkActor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <memory>
+
+namespace
+{
+class CephelerAyari : public PencereTesti<vkiCephelerAyari>
+{
+protected:
+  void SetUp() override
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+    gCepheler()->Clear();
+    this->Show(std::make_unique<vkiCephelerAyari>());
+  }
+  void TearDown() override
+  {
+    this->Dialog.reset();
+    gCepheler()->Clear();
+    ResetGlobalProjectDefaults();
+  }
+
+  /// OK, with the next message box answered by button; what it showed.
+  GorulenMesaj Ok(QMessageBox::StandardButton button = QMessageBox::Ok)
+  {
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, button);
+    QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTest::qWait(50);
+    return seen;
+  }
+  /// The canvas mode, which the dialog offers disabled: enabled for the test.
+  vkf2DCepheCizimi& CanvasMode()
+  {
+    QRadioButton* r = this->Get<QRadioButton>("CokluCephe");
+    r->setEnabled(true);
+    Isaretle(r);
+    return *this->Dialog->GetCanvas();
+  }
+  /// A point by the canvas menu at p.
+  vkf2DCephePoint* Nokta(vkf2DCepheCizimi& c, QPointF p)
+  {
+    Tikla(c, p + QPointF(30, 30));
+    Menu(c, p, "Nokta Ekle");
+    return c.GetPoints().back();
+  }
+  void Cizgi(vkf2DCepheCizimi& c, vkf2DCephePoint* first, vkf2DCephePoint* second)
+  {
+    Tikla(c, first->pos());
+    Tikla(c, second->pos(), Qt::ControlModifier);
+    Menu(c, first->pos() + QPointF(30, 30), "Çizgi Ekle");
+  }
+  /// Chooses name in the reference-file chooser that the button opens.
+  void Reference(const QString& name)
+  {
+    QObject context;
+    AnswerModal<QFileDialog>(&context, [name](QFileDialog* d) {
+      d->selectFile(name);
+      static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
+    QTest::qWait(50);
+  }
+};
+
+QStringList Names()
+{
+  QStringList names;
+  for (const vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    names << c->GetName();
+  }
+  return names;
+}
+}
+
+TEST_F(CephelerAyari, OpensInSingleFacadeModeAndRefusesALengthOfZero)
+{
+  EXPECT_EQ(this->Dialog->windowTitle(), "Cepheler Ayarı");
+  EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->text(), "0");
+  EXPECT_EQ(this->Get<QLineEdit>("CepheYuksekligi")->text(), "1000");
+  EXPECT_FALSE(this->Get<QRadioButton>("CokluCephe")->isEnabled());
+  EXPECT_TRUE(this->Get<QRadioButton>("SerbestCizim")->isHidden());
+  EXPECT_FALSE(this->Dialog->GetCanvas()->isVisible());
+
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_TRUE(seen.Shown);
+  EXPECT_EQ(seen.Title, "Uyari");
+  EXPECT_EQ(seen.Text, "Cephe genişliği ve/veya uzunluğu 0 olamaz!");
+  EXPECT_TRUE(this->Dialog->isVisible()) << "the dialog stays open";
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
+}
+
+TEST_F(CephelerAyari, SingleFacadeWritesTheOutlineAndFacades)
+{
+  this->Type("CepheUzunlugu", "1000");
+  this->Type("CepheYuksekligi", "2000");
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_FALSE(seen.Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  ASSERT_EQ(gCepheler()->GetOutline().size(), 3u);
+  EXPECT_EQ(gCepheler()->GetOutline()[1].Y1, 300);
+  EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
+  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000) << "no grid line mapper counts 0 grids";
+  EXPECT_EQ(Names(), (QStringList{ "Cephe-1", "Cephe-2", "Cephe-3", "Cephe-4" }));
+}
+
+TEST_F(CephelerAyari, AProjectWithGridsGetsABuildingHeightOf100)
+{
+  vtkSmartPointer<vkfLineMapper> grids = vtkSmartPointer<vkfLineMapper>::New();
+  auto* grid = new vkfLineGrid;
+  grid->SetSpacingTexts("5x100", "3x200", "=0");
+  grids->InsertGrid(grid);
+  this->Dialog->SetLineMapper(grids);
+  this->Type("CepheUzunlugu", "1000");
+  this->Type("CepheYuksekligi", "2000");
+  this->Ok();
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 100);
+}
+
+TEST_F(CephelerAyari, NoToTheDeletionQuestionLeavesTheElements)
+{
+  gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
+  gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
+  gCepheler()->AddOutlineSegment(1000, 300, 1000, 0, 0);
+  gCepheler()->GenerateFacades();
+  vkiZelvorCephe* facade = gCepheler()->GetFacades().at(1);
+  vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
+  e->SetKesit(gKesitler.at(1)->GetKesit());
+  e->SetUcNoktalari(0, 300, 0, 0, 300, 200);
+  facade->AddElement(e);
+
+  this->Type("CepheUzunlugu", "500");
+  const GorulenMesaj seen = this->Ok(QMessageBox::No);
+  EXPECT_EQ(seen.Title, "Uyari");
+  EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
+  EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
+  ASSERT_EQ(gCepheler()->GetFacades().size(), 4);
+  EXPECT_EQ(gCepheler()->GetFacades().at(1), facade);
+  EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
+  EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
+}
+
+TEST_F(CephelerAyari, CanvasModeRefusesFewerThanThreeLines)
+{
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  EXPECT_EQ(this->Get<QLineEdit>("CizimOlcekLEdit")->text(), "1") << "Santimetre";
+  gCepheler()->AddOutlineSegment(0, 0, 0, 10, 0);
+  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+  vkf2DCephePoint* q = this->Nokta(c, { 120, 20 });
+  vkf2DCephePoint* r = this->Nokta(c, { 120, 120 });
+  this->Cizgi(c, p, q);
+  this->Cizgi(c, q, r);
+  ASSERT_EQ(c.GetLines().size(), 2u);
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_EQ(seen.Title, "Uyarı!");
+  EXPECT_EQ(seen.Text, "Cizgi Sayısı 3'ten Küçük Olamaz!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 1u) << "the collection is untouched";
+
+  this->Cizgi(c, r, p);
+  EXPECT_FALSE(this->Ok().Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+}
+
+TEST_F(CephelerAyari, SelectedPointShowsItsPositionWithYUp)
+{
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  Menu(c, { 10, 10 }, "Orijin Ekle");
+  vkf2DCephePoint* p = this->Nokta(c, { 60, -30 });
+  Tikla(c, p->pos());
+  EXPECT_EQ(this->Dialog->GetCurrentItem(), p);
+  const QPointF d = p->pos() - c.GetOrigin();
+  EXPECT_EQ(this->Get<QLineEdit>("XLabel")->text(), QString::number(d.x(), 'g', 6));
+  EXPECT_EQ(this->Get<QLineEdit>("YLabel")->text(), QString::number(-d.y(), 'g', 6));
+  this->Type("XLabel", "12,5");
+  EXPECT_EQ(p->pos().x(), c.GetOrigin().x()) << "a decimal comma reads as 0";
+  this->Type("XLabel", "25");
+  EXPECT_EQ(p->pos().x(), c.GetOrigin().x() + 25);
+}
+
+TEST_F(CephelerAyari, SvgReferenceReplacesTheDrawnItems)
+{
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("plan.svg");
+  QFile f(svg);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+          "<rect x='0' y='0' width='200' height='100' fill='blue'/></svg>");
+  f.close();
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  this->Nokta(c, { 20, 20 });
+  QGraphicsScene* old = this->Dialog->GetUnderlayScene();
+  this->Reference(svg);
+  EXPECT_NE(this->Dialog->GetUnderlayScene(), old);
+  EXPECT_EQ(c.scene(), this->Dialog->GetUnderlayScene());
+  EXPECT_TRUE(c.GetPoints().empty());
+  EXPECT_EQ(c.GetOriginMarker(), nullptr);
+  EXPECT_EQ(c.scene()->items().size(), 1);
+  EXPECT_EQ(Menu(c, { 50, 50 }), (QStringList{ "Nokta Ekle", "Orjin Ekle" }));
+}
+
+TEST_F(CephelerAyari, UnreadableReferenceKeepsTheDrawnItems)
+{
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bozuk.svg");
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a drawing");
+  f.close();
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+  QGraphicsScene* old = this->Dialog->GetUnderlayScene();
+  GorulenMesaj seen;
+  QObject context;
+  AnswerModal<QFileDialog>(&context, [bad, &seen, &context](QFileDialog* d) {
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    d->selectFile(bad);
+    static_cast<QDialog*>(d)->accept();
+  });
+  QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_EQ(seen.Text, "Referans dosyası okunamadı!");
+  EXPECT_EQ(this->Dialog->GetUnderlayScene(), old);
+  EXPECT_EQ(c.GetPoints(), std::vector<vkf2DCephePoint*>{ p });
+}
+
+namespace
+{
+// A reader that draws one line and reports a block.
+struct BirCizgi : vkfReferansOkuyucu
+{
+  QGraphicsScene* Scene = nullptr;
+  void SetFileName(const QString&) override {}
+  void SetScene(QGraphicsScene* scene) override { this->Scene = scene; }
+  int ReadFile() override
+  {
+    this->Scene->addLine(0, 0, 100, -50);
+    return 1;
+  }
+  bool HasTransformBlock() const override { return true; }
+};
+}
+
+TEST_F(CephelerAyari, DxfGoesThroughTheReaderAndWarnsOfBlocks)
+{
+  QTemporaryDir dir;
+  const QString dxf = dir.filePath("plan.DxF");
+  QFile f(dxf);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("0\nEOF\n");
+  f.close();
+  this->Dialog->SetReaderFactory([] { return std::make_unique<BirCizgi>(); });
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  GorulenMesaj seen;
+  QObject context;
+  AnswerModal<QFileDialog>(&context, [dxf, &seen, &context](QFileDialog* d) {
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    d->selectFile(dxf);
+    static_cast<QDialog*>(d)->accept();
+  });
+  QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_TRUE(seen.Text.startsWith("Cizim Dosyası Transform İçeren Block'a Sahiptir"));
+  ASSERT_EQ(c.scene()->items().size(), 1);
+  EXPECT_NE(qgraphicsitem_cast<QGraphicsLineItem*>(c.scene()->items()[0]), nullptr);
+}
+
+TEST_F(CephelerAyari, HelpGoesThroughTheOpener)
+{
+  QString opened;
+  this->Dialog->SetHelpOpener([&opened](const QString& page) { opened = page; });
+  QTest::mouseClick(this->Get<QPushButton>("YardimButton"), Qt::LeftButton);
+  EXPECT_EQ(opened, "3.html");
+}
+
+TEST_F(CephelerAyari, ScreenshotOfCanvasModeShowsPointsAndLines)
+{
+  this->Dialog->resize(745, 787);
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  c.UpdateSize(3);
+  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+  vkf2DCephePoint* q = this->Nokta(c, { 200, 20 });
+  vkf2DCephePoint* r = this->Nokta(c, { 200, 150 });
+  this->Cizgi(c, p, q);
+  this->Cizgi(c, q, r);
+  Tikla(c, r->pos());
+  const QImage shot = this->Dialog->grab().toImage();
+  shot.save(QDir::temp().filePath("zk_cepheler_ayari.png"));
+  int green = 0;
+  int red = 0;
+  for (int y = 0; y < shot.height(); ++y)
+  {
+    for (int x = 0; x < shot.width(); ++x)
+    {
+      const QColor px = shot.pixelColor(x, y);
+      green += px.green() > 200 && px.red() < 80 && px.blue() < 80;
+      red += px.red() > 200 && px.green() < 80 && px.blue() < 80;
+    }
+  }
+  EXPECT_GT(green, 200) << "green points and lines";
+  EXPECT_GT(red, 10) << "the selected point is red";
+}

@@ -1,0 +1,151 @@
+// Solids built side by side on the thread pool come out exactly as the ones
+// built one after another on the calling thread.
+#include "../Zelvor/Cephe/CepheAnaliziOrtami.h"
+
+#include "Eleman/vkiKatiInsasi.h"
+#include "SameMesh.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+
+#include <gtest/gtest.h>
+#include <vtkPoints.h>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+using namespace CepheAnaliziOrtami;
+
+class KatiInsasi : public CepheAnaliziFixture
+{
+protected:
+  /// A facade of 3 rows and 6 columns of the sample bay; every third
+  /// element longer than 20 cm gets two holes drilled down from above its
+  /// axis (mirrored along the member), so its solid goes through Boolean
+  /// cuts.
+  CepheSahibi Cephe()
+  {
+    const double p1[2] = { 0, 0 };
+    const double p2[2] = { 1200, 300 };
+    CepheSahibi cephe = Doldur(vkiZelvorCephe::New(), p1, p2, 3, 6, 2);
+    int tup = 0;
+    for (vkiElemanTaban* e : cephe->GetElements())
+    {
+      if (e->GetBoy() > 20 && tup++ % 3 == 0)
+      {
+        const int yon[3] = { 0, 0, -1 };
+        // Drilled at different places, so that the cuts do not repeat.
+        const double merkez[3] = { 0, e->GetBoy() * (0.1 + 0.01 * (tup % 31)), 10 };
+        e->AddDelik(yon, merkez, 0.4, "y", 0, 12);
+      }
+    }
+    EXPECT_GT(tup, 90) << "the sample bay has members to drill";
+    return cephe;
+  }
+};
+
+/// Compares two solids: points bit for bit, cells, colour. Returns the
+/// first difference, or "".
+std::string Fark(vkfSpeedyPolyData* a, vkfSpeedyPolyData* b)
+{
+  std::string fark = SameMesh::PointDifference(a->GetPoints(), b->GetPoints());
+  if (fark.empty())
+  {
+    fark = SameMesh::CellDifference(a->GetCells(), b->GetCells());
+  }
+  if (fark.empty() &&
+    std::memcmp(a->GetColorRecord().GetColor(), b->GetColorRecord().GetColor(), 3 * sizeof(double)) != 0)
+  {
+    fark = "colour";
+  }
+  return fark;
+}
+}
+
+TEST_F(KatiInsasi, ParallelSolidsEqualSerialOnesPointByPoint)
+{
+  const CepheSahibi seri = this->Cephe();
+  const CepheSahibi paralel = this->Cephe();
+  ASSERT_EQ(seri->GetElements().size(), paralel->GetElements().size());
+
+  vkfBooleanCache::Shared().Clear();
+  for (vkiElemanTaban* e : seri->GetElements())
+  {
+    e->Update(true);
+  }
+  // The parallel build cuts everything itself, several cuts at a time.
+  vkfBooleanCache::Shared().Clear();
+  QVector<vkiElemanTaban*> liste = paralel->GetElements();
+  liste.append(liste.front()); // named twice: built once
+  liste.append(nullptr);
+  vkiKatiInsasi::UpdateSolids(liste);
+  EXPECT_GT(vkfBooleanCache::Shared().GetStatistics().Misses, 0u);
+
+  for (int i = 0; i < seri->GetElements().size(); ++i)
+  {
+    vkfSpeedyPolyData* a = seri->GetElements()[i]->GetSolid();
+    vkfSpeedyPolyData* b = paralel->GetElements()[i]->GetSolid();
+    ASSERT_GT(a->GetPoints()->GetNumberOfPoints(), 0) << "element " << i;
+    ASSERT_EQ(Fark(a, b), "") << "element " << i << " " << seri->GetElements()[i]->GetClassName();
+  }
+
+  // A second round finds every solid up to date and leaves it as it is.
+  const vtkMTimeType before = paralel->GetElements().front()->GetSolid()->GetPoints()->GetMTime();
+  vkiKatiInsasi::UpdateSolids(paralel->GetElements());
+  EXPECT_EQ(paralel->GetElements().front()->GetSolid()->GetPoints()->GetMTime(), before);
+}
+
+TEST_F(KatiInsasi, MovedElementsArePlacedAgainInParallel)
+{
+  const CepheSahibi seri = this->Cephe();
+  const CepheSahibi paralel = this->Cephe();
+  vkiKatiInsasi::UpdateSolids(seri->GetElements());
+  vkiKatiInsasi::UpdateSolids(paralel->GetElements());
+  for (const CepheSahibi* cephe : { &seri, &paralel })
+  {
+    for (vkiElemanTaban* e : (*cephe)->GetElements())
+    {
+      double a[3], b[3];
+      e->GetBaslangicNoktasi(a);
+      e->GetBitisNoktasi(b);
+      a[2] += 7;
+      b[2] += 7;
+      e->SetUcNoktalariP(a, b);
+    }
+  }
+  for (vkiElemanTaban* e : seri->GetElements())
+  {
+    e->Update(true);
+  }
+  vkiKatiInsasi::UpdateSolids(paralel->GetElements());
+  for (int i = 0; i < seri->GetElements().size(); ++i)
+  {
+    ASSERT_EQ(Fark(seri->GetElements()[i]->GetSolid(), paralel->GetElements()[i]->GetSolid()), "")
+      << "element " << i;
+  }
+}
+
+TEST_F(KatiInsasi, OwnersThatAreNotElementsAreLeftToTheCaller)
+{
+  struct Sayac : vkfSpeedyPolyDataOwner
+  {
+    int Calls = 0;
+    void Update(bool) override { ++this->Calls; }
+  } yabanci;
+  vtkNew<vkfSpeedyPolyData> sahipsiz;
+  vtkNew<vkfSpeedyPolyData> baskasinin;
+  baskasinin->SetOwner(&yabanci);
+  const CepheSahibi cephe = this->Cephe();
+  std::vector<vkfSpeedyPolyData*> katilar = { sahipsiz, baskasinin, nullptr };
+  for (vkiElemanTaban* e : cephe->GetElements())
+  {
+    katilar.push_back(e->GetSolid());
+  }
+  vkiKatiInsasi::UpdateOwners(katilar);
+  EXPECT_EQ(yabanci.Calls, 0);
+  for (vkiElemanTaban* e : cephe->GetElements())
+  {
+    ASSERT_GT(e->GetSolid()->GetPoints()->GetNumberOfPoints(), 0);
+  }
+}

@@ -1,0 +1,291 @@
+// The facade scaffold dialog through typing and clicks: which inputs a
+// plain and a sloped facade show, the coordinate text, what OK writes and
+// when it lays the scaffold anew, the anchor refusal, the automatic counts,
+// "Eskiye Dön", and the undo history cleared before the old elements go.
+#include "GirdiYardimcisi.h"
+#include "ModalYanit.h"
+#include "vkiCepheDialogGui.h"
+
+#include "../../scaffold/Zelvor/Modul/OrnekModul.h"
+
+#include "scaffold/Zelvor/Cephe/vkiCepheSahibi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+struct Bina : vkiCepheSahibi
+{
+  double GetBuildingHeight() const override { return this->Yukseklik; }
+  double Yukseklik = 1000;
+};
+
+struct CepheSil
+{
+  void operator()(vkiZelvorCephe* c) const { delete c; }
+};
+
+class CepheDialog : public PencereTesti<vkiCepheDialogGui>
+{
+protected:
+  void SetUp() override
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+    this->Plain.reset(vkiZelvorCephe::New());
+    this->Plain->SetLine(0, 0, 1050, 0);
+    this->Plain->SetName("Cephe-2");
+    this->Plain->SetSahip(&this->Building);
+    this->Plain->SetMapper(this->Mapper);
+  }
+  void TearDown() override
+  {
+    this->Dialog.reset();
+    this->Plain.reset();
+    this->Mapper->Delete();
+    ResetGlobalProjectDefaults();
+  }
+
+  void Open(vkiZelvorCephe* cephe)
+  {
+    auto dialog = std::make_unique<vkiCepheDialogGui>();
+    dialog->SetCephe(cephe);
+    this->Show(std::move(dialog));
+  }
+  void Click(const char* name) { QTest::mouseClick(this->Get<QPushButton>(name), Qt::LeftButton); }
+  GorulenMesaj Ok()
+  {
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTest::qWait(50);
+    return seen;
+  }
+  /// The sample module (with anchors) laid 2 up and 3 along.
+  void Placed()
+  {
+    OrnekModul::Kur(gModul());
+    this->Plain->SetRowCount(2);
+    this->Plain->SetColumnCount(3);
+    this->Plain->PlaceModules();
+    ASSERT_FALSE(this->Plain->GetElements().isEmpty());
+  }
+
+  Bina Building;
+  vkfSpeedyPolyDataMapper* Mapper = vkfSpeedyPolyDataMapper::New();
+  std::unique_ptr<vkiZelvorCephe, CepheSil> Plain;
+};
+
+// Hidden or shown, by input, for a plain and for a sloped facade.
+const char* const PlainOnly[] = { "CaprazSirasiLEdit", "CaprazElemanSirasiLabel", "MerdivenSiraLEdit",
+  "MerdivenSiraLabel", "ModulBoyustisnaLEdit", "ModulBoyuistisnaLabel" };
+const char* const SlopedOnly[] = { "ModulArasiAtlama", "ModulArasiAtlamaLabel", "EgimliCepheMerdiven" };
+}
+
+TEST_F(CepheDialog, PlainFacadeShowsItsInputsAndCoordinates)
+{
+  this->Plain->SetLine(12.5, -3, 1062.5, -3);
+  this->Plain->SetBaseHeight(20);
+  this->Open(this->Plain.get());
+  EXPECT_EQ(this->Dialog->windowTitle(), "Cephe Zelvor Menüsü");
+  for (const char* name : PlainOnly)
+  {
+    EXPECT_FALSE(this->Get<QWidget>(name)->isHidden()) << name;
+  }
+  for (const char* name : SlopedOnly)
+  {
+    EXPECT_TRUE(this->Get<QWidget>(name)->isHidden()) << name;
+  }
+  EXPECT_EQ(this->Text("ModulArasiAtlama"), "0");
+  EXPECT_EQ(this->Text("CepheKoordinati"), "Nokta 1: X:12.5 Y:-3 Nokta 2: X:1062.5 Y:-3");
+  EXPECT_EQ(this->Text("CepheUzunlugu"), "1050");
+  EXPECT_EQ(this->Text("CepheIsmi"), "Cephe-2");
+  EXPECT_EQ(this->Text("YerdenYukseklik"), "20");
+  EXPECT_FALSE(this->Get<QLineEdit>("CepheKoordinati")->isEnabled());
+  EXPECT_FALSE(this->Get<QGroupBox>("MakroOzellikleriGbox")->isChecked());
+}
+
+TEST_F(CepheDialog, SlopedFacadeShowsItsGapAndStairsBox)
+{
+  std::unique_ptr<vkiZelvorEgimliCephe, CepheSil> sloped(vkiZelvorEgimliCephe::New());
+  sloped->SetLine(0, 0, 1000, 0);
+  sloped->SetRise(200);
+  sloped->SetModuleGap(12.5);
+  sloped->SetStairsMacro("1");
+  sloped->SetSahip(&this->Building);
+  this->Open(sloped.get());
+  for (const char* name : PlainOnly)
+  {
+    EXPECT_TRUE(this->Get<QWidget>(name)->isHidden()) << name;
+  }
+  for (const char* name : SlopedOnly)
+  {
+    EXPECT_FALSE(this->Get<QWidget>(name)->isHidden()) << name;
+  }
+  EXPECT_EQ(this->Text("ModulArasiAtlama"), "12.5");
+  EXPECT_TRUE(this->Get<QCheckBox>("EgimliCepheMerdiven")->isChecked());
+  this->Dialog.reset();
+}
+
+TEST_F(CepheDialog, OkWithoutChangeWritesOnlyTheName)
+{
+  this->Placed();
+  const QVector<vkiElemanTaban*> before = this->Plain->GetElements();
+  this->Open(this->Plain.get());
+  this->Type("CepheIsmi", "Kuzey");
+  EXPECT_FALSE(this->Ok().Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(this->Plain->GetName(), "Kuzey");
+  EXPECT_EQ(this->Plain->GetElements(), before) << "the scaffold stays as it was";
+}
+
+TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
+{
+  this->Placed();
+  const int count = this->Plain->GetElements().size();
+  vkiElemanTaban* first = this->Plain->GetElements().front();
+  this->Open(this->Plain.get());
+  // A checkable group box toggles on a click on its title's check box.
+  QGroupBox* box = this->Get<QGroupBox>("MakroOzellikleriGbox");
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+  ASSERT_TRUE(box->isChecked());
+  this->Ok();
+  EXPECT_EQ(this->Plain->GetElements().size(), count) << "the same settings";
+  EXPECT_FALSE(this->Plain->GetElements().contains(first)) << "laid out again";
+}
+
+TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
+{
+  OrnekModul::Kur(gModul());
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "4.7");
+  this->Type("ZelvorYukseklik", "-3");
+  EXPECT_EQ(this->Text("ZelvorYukseklik"), "3") << "the sign is refused";
+  this->Type("AnkrajAtimi", "1");
+  this->Ok();
+  EXPECT_EQ(this->Plain->GetColumnCount(), 4);
+  EXPECT_EQ(this->Plain->GetRowCount(), 3);
+  EXPECT_EQ(this->Plain->GetAnchorStep(), 1);
+}
+
+TEST_F(CepheDialog, AnchorStepWithoutModuleAnchorsIsRefusedOnce)
+{
+  ASSERT_FALSE(gModul()->HasAnchors()) << "the catalogue module has no anchors";
+  this->Open(this->Plain.get());
+  this->Type("CepheIsmi", "Bati");
+  this->Type("AnkrajAtimi", "2");
+  this->Type("ZelvorGenislik", "2");
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_EQ(seen.Text, "Zelvor modülünde ekli ankraj yok! \n Bu yüzden akraj atımı sıfırdan büyük olamaz.");
+  EXPECT_EQ(this->Text("AnkrajAtimi"), "0");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetName(), "Bati") << "the name is written at once";
+  EXPECT_EQ(this->Plain->GetColumnCount(), 0);
+
+  EXPECT_FALSE(this->Ok().Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(this->Plain->GetColumnCount(), 2);
+  EXPECT_EQ(this->Plain->GetAnchorStep(), 0);
+}
+
+TEST_F(CepheDialog, AutomaticCountsUseTheTypedReferenceAndPutItBack)
+{
+  this->Plain->SetReferenceDistance(7);
+  this->Open(this->Plain.get());
+  this->Type("ReferansUzaklik", "50");
+  this->Click("pushButton");
+  // (1050 - 50) / 200 along, 1000 / 200 up (module 200 long and high).
+  EXPECT_EQ(this->Text("ZelvorGenislik"), "5");
+  EXPECT_EQ(this->Text("ZelvorYukseklik"), "5");
+  EXPECT_EQ(this->Plain->GetReferenceDistance(), 7);
+}
+
+TEST_F(CepheDialog, EskiyeDonRefillsFiveInputsAndKeepsTheHeight)
+{
+  this->Plain->SetRowCount(2);
+  this->Plain->SetColumnCount(3);
+  this->Plain->SetWallDistance(25.5);
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "9");
+  this->Type("CepheyeUzaklik", "40");
+  this->Type("YerdenYukseklik", "55");
+  this->Click("pushButton_2");
+  EXPECT_EQ(this->Text("ZelvorGenislik"), "3");
+  EXPECT_EQ(this->Text("ZelvorYukseklik"), "2");
+  EXPECT_EQ(this->Text("CepheyeUzaklik"), "25.5");
+  EXPECT_EQ(this->Text("YerdenYukseklik"), "55");
+}
+
+TEST_F(CepheDialog, UndoHistoryIsClearedBeforeTheOldElementsGo)
+{
+  this->Placed();
+  vkfProcessHandler history;
+  history.SetSpeedyMapper(this->Mapper);
+  // The main view's delete of a member that rests on others.
+  vkiElemanTaban* e = nullptr;
+  for (vkiElemanTaban* c : this->Plain->GetElements())
+  {
+    if (c->GetBaslangicUcElemani())
+    {
+      e = c;
+      break;
+    }
+  }
+  ASSERT_NE(e, nullptr);
+  e->DetachFromUcElemanlari();
+  this->Mapper->RemoveInput(e->GetSolid());
+  this->Mapper->FlushPendingRemoves();
+  history.ProcessAddItem(ProcessKind::RemoveItems, e);
+  ASSERT_EQ(history.GetNumberOfEntries(), 1);
+
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "2");
+  this->Ok();
+  EXPECT_EQ(history.GetNumberOfEntries(), 0);
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 2);
+}
+
+TEST_F(CepheDialog, HelpGoesThroughTheOpener)
+{
+  this->Open(this->Plain.get());
+  QString opened;
+  this->Dialog->SetHelpOpener([&opened](const QString& page) { opened = page; });
+  this->Click("YardimButton");
+  EXPECT_EQ(opened, "4.html");
+}
+
+TEST_F(CepheDialog, ScreenshotShowsTheForm)
+{
+  this->Open(this->Plain.get());
+  const QImage shot = this->Dialog->grab().toImage();
+  shot.save(QDir::temp().filePath("zk_cephe_dialog.png"));
+  int light = 0;
+  for (int y = 0; y < shot.height(); y += 2)
+  {
+    for (int x = 0; x < shot.width(); x += 2)
+    {
+      light += qGray(shot.pixel(x, y)) > 245;
+    }
+  }
+  EXPECT_GT(light, 300) << "the white input boxes";
+}
