@@ -74,6 +74,17 @@ QColor ElemanSecimi::GetRememberedColor(vkiElemanTaban* e) const
   return QColor();
 }
 
+void ElemanSecimi::SetRememberedColor(vkiElemanTaban* e, const QColor& renk)
+{
+  for (auto& s : this->Secili)
+  {
+    if (s.first == e)
+    {
+      s.second = renk;
+    }
+  }
+}
+
 QColor ElemanSecimi::RememberColor(vkiElemanTaban* e)
 {
   const double* c = e->GetColor();

@@ -72,6 +72,8 @@ public:
   QVector<vkiElemanTaban*> GetSelectionOrder() const;
   /// The colour an element had before it was selected (invalid if not).
   QColor GetRememberedColor(vkiElemanTaban* e) const;
+  /// Replaces the colour a selected element gets back; nothing otherwise.
+  void SetRememberedColor(vkiElemanTaban* e, const QColor& renk);
 
   /// Remembers the element's colour and paints it (1, 0, 0).
   void Select(vkiElemanTaban* e);

@@ -118,14 +118,14 @@ bool CanDetachColumn(vkiElemanTaban* e)
   return alt && RunAxisLetter(alt->GetBaslangicNoktasiPtr(), alt->GetBitisNoktasiPtr()) != 'z';
 }
 
-bool CanJoinColumnToLedger(vkiElemanTaban* a, vkiElemanTaban* b)
+bool LedgerAndColumn(vkiElemanTaban* a, vkiElemanTaban* b, vkiElemanTaban*& kiris, vkiElemanTaban*& kolon)
 {
+  kiris = nullptr;
+  kolon = nullptr;
   if (!a || !b)
   {
     return false;
   }
-  vkiElemanTaban* kiris = nullptr;
-  vkiElemanTaban* kolon = nullptr;
   auto yatay = [](vkiElemanTaban* e) { return e->GetBaslangicNoktasiPtr()[2] == e->GetBitisNoktasiPtr()[2]; };
   auto dusey = [](vkiElemanTaban* e) {
     return RunAxisLetter(e->GetBaslangicNoktasiPtr(), e->GetBitisNoktasiPtr()) == 'z';
@@ -140,7 +140,14 @@ bool CanJoinColumnToLedger(vkiElemanTaban* a, vkiElemanTaban* b)
     kiris = b;
     kolon = a;
   }
-  else
+  return kiris != nullptr;
+}
+
+bool CanJoinColumnToLedger(vkiElemanTaban* a, vkiElemanTaban* b)
+{
+  vkiElemanTaban* kiris = nullptr;
+  vkiElemanTaban* kolon = nullptr;
+  if (!LedgerAndColumn(a, b, kiris, kolon))
   {
     return false;
   }

@@ -30,6 +30,9 @@ bool IsRoughlyEqual(double a, double b, double c);
 /// A vertical element, not on a sheet section, standing on an element that
 /// does not run vertically: it can be lifted off that ledger.
 bool CanDetachColumn(vkiElemanTaban* e);
+/// The roles of two elements: the ledger is the one with equal end heights
+/// when the other runs vertically (a first). False, both null, without roles.
+bool LedgerAndColumn(vkiElemanTaban* a, vkiElemanTaban* b, vkiElemanTaban*& kiris, vkiElemanTaban*& kolon);
 /// A column standing on nothing (with a column above it) whose lower end
 /// lies on the ledger: at the ledger's height within 50 % and on its line
 /// in plan within 2 % of its slope. Either argument may be the ledger.

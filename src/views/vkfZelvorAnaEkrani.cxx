@@ -53,6 +53,7 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
     &vkfZelvorAnaEkrani::ElleYukGirFunc);
   connect(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::MerdivenCevirFunc);
+  this->ConnectElementCommands();
 }
 
 vkfZelvorAnaEkrani::~vkfZelvorAnaEkrani()

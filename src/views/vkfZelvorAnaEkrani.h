@@ -18,12 +18,14 @@
 
 #include <array>
 
+class KesitKaydi;
 class QAction;
 class QMenu;
 class QStatusBar;
 class vkfCaptionWidget;
 class vkfProcessHandler;
 class vkfSpeedyPolyDataMapper;
+class vkiElemanSahibi;
 class vtkPolyData;
 class vtkPolyDataMapper;
 class vtkRenderer;
@@ -54,6 +56,8 @@ public:
   /// Gives every selected element its colour back and empties the selection.
   void ResetSelection() { this->Secim.Reset(); }
   void DeselectElement(vkiElemanTaban* e) { this->Secim.Deselect(e); }
+  /// Adds an element to the selection as a Ctrl + right-click on it does.
+  void SelectElement(vkiElemanTaban* e) { this->Secim.Select(e); }
 
   bool GetEditLock() const { return this->EditLock; }
   bool GetMultiSelect() const { return this->MultiSelect; }
@@ -93,6 +97,24 @@ private slots:
   void SecimiTemizleFunc();
   void ElleYukGirFunc() {}
   void MerdivenCevirFunc() {}
+  // Element commands: each works on the selection, records its undo entry
+  // and ends with the selection cleared, unless it says otherwise.
+  void KolonEkleFunc();
+  void ElemanlariSilFunc();
+  void FlansEkleFunc();
+  void IkiFlansSeciliFunc();
+  void CokluFlansFunc();
+  void AnkrajEkleFunc();
+  void CokluAnkrajFunc();
+  void ElemanEkle2Func();
+  void ProfilDegistirFunc();
+  void MafsalDegisimiFunc();
+  void IkiYatayElemanSeciliFunc();
+  void IkiDikeyYatayElemanSeciliFunc();
+  void IkiKolonSeciliFunc();
+  void KolonOrmeSeciliFunc();
+  void OrmeKolonBirlesimiAyirFunc();
+  void BilgileriGosterFunc();
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -111,6 +133,25 @@ private:
   /// Marks the facade of quad c as the reference point; false (nothing
   /// painted) when no facade runs along the quad.
   bool MarkReference(int c);
+  /// Connects the element commands to their actions.
+  void ConnectElementCommands();
+  /// The selected elements in selection order.
+  QVector<vkiElemanTaban*> Selected() const { return this->Secim.GetSelectionOrder(); }
+  void Warn(const QString& baslik, const QString& metin);
+  void AddSolid(vkiElemanTaban* e);
+  /// Shows a new element, adds it to the facade and records its addition.
+  void AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip);
+  /// A member of the record's section between two points, resting on the
+  /// carriers of the two flanges, in the first flange's facade, recorded.
+  void AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1, vkiElemanTaban* f2);
+  /// An anchor from w to flange f's midpoint m, in facade c, recorded.
+  void AddAnchor(const double w[3], vkiElemanTaban* f, const double m[3], double len, vkiElemanSahibi* c);
+  /// Flushes the added solids, clears the selection and renders.
+  void FinishAdding();
+  /// Whether a and b have one owner facade; warns when not.
+  bool OnOneFacade(vkiElemanTaban* a, vkiElemanTaban* b);
+  /// Hides the reference caption.
+  void HideCaption();
 
   std::array<double, 3> CaptionAnchor{ { 0.0, 0.0, 0.0 } };
   double CaptionGlyphScale = 1.0;
@@ -131,6 +172,9 @@ private:
   ElemanSecimi Secim;
   vkiZelvorCephe* ReferenceFacade = nullptr;
   std::array<double, 3> ReferenceOldColor{ { 0.0, 0.0, 0.0 } };
+  /// Flanges waiting for an anchor in a fixed plan direction (degrees).
+  QVector<vkiElemanTaban*> PendingAnchorFlanges;
+  double PendingAnchorAngle = 0.0;
 };
 
 #endif

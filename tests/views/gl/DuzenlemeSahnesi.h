@@ -1,0 +1,347 @@
+// A main 3D view on screen over one facade along (0, 0) - (1000, 0) whose
+// scaffold elements the facade holds, with an undo history, for the element
+// commands. The camera looks from -y at the plane y = 70, where the elements
+// that tests right-click stand apart from each other. Dialogs are answered
+// one after another from a timer.
+#ifndef DuzenlemeSahnesi_h
+#define DuzenlemeSahnesi_h
+
+#include "views/vkfZelvorAnaEkrani.h"
+
+#include "PencereYanitlari.h"
+
+#include "analysis/vkiKesit.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QTest>
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkNew.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using Yanit = std::function<void(QWidget*)>;
+
+/// Answers the next modal windows in turn, each with its own answer; a
+/// window an answer leaves open is closed. Gives up after 5 s without one.
+inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar)
+{
+  auto kalan = std::make_shared<QList<Yanit>>(std::move(yanitlar));
+  auto son = std::make_shared<QPointer<QWidget>>();
+  auto deneme = std::make_shared<int>(0);
+  auto* zamanlayici = new QTimer(qApp);
+  QObject::connect(zamanlayici, &QTimer::timeout, [=]() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == son->data())
+    {
+      if (++*deneme > 500 || kalan->isEmpty())
+      {
+        zamanlayici->stop();
+        zamanlayici->deleteLater();
+      }
+      return;
+    }
+    *deneme = 0;
+    *son = w;
+    const Yanit y = kalan->takeFirst();
+    y(w);
+    if (w->isVisible())
+    {
+      w->close();
+    }
+    if (kalan->isEmpty())
+    {
+      zamanlayici->stop();
+      zamanlayici->deleteLater();
+    }
+  });
+  zamanlayici->start(10);
+  return zamanlayici;
+}
+
+/// What an answered window showed.
+struct Gorulen
+{
+  QString Baslik;
+  QString Metin;
+  QStringList Ogeler;
+  double Deger = 0, En = 0, Cok = 0;
+};
+
+/// Number dialog: keeps what it showed, enters v and accepts.
+inline Yanit Sayi(double v, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    if (g)
+    {
+      *g = { d->windowTitle(), d->labelText(), {}, d->doubleValue(), d->doubleMinimum(), d->doubleMaximum() };
+    }
+    d->setDoubleValue(v);
+    d->accept();
+  };
+}
+/// Item or text dialog: keeps what it showed, enters t and accepts.
+inline Yanit Metin(const QString& t, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    if (g)
+    {
+      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), 0, 0, 0 };
+    }
+    d->setTextValue(t);
+    d->accept();
+  };
+}
+/// Message box: keeps title and text, presses the button.
+inline Yanit Tus(QMessageBox::StandardButton tus, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* k = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(k, nullptr);
+    if (g)
+    {
+      g->Baslik = k->windowTitle();
+      g->Metin = k->text();
+    }
+    k->button(tus)->click();
+  };
+}
+/// Any window: cancels it.
+inline Yanit Vazgec()
+{
+  return [](QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w))
+    {
+      d->reject();
+    }
+  };
+}
+
+class DuzenlemeSahnesi : public ::testing::Test
+{
+protected:
+  vkfZelvorAnaEkrani* Ekran = nullptr;
+  vkfProcessHandler* Gecmis = nullptr;
+  vkiZelvorCephe* Cephe = nullptr;
+  KesitKaydi* Boru = nullptr; // "Ø48X3"
+  KesitKaydi* Sac = nullptr;  // "U300X50X30x3"
+  vkfSpeedyPolyDataMapper* Mapper = nullptr;
+  vtkNew<vtkRenderer> Renderer;
+  vtkNew<vtkActor> ElemanActor;
+  vtkNew<vtkPolyDataMapper> PlanMapper;
+  double EskiGirme = 0;
+
+  void SetUp() override
+  {
+    this->Ekran = new vkfZelvorAnaEkrani(); // takes the catalogue first
+    this->EskiGirme = gAnkrajGirmeMesafesi;
+    for (KesitKaydi* k : gKesitler)
+    {
+      const QString ad = k->GetKesit()->GetAdi();
+      this->Boru = ad == QString::fromUtf8("Ø48X3") ? k : this->Boru;
+      this->Sac = ad == QString::fromUtf8("U300X50X30x3") ? k : this->Sac;
+    }
+    ASSERT_TRUE(this->Boru && this->Sac);
+    this->Mapper = vkfSpeedyPolyDataMapper::New();
+    vkiZelvorCepheler* c = gCepheler();
+    c->Clear();
+    c->SetMapper(this->Mapper);
+    c->SetBuildingHeight(600);
+    const double p[5][2] = { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } };
+    for (int i = 0; i < 4; ++i)
+    {
+      c->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
+    }
+    c->GenerateFacades();
+    this->PlanMapper->SetInputData(c->BuildOutlineActor());
+    const double a[2] = { 0, 0 }, b[2] = { 1000, 0 };
+    this->Cephe = c->FindFacade(a, b);
+    ASSERT_NE(this->Cephe, nullptr);
+
+    this->Gecmis = new vkfProcessHandler();
+    this->Gecmis->SetSpeedyMapper(this->Mapper);
+    this->Ekran->resize(800, 800);
+    this->Ekran->InstallInteractorStyle();
+    this->Ekran->SetOutlineMapper(this->PlanMapper);
+    this->Ekran->SetSpeedyMapper(this->Mapper);
+    this->Ekran->SetProcessHandler(this->Gecmis);
+    this->ElemanActor->SetMapper(this->Mapper);
+    this->Renderer->AddActor(this->ElemanActor);
+    this->Renderer->SetBackground(1, 1, 1);
+    this->Ekran->renderWindow()->AddRenderer(this->Renderer);
+    vtkCamera* kamera = this->Renderer->GetActiveCamera();
+    kamera->ParallelProjectionOn();
+    kamera->SetFocalPoint(300, 70, 300);
+    kamera->SetPosition(300, -3000, 300);
+    kamera->SetViewUp(0, 0, 1);
+    kamera->SetParallelScale(350);
+    kamera->SetClippingRange(100, 10000);
+    this->Ekran->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Ekran));
+  }
+
+  void TearDown() override
+  {
+    gAnkrajGirmeMesafesi = this->EskiGirme;
+    delete this->Gecmis; // drops what it owns first
+    this->Ekran->SetProcessHandler(nullptr);
+    gCepheler()->Clear();
+    gCepheler()->SetMapper(nullptr);
+    delete this->Ekran;
+    this->Mapper->Delete();
+  }
+
+  /// An element of the kind on the record's section from a to b, resting on
+  /// bas (may be null), held by the facade.
+  template <class T = vkiElemanZelvorBoru>
+  T* Ekle(double x1, double y1, double z1, double x2, double y2, double z2, vkiElemanTaban* bas = nullptr,
+    KesitKaydi* kayit = nullptr)
+  {
+    kayit = kayit ? kayit : this->Boru;
+    T* e = T::New();
+    e->SetKesit(kayit->GetKesit());
+    e->SetMalzeme(kayit->GetMalzeme());
+    e->SetColor(kayit->Renk.red() / 255.0, kayit->Renk.green() / 255.0, kayit->Renk.blue() / 255.0);
+    const double a[3] = { x1, y1, z1 }, b[3] = { x2, y2, z2 };
+    e->SetUcNoktalariP(a, b);
+    e->SetBoy(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1)));
+    if (bas)
+    {
+      e->SetUcElemanlari(bas, nullptr);
+      e->AttachToUcElemanlari(); // before it has an owner: joins no list twice
+    }
+    this->Cephe->AddElement(e);
+    this->Mapper->AddInput(e->GetSolid());
+    this->Mapper->FlushPendingAdds();
+    return e;
+  }
+  /// A flange on a post at height z or on a ledger at x.
+  vkiElemanZelvorFlans* Flans(vkiElemanTaban* tasiyan, double yer)
+  {
+    const double* p = tasiyan->GetBaslangicNoktasiPtr();
+    const double* q = tasiyan->GetBitisNoktasiPtr();
+    const bool dusey = p[2] != q[2];
+    auto* f = dusey ? this->Ekle<vkiElemanZelvorFlans>(p[0], p[1], yer - 0.5, p[0], p[1], yer + 0.5, tasiyan)
+                    : this->Ekle<vkiElemanZelvorFlans>(yer - 0.5, p[1], p[2], yer + 0.5, p[1], p[2], tasiyan);
+    return f;
+  }
+
+  bool Tutuyor(vkiElemanTaban* e) const
+  {
+    const auto& l = this->Cephe->GetElements();
+    return std::find(l.begin(), l.end(), e) != l.end();
+  }
+  /// The facade's elements added after the first n.
+  QVector<vkiElemanTaban*> Yeniler(int n) const
+  {
+    const auto& l = this->Cephe->GetElements();
+    return l.mid(n);
+  }
+  int Sayisi() const { return static_cast<int>(this->Cephe->GetElements().size()); }
+
+  void Ciz()
+  {
+    this->Ekran->RenderView();
+    QTest::qWait(20);
+  }
+
+  /// The widget position of an element's middle.
+  QPoint Ortasi(vkiElemanTaban* e)
+  {
+    this->Ciz();
+    const double* p = e->GetBaslangicNoktasiPtr();
+    const double* q = e->GetBitisNoktasiPtr();
+    this->Renderer->SetWorldPoint((p[0] + q[0]) / 2, (p[1] + q[1]) / 2 - 2.4, (p[2] + q[2]) / 2, 1.0);
+    this->Renderer->WorldToDisplay();
+    const double* d = this->Renderer->GetDisplayPoint();
+    return QPoint(static_cast<int>(d[0] + 0.5), this->Ekran->height() - 1 - static_cast<int>(d[1] + 0.5));
+  }
+
+  /// A right-click on the element that picks the menu entry with the text
+  /// (by keyboard, as a user would); the windows the command opens get
+  /// the answers in turn. Returns the menu's texts.
+  QStringList SagTikSec(vkiElemanTaban* e, const QString& secim, QList<Yanit> yanitlar = {}, bool ctrl = false)
+  {
+    const QPoint konum = this->Ortasi(e);
+    const Qt::KeyboardModifiers tus = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::mousePress(this->Ekran, Qt::RightButton, tus, konum);
+    QTest::mouseRelease(this->Ekran, Qt::RightButton, tus, konum);
+    QStringList metinler;
+    QPointer<QTimer> pencereler = yanitlar.isEmpty() ? nullptr : SiraylaYanitla(yanitlar);
+    QPointer<QTimer> izci = PencereyiYanitla(
+      [&metinler, secim](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu)
+        {
+          return;
+        }
+        for (QAction* a : menu->actions())
+        {
+          metinler << a->text();
+          if (a->text() == secim)
+          {
+            menu->setActiveAction(a);
+          }
+        }
+        if (menu->activeAction() && menu->activeAction()->text() == secim)
+        {
+          QTest::keyClick(menu, Qt::Key_Return);
+        }
+      },
+      true);
+    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, this->Ekran->mapToGlobal(konum));
+    QApplication::sendEvent(this->Ekran, &olay);
+    delete izci.data();
+    delete pencereler.data();
+    return metinler;
+  }
+
+  /// Selects the elements through the view and runs the command, with the
+  /// answers for its windows.
+  void Calistir(AnaEkranKomutu komut, QVector<vkiElemanTaban*> secili, QList<Yanit> yanitlar = {})
+  {
+    this->Ekran->ResetSelection();
+    for (vkiElemanTaban* e : secili)
+    {
+      this->Ekran->SelectElement(e);
+    }
+    QPointer<QTimer> pencereler = yanitlar.isEmpty() ? nullptr : SiraylaYanitla(yanitlar);
+    this->Ekran->GetAction(komut)->trigger();
+    delete pencereler.data();
+  }
+
+  static bool Ayni(const double* p, double x, double y, double z)
+  {
+    return std::fabs(p[0] - x) < 1e-9 && std::fabs(p[1] - y) < 1e-9 && std::fabs(p[2] - z) < 1e-9;
+  }
+};
+
+#endif
