@@ -149,14 +149,18 @@ void vkiZelvorProjesi::DropContent()
 
 void vkiZelvorProjesi::Reset()
 {
-  vkfSpeedyPolyDataMapper* cepheCizici = this->Cepheler ? this->Cepheler->GetMapper() : nullptr;
+  // The collection object stays (windows keep it): an empty document's
+  // content takes this one's place, and the old content goes with it.
   vkfSpeedyPolyDataMapper* modulCizici = this->Modul ? this->Modul->GetMapper() : nullptr;
-  this->DropContent();
-  this->KatalogDolu = false;
-  if (cepheCizici)
   {
-    this->GetCepheler()->SetMapper(cepheCizici);
+    vkiZelvorProjesi bos;
+    if (this->Cepheler)
+    {
+      bos.GetCepheler();
+    }
+    this->Swap(bos);
   }
+  this->KatalogDolu = false;
   if (modulCizici)
   {
     this->GetModul()->SetMapper(modulCizici);

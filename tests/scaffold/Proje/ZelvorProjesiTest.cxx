@@ -33,6 +33,11 @@ protected:
     GenelNesnelerFixture::TearDown();
   }
 
+  // Fixture members, so they outlive TearDown, which takes them from the
+  // collection and the module (neither holds a reference).
+  vtkSmartPointer<vkfSpeedyPolyDataMapper> Cizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  vtkSmartPointer<vkfSpeedyPolyDataMapper> ModulCizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+
   // Four facades from a rectangle, the first filled with modules.
   static void Bina()
   {
@@ -105,8 +110,8 @@ TEST_F(ZelvorProjesi, ResetThenCatalogueThenResetLeavesNothingBehind)
 TEST_F(ZelvorProjesi, NewProjectKeepsMappersAndHistoryAndEmptiesTheRest)
 {
   InitGlobalProjectDefaults();
-  auto cizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
-  auto modulCizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  vkfSpeedyPolyDataMapper* cizici = this->Cizici;
+  vkfSpeedyPolyDataMapper* modulCizici = this->ModulCizici;
   gCepheler()->SetMapper(cizici);
   Bina();
   gModul()->SetMapper(modulCizici); // placing modules takes the template's away
@@ -124,8 +129,8 @@ TEST_F(ZelvorProjesi, NewProjectKeepsMappersAndHistoryAndEmptiesTheRest)
   EXPECT_EQ(belge->GetIslemler(), history);
   EXPECT_EQ(history->GetNumberOfEntries(), 0);
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
-  EXPECT_EQ(gCepheler()->GetMapper(), cizici.Get());
-  EXPECT_EQ(gModul()->GetMapper(), modulCizici.Get());
+  EXPECT_EQ(gCepheler()->GetMapper(), cizici);
+  EXPECT_EQ(gModul()->GetMapper(), modulCizici);
   EXPECT_EQ(cizici->GetNumberOfInputs(), 0) << "the old facades' solids are still drawn";
   EXPECT_TRUE(gProjeDegerleri.IsinAdi.isEmpty());
   ASSERT_EQ(gKesitler.size(), 3);
