@@ -122,7 +122,16 @@ struct YukluCerceve
     const double* c = d->GetKoordinat();
     const double r[3] = { c[0] / 100, c[1] / 100, c[2] / 100 };
     double f[3] = {}, mo[3] = {};
-    (yon < 3 ? f : mo)[yon % 3] = value;
+    // Plain branches: indexing a conditional of two arrays came out wrong in
+    // the sanitizer build (GCC 12, -O2 with ASan).
+    if (yon < 3)
+    {
+      f[yon] = value;
+    }
+    else
+    {
+      mo[yon - 3] = value;
+    }
     this->Ekle(r, f, mo, value);
   }
   // w t/m along global axis yon over the whole bar: w L at its middle.
