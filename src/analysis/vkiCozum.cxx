@@ -457,6 +457,8 @@ bool vkiCozum::CholeskyAyristir()
   m.Ortak.nmethods = 1;
   m.Ortak.method[0].ordering = known ? CHOLMOD_GIVEN : CHOLMOD_METIS;
   m.Ortak.postorder = 1;
+  // A factorisation done again replaces the earlier factor.
+  cholmod_free_factor(&m.L, &m.Ortak);
   m.L = cholmod_analyze_p(m.K, known ? given.data() : nullptr, nullptr, 0, &m.Ortak);
   m.BellekKontrol();
   if (!m.L)
