@@ -86,6 +86,16 @@ void OrtaNokta(vkiElemanTaban* f, double m[3])
   static_cast<vkiElemanZelvorFlans*>(f)->GetOrtaNokta(m);
 }
 
+/// Hands a new element to its owner; a facade counts its library use.
+void SahibineVer(vkiElemanSahibi* sahip, vkiElemanTaban* e)
+{
+  sahip->AddElement(e);
+  if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(sahip))
+  {
+    cephe->CountSectionUse(e);
+  }
+}
+
 void SahibiDegisti(vkiElemanTaban* e)
 {
   if (vkiElemanSahibi* s = GetElementModul(e))
@@ -148,7 +158,7 @@ void vkfZelvorAnaEkrani::AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip
   }
   if (sahip)
   {
-    sahip->AddElement(e);
+    SahibineVer(sahip, e);
   }
   if (this->ProcessHandler)
   {
@@ -327,7 +337,7 @@ void vkfZelvorAnaEkrani::FlansEkleFunc()
   f->SetModul(sahip);
   if (sahip)
   {
-    sahip->AddElement(f);
+    SahibineVer(sahip, f);
   }
   e->AddBagliEleman(f);
   if (this->ProcessHandler)
@@ -376,7 +386,7 @@ void vkfZelvorAnaEkrani::AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1,
   }
   if (vkiElemanSahibi* sahip = GetElementModul(f1))
   {
-    sahip->AddElement(m);
+    SahibineVer(sahip, m);
   }
 }
 
@@ -484,7 +494,7 @@ void vkfZelvorAnaEkrani::AddAnchor(
   }
   if (c)
   {
-    c->AddElement(a);
+    SahibineVer(c, a);
   }
   this->AddSolid(a);
   if (this->ProcessHandler)
@@ -616,6 +626,10 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     }
     e->SetKesit(kayit->GetKesit());
     e->SetMalzeme(kayit->GetMalzeme());
+    if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(GetElementModul(e)))
+    {
+      cephe->MoveSectionUse(e, eski);
+    }
     this->Secim.SetRememberedColor(e, kayit->Renk);
     SahibiDegisti(e);
     if (this->ProcessHandler)
@@ -729,7 +743,7 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     s->SetModul(sahip);
     if (sahip)
     {
-      sahip->AddElement(s);
+      SahibineVer(sahip, s);
     }
     a->AddBagliEleman(s);
     b->AddBagliEleman(s);

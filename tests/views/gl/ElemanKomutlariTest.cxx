@@ -275,6 +275,50 @@ TEST_F(DuzenlemeSahnesi, MemberBetweenTwoFlanges)
   EXPECT_TRUE(this->Tutuyor(m));
 }
 
+TEST_F(DuzenlemeSahnesi, MemberCountsItsEntryThroughProfileChangeClearingAndUndo)
+{
+  // A tube entry nothing uses yet; the member then changes to the sheet.
+  KesitKaydi* ilk = nullptr;
+  for (KesitKaydi* k : gKesitler)
+  {
+    ilk = !ilk && k->KullanimSayisi == 0 && k->GetKesit()->GetKesitCinsi() != 8 ? k : ilk;
+  }
+  ASSERT_NE(ilk, nullptr);
+  KesitKaydi* ikinci = this->Sac;
+  const int sac = ikinci->KullanimSayisi;
+  auto* a = this->Ekle(0, 70, 0, 0, 70, 400);
+  auto* b = this->Ekle(200, 70, 0, 200, 70, 400);
+  auto* fa = this->Flans(a, 200);
+  auto* fb = this->Flans(b, 200);
+  const int n = this->Sayisi();
+  this->Calistir(Komut::IkiFlansSecili, { fa, fb }, { Metin(ilk->GetKesit()->GetAdi()) });
+  ASSERT_EQ(this->Sayisi(), n + 1);
+  vkiElemanTaban* m = this->Yeniler(n).first();
+  EXPECT_EQ(ilk->KullanimSayisi, 1);
+
+  this->Calistir(Komut::ProfilDegistir, { m }, { Metin(ikinci->GetKesit()->GetAdi()) });
+  ASSERT_EQ(m->GetKesit(), ikinci->GetKesit());
+  EXPECT_EQ(ilk->KullanimSayisi, 0);
+  EXPECT_EQ(ikinci->KullanimSayisi, sac + 1);
+  this->Gecmis->PreviousSlot();
+  EXPECT_EQ(ilk->KullanimSayisi, 1);
+  EXPECT_EQ(ikinci->KullanimSayisi, sac);
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(ilk->KullanimSayisi, 0);
+  EXPECT_EQ(ikinci->KullanimSayisi, sac + 1);
+
+  this->Cephe->ClearElements(false);
+  while (this->Gecmis->CanUndo())
+  {
+    this->Gecmis->PreviousSlot();
+  }
+  this->Ciz();
+  EXPECT_TRUE(gKesitler.contains(ilk));
+  EXPECT_TRUE(gKesitler.contains(ikinci));
+  EXPECT_EQ(ilk->KullanimSayisi, 0);
+  EXPECT_EQ(ikinci->KullanimSayisi, sac);
+}
+
 TEST_F(DuzenlemeSahnesi, ThreeFlangesGiveTwoMembersWithAnEntryEach)
 {
   QVector<vkiElemanTaban*> f;

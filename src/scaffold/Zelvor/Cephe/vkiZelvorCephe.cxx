@@ -112,6 +112,47 @@ void vkiZelvorCephe::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
   }
 }
 
+void vkiZelvorCephe::CountSectionUse(const vkiZelvorProjesi& belge, const vkiElemanTaban* e)
+{
+  KesitKaydi* kayit = CountsSectionUse(e) ? belge.FindSectionRecord(e->GetKesit()) : nullptr;
+  if (kayit)
+  {
+    // Counted down by ClearElements, whatever library lists it by then.
+    kayit->KullanimiArtir();
+    this->SayilanKayitlar.append(kayit);
+  }
+}
+
+void vkiZelvorCephe::CountSectionUse(const vkiElemanTaban* eleman)
+{
+  if (eleman)
+  {
+    this->CountSectionUse(this->Proje(), eleman);
+  }
+}
+
+void vkiZelvorCephe::MoveSectionUse(const vkiElemanTaban* eleman, const vkiKesit* eski)
+{
+  if (!eleman || eleman->GetKesit() == eski)
+  {
+    return;
+  }
+  const vkiZelvorProjesi& belge = this->Proje();
+  KesitKaydi* eskiKayit = eski ? belge.FindSectionRecord(eski) : nullptr;
+  if (eskiKayit)
+  {
+    // A use never counted (an element added without counting) stays so.
+    const int sira = this->SayilanKayitlar.indexOf(eskiKayit);
+    if (sira < 0)
+    {
+      return;
+    }
+    this->SayilanKayitlar.remove(sira);
+    KesitKaydi::KullanimiAzalt(eskiKayit);
+  }
+  this->CountSectionUse(belge, eleman);
+}
+
 void vkiZelvorCephe::AttachElements()
 {
   this->AttachElementList(this->Elemanlar);
@@ -127,13 +168,7 @@ void vkiZelvorCephe::AttachElementList(const QVector<vkiElemanTaban*>& elemanlar
       this->Mapper->AddInput(e->GetSolid());
     }
     SetElementModul(e, this);
-    KesitKaydi* kayit = CountsSectionUse(e) ? belge.FindSectionRecord(e->GetKesit()) : nullptr;
-    if (kayit)
-    {
-      // Counted down by ClearElements, whatever library lists it by then.
-      kayit->KullanimiArtir();
-      this->SayilanKayitlar.append(kayit);
-    }
+    this->CountSectionUse(belge, e);
   }
   if (this->Mapper)
   {

@@ -41,6 +41,7 @@ class vkiCubuk;
 class vkiDugum;
 class vkiElemanTaban;
 class vkiKayitKimlikleri;
+class vkiKesit;
 class vkiTaban;
 class vkiYukCesiti;
 class vtkPolyData;
@@ -131,6 +132,15 @@ public:
   /// Takes the element out of the list without deleting it; false when it
   /// was not there.
   bool RemoveElement(vkiElemanTaban* eleman) override;
+  /// Counts a use of the library entry of an element added singly (not for
+  /// flanges, anchors, stairs, nor a section outside the library); the use
+  /// is counted down by ClearElements like those AttachElements counts.
+  void CountSectionUse(const vkiElemanTaban* eleman);
+  /// The element's section changed from eski: one counted use of eski's
+  /// entry moves to the entry of its section now. A section outside the
+  /// library had no use to move: the new one is counted; a library section
+  /// whose use was never counted leaves the new one uncounted too.
+  void MoveSectionUse(const vkiElemanTaban* eleman, const vkiKesit* eski);
 
   // --- Settings -------------------------------------------------------------
   void SetName(const QString& ad) { this->Adi = ad; }
@@ -217,6 +227,8 @@ protected:
   /// Attaches the elements of the list: their solids join the mapper, the
   /// facade becomes their owner and counts their library uses.
   void AttachElementList(const QVector<vkiElemanTaban*>& elemanlar);
+  /// Counts the element's library use in the project's library.
+  void CountSectionUse(const vkiZelvorProjesi& belge, const vkiElemanTaban* e);
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
@@ -238,7 +250,7 @@ protected:
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
   vkiCepheSahibi* Sahip = nullptr;
   QVector<vkiElemanTaban*> Elemanlar;
-  QVector<KesitKaydi*> SayilanKayitlar; // one per use counted by AttachElements
+  QVector<KesitKaydi*> SayilanKayitlar; // one per counted use, counted down by ClearElements
   vkiYukCesiti* YukCesitleri = nullptr;
 
   // Results of the last analysis, in the local frame.

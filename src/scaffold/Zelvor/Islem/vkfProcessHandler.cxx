@@ -3,6 +3,7 @@
 #include "Proje/KesitKaydi.h"
 #include "Eleman/vkiElemanSahibi.h"
 #include "Eleman/vkiElemanTaban.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "analysis/vkiKesit.h"
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
@@ -402,6 +403,10 @@ void vkfProcessHandler::SwapSection(int k)
     e->SetRotationY(90.0);
   }
   e->SetKesit(other);
+  if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(e->GetModul()))
+  {
+    cephe->MoveSectionUse(e, current);
+  }
   if (KesitKaydi* kayit = other ? FindSectionRecord(other) : nullptr)
   {
     e->SetMalzeme(kayit->GetMalzeme());

@@ -8,6 +8,7 @@
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Proje/vkiGenelNesneler.h"
@@ -293,6 +294,48 @@ TEST_F(Facade, ClearingDeletesEveryElementOnceAndEmptiesTheMapper)
   EXPECT_EQ(f->GetReferenceDistance(), 0);
   EXPECT_EQ(f->GetRowCount(), 0);
   EXPECT_EQ(f->GetWallDistanceOverride(), -1);
+}
+
+TEST_F(Facade, ElementsAddedSinglyCountTheirEntryUntilCleared)
+{
+  CephePtr f(vkiZelvorCephe::New());
+  KesitKaydi* boru = gKesitler.at(1);
+  KesitKaydi* diger = gKesitler.at(0);
+  ASSERT_NE(boru->GetKesit(), diger->GetKesit());
+  const int boruOnce = boru->KullanimSayisi;
+  const int digerOnce = diger->KullanimSayisi;
+
+  vkiElemanTaban* e = Boru(0, 0, 0, 0, 0, 100);
+  f->AddElement(e);
+  f->CountSectionUse(e);
+  vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
+  flans->SetKesit(boru->GetKesit());
+  f->AddElement(flans);
+  f->CountSectionUse(flans); // connection points use no entry
+  f->CountSectionUse(nullptr);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
+
+  // A profile change moves the use, and back.
+  e->SetKesit(diger->GetKesit());
+  f->MoveSectionUse(e, boru->GetKesit());
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce + 1);
+  f->MoveSectionUse(e, boru->GetKesit()); // told twice: nothing more moves
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce + 1);
+  e->SetKesit(boru->GetKesit());
+  f->MoveSectionUse(e, diger->GetKesit());
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce);
+
+  f->ClearElements(false);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce);
+  // An element added without counting is not counted down.
+  vkiElemanTaban* sayilmayan = Boru(0, 0, 0, 0, 0, 100);
+  f->AddElement(sayilmayan);
+  f->ClearElements(false);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
 }
 
 TEST_F(Facade, PlacedModulesAreDrawnAndClearedWithARealMapper)
