@@ -8,6 +8,8 @@
 
 #include "views/vkfZelvorAnaEkrani.h"
 
+#include "EkranKurulumu.h"
+
 #include "IskeleKurucu.h"
 #include "PencereYanitlari.h"
 
@@ -98,22 +100,13 @@ protected:
     this->Mapper->UpdateInputs();
 
     this->Ekran = new vkfZelvorAnaEkrani();
-    this->Ekran->resize(800, 800);
-    this->Ekran->InstallInteractorStyle();
-    this->Ekran->SetOutlineMapper(this->PlanMapper);
-    this->Ekran->SetSpeedyMapper(this->Mapper);
     this->PlanActor->SetMapper(this->PlanMapper);
     this->ElemanActor->SetMapper(this->Mapper);
     this->Renderer->AddActor(this->PlanActor);
     this->Renderer->AddActor(this->ElemanActor);
-    this->Renderer->SetBackground(1, 1, 1);
-    this->Ekran->renderWindow()->AddRenderer(this->Renderer);
-    vtkCamera* kamera = this->Renderer->GetActiveCamera();
-    kamera->ParallelProjectionOn();
-    kamera->SetFocalPoint(140, 0, 130);
-    kamera->SetPosition(140, -3000, 700);
-    kamera->SetViewUp(0, 0, 1);
-    kamera->SetParallelScale(140);
+    EkraniKur(this->Ekran, this->PlanMapper, this->Mapper, this->Renderer);
+    const double odak[3] = { 140, 0, 130 }, konum[3] = { 140, -3000, 700 };
+    KamerayiKur(this->Renderer, odak, konum, 140);
     this->Renderer->ResetCameraClippingRange();
     this->Ekran->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Ekran));

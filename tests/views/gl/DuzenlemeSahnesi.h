@@ -8,6 +8,8 @@
 
 #include "views/vkfZelvorAnaEkrani.h"
 
+#include "EkranKurulumu.h"
+
 #include "PencereYanitlari.h"
 
 #include "analysis/vkiKesit.h"
@@ -188,22 +190,12 @@ protected:
 
     this->Gecmis = new vkfProcessHandler();
     this->Gecmis->SetSpeedyMapper(this->Mapper);
-    this->Ekran->resize(800, 800);
-    this->Ekran->InstallInteractorStyle();
-    this->Ekran->SetOutlineMapper(this->PlanMapper);
-    this->Ekran->SetSpeedyMapper(this->Mapper);
     this->Ekran->SetProcessHandler(this->Gecmis);
     this->ElemanActor->SetMapper(this->Mapper);
     this->Renderer->AddActor(this->ElemanActor);
-    this->Renderer->SetBackground(1, 1, 1);
-    this->Ekran->renderWindow()->AddRenderer(this->Renderer);
-    vtkCamera* kamera = this->Renderer->GetActiveCamera();
-    kamera->ParallelProjectionOn();
-    kamera->SetFocalPoint(300, 70, 300);
-    kamera->SetPosition(300, -3000, 300);
-    kamera->SetViewUp(0, 0, 1);
-    kamera->SetParallelScale(350);
-    kamera->SetClippingRange(100, 10000);
+    EkraniKur(this->Ekran, this->PlanMapper, this->Mapper, this->Renderer);
+    const double odak[3] = { 300, 70, 300 }, konum[3] = { 300, -3000, 300 };
+    KamerayiKur(this->Renderer, odak, konum, 350)->SetClippingRange(100, 10000);
     this->Ekran->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Ekran));
   }
