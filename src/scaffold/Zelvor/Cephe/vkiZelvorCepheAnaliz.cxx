@@ -1,7 +1,6 @@
 #include "Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 
 #include "CubukModeli/vkiCubukModelCizimi.h"
-#include "Proje/vkiGenelNesneler.h"
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
