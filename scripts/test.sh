@@ -11,6 +11,9 @@ export ZK_NO_START=1
 bash scripts/setup.sh
 
 export CCACHE_BASEDIR="$root"
+# The sanitizer builds carry debug information, whose build folder ccache
+# would otherwise hash: without this a fresh clone compiles them anew.
+export CCACHE_NOHASHDIR=true
 jobs=$(nproc)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
