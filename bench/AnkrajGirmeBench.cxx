@@ -71,7 +71,7 @@ struct AnkrajliCephe
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-  b->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+  b->Arg(2)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
 void DesignerCommand(benchmark::State& state)
