@@ -106,6 +106,8 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   this->ui->KameralariBaglaCBox->hide();
 
+  this->ConnectProjectCommands();
+
   gBeyazPalette = QApplication::palette();
   gBeyazStyleSheet = qApp->styleSheet();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
