@@ -128,6 +128,10 @@ private slots:
   void ProgramBilgileriFunc();
 
   // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
+  void ProjeAyarlariFunc();
+  void CepheAyarlariFunc();
+  void ModulAyarlariFunc();
+  void KesitAyarlariFunc();
   void KombineAyarlariFunc();
   void YonetmelikAyarlariFunc();
   void UygulamaPencereFunc(bool R);
@@ -150,6 +154,8 @@ private:
   void ConnectSettingsCommands();
   /// Every facade's design is out of date (the results still hold).
   void MarkDesignsOutOfDate();
+  /// Every facade is marked changed: the next analysis computes it again.
+  void MarkFacadesChanged();
   /// The theme command for the action `secilen` checked (R) or unchecked.
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);

@@ -1,12 +1,17 @@
-// The main window's settings, view and help commands: the design-code
-// chooser, the switches of the two views, the dock and the axes markers,
-// and the question before the online help.
+// The main window's settings, view and help commands: the settings dialogs
+// with what the window marks after each, the design-code chooser, the
+// switches of the two views, the dock and the axes markers, and the
+// question before the online help.
 #include "vkiMainWindow.h"
 
 #include "ProgramBilgileri.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/KesitMalzemeGui.h"
 #include "dialogs/vkfKombinDialog.h"
+#include "dialogs/vkiCephelerAyari.h"
+#include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "dialogs/vkiModulTasarlaGui.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -17,10 +22,12 @@
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <vtkOrientationMarkerWidget.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 
 namespace
 {
@@ -36,6 +43,10 @@ void ShowOrHide(QWidget* w, bool R)
 
 void vkiMainWindow::ConnectSettingsCommands()
 {
+  connect(this->ui->action_Proje_Ayarlar, &QAction::triggered, this, &vkiMainWindow::ProjeAyarlariFunc);
+  connect(this->ui->actionCephe_Ayarlari, &QAction::triggered, this, &vkiMainWindow::CepheAyarlariFunc);
+  connect(this->ui->action_Modul_Ayarlari, &QAction::triggered, this, &vkiMainWindow::ModulAyarlariFunc);
+  connect(this->ui->action_Kesit_Ayarlari, &QAction::triggered, this, &vkiMainWindow::KesitAyarlariFunc);
   connect(this->ui->actionKombine_Ayarlar, &QAction::triggered, this, &vkiMainWindow::KombineAyarlariFunc);
   connect(this->ui->actionYonetmelik_Ayarlar, &QAction::triggered, this, &vkiMainWindow::YonetmelikAyarlariFunc);
   connect(this->ui->action_Uygulama_Ekrani, &QAction::triggered, this, &vkiMainWindow::UygulamaPencereFunc);
@@ -44,6 +55,72 @@ void vkiMainWindow::ConnectSettingsCommands()
   connect(this->ui->actionKoordinat_Gosterici, &QAction::triggered, this, &vkiMainWindow::KoordinatGostericiFunc);
   connect(this->ui->actionMarkeri_Ac, &QAction::triggered, this, &vkiMainWindow::MarkerAcFunc);
   connect(this->ui->actionYardim, &QAction::triggered, this, &vkiMainWindow::YardimFunc);
+}
+
+void vkiMainWindow::MarkFacadesChanged()
+{
+  for (vkiZelvorCephe* c : this->Cepheler->GetFacades())
+  {
+    c->Modified();
+  }
+}
+
+void vkiMainWindow::ProjeAyarlariFunc()
+{
+  this->ui->statusbar->showMessage(tr("Proje Ayarları."));
+  vkiGlobalProjeDegerleri dialog;
+  if (dialog.exec() == QDialog::Accepted)
+  {
+    this->SetTitleMark('*');
+    this->MarkFacadesChanged();
+  }
+}
+
+void vkiMainWindow::CepheAyarlariFunc()
+{
+  this->ui->statusbar->showMessage(tr("Cephe Ayarlarini Giriniz"));
+  vkiCephelerAyari dialog;
+  this->PrepareFacadeLayoutDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted)
+  {
+    return;
+  }
+  this->ui->statusbar->showMessage(tr("Yeni Cephe Oluşturuldu."));
+  this->RefreshProjectView();
+  this->SetTitleMark('*');
+  const QVector<vkiZelvorCephe*>& cepheler = this->Cepheler->GetFacades();
+  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
+  // The camera is fitted to the outline alone, then the elements come back.
+  this->AnaRenderer->RemoveActor(this->ElemanActor);
+  this->ui->MainWindow->RenderView();
+  this->AnaRenderer->ResetCamera();
+  this->AnaRenderer->AddActor(this->ElemanActor);
+  this->ui->MainWindow->RenderView();
+}
+
+void vkiMainWindow::ModulAyarlariFunc()
+{
+  this->ui->statusbar->showMessage(tr("Modül Ayarları Açıldı."));
+  {
+    vkiModulTasarlaGui dialog;
+    dialog.SetHelpOpener([](const QString& sayfa) { OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
+    dialog.exec();
+  }
+  this->SetTitleMark('*');
+  this->ui->statusbar->clearMessage();
+  this->MarkFacadesChanged();
+  this->ui->MainWindow->RenderView();
+}
+
+void vkiMainWindow::KesitAyarlariFunc()
+{
+  this->ui->statusbar->showMessage(tr("Kesit Ayar Menüsü Açıldı."));
+  {
+    KesitMalzemeGui dialog;
+    dialog.exec();
+  }
+  this->SetTitleMark('*');
+  this->MarkFacadesChanged();
 }
 
 void vkiMainWindow::MarkDesignsOutOfDate()

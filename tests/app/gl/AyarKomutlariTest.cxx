@@ -18,7 +18,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QInputDialog>
 #include <QTest>
 
@@ -143,6 +147,74 @@ INSTANTIATE_TEST_SUITE_P(Ayarlar, Yonetmelik,
     YonetmelikDurumu{ "Cancelled", 0, nullptr, { "TS 648", "ADS 98" }, 0, false },
     YonetmelikDurumu{ "UnknownCodeOffersNothing", 7, nullptr, {}, 7, false }),
   [](const auto& info) { return info.param.Ad; });
+
+struct TakipDurumu
+{
+  std::string Ad;
+  QAction* Ui::vkiMainWindow::*Eylem;
+  const char* Baslik; // of the dialog the action opens
+  bool Kabul;         // the dialog is accepted, else rejected
+  bool Isaretlenir;   // the title mark and every facade changed
+};
+void PrintTo(const TakipDurumu& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class AyarTakibi : public AyarKomutlari, public ::testing::WithParamInterface<TakipDurumu>
+{
+};
+
+TEST_P(AyarTakibi, MarksTheProjectAndEveryFacadeAsTheDialogRequires)
+{
+  const TakipDurumu& d = GetParam();
+  ASSERT_FALSE(this->Pencere->SetTitleMark('c'));
+  const auto degisim = this->Stamps(&vkiZelvorCephe::GetModifiedTime);
+  QString baslik;
+  PencereyiYanitla([&baslik, &d](QWidget* w) {
+    baslik = w->windowTitle();
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+    {
+      d.Kabul ? dialog->accept() : dialog->reject();
+    }
+  });
+  QAction* eylem = this->Ui->*d.Eylem;
+  eylem->setEnabled(true);
+  eylem->trigger();
+  EXPECT_EQ(baslik, QString::fromUtf8(d.Baslik));
+  EXPECT_EQ(this->Pencere->SetTitleMark('c'), d.Isaretlenir);
+  const auto sonra = this->Stamps(&vkiZelvorCephe::GetModifiedTime);
+  for (size_t i = 0; i < degisim.size(); ++i)
+  {
+    EXPECT_EQ(sonra[i] > degisim[i], d.Isaretlenir) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ayarlar, AyarTakibi,
+  ::testing::Values(
+    TakipDurumu{ "ProjectValuesAccepted", &Ui::vkiMainWindow::action_Proje_Ayarlar, "Temel Proje Ayarları", true, true },
+    TakipDurumu{ "ProjectValuesCancelled", &Ui::vkiMainWindow::action_Proje_Ayarlar, "Temel Proje Ayarları", false,
+      false },
+    TakipDurumu{ "ModuleDesignerAccepted", &Ui::vkiMainWindow::action_Modul_Ayarlari, "Modül Ayarları", true, true },
+    TakipDurumu{ "ModuleDesignerClosed", &Ui::vkiMainWindow::action_Modul_Ayarlari, "Modül Ayarları", false, true },
+    TakipDurumu{ "SectionLibraryClosed", &Ui::vkiMainWindow::action_Kesit_Ayarlari, "Kesit Ayarları", false, true },
+    TakipDurumu{ "FacadeLayoutCancelled", &Ui::vkiMainWindow::actionCephe_Ayarlari, "Cepheler Ayarı", false, false }),
+  [](const auto& info) { return info.param.Ad; });
+
+TEST_F(AyarKomutlari, NewFacadeLayoutIsMarkedAndEveryNewFacadeIsToBeAnalysed)
+{
+  PencereyiYanitla([](QWidget* w) {
+    w->findChild<QLineEdit*>("CepheUzunlugu")->setText("1000");
+    w->findChild<QLineEdit*>("CepheYuksekligi")->setText("2000");
+    w->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+  });
+  this->Ui->actionCephe_Ayarlari->trigger();
+  EXPECT_TRUE(this->Pencere->SetTitleMark('c'));
+  EXPECT_EQ(this->Ui->statusbar->currentMessage(), QString("Yeni Cephe Oluşturuldu."));
+  const QVector<vkiZelvorCephe*>& cepheler = gCepheler()->GetFacades();
+  EXPECT_EQ(this->Pencere->GetFacadesToAnalyse(), std::vector<vkiZelvorCephe*>(cepheler.begin(), cepheler.end()));
+  EXPECT_EQ(cepheler.size(), 4);
+}
 
 TEST_F(AyarKomutlari, CombinationsDialogOutdatesEveryDesignWhateverItsResult)
 {
