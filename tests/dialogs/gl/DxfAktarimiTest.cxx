@@ -23,6 +23,7 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,6 +128,22 @@ TEST(DxfExport, PolygonsRectanglesAndTextsThroughTheirTransforms)
   // Unrotated text of 10 pt at (20, 30): the base line 1.3 x 10 below.
   EXPECT_TRUE(dxf.contains("0\nTEXT\n8\n0\n62\n7\n10\n20\n20\n-43\n40\n10\n1\nAb\n41\n0.75\n50\n0\n"))
     << dxf.toStdString();
+}
+
+TEST(DxfExport, TextLineBreaksAndNonFiniteItemsNeverBreakTheFile)
+{
+  QGraphicsScene scene(0, 0, 100, 100);
+  scene.addSimpleText("iki\nsatir");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  scene.addLine(0, 0, nan, 10);
+  scene.addEllipse(0, 0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+  QTemporaryDir dir;
+  const QByteArray dxf = Export(scene, dir);
+  EXPECT_TRUE(dxf.contains("\n1\niki^Jsatir\n41\n"));
+  EXPECT_FALSE(dxf.contains("LINE\n"));
+  EXPECT_FALSE(dxf.contains("CIRCLE\n"));
+  EXPECT_FALSE(dxf.contains("nan"));
+  EXPECT_FALSE(dxf.contains("inf"));
 }
 
 struct Renk
