@@ -13,6 +13,7 @@
 
 #include <QPointF>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,11 +47,12 @@ struct CadVarlik
   std::vector<QPointF> Points;   ///< POLYLINE, LWPOLYLINE vertices
 };
 
-/// A block: its name and its entities in the order reported.
+/// A block: its name and its entities in the order reported (a deque: a
+/// large drawing grows without moving what it holds).
 struct dx_ifaceBlock
 {
   std::string Name;
-  std::vector<CadVarlik> Entities;
+  std::deque<CadVarlik> Entities;
 };
 
 /// The drawing store; it owns its blocks.

@@ -45,6 +45,10 @@ bool SameName(const std::string& name, const char* upper)
 
 std::string Trimmed(const std::string& s)
 {
+  if (!s.empty() && s.front() > ' ' && s.back() > ' ')
+  {
+    return s;
+  }
   const size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos)
   {
@@ -242,9 +246,10 @@ void vkfCadHandler::processCodeValuePair(unsigned int groupCode, const std::stri
       {
         ++this->EntityCount;
       }
-      this->Reported = this->Pending;
-      this->Pending = Kayit();
+      std::swap(this->Reported, this->Pending);
       this->Pending.Type = Trimmed(groupValue);
+      this->Pending.Invisible = false;
+      this->Pending.Flags = 0;
       if (this->Pending.Type == "ENDSEC" || this->Pending.Type == "EOF")
       {
         this->Section.clear();
