@@ -11,7 +11,7 @@
 #include "EkranKurulumu.h"
 
 #include "PencereYanitlari.h"
-#include "SiraliYanitlar.h"
+#include "ArdisikYanitlar.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"
