@@ -8,7 +8,7 @@
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
 #include "GirdiYardimcisi.h"
-#include "SiraliYanitlar.h"
+#include "ArdisikYanitlar.h"
 
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"

@@ -12,7 +12,7 @@
 
 #include "DialogYanitlari.h"
 #include "PencereYanitlari.h"
-#include "SiraliYanitlar.h"
+#include "ArdisikYanitlar.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"

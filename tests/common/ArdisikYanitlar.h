@@ -1,8 +1,8 @@
 // Answers for the modal windows a window test's command opens one after
 // another: each window gets its own answer in turn, a window an answer
 // leaves open is closed, so that a test never hangs on a window.
-#ifndef SiraliYanitlar_h
-#define SiraliYanitlar_h
+#ifndef ArdisikYanitlar_h
+#define ArdisikYanitlar_h
 
 #include <QApplication>
 #include <QDialog>
