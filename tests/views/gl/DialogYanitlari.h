@@ -4,7 +4,7 @@
 #define DialogYanitlari_h
 
 #include "PencereYanitlari.h"
-#include "SiraliYanitlar.h"
+#include "ArdisikYanitlar.h"
 
 #include <QAbstractButton>
 #include <QAction>
