@@ -1,10 +1,14 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "dialogs/KesitMalzemeGui.h"
+#include "dialogs/vkfKombinDialog.h"
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/KombinKaydi.h"
+#include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
@@ -107,6 +111,12 @@ void MainWindow::ForgetEdits()
   this->Islemler->ClearAllHistory(true);
 }
 
+void MainWindow::on_pushButton_2_clicked()
+{
+  KesitMalzemeGui dialog;
+  dialog.exec();
+}
+
 void MainWindow::on_pushButton_3_clicked()
 {
   const QString ad = QFileDialog::getOpenFileName(
@@ -197,6 +207,10 @@ void MainWindow::ShowBarModelDialog()
     // The model's nodes and bars go with it.
     model->Clear();
     delete model;
+    // The build may have added storey cases; the defaults follow the list
+    // and take the place of the earlier ones rather than repeating them.
+    KombinKaydi::DeleteAll(gKombinler);
+    BuildDefaultLoadCombinations();
   }
 }
 
@@ -225,6 +239,15 @@ void MainWindow::on_IleriAl_clicked()
 void MainWindow::on_pushButton_12_clicked()
 {
   vkiGlobalProjeDegerleri dialog;
+  dialog.exec();
+}
+
+void MainWindow::on_pushButton_13_clicked()
+{
+  vkfKombinDialog dialog;
+  dialog.SetKombinler(&gKombinler);
+  dialog.SetYukCesitleri(gYukCesitleri);
+  dialog.UpdateLists();
   dialog.exec();
 }
 

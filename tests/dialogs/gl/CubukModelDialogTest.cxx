@@ -1,6 +1,7 @@
 // The bar-model window on screen: the options panel, a small scaffold shown
 // and solved with "Motor Hesapla", the number and support switches, and
 // what happens without a model or without load cases.
+#include "CepheYukCesitleri.h"
 #include "GirdiYardimcisi.h"
 #include "IskeleKurucu.h"
 #include "vkiCubukModelDialogGui.h"
@@ -42,11 +43,7 @@ protected:
   {
     ResetGenelNesneler();
     vkiCozum::SetVarsayilanBeklemeSuresi(0);
-    this->Cesitler = vkiYukCesiti::New();
-    for (const char* ad : { "OzYuk", "Hareket", "RuzgarX", "RuzgarY" })
-    {
-      this->Cesitler->Add(ad);
-    }
+    this->Cesitler = NewCepheYukCesitleri();
   }
   void TearDown() override
   {
