@@ -77,6 +77,7 @@ private slots:
   void ProgramBilgileriFunc();
 
   // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
+  void KombineAyarlariFunc();
   void YonetmelikAyarlariFunc();
   void UygulamaPencereFunc(bool R);
   void BarPencereFunc(bool R);
@@ -96,6 +97,8 @@ private:
   void ApplyThemeFromSettings();
   /// Connects the settings, view and help actions to their commands.
   void ConnectSettingsCommands();
+  /// Every facade's design is out of date (the results still hold).
+  void MarkDesignsOutOfDate();
   /// The theme command for the action `secilen` checked (R) or unchecked.
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);

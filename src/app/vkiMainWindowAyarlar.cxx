@@ -6,6 +6,7 @@
 #include "ProgramBilgileri.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/vkfKombinDialog.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -35,6 +36,7 @@ void ShowOrHide(QWidget* w, bool R)
 
 void vkiMainWindow::ConnectSettingsCommands()
 {
+  connect(this->ui->actionKombine_Ayarlar, &QAction::triggered, this, &vkiMainWindow::KombineAyarlariFunc);
   connect(this->ui->actionYonetmelik_Ayarlar, &QAction::triggered, this, &vkiMainWindow::YonetmelikAyarlariFunc);
   connect(this->ui->action_Uygulama_Ekrani, &QAction::triggered, this, &vkiMainWindow::UygulamaPencereFunc);
   connect(this->ui->actionBarEkran_Goster, &QAction::triggered, this, &vkiMainWindow::BarPencereFunc);
@@ -42,6 +44,24 @@ void vkiMainWindow::ConnectSettingsCommands()
   connect(this->ui->actionKoordinat_Gosterici, &QAction::triggered, this, &vkiMainWindow::KoordinatGostericiFunc);
   connect(this->ui->actionMarkeri_Ac, &QAction::triggered, this, &vkiMainWindow::MarkerAcFunc);
   connect(this->ui->actionYardim, &QAction::triggered, this, &vkiMainWindow::YardimFunc);
+}
+
+void vkiMainWindow::MarkDesignsOutOfDate()
+{
+  for (vkiZelvorCephe* c : this->Cepheler->GetFacades())
+  {
+    c->ModifiedDesign();
+  }
+}
+
+void vkiMainWindow::KombineAyarlariFunc()
+{
+  vkfKombinDialog dialog(this);
+  dialog.SetKombinler(&gKombinler);
+  dialog.SetYukCesitleri(gYukCesitleri);
+  dialog.UpdateLists();
+  dialog.exec();
+  this->MarkDesignsOutOfDate();
 }
 
 void vkiMainWindow::YonetmelikAyarlariFunc()
@@ -59,10 +79,7 @@ void vkiMainWindow::YonetmelikAyarlariFunc()
   {
     return;
   }
-  for (vkiZelvorCephe* c : this->Cepheler->GetFacades())
-  {
-    c->ModifiedDesign();
-  }
+  this->MarkDesignsOutOfDate();
   gProjeDegerleri.Yonetmelik = secilen == QLatin1String(Yonetmelikler[0]) ? 0 : 1;
 }
 

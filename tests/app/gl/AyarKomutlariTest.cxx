@@ -17,6 +17,7 @@
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QTest>
@@ -142,6 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Ayarlar, Yonetmelik,
     YonetmelikDurumu{ "Cancelled", 0, nullptr, { "TS 648", "ADS 98" }, 0, false },
     YonetmelikDurumu{ "UnknownCodeOffersNothing", 7, nullptr, {}, 7, false }),
   [](const auto& info) { return info.param.Ad; });
+
+TEST_F(AyarKomutlari, CombinationsDialogOutdatesEveryDesignWhateverItsResult)
+{
+  const auto tasarim = this->Stamps(&vkiZelvorCephe::GetDesignModifiedTime);
+  const auto degisim = this->Stamps(&vkiZelvorCephe::GetModifiedTime);
+  QString baslik;
+  PencereyiYanitla([&baslik](QWidget* w) {
+    baslik = w->windowTitle();
+    static_cast<QDialog*>(w)->reject();
+  });
+  this->Ui->actionKombine_Ayarlar->setEnabled(true);
+  this->Ui->actionKombine_Ayarlar->trigger();
+  EXPECT_EQ(baslik, QString("Kombin Ayar Menüsü"));
+  const auto sonra = this->Stamps(&vkiZelvorCephe::GetDesignModifiedTime);
+  for (size_t i = 0; i < tasarim.size(); ++i)
+  {
+    EXPECT_GT(sonra[i], tasarim[i]) << i;
+  }
+  EXPECT_EQ(this->Stamps(&vkiZelvorCephe::GetModifiedTime), degisim);
+}
 
 TEST_F(AyarKomutlari, ViewSwitchesShowAndHideTheirWidgets)
 {
