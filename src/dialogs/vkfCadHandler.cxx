@@ -193,6 +193,7 @@ int vkfCadHandler::ReadFile()
   {
     return 1;
   }
+  this->TransformBlock = false;
   this->Store = std::make_unique<CadDeposu>();
   this->CurrentBlock = &this->Store->ModelSpace;
   this->Pending = Kayit();
