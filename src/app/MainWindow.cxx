@@ -5,6 +5,8 @@
 #include "dialogs/vkfKombinDialog.h"
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "dialogs/vkiModulTasarlaGui.h"
+#include "ProgramBilgileri.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/KombinKaydi.h"
@@ -19,9 +21,11 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <vtkActor.h>
 #include <vtkPolyData.h>
@@ -109,6 +113,14 @@ void MainWindow::ForgetEdits()
 {
   this->ui->AnaEkran->SecimleriGeriAl();
   this->Islemler->ClearAllHistory(true);
+}
+
+void MainWindow::on_pushButton_clicked()
+{
+  vkiModulTasarlaGui dialog;
+  dialog.SetHelpOpener(
+    [](const QString& sayfa) { QDesktopServices::openUrl(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
+  dialog.exec();
 }
 
 void MainWindow::on_pushButton_2_clicked()

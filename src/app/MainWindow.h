@@ -1,8 +1,8 @@
 /**
  * @class   MainWindow
  * @brief   A second, simpler main window: a 3D view of the facades and a
- *          row of buttons for the section library (as a dialog and as
- *          text), the project values, the load combinations, the bar-model
+ *          row of buttons for the module designer, the section library (as
+ *          a dialog and as text), the project values, the load combinations, the bar-model
  *          window, project open and save, and undo and redo.
  *
  * The window draws the program's facade collection with its own element
@@ -55,6 +55,7 @@ public:
   vtkRenderer* GetRenderer() const { return this->Renderer; }
 
 private slots:
+  void on_pushButton_clicked();
   void on_pushButton_2_clicked();
   void on_pushButton_3_clicked();
   void on_pushButton_4_clicked();

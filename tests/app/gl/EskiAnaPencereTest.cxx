@@ -278,7 +278,8 @@ TEST_P(EskiAnaPencereDialoglari, ButtonOpensItsDialogWithoutParent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, EskiAnaPencereDialoglari,
-  ::testing::Values(DialogDugmesi{ "section library", "pushButton_2", "KesitMalzemeGui" },
+  ::testing::Values(DialogDugmesi{ "module designer", "pushButton", "vkiModulTasarlaGui" },
+    DialogDugmesi{ "section library", "pushButton_2", "KesitMalzemeGui" },
     DialogDugmesi{ "project values", "pushButton_12", "vkiGlobalProjeDegerleri" },
     DialogDugmesi{ "combinations", "pushButton_13", "vkfKombinDialog" }),
   DurumAdi<DialogDugmesi>);
