@@ -10,7 +10,6 @@
 
 #include "EkranKurulumu.h"
 
-#include "DialogYanitlari.h"
 #include "PencereYanitlari.h"
 #include "ArdisikYanitlar.h"
 
