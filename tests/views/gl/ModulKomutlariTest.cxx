@@ -422,6 +422,27 @@ TEST_F(ModulEkraniSahnesi, UseCountsComeBackAfterProfileChanges)
   EXPECT_EQ(this->Cubuk->KullanimSayisi, cubuk);
 }
 
+TEST_F(ModulEkraniSahnesi, AMemberOutsideTheLibraryChangesProfileWithoutCounting)
+{
+  // A member made without a library entry: nothing of it is counted.
+  const double a[3] = { 0, 0, 150 }, b[3] = { 70, 0, 150 };
+  vkiElemanTaban* uye = this->M->AddMemberAt(nullptr, a, b, nullptr, nullptr, 3, 0);
+  vkiKesit* disari = vkiKesit::New();
+  disari->SetKesitCinsi(0);
+  disari->SetYariCap(3);
+  uye->SetKesit(disari);
+  disari->UnRegister();
+  const int boru = this->Boru->KullanimSayisi;
+  Gorulen bilgi;
+  this->Calistir(K::ElemanOzellikleriniGoster, uye, nullptr, { Tus(QMessageBox::Ok, &bilgi) });
+  EXPECT_EQ(bilgi.Metin, U("\n Birleşim Şekli: Mafsallı")); // no record: no profile lines
+  this->Calistir(K::ProfilDegistir, uye, nullptr, { Metin(U("Ø48X3")) });
+  EXPECT_EQ(uye->GetKesit(), this->Boru->GetKesit());
+  EXPECT_EQ(this->Boru->KullanimSayisi, boru);
+  this->M->RemoveMember(uye);
+  EXPECT_EQ(this->Boru->KullanimSayisi, boru);
+}
+
 TEST_F(AyakPaneli, PlatesOfABoxAskTheirSizeWithOneDecimal)
 {
   this->M->SetFootPanels(this->Kiris0, this->Kiris70);
