@@ -10,8 +10,8 @@
 
 #include "EkranKurulumu.h"
 
-#include "DialogYanitlari.h"
 #include "PencereYanitlari.h"
+#include "ArdisikYanitlar.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"
@@ -182,8 +182,12 @@ protected:
   /// the answers in turn. Returns the menu's texts.
   QStringList SagTikSec(vkiElemanTaban* e, const QString& secim, QList<Yanit> yanitlar = {}, bool ctrl = false)
   {
-    return SagTikVeSec(
-      this->Ekran, this->Ortasi(e), secim, yanitlar, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    return this->SagTikSec(this->Ortasi(e), secim, std::move(yanitlar), ctrl);
+  }
+  /// The same at a widget position.
+  QStringList SagTikSec(QPoint konum, const QString& secim, QList<Yanit> yanitlar = {}, bool ctrl = false)
+  {
+    return SagTikVeSec(this->Ekran, konum, secim, yanitlar, ctrl ? Qt::ControlModifier : Qt::NoModifier);
   }
 
   /// Selects the elements through the view and runs the command, with the

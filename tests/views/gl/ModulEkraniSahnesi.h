@@ -9,7 +9,7 @@
 
 #include "views/vkiZelvorModulEkrani.h"
 
-#include "DialogYanitlari.h"
+#include "ArdisikYanitlar.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"

@@ -1,7 +1,8 @@
-// Answers for the input dialogs and message boxes that the views' commands
-// open one after another, each answer keeping what its window showed.
-#ifndef DialogYanitlari_h
-#define DialogYanitlari_h
+// Answers for the modal windows a window test's command opens one after
+// another: each window gets its own answer in turn, a window an answer
+// leaves open is closed, so that a test never hangs on a window.
+#ifndef ArdisikYanitlar_h
+#define ArdisikYanitlar_h
 
 #include "PencereYanitlari.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
