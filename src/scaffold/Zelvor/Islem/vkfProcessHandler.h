@@ -129,6 +129,7 @@ public slots:
   virtual void ClearAllHistory(bool Careful = true);
   /// While locked, undo and redo change nothing.
   virtual void SetLocked(bool R) { this->Locked = R; }
+  bool IsLocked() const { return this->Locked; }
 
 private:
   /// An element named by entries is destroyed elsewhere.
