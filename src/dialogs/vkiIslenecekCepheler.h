@@ -36,8 +36,6 @@ public:
   /// form: a chosen facade (the same object) is listed, the others offered.
   void SetCepheler(const QVector<vkiZelvorCephe*>* tumu, std::vector<vkiZelvorCephe*>* secilen);
 
-  Ui::vkiIslenecekCepheler* GetUi() const { return this->ui; }
-
 private slots:
   void on_buttonBox_accepted();
   void on_EkleButton_clicked();
