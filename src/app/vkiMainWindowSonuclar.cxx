@@ -305,9 +305,9 @@ void vkiMainWindow::RunReaksiyonDiagram()
   const vkiYukCesiti* cesitler = this->GosterilenCephe->GetYukCesitleri();
   const std::vector<vkiCubuk*> cubuklar = this->GosterilenCephe->GetResultBars().Values();
   this->RunDiagram(this->DiyagramPolyData, [=]() {
-    vtkPolyData* p = KuvvetDiyagramiVerisi(yuk, bilesen, carpan, cesitler, cubuklar);
+    vtkSmartPointer<vtkPolyData> p = KuvvetDiyagramiVerisi(yuk, bilesen, carpan, cesitler, cubuklar);
     p->Register(nullptr);
-    return p;
+    return p.Get();
   });
 }
 
@@ -323,9 +323,9 @@ void vkiMainWindow::RunYukDiagram()
   const std::vector<vkiCubuk*> cubuklar = this->GosterilenCephe->GetResultBars().Values();
   const std::vector<vkiDugum*> dugumler = this->GosterilenCephe->GetResultNodes();
   this->RunDiagram(this->YukPolyData, [=]() {
-    vtkPolyData* p = YukDiyagramiVerisi(yuk, cesitler, cubuklar, dugumler, carpan);
+    vtkSmartPointer<vtkPolyData> p = YukDiyagramiVerisi(yuk, cesitler, cubuklar, dugumler, carpan);
     p->Register(nullptr);
-    return p;
+    return p.Get();
   });
 }
 
