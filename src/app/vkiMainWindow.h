@@ -135,6 +135,8 @@ protected:
   virtual void ShowResultPanel();
   virtual void UnlockModel();
   virtual void FillLoadTypeCombos();
+  /// Deletes every load combination and empties the list.
+  virtual void ClearKombinler();
   virtual void RunDeplasman();
   virtual void RunReaksiyonDiagram();
   virtual void RunYukDiagram();

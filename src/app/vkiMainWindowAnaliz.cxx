@@ -6,6 +6,8 @@
 #include "vkiMainWindowForm.h"
 
 #include "dialogs/vkiIslenecekCepheler.h"
+#include "scaffold/Proje/KombinKaydi.h"
+#include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -182,6 +184,8 @@ void vkiMainWindow::AnalizFunc()
   }
   this->ui->CephelerCBox->setCurrentIndex(0);
   this->ShowResultPanel();
+  this->ClearKombinler();
+  BuildDefaultLoadCombinations();
   this->ui->action_Kilidi_Ac->setEnabled(true);
   this->ui->actionKombine_Ayarlar->setEnabled(true);
   this->ui->actionYonetmelik_Ayarlar->setEnabled(true);
@@ -293,6 +297,11 @@ void vkiMainWindow::FillLoadTypeCombos()
       }
     }
   }
+}
+
+void vkiMainWindow::ClearKombinler()
+{
+  KombinKaydi::DeleteAll(gKombinler);
 }
 
 void vkiMainWindow::AnalizEdilecekCephelerFunc()

@@ -112,6 +112,13 @@ TEST_F(AnalizCalismasi, TheRunTakesTheFirstOfTheLongestLoadCaseLists)
   EXPECT_EQ(this->Cephe(1)->GetYukCesitleri()->GetSayi(), 7);
   EXPECT_EQ(this->Cephe(2)->GetYukCesitleri()->GetSayi(), 7);
   EXPECT_EQ(gYukCesitleri.Get(), this->Cephe(1)->GetYukCesitleri());
+  // The default combinations of seven cases (4 x 7 - 9), once also after a second run.
+  EXPECT_EQ(gKombinler.size(), 19);
+  U()->action_Kilidi_Ac->trigger();
+  this->Cephe(2)->Modified();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(gKombinler.size(), 19);
 }
 
 struct Reddetme
