@@ -110,6 +110,7 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   connect(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
   connect(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
   connect(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this, &vkiMainWindow::AnalizEdilecekCephelerFunc);
+  this->ConnectProjectCommands();
 
   gBeyazPalette = QApplication::palette();
   gBeyazStyleSheet = qApp->styleSheet();

@@ -22,6 +22,8 @@ namespace Ui
 class vkiMainWindow;
 }
 class QAction;
+class QCloseEvent;
+class vkiCephelerAyari;
 class vkfLineMapper;
 class vkfProcessDialog;
 class vkfProcessHandler;
@@ -95,6 +97,56 @@ public slots:
   void BastanAnalizFunc();
   void KilidiAcFunc();
   void AnalizEdilecekCephelerFunc();
+
+public:
+  // --- Project commands and the window title (vkiMainWindowProje.cxx) ---
+  /// The project file; empty until a project is made or opened.
+  const QString& GetProjectFile() const { return this->ProjeDosyasi; }
+  /// The facades an analysis takes, in order.
+  const std::vector<vkiZelvorCephe*>& GetFacadesToAnalyse() const { return this->AnalizEdilecekCepheler; }
+  /// '*' marks unsaved changes, ' ' clears the mark (both true); 'c' tells
+  /// whether the mark is there and changes nothing.
+  bool SetTitleMark(char c);
+  /// "<file name> - <folder> - <program title>", without a mark.
+  void UpdateWindowTitle();
+  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
+  /// only when the save succeeded), Discard (true) or Cancel (false).
+  /// Without changes true at once.
+  bool ConfirmDiscardChanges(const QString& text);
+  /// After the facades were made or read: the outline, the project
+  /// actions, the camera and a render.
+  void RefreshProjectView();
+  /// Hands a facade layout dialog the grid mapper, the help pages and the
+  /// reference-drawing reader.
+  void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
+
+public slots:
+  void YeniProjeFunc();
+  void ProjeAcFunc();
+  /// Writes the project when it has unsaved changes (after clearing the
+  /// selection and the undo history). True when nothing needed writing or
+  /// the write succeeded; a failure is shown under "Dosya Hatasi".
+  bool ProjeKayitFunc();
+  void ProjeFarkliKayitFunc();
+  /// After the unsaved-changes question: writes the settings store and
+  /// leaves the event loop with code 0.
+  void CikisFunc();
+  /// The model changed: the title gets its mark.
+  void ChangedMainScreen();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  /// Connects the project actions and the change signals.
+  void ConnectProjectCommands();
+  void EnableProjectActions();
+  /// Clears the selection and the history, writes the project to path;
+  /// the mark is cleared only when the file was written.
+  bool WriteProject(const QString& path);
+  /// A project file chosen in a file dialog; empty when cancelled.
+  QString ChooseProjectFile(const QString& caption, bool save);
+  // --- end of project commands ---
 
 signals:
   void WindowsWasShown();

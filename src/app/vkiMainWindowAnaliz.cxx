@@ -83,6 +83,8 @@ void vkiMainWindow::AnalizFunc()
     QMessageBox::warning(this, tr("Uyarı!"), tr("Cepheye Eleman Eklenmeden Analiz Yapılamaz!"), QMessageBox::Ok);
     return;
   }
+  // A write error is shown by the save and does not stop the analysis.
+  this->ProjeKayitFunc();
 
   // Deleted once the job is over: a deletion scheduled before the modal
   // loop could run inside it when the command is not called from the

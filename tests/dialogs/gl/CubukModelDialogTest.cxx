@@ -8,6 +8,7 @@
 #include "analysis/vkiCozum.h"
 #include "analysis/vkiDugum.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "views/vkf2DScreenWidget.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QCheckBox>
@@ -107,6 +108,8 @@ TEST_F(CubukModelDialog, OptionsButtonShowsAndHidesThePanel)
   EXPECT_EQ(this->Dialog->windowTitle(), "Cubuk Model Ekranı");
   EXPECT_FALSE(this->Get<QGroupBox>("groupBox")->isVisible());
   EXPECT_FALSE(this->Get<QGraphicsView>("KMatrisEkrani")->isVisible());
+  // The matrix picture zooms and pans.
+  EXPECT_NE(dynamic_cast<vkf2DScreenWidget*>(this->Get<QGraphicsView>("KMatrisEkrani")), nullptr);
   EXPECT_FALSE(this->Get<QCheckBox>("checkBox_3")->isEnabled());
   EXPECT_TRUE(this->Get<QCheckBox>("ThreadCheckBox")->isChecked());
   EXPECT_TRUE(this->Get<QCheckBox>("BlockCheckBox")->isChecked());
