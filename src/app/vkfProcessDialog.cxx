@@ -3,6 +3,7 @@
 #include "ui_vkfProcessDialog.h"
 
 #include <QFutureWatcher>
+#include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
 #include <atomic>
@@ -25,11 +26,19 @@ struct IsDurumu
   QString Hata;
 };
 
-void IsciyiCalistir(const std::shared_ptr<IsDurumu>& durum)
+// The job's state passes to its worker through this slot, not through the
+// task's captures (which the worker reads before any acquire): the owner
+// fills it once it is empty, the worker empties it.
+std::atomic<IsDurumu*> gDevir{ nullptr };
+
+void IsciyiCalistir()
 {
-  while (!durum->Basladi.load(std::memory_order_acquire))
+  IsDurumu* durum = nullptr;
+  while (!(durum = gDevir.exchange(nullptr, std::memory_order_acq_rel)))
   {
+    QThread::yieldCurrentThread();
   }
+  (void)durum->Basladi.load(std::memory_order_acquire);
   try
   {
     durum->Is();
@@ -122,7 +131,12 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
     this->reject();
   });
   durum->Basladi.store(true, std::memory_order_release);
-  const QFuture<void> gorev = QtConcurrent::run([durum]() { IsciyiCalistir(durum); });
+  for (IsDurumu* bos = nullptr; !gDevir.compare_exchange_weak(bos, durum.get(), std::memory_order_acq_rel);
+       bos = nullptr)
+  {
+    QThread::yieldCurrentThread();
+  }
+  const QFuture<void> gorev = QtConcurrent::run(IsciyiCalistir);
   izleyici.setFuture(gorev);
   this->exec();
   izleyici.waitForFinished();
