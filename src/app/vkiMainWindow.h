@@ -180,6 +180,16 @@ private slots:
   void CameraHandleDisconnect();
   void ResetDockClicks();
 
+  // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
+  void KombineAyarlariFunc();
+  void YonetmelikAyarlariFunc();
+  void UygulamaPencereFunc(bool R);
+  void BarPencereFunc(bool R);
+  void BarMenuFunc(bool R);
+  void KoordinatGostericiFunc(bool R);
+  void MarkerAcFunc(bool R);
+  void YardimFunc();
+
 protected:
   void showEvent(QShowEvent* event) override;
 
@@ -200,6 +210,10 @@ private:
   /// Makes an axes marker in the lower right corner of a view.
   static vtkOrientationMarkerWidget* MakeAxesMarker(vtkRenderWindowInteractor* interactor);
   void ApplyThemeFromSettings();
+  /// Connects the settings, view and help actions to their commands.
+  void ConnectSettingsCommands();
+  /// Every facade's design is out of date (the results still hold).
+  void MarkDesignsOutOfDate();
   /// The theme command for the action `secilen` checked (R) or unchecked.
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);

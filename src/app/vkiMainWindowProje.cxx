@@ -28,7 +28,6 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderer.h>
 

@@ -4,14 +4,20 @@
 #ifndef ArdisikYanitlar_h
 #define ArdisikYanitlar_h
 
+#include "PencereYanitlari.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
-#include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -94,20 +100,89 @@ inline Yanit Metin(const QString& t, Gorulen* g = nullptr)
     d->accept();
   };
 }
+/// The message box w, its title and text kept in g (when given); null,
+/// with a failure, when w is no message box.
+inline QMessageBox* Kutu(QWidget* w, Gorulen* g)
+{
+  auto* k = qobject_cast<QMessageBox*>(w);
+  EXPECT_NE(k, nullptr);
+  if (k && g)
+  {
+    g->Baslik = k->windowTitle();
+    g->Metin = k->text();
+  }
+  return k;
+}
 /// Message box: keeps title and text, presses the button.
 inline Yanit Tus(QMessageBox::StandardButton tus, Gorulen* g = nullptr)
 {
   return [=](QWidget* w) {
-    auto* k = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(k, nullptr);
-    if (g)
+    if (QMessageBox* k = Kutu(w, g))
     {
-      g->Baslik = k->windowTitle();
-      g->Metin = k->text();
+      k->button(tus)->click();
     }
-    k->button(tus)->click();
   };
 }
+/// Message box with buttons of its own texts: keeps title and text, clicks
+/// the button that reads `dugme`.
+inline Yanit Dugme(const QString& dugme, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    QMessageBox* k = Kutu(w, g);
+    if (!k)
+    {
+      return;
+    }
+    for (QAbstractButton* b : k->buttons())
+    {
+      if (b->text() == dugme)
+      {
+        b->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << dugme.toStdString();
+  };
+}
+/// A right-click at the widget position of the view that chooses the menu
+/// entry with the text (by keyboard, as a user would; none for an empty
+/// text); the windows the click or the command opens get the answers in
+/// turn. Returns the menu's texts.
+inline QStringList SagTikVeSec(QWidget* ekran, QPoint konum, const QString& secim, QList<Yanit> yanitlar,
+  Qt::KeyboardModifiers tus = Qt::NoModifier)
+{
+  QTest::mousePress(ekran, Qt::RightButton, tus, konum);
+  QTest::mouseRelease(ekran, Qt::RightButton, tus, konum);
+  QStringList metinler;
+  QPointer<QTimer> pencereler = yanitlar.isEmpty() ? nullptr : SiraylaYanitla(yanitlar);
+  QPointer<QTimer> izci = PencereyiYanitla(
+    [&metinler, secim](QWidget* w) {
+      auto* menu = qobject_cast<QMenu*>(w);
+      if (!menu)
+      {
+        return;
+      }
+      for (QAction* a : menu->actions())
+      {
+        metinler << a->text();
+        if (!secim.isEmpty() && a->text() == secim)
+        {
+          menu->setActiveAction(a);
+        }
+      }
+      if (menu->activeAction() && menu->activeAction()->text() == secim)
+      {
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+    },
+    true);
+  QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, ekran->mapToGlobal(konum));
+  QApplication::sendEvent(ekran, &olay);
+  delete izci.data();
+  delete pencereler.data();
+  return metinler;
+}
+
 /// Any window: cancels it.
 inline Yanit Vazgec()
 {

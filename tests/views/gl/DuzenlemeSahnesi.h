@@ -187,37 +187,7 @@ protected:
   /// The same at a widget position.
   QStringList SagTikSec(QPoint konum, const QString& secim, QList<Yanit> yanitlar = {}, bool ctrl = false)
   {
-    const Qt::KeyboardModifiers tus = ctrl ? Qt::ControlModifier : Qt::NoModifier;
-    QTest::mousePress(this->Ekran, Qt::RightButton, tus, konum);
-    QTest::mouseRelease(this->Ekran, Qt::RightButton, tus, konum);
-    QStringList metinler;
-    QPointer<QTimer> pencereler = yanitlar.isEmpty() ? nullptr : SiraylaYanitla(yanitlar);
-    QPointer<QTimer> izci = PencereyiYanitla(
-      [&metinler, secim](QWidget* w) {
-        auto* menu = qobject_cast<QMenu*>(w);
-        if (!menu)
-        {
-          return;
-        }
-        for (QAction* a : menu->actions())
-        {
-          metinler << a->text();
-          if (a->text() == secim)
-          {
-            menu->setActiveAction(a);
-          }
-        }
-        if (menu->activeAction() && menu->activeAction()->text() == secim)
-        {
-          QTest::keyClick(menu, Qt::Key_Return);
-        }
-      },
-      true);
-    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, this->Ekran->mapToGlobal(konum));
-    QApplication::sendEvent(this->Ekran, &olay);
-    delete izci.data();
-    delete pencereler.data();
-    return metinler;
+    return SagTikVeSec(this->Ekran, konum, secim, yanitlar, ctrl ? Qt::ControlModifier : Qt::NoModifier);
   }
 
   /// Selects the elements through the view and runs the command, with the
