@@ -129,6 +129,8 @@ public slots:
   virtual void ClearAllHistory(bool Careful = true);
   /// While locked, undo and redo change nothing.
   virtual void SetLocked(bool R) { this->Locked = R; }
+
+public:
   bool IsLocked() const { return this->Locked; }
 
 private:
