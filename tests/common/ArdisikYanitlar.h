@@ -70,6 +70,8 @@ struct Gorulen
   QString Metin;
   QStringList Ogeler;
   double Deger = 0, En = 0, Cok = 0;
+  QString Secili;   ///< the entry current when the dialog opened
+  int Ondalik = -1; ///< the decimals of a number dialog
 };
 
 /// Number dialog: keeps what it showed, enters v and accepts.
@@ -80,7 +82,8 @@ inline Yanit Sayi(double v, Gorulen* g = nullptr)
     ASSERT_NE(d, nullptr);
     if (g)
     {
-      *g = { d->windowTitle(), d->labelText(), {}, d->doubleValue(), d->doubleMinimum(), d->doubleMaximum() };
+      *g = { d->windowTitle(), d->labelText(), {}, d->doubleValue(), d->doubleMinimum(), d->doubleMaximum(), {},
+        d->doubleDecimals() };
     }
     d->setDoubleValue(v);
     d->accept();
@@ -94,7 +97,7 @@ inline Yanit Metin(const QString& t, Gorulen* g = nullptr)
     ASSERT_NE(d, nullptr);
     if (g)
     {
-      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), 0, 0, 0 };
+      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), 0, 0, 0, d->textValue() };
     }
     d->setTextValue(t);
     d->accept();

@@ -1,0 +1,132 @@
+// Removing a member, a flange or an anchor from the module, or dropping the
+// foot-panel plates in a rebuild, unlinks both sides: what held the element
+// forgets it, and the element's neighbours keep no pointer to it. Under the
+// sanitizer build a freed pointer left behind fails these tests.
+#include "KatalogFixture.h"
+
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace
+{
+using vkiElemanlarZelvor::ZelvorModulu;
+
+bool Tutar(const std::vector<vkiElemanTaban*>& liste, const vkiElemanTaban* e)
+{
+  return std::find(liste.begin(), liste.end(), e) != liste.end();
+}
+
+/// A module with levels at 100 and 150, a ledger along y at x = 0 on the
+/// level at 100 and a connection point on it at y = 50.
+class ModulSilme : public KatalogFixture
+{
+protected:
+  std::unique_ptr<ZelvorModulu> M;
+  vkiElemanZelvorTemel* Kiris = nullptr;
+  vkiElemanZelvorFlans* Nokta = nullptr;
+
+  void SetUp() override
+  {
+    KatalogFixture::SetUp();
+    this->M.reset(ZelvorModulu::New());
+    this->M->SetSectionRecord(gKesitler.at(1));
+    this->M->Rebuild(false);
+    ASSERT_TRUE(this->M->AddConnectionLevel(100));
+    ASSERT_TRUE(this->M->AddConnectionLevel(150));
+    this->Kiris = this->M->AddMember(gKesitler.at(1), this->Flans(0, 0), this->Flans(0, 3), 3);
+    this->Nokta = vkiElemanZelvorFlans::New();
+    const double a[3] = { 0, 49.5, 100 }, b[3] = { 0, 50.5, 100 };
+    this->Nokta->SetUclar(a, b);
+    this->Nokta->SetUcElemanlari(this->Kiris, nullptr);
+    this->Kiris->AddBagliEleman(this->Nokta);
+    this->M->AddFlange(this->Nokta);
+  }
+  void TearDown() override
+  {
+    this->M.reset();
+    KatalogFixture::TearDown();
+  }
+  vkiElemanZelvorFlans* Flans(int seviye, int ayak) const
+  {
+    return this->M->GetConnectionFlanges()[seviye * 4 + ayak];
+  }
+};
+
+TEST_F(ModulSilme, AFlangeAMemberEndsAtGoesOnceTheMemberIsGone)
+{
+  // A member from the connection point to the flange on foot 1 at 100.
+  vkiElemanZelvorTemel* enine = this->M->AddMember(gKesitler.at(1), this->Nokta, this->Flans(0, 1), 3);
+  ASSERT_TRUE(Tutar(this->Nokta->GetBagliElemanlar(), enine));
+  this->M->RemoveMember(enine);
+  EXPECT_TRUE(this->Nokta->GetBagliElemanlar().empty()) << "no freed member in the flange's list";
+  EXPECT_TRUE(this->Flans(0, 1)->GetBagliElemanlar().empty());
+  EXPECT_EQ(this->Nokta->GetBaslangicUcElemani(), this->Kiris);
+
+  this->M->RemoveFlange(this->Nokta);
+  EXPECT_TRUE(this->M->GetOtherFlanges().empty());
+  EXPECT_FALSE(Tutar(this->Kiris->GetBagliElemanlar(), this->Nokta)) << "the ledger forgets its connection point";
+  // The ledger now carries nothing and goes too.
+  this->M->RemoveMember(this->Kiris);
+  EXPECT_TRUE(this->M->GetMembers().empty());
+  EXPECT_TRUE(this->Flans(0, 0)->GetBagliElemanlar().empty());
+  EXPECT_TRUE(this->Flans(0, 3)->GetBagliElemanlar().empty());
+  this->M->Rebuild(false); // walks the members and flanges again
+}
+
+TEST_F(ModulSilme, AnAnchorLeavesItsFlange)
+{
+  vkiElemanZelvorAnkraj* a = this->M->AddAnchorOnFlange(this->Flans(1, 0), 1);
+  vkiElemanZelvorAnkraj* b = this->M->AddAnchor(
+    std::array<double, 3>{ { -30, 50, 100 } }.data(), std::array<double, 3>{ { 0, 50, 100 } }.data(), this->Nokta, 1);
+  ASSERT_TRUE(Tutar(this->Flans(1, 0)->GetBagliElemanlar(), a));
+  this->M->RemoveAnchor(a);
+  this->M->RemoveAnchor(b);
+  EXPECT_FALSE(this->M->HasAnchors());
+  EXPECT_TRUE(this->Flans(1, 0)->GetBagliElemanlar().empty());
+  EXPECT_TRUE(this->Nokta->GetBagliElemanlar().empty());
+  EXPECT_FALSE(this->M->IsConnectionLevelUsed(150));
+  this->M->Rebuild(false); // sizes the anchors that are left: none
+}
+
+TEST_F(ModulSilme, PlatesARebuildDropsLeaveTheirMembers)
+{
+  vkiElemanZelvorTemel* karsi = this->M->AddMember(gKesitler.at(1), this->Flans(0, 1), this->Flans(0, 2), 3);
+  this->M->SetPlateSectionRecord(gKesitler.at(2));
+  this->M->SetFootPanels(this->Kiris, karsi);
+  this->M->Rebuild(false);
+  const std::vector<vkiElemanZelvorTemel*> saclar = this->M->GetFootPanelPlates();
+  ASSERT_FALSE(saclar.empty());
+  ASSERT_TRUE(Tutar(karsi->GetBagliElemanlar(), saclar.front()));
+  this->M->SetFootPanels(nullptr, nullptr);
+  this->M->Rebuild(false);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+  EXPECT_TRUE(karsi->GetBagliElemanlar().empty());
+  EXPECT_EQ(this->Kiris->GetBagliElemanlar(), std::vector<vkiElemanTaban*>{ this->Nokta });
+  // With the plates gone the members have nothing on them but the point.
+  this->M->RemoveMember(karsi);
+  EXPECT_EQ(this->M->GetMembers().size(), 1u);
+}
+
+TEST_F(ModulSilme, RemovingAFootPanelMemberTakesThePlatesAlong)
+{
+  vkiElemanZelvorTemel* karsi = this->M->AddMember(gKesitler.at(1), this->Flans(0, 1), this->Flans(0, 2), 3);
+  this->M->SetPlateSectionRecord(gKesitler.at(2));
+  this->M->SetFootPanels(this->Kiris, karsi);
+  this->M->Rebuild(false);
+  ASSERT_FALSE(this->M->GetFootPanelPlates().empty());
+  this->M->RemoveMember(karsi);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+  EXPECT_EQ(this->M->GetFootPanel(0), nullptr);
+  EXPECT_EQ(this->Kiris->GetBagliElemanlar(), std::vector<vkiElemanTaban*>{ this->Nokta });
+  this->M->Rebuild(false);
+}
+}
