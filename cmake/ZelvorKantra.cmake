@@ -22,17 +22,25 @@ set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # Pictures of failed display tests, kept for a look after the run.
 set(ZK_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/test-screenshots)
 
-# zk_tests(<library> [GL] [WIDGETS])
-# Every test source below tests/<library> (or tests/<library>/gl for GL) is
-# one executable; each test is registered with CTest under the label
+# zk_tests(<library> [GL] [WIDGETS] [SOURCES <files>...])
+# Every test source below tests/<library> (or tests/<library>/gl for GL), or
+# only the SOURCES given, is one executable; each test is registered with CTest under the label
 # <library>. GL and WIDGETS tests run through a wrapper that starts a private
 # Xvfb server with Mesa's software renderer for each process; their tests are
 # listed when CTest runs, so building them needs no display. They save the
 # pictures of failed tests under ZK_SCREENSHOT_DIR.
 # WIDGETS tests run inside a QApplication made by tests/common/WidgetTestMain.
 function(zk_tests lib)
-  cmake_parse_arguments(ARG "GL;WIDGETS" "" "" ${ARGN})
-  if(ARG_GL)
+  cmake_parse_arguments(ARG "GL;WIDGETS" "" "SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(sources ${ARG_SOURCES})
+    if(ARG_GL)
+      set(exe ${lib}_gl_tests)
+    else()
+      set(exe ${lib}_tests)
+    endif()
+  elseif(ARG_GL)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gl/*.cxx)
     set(exe ${lib}_gl_tests)
   else()

@@ -78,35 +78,35 @@ void YerelYogunluklar(const vkiCubuk* cubuk, int yukId, const double R[3][3], do
   q2 = q[2] + yerel[1];
 }
 
-// Hands a diagram of the case at caseIndex to the mapper: the lines alone,
-// or joined with the labels' text. A case outside the list draws nothing.
+// A diagram of the case at caseIndex as one poly data: the lines alone, or
+// joined with the labels' text. A case outside the list gives no lines.
 template <class F>
-void Ciz(int caseIndex, const vkiYukCesiti* loadCases, vtkPolyDataMapper* mapper, bool kuvvet, F build)
+vtkSmartPointer<vtkPolyData> Veri(int caseIndex, const vkiYukCesiti* loadCases, bool kuvvet, F build)
 {
-  if (!mapper)
-  {
-    return;
-  }
   const bool gecerli = loadCases && caseIndex >= 0 && caseIndex < loadCases->GetSayi();
   const vkiDiyagram diyagram = gecerli ? build(loadCases->GetId(caseIndex)) : vkiDiyagram{ BosCizgiler(), {} };
   if (diyagram.Etiketler.isEmpty())
   {
-    mapper->SetInputData(diyagram.Cizgiler);
+    return diyagram.Cizgiler;
   }
-  else
+  vtkNew<vki3DText> yazi;
+  if (kuvvet)
   {
-    vtkNew<vki3DText> yazi;
-    if (kuvvet)
-    {
-      yazi->GetTransform()->RotateZ(90);
-    }
-    yazi->SetTexts(diyagram.Etiketler);
-    vtkNew<vtkAppendPolyData> birlesik;
-    birlesik->AddInputData(diyagram.Cizgiler);
-    birlesik->AddInputConnection(yazi->GetOutputPort());
-    birlesik->Update();
-    mapper->SetInputData(birlesik->GetOutput());
+    yazi->GetTransform()->RotateZ(90);
   }
+  yazi->SetTexts(diyagram.Etiketler);
+  vtkNew<vtkAppendPolyData> birlesik;
+  birlesik->AddInputData(diyagram.Cizgiler);
+  birlesik->AddInputConnection(yazi->GetOutputPort());
+  birlesik->Update();
+  vtkSmartPointer<vtkPolyData> sonuc = birlesik->GetOutput();
+  return sonuc;
+}
+
+// Hands the diagram to the mapper.
+void Ciz(vtkSmartPointer<vtkPolyData> veri, vtkPolyDataMapper* mapper, bool kuvvet)
+{
+  mapper->SetInputData(veri);
   if (kuvvet)
   {
     mapper->Update();
@@ -297,16 +297,34 @@ vkiDiyagram BuildYukDiyagrami(
   return diyagram;
 }
 
+vtkSmartPointer<vtkPolyData> KuvvetDiyagramiVerisi(int caseIndex, const QString& component, double scale,
+  const vkiYukCesiti* loadCases, const std::vector<vkiCubuk*>& cubuklar)
+{
+  return Veri(caseIndex, loadCases, true,
+    [&](int yukId) { return BuildKuvvetDiyagrami(yukId, component, scale, cubuklar); });
+}
+
+vtkSmartPointer<vtkPolyData> YukDiyagramiVerisi(int caseIndex, const vkiYukCesiti* loadCases,
+  const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler, double scale)
+{
+  return Veri(caseIndex, loadCases, false,
+    [&](int yukId) { return BuildYukDiyagrami(yukId, cubuklar, dugumler, scale); });
+}
+
 void DrawKuvvetDiyagrami(int caseIndex, const QString& component, double scale, vkiYukCesiti* loadCases,
   const std::vector<vkiCubuk*>& cubuklar, vtkPolyDataMapper* mapper)
 {
-  Ciz(caseIndex, loadCases, mapper, true,
-    [&](int yukId) { return BuildKuvvetDiyagrami(yukId, component, scale, cubuklar); });
+  if (mapper)
+  {
+    Ciz(KuvvetDiyagramiVerisi(caseIndex, component, scale, loadCases, cubuklar), mapper, true);
+  }
 }
 
 void DrawYukDiyagrami(int caseIndex, vkiYukCesiti* loadCases, const std::vector<vkiCubuk*>& cubuklar,
   const std::vector<vkiDugum*>& dugumler, double scale, vtkPolyDataMapper* mapper)
 {
-  Ciz(caseIndex, loadCases, mapper, false,
-    [&](int yukId) { return BuildYukDiyagrami(yukId, cubuklar, dugumler, scale); });
+  if (mapper)
+  {
+    Ciz(YukDiyagramiVerisi(caseIndex, loadCases, cubuklar, dugumler, scale), mapper, false);
+  }
 }

@@ -65,6 +65,17 @@ vkiDiyagram BuildKuvvetDiyagrami(int yukId, const QString& bilesen, double olcek
 vkiDiyagram BuildYukDiyagrami(
   int yukId, const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler, double olcek);
 
+/// BuildKuvvetDiyagrami for the case at caseIndex of the list as one poly
+/// data, the labels' text (turned 90 degrees about z) joined to the lines;
+/// an index outside the list gives an empty diagram. Makes only new
+/// objects, so it may run on a worker while the shown diagram is drawn.
+vtkSmartPointer<vtkPolyData> KuvvetDiyagramiVerisi(int caseIndex, const QString& component, double scale,
+  const vkiYukCesiti* loadCases, const std::vector<vkiCubuk*>& cubuklar);
+
+/// BuildYukDiyagrami for the case at caseIndex of the list as one poly data.
+vtkSmartPointer<vtkPolyData> YukDiyagramiVerisi(int caseIndex, const vkiYukCesiti* loadCases,
+  const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler, double scale);
+
 /// BuildKuvvetDiyagrami for the case at caseIndex of the list, handed to
 /// the mapper, which is then updated. An index outside the list gives an
 /// empty diagram.

@@ -106,6 +106,11 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   this->ui->KameralariBaglaCBox->hide();
 
+  // The analysis commands.
+  connect(this->ui->action_Analiz_Et, &QAction::triggered, this, &vkiMainWindow::AnalizFunc);
+  connect(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
+  connect(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
+  connect(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this, &vkiMainWindow::AnalizEdilecekCephelerFunc);
   this->ConnectProjectCommands();
 
   gBeyazPalette = QApplication::palette();
@@ -131,6 +136,11 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
 vkiMainWindow::~vkiMainWindow()
 {
+  this->KameralariBagla(false);
+  if (this->DeplasmanPolyData)
+  {
+    this->DeplasmanPolyData->Delete();
+  }
   for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{ this->PlanMapper, this->ElemanMapper,
          this->PlanActor, this->ElemanActor, this->AnaRenderer, this->CubukMapper, this->NumaraMapper,
          this->MesnetMapper, this->MafsalMapper, this->CubukActor, this->NumaraActor, this->MesnetActor,

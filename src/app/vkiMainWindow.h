@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace Ui
@@ -24,6 +25,7 @@ class QAction;
 class QCloseEvent;
 class vkiCephelerAyari;
 class vkfLineMapper;
+class vkfProcessDialog;
 class vkfProcessHandler;
 class vkfSpeedyPolyDataMapper;
 class vkiZelvorCephe;
@@ -66,6 +68,37 @@ public:
   vtkOrientationMarkerWidget* GetAnaEksenWidget() const { return this->AnaEksenWidget; }
   vtkOrientationMarkerWidget* GetCubukEksenWidget() const { return this->CubukEksenWidget; }
 
+  // --- Analysis and results (vkiMainWindowAnaliz, vkiMainWindowSonuclar) ---
+  std::vector<vkiZelvorCephe*>& GetAnalizEdilecekCepheler() { return this->AnalizEdilecekCepheler; }
+  const std::vector<vkiZelvorCephe*>& GetAnalizEdilenCepheler() const { return this->AnalizEdilenCepheler; }
+  vkiZelvorCephe* GetGosterilenCephe() const { return this->GosterilenCephe; }
+  bool GetSonuclarHazir() const { return this->SonuclarHazir; }
+  int GetAnalizSonucu() const { return this->AnalizSonucu; }
+  double GetDeplasmanOlcekTabani() const { return this->DeplasmanOlcekTabani; }
+  int GetDeplasmanOlcekAdimi() const { return this->DeplasmanOlcekAdimi; }
+  /// The scale the displaced shape is drawn at for the current base and step.
+  double GetDeplasmanOlcegi() const;
+  vtkPolyData* GetDiyagramPolyData() const { return this->DiyagramPolyData; }
+  vtkPolyData* GetYukPolyData() const { return this->YukPolyData; }
+  /// Runs a job behind the progress dialog (on a worker of the global
+  /// pool, the GUI thread in the dialog's modal loop) and returns when it
+  /// has ended. Refused (false, nothing runs) while another job runs; a job
+  /// that throws is reported ("Hata!") and gives false.
+  bool RunJob(vkfProcessDialog* dialog, std::function<void()> job);
+  bool IsJobRunning() const { return this->IslemSuruyor; }
+  /// Leaves result mode, switches the displaced shape off and forgets the
+  /// results shown: the shown facade, the analysed facades, the facade
+  /// choice and gYukCesitleri. Called before the facades are replaced (new
+  /// project, opened project, new layout).
+  void ForgetResults();
+
+public slots:
+  void AnalizFunc();
+  void BastanAnalizFunc();
+  void KilidiAcFunc();
+  void AnalizEdilecekCephelerFunc();
+
+public:
   // --- Project commands and the window title (vkiMainWindowProje.cxx) ---
   /// The project file; empty until a project is made or opened.
   const QString& GetProjectFile() const { return this->ProjeDosyasi; }
@@ -127,6 +160,26 @@ private slots:
   void SiyahTemaFunc(bool R);
   void ProgramBilgileriFunc();
 
+  // Result panel (vkiMainWindowSonuclar).
+  void on_CephelerCBox_currentIndexChanged(int k);
+  void on_NumaralandirmaCBox_toggled(bool R);
+  void on_MesnetGosterCBox_toggled(bool R);
+  void on_MafsalGosterCBox_toggled(bool R);
+  void on_KameralariBaglaCBox_toggled(bool R);
+  void on_ReaksiyonDiagramGBox_clicked(bool R);
+  void on_YukCesitiReaksiyon_currentIndexChanged(int k);
+  void on_ReaksiyonTipiCBox_currentTextChanged(const QString& tip);
+  void on_CarpanSpinBox_valueChanged(double d);
+  void on_YukGbox_clicked(bool R);
+  void on_YukTipleriComBox_currentIndexChanged(int k);
+  void on_CarpanSpinBoxY_valueChanged(double d);
+  void on_DeplasmanGBox_toggled(bool R);
+  void on_DeplasmanYTipiComBox_currentTextChanged(const QString& ad);
+  void on_OlcekArtiButton_clicked();
+  void on_OlcekEksiButton_clicked();
+  void CameraHandleDisconnect();
+  void ResetDockClicks();
+
   // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
   void ProjeAyarlariFunc();
   void CepheAyarlariFunc();
@@ -143,6 +196,17 @@ private slots:
 
 protected:
   void showEvent(QShowEvent* event) override;
+
+  // Analysis run and result runs.
+  virtual void ShowResultPanel();
+  virtual void UnlockModel();
+  virtual void FillLoadTypeCombos();
+  /// Deletes every load combination and empties the list.
+  virtual void ClearKombinler();
+  virtual void RunDeplasman();
+  virtual void RunReaksiyonDiagram();
+  virtual void RunYukDiagram();
+  virtual void KameralariBagla(bool R);
 
 private:
   /// Makes and wires the VTK objects both views draw.
@@ -163,8 +227,8 @@ private:
   bool SonuclarHazir = false;
   QString ProjeDosyasi;
   QString PencereBasligi;
-  double DeplasmanOlcekTabani = 0.0;
-  int DeplasmanOlcekAdimi = 0;
+  double DeplasmanOlcekTabani = 1.0;
+  int DeplasmanOlcekAdimi = 1;
   int AnalizSonucu = 0;
   vtkPolyDataMapper* PlanMapper = nullptr;
   vkfSpeedyPolyDataMapper* ElemanMapper = nullptr;
@@ -197,6 +261,23 @@ private:
   vtkActor* GridActor = nullptr;
   std::vector<vkiZelvorCephe*> AnalizEdilecekCepheler;
   std::vector<vkiZelvorCephe*> AnalizEdilenCepheler;
+  // Analysis and results.
+  /// The progress dialog of the running analysis.
+  vkfProcessDialog* IslemDialog = nullptr;
+  bool IslemSuruyor = false;
+  /// The displaced shape on show (a displaced copy of the shown facade's
+  /// frame), or null while the frame is shown undisplaced.
+  vtkPolyData* DeplasmanPolyData = nullptr;
+  /// Shows the shown facade's undisplaced frame and drops the displaced copy.
+  void ShowUndisplacedShape();
+  /// The diagram and symbol switches back to off, as after a facade choice.
+  void ClearDiagrams();
+  /// A result run behind a progress dialog with a busy bar; false when it
+  /// did not run or failed.
+  bool RunResultJob(const QString& baslik, const QString& grupBasligi, const QString& metin, std::function<void()> job);
+  /// A diagram built on the worker (a new poly data, handed over with its
+  /// reference) and shown in place of the diagram in output afterwards.
+  void RunDiagram(vtkPolyData* output, std::function<vtkPolyData*()> build);
   Ui::vkiMainWindow* ui = nullptr;
 };
 

@@ -181,6 +181,7 @@ void vkiMainWindow::YeniProjeFunc()
   // The layout's OK deletes every facade with its elements: nothing may
   // stay selected.
   this->ui->MainWindow->SecimleriGeriAl();
+  this->ForgetResults();
   {
     vkiCephelerAyari yerlesim;
     this->PrepareFacadeLayoutDialog(yerlesim);
@@ -212,6 +213,7 @@ void vkiMainWindow::ProjeAcFunc()
   {
     // The selection names elements an accepted file replaces.
     this->ui->MainWindow->SecimleriGeriAl();
+    this->ForgetResults();
     this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
     QString hata;
     // The file is read whole into a document of its own; only an accepted

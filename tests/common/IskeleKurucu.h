@@ -160,8 +160,11 @@ public:
   /// levels at 0, 100 and 200 cm; at every level ledgers along the front
   /// and back and a transom across at each post line, and one diagonal per
   /// bay and storey on the front and on the back. Posts stand one storey
-  /// each on the post below. Returns the number of elements made.
-  size_t CaprazliBolmeler(double uzunluk, double yukseklik)
+  /// each on the post below. Returns the number of elements made. Without
+  /// caprazlar the diagonals are left out and the ledgers and transoms are
+  /// hinged at both ends ("Mafsallı-R2 ve R3"): on its pinned feet the
+  /// frame is then a sway mechanism.
+  size_t CaprazliBolmeler(double uzunluk, double yukseklik, bool caprazlar = true)
   {
     const double G = 200, W = 70, H = 200;
     const int n = static_cast<int>(uzunluk / G), m = static_cast<int>(yukseklik / H);
@@ -187,14 +190,21 @@ public:
         const double z = z0 + seviye;
         for (int i = 0; i <= n; ++i)
         {
-          this->Boruyu(i * G, 0, z, i * G, W, z, kolon[i][0], kolon[i][1]);
+          std::vector<vkiElemanTaban*> yataylar{ this->Boruyu(i * G, 0, z, i * G, W, z, kolon[i][0], kolon[i][1]) };
           for (int s = 0; s < 2 && i < n; ++s)
           {
-            this->Boruyu(i * G, s * W, z, (i + 1) * G, s * W, z, kolon[i][s], kolon[i + 1][s]);
+            yataylar.push_back(this->Boruyu(i * G, s * W, z, (i + 1) * G, s * W, z, kolon[i][s], kolon[i + 1][s]));
+          }
+          for (vkiElemanTaban* e : yataylar)
+          {
+            if (!caprazlar)
+            {
+              e->SetBirlesimSekli(3);
+            }
           }
         }
       }
-      for (int i = 0; i < n; ++i)
+      for (int i = 0; i < n && caprazlar; ++i)
       {
         for (int s = 0; s < 2; ++s)
         {

@@ -6,6 +6,7 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <atomic>
 #include <unordered_set>
 
 void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
@@ -29,7 +30,18 @@ void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
     }
     return;
   }
-  QtConcurrent::blockingMap(farkli, [](vkiElemanTaban* e) { e->Update(true); });
+  // blockingMap hands the elements over and back under Qt's own locks;
+  // these atomics make both hand-overs visible to the thread sanitizer too
+  // (not captured: the task reads its captures before any acquire).
+  static std::atomic<bool> basla{ false };
+  static std::atomic<int> biten{ 0 };
+  basla.store(true, std::memory_order_release);
+  QtConcurrent::blockingMap(farkli, [](vkiElemanTaban* e) {
+    (void)basla.load(std::memory_order_acquire);
+    e->Update(true);
+    biten.fetch_add(1, std::memory_order_acq_rel);
+  });
+  (void)biten.load(std::memory_order_acquire);
 }
 
 void vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)

@@ -130,6 +130,9 @@ public slots:
   /// While locked, undo and redo change nothing.
   virtual void SetLocked(bool R) { this->Locked = R; }
 
+public:
+  bool IsLocked() const { return this->Locked; }
+
 private:
   /// An element named by entries is destroyed elsewhere.
   void ElemanSiliniyor(vkiElemanTaban* eleman) override;

@@ -1,0 +1,229 @@
+// The analysis run of the main window on real facades (solves without
+// their pause): progress, the unstable facade, what a later run analyses,
+// the load-case list of the run, the refusal, and result mode with its
+// way back.
+#include "AnalizPenceresi.h"
+
+#include "analysis/vkiYukCesiti.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "views/vkiZelvorCubukModelEkrani.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+#include <vtkActor.h>
+
+#include <vector>
+
+namespace
+{
+bool Analizli(const vkiZelvorCephe* c)
+{
+  return c->GetAnalysedTime() > c->GetModifiedTime();
+}
+
+using AnalizCalismasi = AnalizPenceresi;
+
+TEST_F(AnalizCalismasi, ThreeFacadesReportProgressAndEnterResultMode)
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    this->Caprazli(i, 400, 200);
+  }
+  this->HepsiSecili();
+  std::vector<int> degerler;
+  std::vector<QString> etiketler;
+  int enAz = -1, enCok = -1;
+  DialogGozcusu gozcu;
+  gozcu.Gosterildi = [&](vkfProcessDialog* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Analiz - Lütfen Bekleyiniz!"));
+    QProgressBar* bar = d->GetProgressBar();
+    QObject::connect(bar, &QProgressBar::valueChanged, [&, bar](int v) {
+      degerler.push_back(v);
+      enAz = bar->minimum();
+      enCok = bar->maximum();
+    });
+  };
+  U()->action_Analiz_Et->trigger();
+  EXPECT_EQ(gozcu.Sayi, 1);
+  EXPECT_EQ(enAz, 0);
+  EXPECT_EQ(enCok, 4);
+  // Posted 1, 1, 2, 3: the bar signals a value only when it changes.
+  EXPECT_EQ(degerler, (std::vector<int>{ 1, 2, 3 }));
+  EXPECT_EQ(this->W->GetAnalizSonucu(), 1);
+  EXPECT_TRUE(this->W->GetSonuclarHazir());
+  ASSERT_EQ(U()->CephelerCBox->count(), 3);
+  EXPECT_EQ(U()->CephelerCBox->itemText(0), QStringLiteral("Cephe-1"));
+  EXPECT_EQ(U()->CephelerCBox->itemText(2), QStringLiteral("Cephe-3"));
+  EXPECT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_TRUE(Analizli(this->Cephe(i))) << i;
+  }
+}
+
+TEST_F(AnalizCalismasi, UnstableSecondFacadeStopsTheRunAndTheNextRunSkipsTheFirst)
+{
+  this->Caprazli(0, 400, 200);
+  this->Caprazli(1, 400, 200, false);
+  this->Caprazli(2, 400, 200);
+  this->HepsiSecili();
+  GorulenMesaj m;
+  this->MesajaTamam(&m);
+  this->AnalizEt();
+  EXPECT_EQ(m.Title, QStringLiteral("Hata!"));
+  EXPECT_EQ(m.Icon, QMessageBox::Critical);
+  EXPECT_EQ(m.Text, QStringLiteral("Sistem Stabil Değil!\nSistem mafsallarını ve/veya ayak adedini kontrol "
+                                  "ediniz.\n Hatalı Cephe: Cephe-2"));
+  EXPECT_EQ(this->W->GetAnalizSonucu(), -1);
+  EXPECT_EQ(this->W->GetGosterilenCephe(), this->Cephe(1));
+  EXPECT_TRUE(Analizli(this->Cephe(0)));
+  EXPECT_FALSE(Analizli(this->Cephe(1)));
+  EXPECT_FALSE(Analizli(this->Cephe(2))) << "the third is not analysed";
+  EXPECT_FALSE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(U()->CephelerCBox->count(), 0);
+  EXPECT_FALSE(U()->action_Kilidi_Ac->isEnabled());
+  EXPECT_FALSE(this->W->GetUi()->MainWindow->GetEditLock());
+
+  const auto birinci = this->Cephe(0)->GetAnalysedTime();
+  const auto sonuclar = this->Cephe(0)->GetResultNodes();
+  GorulenMesaj m2;
+  this->MesajaTamam(&m2);
+  this->AnalizEt();
+  EXPECT_EQ(this->Cephe(0)->GetAnalysedTime(), birinci) << "the first is up to date";
+  EXPECT_EQ(this->Cephe(0)->GetResultNodes(), sonuclar);
+  EXPECT_TRUE(m2.Text.endsWith(QStringLiteral("Cephe-2")));
+  EXPECT_FALSE(Analizli(this->Cephe(2)));
+}
+
+TEST_F(AnalizCalismasi, TheRunTakesTheFirstOfTheLongestLoadCaseLists)
+{
+  this->Katli(0, 2, 1);
+  this->Katli(1, 2, 3);
+  this->Katli(2, 2, 3);
+  this->HepsiSecili();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(this->Cephe(0)->GetYukCesitleri()->GetSayi(), 5);
+  EXPECT_EQ(this->Cephe(1)->GetYukCesitleri()->GetSayi(), 7);
+  EXPECT_EQ(this->Cephe(2)->GetYukCesitleri()->GetSayi(), 7);
+  EXPECT_EQ(gYukCesitleri.Get(), this->Cephe(1)->GetYukCesitleri());
+  // The default combinations of seven cases (4 x 7 - 9), once also after a second run.
+  EXPECT_EQ(gKombinler.size(), 19);
+  U()->action_Kilidi_Ac->trigger();
+  this->Cephe(2)->Modified();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(gKombinler.size(), 19);
+}
+
+struct Reddetme
+{
+  const char* Ad;
+  bool ElemanliSecili; // a chosen facade holds elements
+  bool BosSecili;      // a chosen facade without elements
+};
+
+void PrintTo(const Reddetme& r, std::ostream* os)
+{
+  *os << r.Ad;
+}
+
+class AnalizReddi : public AnalizPenceresi, public ::testing::WithParamInterface<Reddetme>
+{
+};
+
+TEST_P(AnalizReddi, NoChosenFacadeWithElementsIsRefused)
+{
+  const Reddetme& r = GetParam();
+  this->Caprazli(0, 400, 200); // elements, not chosen
+  auto& secili = this->W->GetAnalizEdilecekCepheler();
+  secili.clear();
+  if (r.BosSecili)
+  {
+    secili.push_back(this->Cephe(1));
+  }
+  if (r.ElemanliSecili)
+  {
+    secili.push_back(this->Cephe(0));
+  }
+  const QString oncekiBaslik = this->W->windowTitle();
+  DialogGozcusu gozcu;
+  GorulenMesaj m;
+  if (!r.ElemanliSecili)
+  {
+    this->MesajaTamam(&m);
+  }
+  this->AnalizEt();
+  if (r.ElemanliSecili)
+  {
+    EXPECT_EQ(gozcu.Sayi, 1);
+    EXPECT_TRUE(this->W->GetSonuclarHazir());
+    ASSERT_EQ(U()->CephelerCBox->count(), 1) << "a chosen facade without elements is not listed";
+    EXPECT_EQ(U()->CephelerCBox->itemText(0), QStringLiteral("Cephe-1"));
+    return;
+  }
+  EXPECT_EQ(m.Title, QStringLiteral("Uyarı!"));
+  EXPECT_EQ(m.Icon, QMessageBox::Warning);
+  EXPECT_EQ(m.Text, QStringLiteral("Cepheye Eleman Eklenmeden Analiz Yapılamaz!"));
+  EXPECT_EQ(gozcu.Sayi, 0) << "no dialog, no worker";
+  EXPECT_EQ(this->W->windowTitle(), oncekiBaslik);
+  EXPECT_FALSE(this->W->GetSonuclarHazir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Analiz, AnalizReddi,
+  ::testing::Values(Reddetme{ "NothingChosen", false, false }, Reddetme{ "OnlyAnEmptyFacade", false, true },
+    Reddetme{ "EmptyAndFilled", true, true }),
+  [](const ::testing::TestParamInfo<Reddetme>& i) { return std::string(i.param.Ad); });
+
+// What result mode turns on and "&Kilidi Aç" turns off again.
+TEST_F(AnalizCalismasi, ResultModeAndUnlockAsOneTable)
+{
+  this->Caprazli(0, 400, 200);
+  this->Caprazli(1, 400, 200);
+  this->HepsiSecili();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  struct Satir
+  {
+    const char* Ad;
+    std::function<bool()> Durum;
+    bool Sonuc; // in result mode; edit mode after unlock is the opposite
+  };
+  const std::vector<Satir> tablo = {
+    { "action_Kilidi_Ac enabled", [&] { return U()->action_Kilidi_Ac->isEnabled(); }, true },
+    { "actionKombine_Ayarlar enabled", [&] { return U()->actionKombine_Ayarlar->isEnabled(); }, true },
+    { "actionYonetmelik_Ayarlar enabled", [&] { return U()->actionYonetmelik_Ayarlar->isEnabled(); }, true },
+    { "action_Analiz_Et enabled", [&] { return U()->action_Analiz_Et->isEnabled(); }, false },
+    { "action_Analiz_Bastan enabled", [&] { return U()->action_Analiz_Bastan->isEnabled(); }, false },
+    { "actionAnaliz_Edilecek_Cepheler enabled",
+      [&] { return U()->actionAnaliz_Edilecek_Cepheler->isEnabled(); }, false },
+    { "menu_Ayarlar enabled", [&] { return U()->menu_Ayarlar->isEnabled(); }, false },
+    { "menu_Cubuk_Model_Ekran enabled", [&] { return U()->menu_Cubuk_Model_Ekran->isEnabled(); }, true },
+    { "dockWidget enabled", [&] { return U()->dockWidget->isEnabled(); }, true },
+    { "dockWidget visible", [&] { return U()->dockWidget->isVisible(); }, true },
+    { "BarWindow visible", [&] { return U()->BarWindow->isVisible(); }, true },
+    { "main view locked", [&] { return U()->MainWindow->GetEditLock(); }, true },
+    { "history locked", [&] { return this->W->GetProcessHandler()->IsLocked(); }, true },
+    { "SonuclarHazir", [&] { return this->W->GetSonuclarHazir(); }, true },
+  };
+  for (const Satir& s : tablo)
+  {
+    EXPECT_EQ(s.Durum(), s.Sonuc) << "result mode: " << s.Ad;
+  }
+  U()->MesnetGosterCBox->setChecked(true);
+  U()->action_Kilidi_Ac->trigger();
+  for (const Satir& s : tablo)
+  {
+    EXPECT_EQ(s.Durum(), !s.Sonuc) << "edit mode: " << s.Ad;
+  }
+  EXPECT_FALSE(U()->MesnetGosterCBox->isChecked());
+  EXPECT_FALSE(this->W->GetMesnetActor()->GetVisibility());
+  ASSERT_EQ(U()->CephelerCBox->count(), 2) << "the facade names stay";
+  EXPECT_EQ(U()->CephelerCBox->itemText(1), QStringLiteral("Cephe-2"));
+}
+}

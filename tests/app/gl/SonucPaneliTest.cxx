@@ -1,0 +1,254 @@
+// The result panel on analysed facades: the displaced shape's scale steps
+// and its way back to the exact undisplaced frame, the interlocks between
+// the shape, the symbols and the diagrams, and forgetting the results
+// before the facades are replaced.
+#include "AnalizPenceresi.h"
+
+#include "analysis/vkiDugum.h"
+#include "analysis/vkiYukCesiti.h"
+#include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
+#include "views/vkiZelvorCubukModelEkrani.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <vtkActor.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+std::vector<double> Noktalar(vtkPolyData* p)
+{
+  std::vector<double> v;
+  for (vtkIdType i = 0; i < p->GetNumberOfPoints(); ++i)
+  {
+    double x[3];
+    p->GetPoint(i, x);
+    v.insert(v.end(), x, x + 3);
+  }
+  return v;
+}
+
+class SonucPaneli : public AnalizPenceresi
+{
+protected:
+  /// Cephe-1: one storey (5 load cases and an unloaded "Kar"), Cephe-2:
+  /// three storeys (7 load cases); both analysed, Cephe-1 on show.
+  void Analiz()
+  {
+    this->Katli(0, 2, 1);
+    this->Katli(1, 2, 3);
+    this->Cephe(0)->GetYukCesitleri()->Add(QStringLiteral("Kar"));
+    this->HepsiSecili();
+    this->AnalizEt();
+    ASSERT_TRUE(this->W->GetSonuclarHazir());
+    ASSERT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
+  }
+  vtkPolyData* Gosterilen() const { return this->W->GetCubukMapper()->GetInput(); }
+  /// The node that moves most in the case, and its displacement along the
+  /// axis it moves most (m).
+  static std::pair<int, int> EnCokKayan(const std::vector<vkiDugum*>& d, int yukId, double& u)
+  {
+    std::pair<int, int> en{ -1, -1 };
+    u = 0;
+    for (int i = 0; i < static_cast<int>(d.size()); ++i)
+    {
+      double x[3];
+      DugumDeplasmani(d[i], yukId, x);
+      for (int k = 0; k < 3; ++k)
+      {
+        if (std::abs(x[k]) > std::abs(u))
+        {
+          u = x[k];
+          en = { i, k };
+        }
+      }
+    }
+    return en;
+  }
+  QString Etiket() const { return U()->OlcekDeplasmanLabel->text(); }
+};
+
+TEST_F(SonucPaneli, ScaleStepsAndTheWayBackToTheExactFrame)
+{
+  this->Analiz();
+  vkiZelvorCephe* c = this->Cephe(0);
+  const std::vector<double> once = Noktalar(c->GetDisplacedShape());
+  double u = 0;
+  const auto [dugum, eksen] = EnCokKayan(c->GetResultNodes(), 0, u);
+  ASSERT_GE(dugum, 0);
+  const double b = this->W->GetDeplasmanOlcekTabani();
+  // The base draws the largest displacement (m) about half the module's
+  // depth (70 cm) long, rounded up.
+  EXPECT_GE(b * std::abs(u), 35.0);
+  EXPECT_LT(b * std::abs(u), 35.0 + std::abs(u));
+  EXPECT_EQ(b, std::ceil(b));
+
+  const auto kayma = [&]() {
+    double p[3];
+    this->Gosterilen()->GetPoint(dugum, p);
+    return (p[eksen] - once[3 * dugum + eksen]) / u;
+  };
+  U()->DeplasmanGBox->setChecked(true);
+  EXPECT_NE(this->Gosterilen(), c->GetDisplacedShape()) << "the facade's frame is not moved";
+  EXPECT_NEAR(kayma(), b, 1e-6 * b);
+  EXPECT_EQ(this->Etiket(), QStringLiteral("Ölçek (%1x):").arg(b));
+
+  struct Adim
+  {
+    QPushButton* Tus;
+    double Olcek;
+  };
+  const std::vector<Adim> adimlar = { { U()->OlcekArtiButton, 2 * b }, { U()->OlcekArtiButton, 3 * b },
+    { U()->OlcekEksiButton, 2 * b }, { U()->OlcekEksiButton, b }, { U()->OlcekEksiButton, 0 },
+    { U()->OlcekEksiButton, 1 / b } };
+  for (const Adim& a : adimlar)
+  {
+    QTest::mouseClick(a.Tus, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(this->W->GetDeplasmanOlcegi(), a.Olcek);
+    EXPECT_NEAR(kayma(), a.Olcek, 1e-6 * b);
+    EXPECT_EQ(this->Etiket(), QStringLiteral("Ölçek (%1x):").arg(a.Olcek));
+    if (a.Olcek == 0)
+    {
+      EXPECT_EQ(Noktalar(this->Gosterilen()), once) << "scale 0 is the frame itself";
+    }
+  }
+  U()->DeplasmanGBox->setChecked(false);
+  EXPECT_EQ(this->Gosterilen(), c->GetDisplacedShape());
+  EXPECT_EQ(Noktalar(this->Gosterilen()), once) << "bit-identical";
+}
+
+TEST_F(SonucPaneli, AnAllZeroCaseKeepsBaseAndStep)
+{
+  this->Analiz();
+  QTest::mouseClick(U()->OlcekArtiButton, Qt::LeftButton);
+  const double b = this->W->GetDeplasmanOlcekTabani();
+  const int adim = this->W->GetDeplasmanOlcekAdimi();
+  ASSERT_EQ(U()->DeplasmanYTipiComBox->findText(QStringLiteral("Kar")), 4);
+  U()->DeplasmanYTipiComBox->setCurrentIndex(4);
+  EXPECT_EQ(this->W->GetDeplasmanOlcekTabani(), b);
+  EXPECT_EQ(this->W->GetDeplasmanOlcekAdimi(), adim);
+}
+
+TEST_F(SonucPaneli, LeavingAFacadeOrResultModeGivesItsFrameBackExactly)
+{
+  this->Analiz();
+  const std::vector<double> birinci = Noktalar(this->Cephe(0)->GetDisplacedShape());
+  const std::vector<double> ikinci = Noktalar(this->Cephe(1)->GetDisplacedShape());
+
+  // A case only the second facade has, shown and left.
+  U()->CephelerCBox->setCurrentIndex(1);
+  U()->DeplasmanYTipiComBox->setCurrentIndex(U()->DeplasmanYTipiComBox->findText(QStringLiteral("HYuk3")));
+  U()->DeplasmanGBox->setChecked(true);
+  QTest::mouseClick(U()->OlcekArtiButton, Qt::LeftButton);
+  EXPECT_NE(Noktalar(this->Gosterilen()), ikinci);
+  U()->CephelerCBox->setCurrentIndex(0);
+  EXPECT_FALSE(U()->DeplasmanGBox->isChecked());
+  EXPECT_EQ(Noktalar(this->Cephe(1)->GetDisplacedShape()), ikinci);
+  EXPECT_EQ(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
+  EXPECT_EQ(Noktalar(this->Gosterilen()), birinci);
+
+  // Shown, unlocked, edited and analysed again: the new frame is undisplaced.
+  U()->DeplasmanGBox->setChecked(true);
+  U()->action_Kilidi_Ac->trigger();
+  EXPECT_FALSE(U()->DeplasmanGBox->isChecked()) << "unlocking switches the shape off";
+  EXPECT_EQ(Noktalar(this->Gosterilen()), birinci);
+  this->Cephe(0)->Modified();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
+  EXPECT_EQ(Noktalar(this->Gosterilen()), birinci);
+}
+
+TEST_F(SonucPaneli, Interlocks)
+{
+  this->Analiz();
+  DialogGozcusu gozcu;
+
+  // The two diagrams exclude each other.
+  U()->ReaksiyonDiagramGBox->setChecked(true);
+  U()->ReaksiyonDiagramGBox->clicked(true);
+  EXPECT_EQ(gozcu.Sayi, 1);
+  EXPECT_TRUE(this->W->GetDiyagramActor()->GetVisibility());
+  U()->YukGbox->setChecked(true);
+  U()->YukGbox->clicked(true);
+  EXPECT_EQ(gozcu.Sayi, 2);
+  EXPECT_FALSE(U()->ReaksiyonDiagramGBox->isChecked());
+  EXPECT_FALSE(this->W->GetDiyagramActor()->GetVisibility());
+  EXPECT_TRUE(this->W->GetYukActor()->GetVisibility());
+  U()->ReaksiyonDiagramGBox->setChecked(true);
+  U()->ReaksiyonDiagramGBox->clicked(true);
+  EXPECT_FALSE(U()->YukGbox->isChecked());
+  EXPECT_FALSE(this->W->GetYukActor()->GetVisibility());
+
+  // A factor change while the force diagram is hidden recomputes it.
+  U()->ReaksiyonDiagramGBox->setChecked(false);
+  U()->ReaksiyonDiagramGBox->clicked(false);
+  const vtkMTimeType once = this->W->GetDiyagramPolyData()->GetMTime();
+  const int sayi = gozcu.Sayi;
+  U()->CarpanSpinBox->setValue(U()->CarpanSpinBox->value() + 4);
+  EXPECT_EQ(gozcu.Sayi, sayi + 1);
+  EXPECT_GT(this->W->GetDiyagramPolyData()->GetMTime(), once);
+  EXPECT_FALSE(this->W->GetDiyagramActor()->GetVisibility());
+
+  // The shape switches the symbols and the diagrams off and disables them.
+  U()->NumaralandirmaCBox->setChecked(true);
+  U()->DeplasmanGBox->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{ U()->NumaralandirmaCBox, U()->MesnetGosterCBox,
+         U()->MafsalGosterCBox, U()->ReaksiyonDiagramGBox, U()->YukGbox })
+  {
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  }
+  EXPECT_FALSE(U()->NumaralandirmaCBox->isChecked());
+  EXPECT_FALSE(this->W->GetNumaraActor()->GetVisibility());
+  U()->DeplasmanGBox->setChecked(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{ U()->NumaralandirmaCBox, U()->MesnetGosterCBox,
+         U()->MafsalGosterCBox, U()->ReaksiyonDiagramGBox, U()->YukGbox })
+  {
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  }
+
+  // A facade choice refills the load-case choices and starts no run.
+  const int onceki = gozcu.Sayi;
+  U()->CephelerCBox->setCurrentIndex(1);
+  EXPECT_EQ(gozcu.Sayi, onceki);
+  EXPECT_EQ(U()->YukTipleriComBox->count(), 7);
+  EXPECT_EQ(U()->DeplasmanYTipiComBox->currentIndex(), 0);
+  EXPECT_TRUE(this->W->GetSonuclarHazir());
+}
+
+// Before the facades are replaced (new project, opened project, new
+// layout) the window forgets them: nothing keeps pointing into them.
+TEST_F(SonucPaneli, ForgettingTheResultsBeforeTheFacadesGo)
+{
+  this->Analiz();
+  U()->DeplasmanGBox->setChecked(true);
+  ASSERT_NE(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
+  this->W->ForgetResults();
+  EXPECT_FALSE(this->W->GetSonuclarHazir());
+  EXPECT_FALSE(U()->DeplasmanGBox->isChecked());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
+  EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
+  EXPECT_EQ(U()->CephelerCBox->count(), 0);
+  EXPECT_EQ(gYukCesitleri.Get(), nullptr);
+  EXPECT_EQ(U()->BarWindow->GetModelObjects(), nullptr);
+  EXPECT_TRUE(U()->action_Analiz_Et->isEnabled());
+
+  gCepheler()->Clear();
+  // What the panel's controls do now touches no facade.
+  QTest::mouseClick(U()->OlcekArtiButton, Qt::LeftButton);
+  U()->DeplasmanGBox->setChecked(true);
+  U()->DeplasmanGBox->setChecked(false);
+  U()->CarpanSpinBox->setValue(U()->CarpanSpinBox->value() + 2);
+  U()->action_Kilidi_Ac->trigger();
+  EXPECT_FALSE(this->W->GetSonuclarHazir());
+}
+}
