@@ -70,7 +70,7 @@ struct Sahne
     this->Renderer->AddActor(this->TekActor);
     this->Ekran->renderWindow()->AddRenderer(this->Renderer);
     this->Ekran->show();
-    QTest::qWaitForWindowExposed(this->Ekran.get());
+    (void)QTest::qWaitForWindowExposed(this->Ekran.get());
     this->TekActor->VisibilityOff();
     this->Renderer->ResetCamera();
     this->Renderer->GetActiveCamera()->Elevation(15);
