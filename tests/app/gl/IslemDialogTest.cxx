@@ -37,8 +37,8 @@ enum class Eylem
 struct IsDurumu
 {
   const char* Ad;
-  int Ms;          // how long the job runs
-  Eylem Kullanici; // what is pressed 30 ms after the start
+  int Ms;          // how long the job runs after the user's action
+  Eylem Kullanici; // what is pressed once the dialog is up
   bool Atar;       // the job throws std::bad_alloc
   bool Beklenen;   // RunJob's result
 };
@@ -60,11 +60,16 @@ TEST_P(IsTablosu, ReturnsOnlyAfterTheJobHasEnded)
   vkfProcessDialog dialog;
   std::atomic<bool> bitti{ false };
   std::atomic<int> adim{ 0 };
+  // The user acts once the dialog is up; the job waits for that before
+  // its steps, so the action always falls while the job runs.
+  std::atomic<bool> yapildi{ false };
   QTimer zamanlayici;
-  zamanlayici.setSingleShot(true);
   QObject::connect(&zamanlayici, &QTimer::timeout, [&]() {
     QWidget* w = QApplication::activeModalWidget();
-    ASSERT_EQ(w, &dialog);
+    if (yapildi.load() || w != &dialog)
+    {
+      return;
+    }
     switch (d.Kullanici)
     {
       case Eylem::Escape:
@@ -80,17 +85,22 @@ TEST_P(IsTablosu, ReturnsOnlyAfterTheJobHasEnded)
         break;
     }
     // Still up while the job runs.
-    EXPECT_TRUE(bitti.load() || dialog.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    yapildi.store(true);
   });
   if (d.Kullanici != Eylem::Hic)
   {
-    zamanlayici.start(30);
+    zamanlayici.start(5);
   }
   QString hata;
   const bool sonuc = dialog.RunJob(
     [&]() {
       dialog.PostRange(0, 0);
       dialog.PostText(QStringLiteral("iş"));
+      for (int bekleme = 0; d.Kullanici != Eylem::Hic && !yapildi.load() && bekleme < 2000; ++bekleme)
+      {
+        QThread::msleep(5);
+      }
       for (int i = 0; i < d.Ms / 10; ++i)
       {
         QThread::msleep(10);
@@ -104,6 +114,7 @@ TEST_P(IsTablosu, ReturnsOnlyAfterTheJobHasEnded)
     },
     &hata);
   zamanlayici.stop();
+  EXPECT_EQ(yapildi.load(), d.Kullanici != Eylem::Hic) << "the dialog was up for the user's action";
   EXPECT_EQ(sonuc, d.Beklenen);
   EXPECT_EQ(adim.load(), d.Ms / 10) << "every step of the job ran before RunJob returned";
   EXPECT_EQ(bitti.load(), !d.Atar);
