@@ -8,7 +8,7 @@
 
 #include <unordered_set>
 
-void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
+std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
 {
   // One task per element: two tasks must never build the same solid.
   std::vector<vkiElemanTaban*> farkli;
@@ -27,21 +27,28 @@ void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
     {
       e->Update(true);
     }
-    return;
+    return farkli.size();
   }
   QtConcurrent::blockingMap(farkli, [](vkiElemanTaban* e) { e->Update(true); });
+  return farkli.size();
 }
 
-void vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)
+std::size_t vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)
 {
+  // Most draws follow an edit of a few elements, or none: only those that
+  // would build or place their solids go to the pool.
   std::vector<vkiElemanTaban*> elemanlar;
-  elemanlar.reserve(katilar.size());
   for (vkfSpeedyPolyData* kati : katilar)
   {
-    if (auto* e = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr)
+    auto* e = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr;
+    if (e && e->IsSolidDue())
     {
       elemanlar.push_back(e);
     }
   }
-  UpdateSolids(elemanlar);
+  if (elemanlar.empty())
+  {
+    return 0;
+  }
+  return UpdateSolids(elemanlar);
 }
