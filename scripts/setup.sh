@@ -12,6 +12,8 @@ packages=(
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   liblapack-dev libopenblas-dev libsuitesparse-dev zlib1g-dev
   clang libclang-rt-14-dev
+  # The independent DXF reader the export tests check the files with.
+  python3-ezdxf
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "CepheTaslagi.h"
 #include "vkf2DCepheCizimi.h"
 #include "vkf2DCepheOgeleri.h"
+#include "vkfCadHandler.h"
 #include "vkfReferansOkuyucu.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -50,6 +51,7 @@ vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
   this->ui->SerbestCizim->hide();
   this->ui->CokluCephe->setEnabled(false);
   this->ui->widget->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+  this->Readers = [] { return std::unique_ptr<vkfReferansOkuyucu>(vkfCadHandler::New()); };
 }
 
 vkiCephelerAyari::~vkiCephelerAyari()
@@ -259,7 +261,11 @@ QGraphicsScene* vkiCephelerAyari::ReadReference(
     {
       reader->SetFileName(name);
       reader->SetScene(scene);
-      reader->ReadFile();
+      if (reader->ReadFile() == -1)
+      {
+        delete scene;
+        return nullptr;
+      }
       transformBlock = reader->HasTransformBlock();
     }
   }
@@ -282,6 +288,12 @@ void vkiCephelerAyari::on_pushButton_clicked()
   const QString ext = name.right(3).toUpper();
   if (ext != "DWG" && ext != "DXF" && ext != "SVG")
   {
+    return;
+  }
+  if (ext == "DWG")
+  {
+    QMessageBox::warning(this, tr("Uyari!"),
+      tr("DWG dosyaları desteklenmiyor.\nÇizimi DXF olarak kaydedip tekrar deneyiniz."), QMessageBox::Ok);
     return;
   }
   // Read first: the drawn points and lines go with the old scene only when

@@ -7,8 +7,9 @@
  *
  * OK replaces the whole facade collection (after a question when facades
  * hold elements); Cancel writes nothing. A reference drawing is read into
- * a new scene, which takes the place of the old one only when something
- * was read. Help pages go through the opener the caller hands over.
+ * a new scene, which takes the place of the old one only when the reader
+ * succeeded and something was drawn; DWG files are refused with a
+ * message. Help pages go through the opener the caller hands over.
  */
 #ifndef vkiCephelerAyari_h
 #define vkiCephelerAyari_h
@@ -35,7 +36,7 @@ class vkiCephelerAyari : public QDialog
   Q_OBJECT
 
 public:
-  /// Makes the reader of DXF and DWG reference drawings.
+  /// Makes the reader of DXF reference drawings; vkfCadHandler unless set.
   using ReaderFactory = std::function<std::unique_ptr<vkfReferansOkuyucu>()>;
   /// Opens a help page by its file name ("3.html").
   using HelpOpener = std::function<void(const QString& page)>;

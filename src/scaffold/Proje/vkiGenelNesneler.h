@@ -3,7 +3,8 @@
  * @brief   The program-wide names of the current document's parts.
  *
  * The section library, the material list, the project values and the
- * load-case list of the last analysis are the parts of the current document
+ * load-case list of the last analysis with its load combinations are the
+ * parts of the current document
  * (vkiZelvorProjesi::Current()); these names reach them and follow the
  * document's content when a project is opened or made new. The module
  * template gModul() and the facade collection gCepheler() are reached the
@@ -19,6 +20,7 @@
 #include <QVector>
 
 class KesitKaydi;
+class KombinKaydi;
 class vkiMalzeme;
 
 /// The section library, in the order the dialogs show it.
@@ -29,6 +31,8 @@ extern QVector<vkiMalzeme*>& gMalzemeler;
 extern ProjeDegerleri& gProjeDegerleri;
 /// The load-case list of the last analysis (null before one).
 extern vkiYukCesitiIsaretcisi& gYukCesitleri;
+/// The load combinations of the last analysis (the list owns its records).
+extern QVector<KombinKaydi*>& gKombinler;
 
 /// The one reset: the current document becomes empty (no facades, empty
 /// module, no library entries or materials, settings and values at their

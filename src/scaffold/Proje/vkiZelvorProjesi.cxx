@@ -1,6 +1,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 
 #include "Proje/KesitKaydi.h"
+#include "Proje/KombinKaydi.h"
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/vkfZelvorProjectSave.h"
@@ -144,6 +145,8 @@ void vkiZelvorProjesi::DropContent()
   this->AnkrajGirmeMesafesi = 0.0;
   this->AyakAtimModu = 0;
   this->YukCesitleri = nullptr;
+  // The combinations name the cases of that list by id: they go with it.
+  KombinKaydi::DeleteAll(this->Kombinler);
   this->Degerler = ProjeDegerleri();
 }
 
@@ -189,6 +192,7 @@ void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
   std::swap(this->AnkrajGirmeMesafesi, other.AnkrajGirmeMesafesi);
   std::swap(this->AyakAtimModu, other.AyakAtimModu);
   this->YukCesitleri.Swap(other.YukCesitleri);
+  this->Kombinler.swap(other.Kombinler);
   std::swap(this->Modul, other.Modul);
   if (this->Cepheler && other.Cepheler)
   {

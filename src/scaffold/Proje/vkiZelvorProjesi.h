@@ -7,8 +7,8 @@
  *
  * The program works on one current document (Current). The program-wide
  * names gModul(), gCepheler(), gKesitler, gMalzemeler, gProjeDegerleri,
- * gAnkrajKesiti, gAnkrajGirmeMesafesi, gAyakAtimModu and gYukCesitleri
- * reach its parts. The module and the facade collection of a document know
+ * gAnkrajKesiti, gAnkrajGirmeMesafesi, gAyakAtimModu, gYukCesitleri and
+ * gKombinler reach its parts. The module and the facade collection of a document know
  * it, and what they build or count (anchors, foot plates, library uses)
  * goes to their own document's settings and library, never to another's.
  *
@@ -33,6 +33,7 @@
 #include <QVector>
 
 class KesitKaydi;
+class KombinKaydi;
 class vkfLineMapper;
 class vkfProcessHandler;
 class vkiKesit;
@@ -88,6 +89,7 @@ public:
   double AnkrajGirmeMesafesi = 0.0;    ///< how far anchors reach into the wall (cm)
   int AyakAtimModu = 0;                ///< foot-plate placement mode
   vkiYukCesitiIsaretcisi YukCesitleri; ///< the load cases of the last analysis
+  QVector<KombinKaydi*> Kombinler;     ///< the load combinations (owned), by their ids
 
   /// The module template (made empty on first use).
   vkiElemanlarZelvor::ZelvorModulu* GetModul();

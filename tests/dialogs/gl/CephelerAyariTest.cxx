@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -88,16 +89,20 @@ protected:
     Tikla(c, second->pos(), Qt::ControlModifier);
     Menu(c, first->pos() + QPointF(30, 30), "Çizgi Ekle");
   }
-  /// Chooses name in the reference-file chooser that the button opens.
-  void Reference(const QString& name)
+  /// Chooses name in the reference-file chooser that the button opens;
+  /// the message box that follows, if any, is answered with OK.
+  GorulenMesaj Reference(const QString& name)
   {
+    GorulenMesaj seen;
     QObject context;
-    AnswerModal<QFileDialog>(&context, [name](QFileDialog* d) {
+    AnswerModal<QFileDialog>(&context, [name, &seen, &context](QFileDialog* d) {
+      AnswerMessage(&context, &seen, QMessageBox::Ok);
       d->selectFile(name);
       static_cast<QDialog*>(d)->accept();
     });
     QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
     QTest::qWait(50);
+    return seen;
   }
 };
 
@@ -269,16 +274,17 @@ TEST_F(CephelerAyari, UnreadableReferenceKeepsTheDrawnItems)
 
 namespace
 {
-// A reader that draws one line and reports a block.
+// A reader that draws one line and reports a block and a read of Result.
 struct BirCizgi : vkfReferansOkuyucu
 {
   QGraphicsScene* Scene = nullptr;
+  int Result = 1;
   void SetFileName(const QString&) override {}
   void SetScene(QGraphicsScene* scene) override { this->Scene = scene; }
   int ReadFile() override
   {
     this->Scene->addLine(0, 0, 100, -50);
-    return 1;
+    return this->Result;
   }
   bool HasTransformBlock() const override { return true; }
 };
@@ -343,4 +349,67 @@ TEST_F(CephelerAyari, ScreenshotOfCanvasModeShowsPointsAndLines)
   }
   EXPECT_GT(green, 200) << "green points and lines";
   EXPECT_GT(red, 10) << "the selected point is red";
+}
+
+TEST_F(CephelerAyari, FailedReadKeepsTheDrawingWhateverTheReaderDrew)
+{
+  QTemporaryDir dir;
+  const QString dxf = dir.filePath("plan.dxf");
+  QFile f(dxf);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  this->Dialog->SetReaderFactory([] {
+    auto reader = std::make_unique<BirCizgi>();
+    reader->Result = -1;
+    return reader;
+  });
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+  QGraphicsScene* old = this->Dialog->GetUnderlayScene();
+  const GorulenMesaj seen = this->Reference(dxf);
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_EQ(seen.Text, "Referans dosyası okunamadı!");
+  EXPECT_EQ(this->Dialog->GetUnderlayScene(), old);
+  EXPECT_EQ(c.scene(), old);
+  EXPECT_EQ(c.GetPoints(), std::vector<vkf2DCephePoint*>{ p });
+}
+
+TEST_F(CephelerAyari, DwgIsRefusedWithoutAReader)
+{
+  QTemporaryDir dir;
+  const QString dwg = dir.filePath("plan.DWG");
+  ASSERT_TRUE(QFile::copy(QDir(ZK_TEST_DATA).filePath("dxf/cizgi.dxf"), dwg));
+  int readers = 0;
+  this->Dialog->SetReaderFactory([&readers] {
+    ++readers;
+    return std::make_unique<BirCizgi>();
+  });
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+  QGraphicsScene* old = this->Dialog->GetUnderlayScene();
+  const GorulenMesaj seen = this->Reference(dwg);
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_EQ(seen.Text, "DWG dosyaları desteklenmiyor.\nÇizimi DXF olarak kaydedip tekrar deneyiniz.");
+  EXPECT_EQ(readers, 0);
+  EXPECT_EQ(this->Dialog->GetUnderlayScene(), old);
+  EXPECT_EQ(c.GetPoints(), std::vector<vkf2DCephePoint*>{ p });
+}
+
+TEST_F(CephelerAyari, BuiltInReaderDrawsADxfAndWarnsOfItsBlock)
+{
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  this->Nokta(c, { 20, 20 });
+  const GorulenMesaj seen = this->Reference(QDir(ZK_TEST_DATA).filePath("dxf/blok.dxf"));
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_TRUE(seen.Text.startsWith("Cizim Dosyası Transform İçeren Block'a Sahiptir"));
+  EXPECT_TRUE(c.GetPoints().empty());
+  // The block's group (with its line), the block's ellipse and the line of
+  // the model space.
+  int groups = 0;
+  for (QGraphicsItem* item : c.scene()->items())
+  {
+    groups += qgraphicsitem_cast<QGraphicsItemGroup*>(item) != nullptr;
+  }
+  EXPECT_EQ(groups, 1);
+  EXPECT_EQ(c.scene()->items().size(), 4);
 }

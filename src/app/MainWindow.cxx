@@ -1,0 +1,231 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "dialogs/vkiCubukModelDialogGui.h"
+#include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "scaffold/Eleman/vkiKatiInsasi.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "analysis/vkiKesit.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/vkfZelvorAnaEkrani.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <vtkActor.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <vector>
+
+MainWindow::MainWindow(QWidget* parent)
+  : QMainWindow(parent)
+  , ui(new Ui::MainWindow)
+{
+  InitGlobalProjectDefaults();
+  this->ui->setupUi(this);
+
+  this->ElemanMapper = vkfSpeedyPolyDataMapper::New();
+  this->ElemanMapper->SetOwnerBatchUpdate(&vkiKatiInsasi::UpdateOwners);
+  this->PlanMapper = vtkPolyDataMapper::New();
+  this->ElemanActor = vtkActor::New();
+  this->PlanActor = vtkActor::New();
+  this->Renderer = vtkRenderer::New();
+  this->ElemanActor->SetMapper(this->ElemanMapper);
+  this->PlanActor->SetMapper(this->PlanMapper);
+  this->Renderer->AddActor(this->PlanActor);
+  this->Renderer->AddActor(this->ElemanActor);
+  this->Renderer->SetBackground(1.0, 1.0, 1.0);
+
+  vkfZelvorAnaEkrani* ekran = this->ui->AnaEkran;
+  ekran->InstallInteractorStyle();
+  ekran->SetOutlineMapper(this->PlanMapper);
+  ekran->SetSpeedyMapper(this->ElemanMapper);
+  ekran->renderWindow()->AddRenderer(this->Renderer);
+
+  this->OncekiCepheMapper = gCepheler()->GetMapper();
+  gCepheler()->SetMapper(this->ElemanMapper);
+
+  this->Islemler = new vkfProcessHandler(this);
+  this->Islemler->SetSpeedyMapper(this->ElemanMapper);
+  ekran->SetProcessHandler(this->Islemler);
+  connect(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
+  connect(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
+  this->ui->GeriAl->setEnabled(false);
+  this->ui->IleriAl->setEnabled(false);
+}
+
+MainWindow::~MainWindow()
+{
+  if (gCepheler()->GetMapper() == this->ElemanMapper)
+  {
+    gCepheler()->SetMapper(this->OncekiCepheMapper);
+  }
+  // The history's entries hold solids of this window's mapper.
+  this->Islemler->ClearAllHistory(true);
+  delete this->Islemler;
+  this->ui->AnaEkran->renderWindow()->RemoveRenderer(this->Renderer);
+  for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{
+         this->Renderer, this->ElemanActor, this->PlanActor, this->ElemanMapper, this->PlanMapper })
+  {
+    o->Delete();
+  }
+  delete this->ui;
+  ReleaseGlobalProjectDefaults();
+}
+
+vkfZelvorAnaEkrani* MainWindow::GetView() const
+{
+  return this->ui->AnaEkran;
+}
+
+void MainWindow::Render()
+{
+  this->ui->AnaEkran->renderWindow()->Render();
+}
+
+void MainWindow::RefreshFacadeOutline()
+{
+  // The collection keeps the outline it builds.
+  this->PlanMapper->SetInputData(gCepheler()->BuildOutlineActor());
+  this->Renderer->ResetCamera();
+  this->Render();
+}
+
+void MainWindow::ForgetEdits()
+{
+  this->ui->AnaEkran->SecimleriGeriAl();
+  this->Islemler->ClearAllHistory(true);
+}
+
+void MainWindow::on_pushButton_3_clicked()
+{
+  const QString ad = QFileDialog::getOpenFileName(
+    this, tr("Zelvor Proje Dosyası Aç"), QDir::homePath(), tr("Modül Dosyası (*.zpd)"));
+  if (ad.isNull())
+  {
+    return;
+  }
+  this->ForgetEdits();
+  QString hata;
+  if (vkiZelvorProjesi::Current()->OpenProject(ad, nullptr, &hata))
+  {
+    this->RefreshFacadeOutline();
+  }
+  else
+  {
+    QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+  }
+}
+
+QString MainWindow::KesitBilgiMetni(const QVector<KesitKaydi*>& kesitler, const KesitKaydi* flans)
+{
+  // A record without a section (or no flange record at all) shows an
+  // empty name and a count of 0.
+  auto kesitSatiri = [](const KesitKaydi* kayit) {
+    const vkiKesit* kesit = kayit ? kayit->GetKesit() : nullptr;
+    return QStringLiteral("Name:%1\nSize:%2")
+      .arg(kesit ? kesit->GetAdi() : QString())
+      .arg(kesit ? kesit->GetReferenceCount() : 0);
+  };
+  QString metin;
+  for (int i = 0; i < kesitler.size(); ++i)
+  {
+    metin += QStringLiteral("\n\n[%1]\nSize:%2\n").arg(i).arg(kesitler[i] ? kesitler[i]->KullanimSayisi : 0);
+    metin += kesitSatiri(kesitler[i]);
+  }
+  metin += QString::fromUtf8("\n\n[Flanş]\nSize:%2\n").arg(flans ? flans->KullanimSayisi : 0);
+  metin += kesitSatiri(flans);
+  return metin;
+}
+
+void MainWindow::on_pushButton_4_clicked()
+{
+  QMessageBox::information(this, tr("Kesit Bilgi"),
+    KesitBilgiMetni(gKesitler, gModul()->GetFlangeSectionRecord()), QMessageBox::Ok);
+}
+
+void MainWindow::on_pushButton_5_clicked()
+{
+  const QString ad = QFileDialog::getSaveFileName(
+    this, tr("Projeyi Kaydet"), QDir::homePath(), tr("Zelvor Proje Dosyası (*.zpd)"));
+  if (ad.isNull())
+  {
+    return;
+  }
+  this->ForgetEdits();
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->SaveProject(ad, nullptr, &hata))
+  {
+    QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+  }
+}
+
+void MainWindow::on_pushButton_11_clicked()
+{
+  this->ShowBarModelDialog();
+}
+
+void MainWindow::ShowBarModelDialog()
+{
+  // The model fills the load-case list of the last analysis; before one
+  // there is none to fill.
+  if (!gYukCesitleri)
+  {
+    QMessageBox::warning(this, tr("Uyari!"), tr("Önce analiz yapınız!"), QMessageBox::Ok);
+    return;
+  }
+  const std::vector<vkfSpeedyPolyData*> katilar = this->ElemanMapper->GetInputs();
+  vkiCubukModelZelvor* model = vkiCubukModelZelvor::New();
+  model->SetElemanListesi(&katilar);
+  model->SetYukCesitleri(gYukCesitleri);
+  model->SetProjectValues(gProjeDegerleri);
+  model->Build();
+  {
+    vkiCubukModelDialogGui dialog;
+    dialog.SetModel(model);
+    dialog.exec();
+    // The model's nodes and bars go with it.
+    model->Clear();
+    delete model;
+  }
+}
+
+void MainWindow::GeriAlButton(bool R)
+{
+  this->ui->GeriAl->setEnabled(R);
+}
+
+void MainWindow::IleriAlButton(bool R)
+{
+  this->ui->IleriAl->setEnabled(R);
+}
+
+void MainWindow::on_GeriAl_clicked()
+{
+  this->Islemler->PreviousSlot();
+  this->Render();
+}
+
+void MainWindow::on_IleriAl_clicked()
+{
+  this->Islemler->NextSlot();
+  this->Render();
+}
+
+void MainWindow::on_pushButton_12_clicked()
+{
+  vkiGlobalProjeDegerleri dialog;
+  dialog.exec();
+}
+
+void MainWindow::on_pushButton_14_clicked() {}

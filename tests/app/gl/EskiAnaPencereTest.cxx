@@ -1,0 +1,236 @@
+// The second main window on screen: project open and save through the file
+// dialogs (cancelled, refused, written and read back), the section library
+// as text, the bar-model button before and after an analysis made load
+// cases, and the undo and redo buttons following the history.
+#include "DurumAdi.h"
+#include "IskeleKurucu.h"
+#include "ModalYanit.h"
+#include "MainWindow.h"
+
+#include "analysis/vkiKesit.h"
+#include "dialogs/vkiCubukModelDialogGui.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Islem/ProcessRecord.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/vkfZelvorAnaEkrani.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class EskiAnaPencere : public ::testing::Test
+{
+protected:
+  std::unique_ptr<IskeleKurucu> Iskele;
+  std::unique_ptr<MainWindow> Pencere;
+  vkiElemanTaban* Eleman = nullptr;
+  QTemporaryDir Klasor;
+
+  void SetUp() override
+  {
+    ResetGenelNesneler();
+    this->Pencere = std::make_unique<MainWindow>();
+    this->Pencere->resize(900, 600);
+    this->Pencere->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Pencere.get()));
+    this->Iskele = std::make_unique<IskeleKurucu>();
+  }
+  void TearDown() override
+  {
+    this->Pencere.reset();
+    this->Iskele.reset();
+    ResetGenelNesneler();
+  }
+  void Click(const char* name)
+  {
+    QPushButton* b = this->Pencere->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  /// One selected element with one history entry, as an edit leaves them.
+  void Edit()
+  {
+    this->Eleman = this->Iskele->Boruyu(0, 0, 0, 0, 0, 200);
+    this->Pencere->GetView()->SelectElement(this->Eleman);
+    this->Pencere->GetProcessHandler()->ProcessAddItem(ProcessKind::AddItems, this->Eleman);
+  }
+  int Selected() const { return this->Pencere->GetView()->GetSelection().GetCount(); }
+  int Entries() const { return this->Pencere->GetProcessHandler()->GetNumberOfEntries(); }
+  /// Answers the next file dialog: cancels it, or picks the file.
+  void AnswerFile(const QString& path = QString())
+  {
+    AnswerModal<QFileDialog>(this->Pencere.get(), [path](QFileDialog* d) {
+      if (path.isEmpty())
+      {
+        d->reject();
+        return;
+      }
+      d->selectFile(path);
+      static_cast<QDialog*>(d)->accept();
+    });
+  }
+};
+}
+
+TEST_F(EskiAnaPencere, CancelledFileDialogsChangeNothing)
+{
+  this->Edit();
+  for (const char* dugme : { "pushButton_3", "pushButton_5" })
+  {
+    this->AnswerFile();
+    this->Click(dugme);
+    EXPECT_EQ(this->Selected(), 1) << dugme;
+    EXPECT_EQ(this->Entries(), 1) << dugme;
+  }
+  EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+}
+
+TEST_F(EskiAnaPencere, RefusedFileIsReportedAfterTheEditsAreForgotten)
+{
+  this->Edit();
+  const QString bozuk = this->Klasor.filePath("bozuk.zpd");
+  QFile f(bozuk);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a project");
+  f.close();
+
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  this->AnswerFile(bozuk);
+  this->Click("pushButton_3");
+  EXPECT_TRUE(mesaj.Shown);
+  EXPECT_EQ(mesaj.Title, "Dosya Hatasi");
+  EXPECT_EQ(mesaj.Icon, QMessageBox::Critical);
+  EXPECT_FALSE(mesaj.Text.isEmpty());
+  EXPECT_EQ(this->Selected(), 0);
+  EXPECT_EQ(this->Entries(), 0);
+  EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+}
+
+TEST_F(EskiAnaPencere, SavedProjectOpensAndShowsItsOutline)
+{
+  const QString ad = this->Klasor.filePath("proje.zpd");
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  this->AnswerFile(ad);
+  this->Click("pushButton_5");
+  ASSERT_TRUE(QFile::exists(ad));
+  EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+
+  this->AnswerFile(ad);
+  this->Click("pushButton_3");
+  EXPECT_FALSE(mesaj.Shown) << mesaj.Text.toStdString();
+  EXPECT_NE(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+}
+
+TEST_F(EskiAnaPencere, EmptyLibraryShowsOnlyTheFlangePart)
+{
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  // The window filled the catalogue; an empty document has no library
+  // entries, and its module's flange entry holds an unnamed section.
+  ResetGenelNesneler();
+  this->Click("pushButton_4");
+  EXPECT_TRUE(mesaj.Shown);
+  EXPECT_EQ(mesaj.Title, "Kesit Bilgi");
+  EXPECT_EQ(mesaj.Icon, QMessageBox::Information);
+  EXPECT_EQ(mesaj.Text, "\n\n[Flanş]\nSize:0\nName:\nSize:1");
+}
+
+TEST(EskiAnaPencereMetni, LibraryEntriesThenTheFlange)
+{
+  auto kayit = [](const char* ad, int kullanim) {
+    auto* k = new KesitKaydi;
+    vkiKesit* kesit = vkiKesit::New();
+    kesit->SetAdi(ad);
+    k->SetKesit(kesit); // the entry's reference
+    kesit->UnRegister();
+    k->KullanimSayisi = kullanim;
+    return std::unique_ptr<KesitKaydi>(k);
+  };
+  auto boru = kayit("Ø48X3", 3), ankraj = kayit("Ø12", 0), flans = kayit("Flanş Ø60", 2);
+  boru->GetKesit()->Register(); // one more holder of the section
+  EXPECT_EQ(MainWindow::KesitBilgiMetni({ boru.get(), ankraj.get() }, flans.get()),
+    "\n\n[0]\nSize:3\nName:Ø48X3\nSize:2"
+    "\n\n[1]\nSize:0\nName:Ø12\nSize:1"
+    "\n\n[Flanş]\nSize:2\nName:Flanş Ø60\nSize:1");
+  boru->GetKesit()->UnRegister();
+}
+
+TEST_F(EskiAnaPencere, BarModelButtonWarnsUntilAnAnalysisMadeLoadCases)
+{
+  vkiElemanTaban* k1 = this->Iskele->Boruyu(0, 0, 0, 0, 0, 300);
+  vkiElemanTaban* k2 = this->Iskele->Boruyu(200, 0, 0, 200, 0, 300);
+  this->Iskele->Boruyu(0, 0, 200, 200, 0, 200, k1, k2);
+  for (vkfSpeedyPolyData* kati : this->Iskele->Katilar)
+  {
+    this->Pencere->GetElemanMapper()->AddInput(kati);
+  }
+  this->Pencere->GetView()->renderWindow()->Render();
+  ASSERT_EQ(this->Pencere->GetElemanMapper()->GetInputs().size(), 3u);
+
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  this->Click("pushButton_11");
+  EXPECT_TRUE(mesaj.Shown);
+  EXPECT_EQ(mesaj.Title, "Uyari!");
+  EXPECT_EQ(mesaj.Text, "Önce analiz yapınız!");
+
+  vkiYukCesiti* cesitler = vkiYukCesiti::New();
+  for (const char* ad : { "OzYuk", "Hareket", "RuzgarX", "RuzgarY" })
+  {
+    cesitler->Add(ad);
+  }
+  gYukCesitleri = cesitler;
+  cesitler->UnRegister();
+  size_t nesneler = 0;
+  bool goruldu = false;
+  AnswerModal<vkiCubukModelDialogGui>(this->Pencere.get(), [&](vkiCubukModelDialogGui* d) {
+    goruldu = true;
+    nesneler = d->GetSonucNesneleri().size();
+    d->reject();
+  });
+  this->Click("pushButton_11");
+  EXPECT_TRUE(goruldu);
+  // Two posts split at the ledger and the ledger: 6 nodes and 5 bars.
+  EXPECT_EQ(nesneler, 11u);
+  for (vkfSpeedyPolyData* kati : this->Iskele->Katilar)
+  {
+    this->Pencere->GetElemanMapper()->RemoveInput(kati);
+  }
+  this->Pencere->GetView()->renderWindow()->Render();
+}
+
+TEST_F(EskiAnaPencere, UndoAndRedoButtonsFollowTheHistory)
+{
+  QPushButton* geri = this->Pencere->findChild<QPushButton*>("GeriAl");
+  QPushButton* ileri = this->Pencere->findChild<QPushButton*>("IleriAl");
+  EXPECT_FALSE(geri->isEnabled());
+  EXPECT_FALSE(ileri->isEnabled());
+  this->Edit();
+  EXPECT_TRUE(geri->isEnabled());
+  this->Click("GeriAl");
+  EXPECT_EQ(this->Pencere->GetProcessHandler()->GetCurrentIndex(), -1);
+  EXPECT_FALSE(geri->isEnabled());
+  EXPECT_TRUE(ileri->isEnabled());
+  this->Click("IleriAl");
+  EXPECT_EQ(this->Pencere->GetProcessHandler()->GetCurrentIndex(), 0);
+  EXPECT_TRUE(geri->isEnabled());
+  EXPECT_FALSE(ileri->isEnabled());
+  // The button without a command.
+  this->Click("pushButton_14");
+  EXPECT_EQ(this->Entries(), 1);
+}
