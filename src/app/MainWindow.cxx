@@ -1,10 +1,16 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "dialogs/KesitMalzemeGui.h"
+#include "dialogs/vkfKombinDialog.h"
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "dialogs/vkiModulTasarlaGui.h"
+#include "ProgramBilgileri.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/KombinKaydi.h"
+#include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
@@ -15,9 +21,11 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <vtkActor.h>
 #include <vtkPolyData.h>
@@ -105,6 +113,20 @@ void MainWindow::ForgetEdits()
 {
   this->ui->AnaEkran->SecimleriGeriAl();
   this->Islemler->ClearAllHistory(true);
+}
+
+void MainWindow::on_pushButton_clicked()
+{
+  vkiModulTasarlaGui dialog;
+  dialog.SetHelpOpener(
+    [](const QString& sayfa) { QDesktopServices::openUrl(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
+  dialog.exec();
+}
+
+void MainWindow::on_pushButton_2_clicked()
+{
+  KesitMalzemeGui dialog;
+  dialog.exec();
 }
 
 void MainWindow::on_pushButton_3_clicked()
@@ -197,6 +219,10 @@ void MainWindow::ShowBarModelDialog()
     // The model's nodes and bars go with it.
     model->Clear();
     delete model;
+    // The build may have added storey cases; the defaults follow the list
+    // and take the place of the earlier ones rather than repeating them.
+    KombinKaydi::DeleteAll(gKombinler);
+    BuildDefaultLoadCombinations();
   }
 }
 
@@ -225,6 +251,15 @@ void MainWindow::on_IleriAl_clicked()
 void MainWindow::on_pushButton_12_clicked()
 {
   vkiGlobalProjeDegerleri dialog;
+  dialog.exec();
+}
+
+void MainWindow::on_pushButton_13_clicked()
+{
+  vkfKombinDialog dialog;
+  dialog.SetKombinler(&gKombinler);
+  dialog.SetYukCesitleri(gYukCesitleri);
+  dialog.UpdateLists();
   dialog.exec();
 }
 

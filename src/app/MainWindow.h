@@ -1,9 +1,9 @@
 /**
  * @class   MainWindow
  * @brief   A second, simpler main window: a 3D view of the facades and a
- *          row of buttons for the project values, the section library as
- *          text, the bar-model window, project open and save, and undo and
- *          redo.
+ *          row of buttons for the module designer, the section library (as
+ *          a dialog and as text), the project values, the load combinations, the bar-model
+ *          window, project open and save, and undo and redo.
  *
  * The window draws the program's facade collection with its own element
  * mapper while it lives and gives the collection its earlier mapper back
@@ -40,7 +40,8 @@ public:
   /// input; the camera is reset to it and the view renders.
   void RefreshFacadeOutline();
   /// Builds a bar model of every element the view draws and shows it in the
-  /// bar-model window; only warns while no analysis has made load cases.
+  /// bar-model window, then replaces the load combinations by the defaults
+  /// of the load cases; only warns while no analysis has made load cases.
   void ShowBarModelDialog();
 
   /// The section library as text: every entry with its use count, name and
@@ -54,6 +55,8 @@ public:
   vtkRenderer* GetRenderer() const { return this->Renderer; }
 
 private slots:
+  void on_pushButton_clicked();
+  void on_pushButton_2_clicked();
   void on_pushButton_3_clicked();
   void on_pushButton_4_clicked();
   void on_pushButton_5_clicked();
@@ -63,6 +66,7 @@ private slots:
   void on_GeriAl_clicked();
   void on_IleriAl_clicked();
   void on_pushButton_12_clicked();
+  void on_pushButton_13_clicked();
   void on_pushButton_14_clicked();
 
 private:

@@ -102,8 +102,11 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   connect(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
   connect(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
   connect(this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
+  this->ConnectSettingsCommands();
 
   this->ui->KameralariBaglaCBox->hide();
+
+  this->ConnectProjectCommands();
 
   gBeyazPalette = QApplication::palette();
   gBeyazStyleSheet = qApp->styleSheet();

@@ -21,6 +21,8 @@ namespace Ui
 class vkiMainWindow;
 }
 class QAction;
+class QCloseEvent;
+class vkiCephelerAyari;
 class vkfLineMapper;
 class vkfProcessHandler;
 class vkfSpeedyPolyDataMapper;
@@ -64,6 +66,55 @@ public:
   vtkOrientationMarkerWidget* GetAnaEksenWidget() const { return this->AnaEksenWidget; }
   vtkOrientationMarkerWidget* GetCubukEksenWidget() const { return this->CubukEksenWidget; }
 
+  // --- Project commands and the window title (vkiMainWindowProje.cxx) ---
+  /// The project file; empty until a project is made or opened.
+  const QString& GetProjectFile() const { return this->ProjeDosyasi; }
+  /// The facades an analysis takes, in order.
+  const std::vector<vkiZelvorCephe*>& GetFacadesToAnalyse() const { return this->AnalizEdilecekCepheler; }
+  /// '*' marks unsaved changes, ' ' clears the mark (both true); 'c' tells
+  /// whether the mark is there and changes nothing.
+  bool SetTitleMark(char c);
+  /// "<file name> - <folder> - <program title>", without a mark.
+  void UpdateWindowTitle();
+  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
+  /// only when the save succeeded), Discard (true) or Cancel (false).
+  /// Without changes true at once.
+  bool ConfirmDiscardChanges(const QString& text);
+  /// After the facades were made or read: the outline, the project
+  /// actions, the camera and a render.
+  void RefreshProjectView();
+  /// Hands a facade layout dialog the grid mapper, the help pages and the
+  /// reference-drawing reader.
+  void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
+
+public slots:
+  void YeniProjeFunc();
+  void ProjeAcFunc();
+  /// Writes the project when it has unsaved changes (after clearing the
+  /// selection and the undo history). True when nothing needed writing or
+  /// the write succeeded; a failure is shown under "Dosya Hatasi".
+  bool ProjeKayitFunc();
+  void ProjeFarkliKayitFunc();
+  /// After the unsaved-changes question: writes the settings store and
+  /// leaves the event loop with code 0.
+  void CikisFunc();
+  /// The model changed: the title gets its mark.
+  void ChangedMainScreen();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  /// Connects the project actions and the change signals.
+  void ConnectProjectCommands();
+  void EnableProjectActions();
+  /// Clears the selection and the history, writes the project to path;
+  /// the mark is cleared only when the file was written.
+  bool WriteProject(const QString& path);
+  /// A project file chosen in a file dialog; empty when cancelled.
+  QString ChooseProjectFile(const QString& caption, bool save);
+  // --- end of project commands ---
+
 signals:
   void WindowsWasShown();
 
@@ -76,6 +127,16 @@ private slots:
   void SiyahTemaFunc(bool R);
   void ProgramBilgileriFunc();
 
+  // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
+  void KombineAyarlariFunc();
+  void YonetmelikAyarlariFunc();
+  void UygulamaPencereFunc(bool R);
+  void BarPencereFunc(bool R);
+  void BarMenuFunc(bool R);
+  void KoordinatGostericiFunc(bool R);
+  void MarkerAcFunc(bool R);
+  void YardimFunc();
+
 protected:
   void showEvent(QShowEvent* event) override;
 
@@ -85,6 +146,10 @@ private:
   /// Makes an axes marker in the lower right corner of a view.
   static vtkOrientationMarkerWidget* MakeAxesMarker(vtkRenderWindowInteractor* interactor);
   void ApplyThemeFromSettings();
+  /// Connects the settings, view and help actions to their commands.
+  void ConnectSettingsCommands();
+  /// Every facade's design is out of date (the results still hold).
+  void MarkDesignsOutOfDate();
   /// The theme command for the action `secilen` checked (R) or unchecked.
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);

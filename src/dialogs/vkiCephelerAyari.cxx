@@ -9,6 +9,7 @@
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 
 #include <vtkActor.h>
@@ -383,6 +384,9 @@ bool vkiCephelerAyari::BuildOutline()
       CizimTaslagi(cizgiler, this->ui->CizimOlcekLEdit->text().toDouble(), canvas->GetOrigin());
   }
   const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
+  // The new outline deletes every facade with its elements; no undo entry
+  // may be left pointing at them.
+  vkfProcessHandler::ClearAllHistories();
   TaslagiYaz(*gCepheler(), segmentler,
     TaslakYuksekligi(this->ui->CepheYuksekligi->text().toDouble(), izgaralar));
   return true;

@@ -1,6 +1,7 @@
 #include "vkiCubukModelDialogGui.h"
 #include "ui_vkiCubukModelDialogGui.h"
 
+#include "analysis/vkiYukCesiti.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelTaban.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -24,6 +25,8 @@ vkiCubukModelDialogGui::vkiCubukModelDialogGui(QWidget* parent)
   , ui(new Ui::vkiCubukModelDialogGui)
 {
   this->ui->setupUi(this);
+  this->BosListe = vkiYukCesiti::New();
+  this->BosListe->Clear();
   this->Resim = new QGraphicsPixmapItem;
   this->Sahne = new QGraphicsScene(this);
   this->Sahne->addItem(this->Resim);
@@ -78,6 +81,7 @@ vkiCubukModelDialogGui::~vkiCubukModelDialogGui()
     m->Delete();
   }
   delete this->ui;
+  this->BosListe->UnRegister();
 }
 
 void vkiCubukModelDialogGui::ReleaseMeshes()
@@ -94,7 +98,12 @@ void vkiCubukModelDialogGui::ReleaseMeshes()
 
 void vkiCubukModelDialogGui::UpdateResultContext()
 {
-  this->ui->ShowEkrani->SetResultContext(gYukCesitleri);
+  vkiYukCesiti* liste = gYukCesitleri;
+  if (!liste && this->Model)
+  {
+    liste = this->Model->GetYukCesitleri();
+  }
+  this->ui->ShowEkrani->SetResultContext(liste ? liste : this->BosListe);
 }
 
 void vkiCubukModelDialogGui::SetModel(vkiCubukModelTaban* model)

@@ -5,9 +5,9 @@
  *          options (numbers, supports, the stiffness-matrix area).
  *
  * The view's property windows get the program's load-case list of the
- * last analysis, the list the solve uses; the view's right click offers
- * nothing of the kind while there is none. The model is not owned; the
- * meshes taken from it are.
+ * last analysis, the list the solve uses; while there is none, the model's
+ * own list, and without that an empty list: never none. The model is not
+ * owned; the meshes taken from it are.
  */
 #ifndef vkiCubukModelDialogGui_h
 #define vkiCubukModelDialogGui_h
@@ -20,6 +20,7 @@ class QGraphicsPixmapItem;
 class QGraphicsScene;
 class vkiCubukModelTaban;
 class vkiTaban;
+class vkiYukCesiti;
 class vtkActor;
 class vtkPolyData;
 class vtkPolyDataMapper;
@@ -82,6 +83,8 @@ private:
   QGraphicsPixmapItem* Resim = nullptr;
   QGraphicsScene* Sahne = nullptr;
   int CozumSonucu = 0;
+  /// The list the property windows get when there is no other.
+  vkiYukCesiti* BosListe = nullptr;
 };
 
 #endif

@@ -205,9 +205,11 @@ void OffsetPointsOnLine(const double a[3], const double b[3], const double p[3],
   out[1] = secilen[1];
 }
 
-bool ParseDashedPoint(const QString& metin, double p[3])
+namespace
 {
-  const QStringList parcalar = metin.split(QLatin1Char('-'));
+/// Exactly three parts, each read as a number (0 for no number).
+bool UcSayi(const QStringList& parcalar, double p[3])
+{
   if (parcalar.size() != 3)
   {
     return false;
@@ -217,6 +219,17 @@ bool ParseDashedPoint(const QString& metin, double p[3])
     p[i] = parcalar[i].toDouble();
   }
   return true;
+}
+}
+
+bool ParseDashedPoint(const QString& metin, double p[3])
+{
+  return UcSayi(metin.split(QLatin1Char('-')), p);
+}
+
+bool ParseTypedPoint(const QString& metin, double p[3])
+{
+  return UcSayi(metin.split(QLatin1Char(' '), Qt::SkipEmptyParts), p);
 }
 
 bool ParseAnchorPattern(const QString& metin, std::array<QString, 3>& parcalar)
@@ -280,26 +293,59 @@ bool PlanAutomaticAnchor(vkiElemanTaban* f, vkiZelvorCephe* c, const double m[3]
 
 ProfilAdaylari ProfileCandidates(vkiElemanTaban* e)
 {
+  return ProfileCandidatesOf(DuseyTam(e) ? ProfilTuru::Kolon : (IsAnchor(e) ? ProfilTuru::Ankraj : ProfilTuru::Diger));
+}
+
+ProfilAdaylari ProfileCandidatesOf(ProfilTuru tur)
+{
   ProfilAdaylari a;
-  enum
+  switch (tur)
   {
-    Kolon,
-    Ankraj,
-    Diger
-  } tur = DuseyTam(e) ? Kolon : (IsAnchor(e) ? Ankraj : Diger);
-  a.Etiket = QString::fromUtf8(tur == Kolon ? "Kolon İçin Profiller:"
-      : tur == Ankraj                       ? "Ankraj İçin Profiller:"
-                                            : "Eleman İçin Profiller:");
+    case ProfilTuru::Kolon:
+      a.Etiket = QString::fromUtf8("Kolon İçin Profiller:");
+      break;
+    case ProfilTuru::Ankraj:
+      a.Etiket = QString::fromUtf8("Ankraj İçin Profiller:");
+      break;
+    case ProfilTuru::TabanSaci:
+      a.Etiket = QString::fromUtf8("Taban Sacı İçin Profiller:");
+      break;
+    case ProfilTuru::Diger:
+      a.Etiket = QString::fromUtf8("Eleman İçin Profiller:");
+      break;
+  }
   for (KesitKaydi* k : gKesitler)
   {
     const int cins = k->GetKesit()->GetKesitCinsi();
-    if ((tur == Kolon && cins == SacKesitCinsi) || (tur == Ankraj && cins != 0))
+    if ((tur == ProfilTuru::Kolon && cins == SacKesitCinsi) || (tur == ProfilTuru::Ankraj && cins != 0))
     {
       continue;
     }
     a.Kayitlar.insert(k->GetKesit()->GetAdi(), k);
   }
   return a;
+}
+
+QStringList SectionNames()
+{
+  QStringList adlar;
+  for (KesitKaydi* k : gKesitler)
+  {
+    adlar << k->GetKesit()->GetAdi();
+  }
+  return adlar;
+}
+
+KesitKaydi* SectionRecordByName(const QString& ad)
+{
+  for (KesitKaydi* k : gKesitler)
+  {
+    if (k->GetKesit()->GetAdi() == ad)
+    {
+      return k;
+    }
+  }
+  return nullptr;
 }
 
 double SheetTurn(const vkiKesit* eski, const vkiKesit* yeni)
@@ -372,6 +418,39 @@ bool ShareConnectedElement(vkiElemanTaban* a, vkiElemanTaban* b)
 
 // --- Information -------------------------------------------------------------------------
 
+QString SectionInfoText(const vkiKesit* k)
+{
+  if (!k)
+  {
+    return QString();
+  }
+  const QString et = QString::fromUtf8("Et Kalınlığı: %1\n").arg(Sayi(k->GetEtKalinligi()));
+  switch (k->GetKesitCinsi())
+  {
+    case 0:
+      return QStringLiteral("Profil: Silindir\n") + et + QString::fromUtf8("Yariçap: %1\n").arg(Sayi(k->GetYariCap()));
+    case 1:
+      return QStringLiteral("Profil: Kutu\n") + et +
+        QString::fromUtf8("Yükseklik: %1\n").arg(Sayi(k->GetParametre0())) +
+        QString::fromUtf8("Genişlik: %1\n").arg(Sayi(k->GetGenislik()));
+    case SacKesitCinsi:
+      return QStringLiteral("Profil: U Kesit\n") + et +
+        QString::fromUtf8("Yükseklik: %1\n").arg(Sayi(k->GetParametre0())) +
+        QString::fromUtf8("Genişlik: %1\n").arg(Sayi(k->GetGenislik())) +
+        QStringLiteral("U1: %1\n").arg(Sayi(k->GetParametre2())) +
+        QStringLiteral("U2: %1\n").arg(Sayi(k->GetParametre3()));
+    default:
+      return QString();
+  }
+}
+
+QString JointInfoText(vkiElemanTaban* e)
+{
+  const int* b = e->GetBirlesimSekli();
+  return b ? QString::fromUtf8("\n Birleşim Şekli: %1").arg(QString::fromUtf8(*b == 0 ? "Ankastre" : "Mafsallı"))
+           : QString();
+}
+
 QString ElementInfoText(vkiElemanTaban* e)
 {
   const double* p = e->GetBaslangicNoktasiPtr();
@@ -379,36 +458,9 @@ QString ElementInfoText(vkiElemanTaban* e)
   QString t = QStringLiteral("Pozisyon Bilgileri:\n");
   t += QStringLiteral("P1-> X:%1 Y:%2 Z:%3\n").arg(Sayi(p[0]), Sayi(p[1]), Sayi(p[2]));
   t += QStringLiteral("P2-> X:%1 Y:%2 Z:%3\n\n").arg(Sayi(q[0]), Sayi(q[1]), Sayi(q[2]));
-  if (const vkiKesit* k = e->GetKesit())
-  {
-    const QString et = QString::fromUtf8("Et Kalınlığı: %1\n").arg(Sayi(k->GetEtKalinligi()));
-    switch (k->GetKesitCinsi())
-    {
-      case 0:
-        t += QStringLiteral("Profil: Silindir\n") + et +
-          QString::fromUtf8("Yariçap: %1\n").arg(Sayi(k->GetYariCap()));
-        break;
-      case 1:
-        t += QStringLiteral("Profil: Kutu\n") + et +
-          QString::fromUtf8("Yükseklik: %1\n").arg(Sayi(k->GetParametre0())) +
-          QString::fromUtf8("Genişlik: %1\n").arg(Sayi(k->GetGenislik()));
-        break;
-      case SacKesitCinsi:
-        t += QStringLiteral("Profil: U Kesit\n") + et +
-          QString::fromUtf8("Yükseklik: %1\n").arg(Sayi(k->GetParametre0())) +
-          QString::fromUtf8("Genişlik: %1\n").arg(Sayi(k->GetGenislik())) +
-          QStringLiteral("U1: %1\n").arg(Sayi(k->GetParametre2())) +
-          QStringLiteral("U2: %1\n").arg(Sayi(k->GetParametre3()));
-        break;
-      default:
-        break;
-    }
-  }
+  t += SectionInfoText(e->GetKesit());
   t += QStringLiteral("Eleman Uzunlugu:%1\n").arg(Sayi(e->GetBoy()));
-  if (const int* b = e->GetBirlesimSekli())
-  {
-    t += QString::fromUtf8("\n Birleşim Şekli: %1").arg(QString::fromUtf8(*b == 0 ? "Ankastre" : "Mafsallı"));
-  }
+  t += JointInfoText(e);
   if (DuseyTam(e) && !IsFlange(e) && !e->GetBaslangicUcElemani())
   {
     t += QStringLiteral("\nKolon Ucu: Mesnetli");

@@ -79,6 +79,9 @@ double PlanDistanceFromLine(const double a[3], const double b[3], const double p
 /// An answer "x-y-z": split at every "-", empty parts kept; false unless
 /// exactly three parts. A part that is no number reads as 0.
 bool ParseDashedPoint(const QString& metin, double p[3]);
+/// A typed point "x y z": split at blanks, empty parts skipped; false
+/// unless exactly three parts. A part that is no number reads as 0.
+bool ParseTypedPoint(const QString& metin, double p[3]);
 /// An answer of three parts split at every blank (empty parts kept); false
 /// for an empty answer or another count. A part "-" keeps the coordinate.
 bool ParseAnchorPattern(const QString& metin, std::array<QString, 3>& parcalar);
@@ -93,6 +96,22 @@ bool PlanAutomaticAnchor(vkiElemanTaban* f, vkiZelvorCephe* c, const double m[3]
 
 // --- Profile and joint ---------------------------------------------------------------
 
+/// The library's section names, in library order.
+QStringList SectionNames();
+/// The first library entry of that section name, or null.
+KesitKaydi* SectionRecordByName(const QString& ad);
+
+/// Which sections a profile change offers: a column none of type 8 (U
+/// sheet), an anchor only cylinders (type 0), a foot plate and any other
+/// element every entry.
+enum class ProfilTuru
+{
+  Kolon,
+  Ankraj,
+  TabanSaci,
+  Diger
+};
+
 struct ProfilAdaylari
 {
   QString Etiket;
@@ -101,6 +120,8 @@ struct ProfilAdaylari
 };
 /// The library entries an element may change to, with the dialog's label.
 ProfilAdaylari ProfileCandidates(vkiElemanTaban* e);
+/// The same for a kind of element.
+ProfilAdaylari ProfileCandidatesOf(ProfilTuru tur);
 /// The turn about Y a change from section `eski` to `yeni` needs: -90 to a
 /// sheet, +90 from one, 0 otherwise.
 double SheetTurn(const vkiKesit* eski, const vkiKesit* yeni);
@@ -124,5 +145,11 @@ bool ShareConnectedElement(vkiElemanTaban* a, vkiElemanTaban* b);
 
 /// The information text of an element.
 QString ElementInfoText(vkiElemanTaban* e);
+/// The profile lines of a section by its type (cylinder, box, U sheet);
+/// none for another type or no section.
+QString SectionInfoText(const vkiKesit* k);
+/// "\n Birleşim Şekli: " with "Ankastre" for joint type 0, "Mafsallı" for
+/// any other; empty for an element without a joint type.
+QString JointInfoText(vkiElemanTaban* e);
 
 #endif

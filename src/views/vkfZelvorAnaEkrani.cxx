@@ -54,6 +54,7 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
   connect(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::MerdivenCevirFunc);
   this->ConnectElementCommands();
+  this->ConnectFacadeCommands();
 }
 
 vkfZelvorAnaEkrani::~vkfZelvorAnaEkrani()

@@ -17,6 +17,7 @@
 #include <QVTKOpenGLNativeWidget.h>
 
 #include <array>
+#include <functional>
 
 class KesitKaydi;
 class QAction;
@@ -49,6 +50,10 @@ public:
   QStatusBar* GetStatusBar() const { return this->StatusBar; }
   void SetProcessHandler(vkfProcessHandler* handler) { this->ProcessHandler = handler; }
   vkfProcessHandler* GetProcessHandler() const { return this->ProcessHandler; }
+  /// Opens a help page by its file name ("4.html") for the dialogs the
+  /// view opens; none by default.
+  using HelpOpener = std::function<void(const QString& page)>;
+  void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
   /// The selection, in pick order.
   const ElemanSecimi& GetSelection() const { return this->Secim; }
@@ -115,6 +120,10 @@ private slots:
   void KolonOrmeSeciliFunc();
   void OrmeKolonBirlesimiAyirFunc();
   void BilgileriGosterFunc();
+  // Facade commands of the facade menu; the only ones that emit
+  // AnaEkranDegisti.
+  void CleanCepheFunc();
+  void PutZelvorToCepheFunc();
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -135,6 +144,10 @@ private:
   bool MarkReference(int c);
   /// Connects the element commands to their actions.
   void ConnectElementCommands();
+  /// Connects the facade commands to their actions.
+  void ConnectFacadeCommands();
+  /// New bounds of the element mapper, the whole scene in view, a render.
+  void ShowWholeScene();
   /// The selected elements in selection order.
   QVector<vkiElemanTaban*> Selected() const { return this->Secim.GetSelectionOrder(); }
   void Warn(const QString& baslik, const QString& metin);
@@ -175,6 +188,7 @@ private:
   /// Flanges waiting for an anchor in a fixed plan direction (degrees).
   QVector<vkiElemanTaban*> PendingAnchorFlanges;
   double PendingAnchorAngle = 0.0;
+  HelpOpener Help;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "ElemanKomutlari.h"
 #include "ElemanYuklemleri.h"
+#include "KomutSorulari.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Eleman/vkiElemanSahibi.h"
@@ -57,28 +58,6 @@ void KayittanAl(vkiElemanTaban* e, KesitKaydi* kayit)
   e->SetKesit(kayit->GetKesit());
   e->SetMalzeme(kayit->GetMalzeme());
   RenkVer(e, kayit->Renk);
-}
-
-QStringList KesitAdlari()
-{
-  QStringList adlar;
-  for (KesitKaydi* k : gKesitler)
-  {
-    adlar << k->GetKesit()->GetAdi();
-  }
-  return adlar;
-}
-
-KesitKaydi* AdlaKayit(const QString& ad)
-{
-  for (KesitKaydi* k : gKesitler)
-  {
-    if (k->GetKesit()->GetAdi() == ad)
-    {
-      return k;
-    }
-  }
-  return nullptr;
 }
 
 void OrtaNokta(vkiElemanTaban* f, double m[3])
@@ -401,10 +380,7 @@ void vkfZelvorAnaEkrani::IkiFlansSeciliFunc()
   vkiElemanTaban* f2 = secili[1];
   if (this->OnOneFacade(f1, f2))
   {
-    bool tamam = false;
-    const QString secim = QInputDialog::getItem(
-      this, U("Profili Değiştir"), U("Mevcut Profiller:"), KesitAdlari(), 0, false, &tamam);
-    KesitKaydi* kayit = tamam && !secim.isEmpty() ? AdlaKayit(secim) : nullptr;
+    KesitKaydi* kayit = AskLibrarySection(this, U("Profili Değiştir"));
     if (kayit)
     {
       double a[3];
@@ -457,10 +433,7 @@ void vkfZelvorAnaEkrani::CokluFlansFunc()
   }
   else
   {
-    bool tamam = false;
-    const QString secim = QInputDialog::getItem(
-      this, U("Profili Değiştir"), U("Mevcut Profiller:"), KesitAdlari(), 0, false, &tamam);
-    KesitKaydi* kayit = tamam && !secim.isEmpty() ? AdlaKayit(secim) : nullptr;
+    KesitKaydi* kayit = AskLibrarySection(this, U("Profili Değiştir"));
     if (kayit)
     {
       for (int i = 0; i + 1 < f.size(); ++i)
@@ -691,10 +664,7 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     this->ResetSelection();
     return;
   }
-  bool tamam = false;
-  const QString secim =
-    QInputDialog::getItem(this, U("Profili Seç"), U("Mevcut Profiller:"), KesitAdlari(), 0, false, &tamam);
-  KesitKaydi* kayit = tamam && !secim.isEmpty() ? AdlaKayit(secim) : nullptr;
+  KesitKaydi* kayit = AskLibrarySection(this, U("Profili Seç"));
   if (!kayit)
   {
     return;
@@ -703,26 +673,10 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
   const bool ozel = kayit->GetKesit()->GetKesitCinsi() != 8;
   if (ozel)
   {
-    struct Soru
+    if (!AskFootPanelSize(this, 1, boyut))
     {
-      const char* Baslik;
-      const char* Etiket;
-      double Ilk;
-      int Yer;
-    };
-    const Soru sorular[3] = {
-      { "Ayak Paneli Genisliği", "Lütfen Ayak Paneli Genisliğini Giriniz(cm)", 30, 1 },
-      { "Ayak Paneli Yüksekliği", "Lütfen Ayak Paneli Yüksekliğini Giriniz(cm)", 5, 0 },
-      { "Ayak Paneli Saç Et Kalınlığı", "Ayak Paneli Saç Et Kalınlığını Giriniz(cm)", 0.2, 2 },
-    };
-    for (const Soru& s : sorular)
-    {
-      boyut[s.Yer] = QInputDialog::getDouble(this, U(s.Baslik), U(s.Etiket), s.Ilk, 0, 10000000, 1, &tamam);
-      if (!tamam)
-      {
-        this->ResetSelection();
-        return;
-      }
+      this->ResetSelection();
+      return;
     }
     // A sheet of no width or height is no sheet.
     if (boyut[0] <= 0 || boyut[1] <= 0)

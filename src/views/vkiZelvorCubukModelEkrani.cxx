@@ -1,5 +1,10 @@
 #include "vkiZelvorCubukModelEkrani.h"
 
+#include "vkiCubukDialog.h"
+#include "vkiDugumDialog.h"
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -26,6 +31,8 @@ vkiZelvorCubukModelEkrani::vkiZelvorCubukModelEkrani(QWidget* parent)
   this->Picker->SetTolerance(0.005);
   this->PropertiesAction = new QAction(QString::fromUtf8("Özellikleri Göster"), this);
   this->Menu = new QMenu(this);
+  connect(this->PropertiesAction, &QAction::triggered, this,
+    &vkiZelvorCubukModelEkrani::SagClickCubukDugumOzellikleriSlot);
 }
 
 vkiZelvorCubukModelEkrani::~vkiZelvorCubukModelEkrani()
@@ -103,5 +110,37 @@ void vkiZelvorCubukModelEkrani::contextMenuEvent(QContextMenuEvent* event)
   if (!this->Menu->actions().isEmpty())
   {
     this->Menu->exec(event->globalPos());
+  }
+}
+
+void vkiZelvorCubukModelEkrani::SagClickCubukDugumOzellikleriSlot()
+{
+  vtkPolyData* model = this->GetModelPolyData();
+  if (this->PickedCell == -1 || !model || !this->ModelObjects ||
+    this->PickedCell >= static_cast<int>(this->ModelObjects->size()))
+  {
+    return;
+  }
+  vkiTaban* nesne = this->ModelObjects->at(this->PickedCell);
+  switch (model->GetCellType(this->PickedCell))
+  {
+    case VTK_VERTEX:
+      if (auto* dugum = dynamic_cast<vkiDugum*>(nesne))
+      {
+        vkiDugumDialog pencere;
+        pencere.SetDugum(dugum, this->ResultContext);
+        pencere.exec();
+      }
+      break;
+    case VTK_LINE:
+      if (auto* cubuk = dynamic_cast<vkiCubuk*>(nesne))
+      {
+        vkiCubukDialog pencere;
+        pencere.SetCubuk(cubuk, this->ResultContext, 0);
+        pencere.exec();
+      }
+      break;
+    default:
+      break;
   }
 }

@@ -47,6 +47,11 @@ public:
   QMenu* GetMenu() const { return this->Menu; }
   QAction* GetPropertiesAction() const { return this->PropertiesAction; }
 
+public slots:
+  /// Opens the property window of the highlighted node or bar (modal, no
+  /// parent); nothing without a highlight or a result object for it.
+  void SagClickCubukDugumOzellikleriSlot();
+
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -235,7 +235,16 @@ TEST_F(Baslangic, FirstWindowOffersOnlyTheFileActions)
   for (const Kisayol& k : kisayollar)
   {
     QSignalSpy izci(k.Eylem, &QAction::triggered);
+    // The enabled ones open their file dialog: cancelled.
+    QPointer<QTimer> iptal = k.Beklenen ? PencereyiYanitla([](QWidget* w) {
+      if (auto* d = qobject_cast<QDialog*>(w))
+      {
+        d->reject();
+      }
+    })
+                                        : nullptr;
     QTest::keyClick(&pencere, static_cast<Qt::Key>(k.Tus), k.Tuslar);
+    delete iptal.data();
     EXPECT_EQ(izci.count(), k.Beklenen) << k.Eylem->objectName().toStdString();
   }
 }

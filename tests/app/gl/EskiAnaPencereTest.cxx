@@ -2,14 +2,18 @@
 // dialogs (cancelled, refused, written and read back), the section library
 // as text, the bar-model button before and after an analysis made load
 // cases, and the undo and redo buttons following the history.
+#include "CepheYukCesitleri.h"
 #include "DurumAdi.h"
 #include "IskeleKurucu.h"
 #include "ModalYanit.h"
+#include "PencereYanitlari.h"
 #include "MainWindow.h"
 
 #include "analysis/vkiKesit.h"
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/KombinKaydi.h"
+#include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Islem/ProcessRecord.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -17,6 +21,7 @@
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace
 {
@@ -189,24 +195,28 @@ TEST_F(EskiAnaPencere, BarModelButtonWarnsUntilAnAnalysisMadeLoadCases)
   EXPECT_EQ(mesaj.Title, "Uyari!");
   EXPECT_EQ(mesaj.Text, "Önce analiz yapınız!");
 
-  vkiYukCesiti* cesitler = vkiYukCesiti::New();
-  for (const char* ad : { "OzYuk", "Hareket", "RuzgarX", "RuzgarY" })
-  {
-    cesitler->Add(ad);
-  }
+  vkiYukCesiti* cesitler = NewCepheYukCesitleri();
   gYukCesitleri = cesitler;
   cesitler->UnRegister();
-  size_t nesneler = 0;
-  bool goruldu = false;
-  AnswerModal<vkiCubukModelDialogGui>(this->Pencere.get(), [&](vkiCubukModelDialogGui* d) {
-    goruldu = true;
-    nesneler = d->GetSonucNesneleri().size();
-    d->reject();
-  });
-  this->Click("pushButton_11");
-  EXPECT_TRUE(goruldu);
-  // Two posts split at the ledger and the ledger: 6 nodes and 5 bars.
-  EXPECT_EQ(nesneler, 11u);
+  // Two presses: each shows the model (two posts split at the ledger and
+  // the ledger: 6 nodes and 5 bars) and leaves one set of default
+  // combinations, 4n - 9 = 7 of them for the four cases, the first
+  // "OzYuk+Hareket".
+  for (int kez = 0; kez < 2; ++kez)
+  {
+    size_t nesneler = 0;
+    bool goruldu = false;
+    AnswerModal<vkiCubukModelDialogGui>(this->Pencere.get(), [&](vkiCubukModelDialogGui* d) {
+      goruldu = true;
+      nesneler = d->GetSonucNesneleri().size();
+      d->reject();
+    });
+    this->Click("pushButton_11");
+    EXPECT_TRUE(goruldu);
+    EXPECT_EQ(nesneler, 11u);
+    ASSERT_EQ(gKombinler.size(), 7);
+    EXPECT_EQ(gKombinler.front()->GetAdi(), "OzYuk+Hareket");
+  }
   for (vkfSpeedyPolyData* kati : this->Iskele->Katilar)
   {
     this->Pencere->GetElemanMapper()->RemoveInput(kati);
@@ -233,4 +243,60 @@ TEST_F(EskiAnaPencere, UndoAndRedoButtonsFollowTheHistory)
   // The button without a command.
   this->Click("pushButton_14");
   EXPECT_EQ(this->Entries(), 1);
+}
+
+namespace
+{
+struct DialogDugmesi
+{
+  const char* name;
+  const char* button;
+  const char* dialog;
+};
+void PrintTo(const DialogDugmesi& c, std::ostream* os)
+{
+  *os << c.name;
+}
+class EskiAnaPencereDialoglari
+  : public EskiAnaPencere
+  , public ::testing::WithParamInterface<DialogDugmesi>
+{
+};
+}
+
+TEST_P(EskiAnaPencereDialoglari, ButtonOpensItsDialogWithoutParent)
+{
+  QString sinif;
+  bool ebeveynsiz = false;
+  PencereyiYanitla([&](QWidget* w) {
+    sinif = w->metaObject()->className();
+    ebeveynsiz = w->parentWidget() == nullptr;
+  });
+  this->Click(GetParam().button);
+  EXPECT_EQ(sinif, GetParam().dialog);
+  EXPECT_TRUE(ebeveynsiz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EskiAnaPencereDialoglari,
+  ::testing::Values(DialogDugmesi{ "module designer", "pushButton", "vkiModulTasarlaGui" },
+    DialogDugmesi{ "section library", "pushButton_2", "KesitMalzemeGui" },
+    DialogDugmesi{ "project values", "pushButton_12", "vkiGlobalProjeDegerleri" },
+    DialogDugmesi{ "combinations", "pushButton_13", "vkfKombinDialog" }),
+  DurumAdi<DialogDugmesi>);
+
+TEST_F(EskiAnaPencere, CombinationDialogListsTheProgramsCombinations)
+{
+  vkiYukCesiti* cesitler = NewCepheYukCesitleri();
+  gYukCesitleri = cesitler;
+  cesitler->UnRegister();
+  BuildDefaultLoadCombinations();
+  int satir = -1;
+  PencereyiYanitla([&](QWidget* w) {
+    if (auto* liste = w->findChild<QListWidget*>("KombinlerListWidget"))
+    {
+      satir = liste->count();
+    }
+  });
+  this->Click("pushButton_13");
+  EXPECT_EQ(satir, 7);
 }

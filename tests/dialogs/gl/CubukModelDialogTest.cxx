@@ -1,7 +1,9 @@
 // The bar-model window on screen: the options panel, a small scaffold shown
 // and solved with "Motor Hesapla", the number and support switches, and
 // what happens without a model or without load cases.
+#include "CepheYukCesitleri.h"
 #include "GirdiYardimcisi.h"
+#include "PencereYanitlari.h"
 #include "IskeleKurucu.h"
 #include "vkiCubukModelDialogGui.h"
 
@@ -12,6 +14,10 @@
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -19,6 +25,7 @@
 #include <QtTest/QTest>
 
 #include <vtkActor.h>
+#include <vtkCamera.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderWindow.h>
@@ -28,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -43,11 +51,7 @@ protected:
   {
     ResetGenelNesneler();
     vkiCozum::SetVarsayilanBeklemeSuresi(0);
-    this->Cesitler = vkiYukCesiti::New();
-    for (const char* ad : { "OzYuk", "Hareket", "RuzgarX", "RuzgarY" })
-    {
-      this->Cesitler->Add(ad);
-    }
+    this->Cesitler = NewCepheYukCesitleri();
   }
   void TearDown() override
   {
@@ -82,6 +86,45 @@ protected:
   }
   void Click(const char* name) { QTest::mouseClick(this->Get<QPushButton>(name), Qt::LeftButton); }
   vkiZelvorCubukModelEkrani* View() const { return this->Get<vkiZelvorCubukModelEkrani>("ShowEkrani"); }
+  /// Looks along +y at the frame's plane y = 0, 400 cm high.
+  void LookAlongY()
+  {
+    vtkCamera* k = this->Dialog->GetRenderer()->GetActiveCamera();
+    k->ParallelProjectionOn();
+    k->SetFocalPoint(100, 0, 150);
+    k->SetPosition(100, -2000, 150);
+    k->SetViewUp(0, 0, 1);
+    k->SetParallelScale(200);
+    this->Dialog->GetRenderer()->ResetCameraClippingRange();
+    this->View()->renderWindow()->Render();
+  }
+  /// Where a model point is drawn in the view (widget pixels).
+  QPoint OnScreen(const double* p)
+  {
+    vtkRenderer* r = this->Dialog->GetRenderer();
+    r->SetWorldPoint(p[0], p[1], p[2], 1.0);
+    r->WorldToDisplay();
+    const double* d = r->GetDisplayPoint();
+    const double oran = this->View()->devicePixelRatioF();
+    return QPoint(static_cast<int>(d[0] / oran + 0.5), this->View()->height() - 1 - static_cast<int>(d[1] / oran + 0.5));
+  }
+  /// A right click at the point, then "Özellikleri Göster"; what the window
+  /// that opens shows is handed to `oku`.
+  void OpenProperties(QPoint konum, std::function<void(QWidget*)> oku)
+  {
+    vkiZelvorCubukModelEkrani* v = this->View();
+    QTest::mousePress(v, Qt::RightButton, Qt::NoModifier, konum);
+    QStringList menu;
+    QPointer<QTimer> izci = MenuyuOku(menu);
+    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, v->mapToGlobal(konum));
+    QApplication::sendEvent(v, &olay);
+    QTest::mouseRelease(v, Qt::RightButton, Qt::NoModifier, konum);
+    delete izci.data();
+    ASSERT_EQ(menu, QStringList{ "Özellikleri Göster" });
+    QPointer<QTimer> pencere = PencereyiYanitla(oku);
+    v->GetPropertiesAction()->trigger();
+    delete pencere.data();
+  }
   /// Pixels of a colour in the view's picture.
   int Count(QColor renk, const char* save)
   {
@@ -196,7 +239,6 @@ TEST_F(CubukModelDialog, WithoutLoadCasesOrModelTheSolveFailsQuietly)
 {
   this->BuildModel();
   this->Open(this->Model.get());
-  EXPECT_EQ(this->View()->GetResultContext(), nullptr);
   this->Click("pushButton");
   EXPECT_EQ(this->Dialog->GetCozumSonucu(), -1);
   EXPECT_TRUE(this->Get<QPushButton>("pushButton")->isEnabled());
@@ -204,4 +246,53 @@ TEST_F(CubukModelDialog, WithoutLoadCasesOrModelTheSolveFailsQuietly)
   this->Open(nullptr);
   this->Click("pushButton");
   EXPECT_EQ(this->Dialog->GetCozumSonucu(), -1);
+}
+
+TEST_F(CubukModelDialog, PickedNodeOpensItsWindowWithTheLoadCases)
+{
+  gYukCesitleri = this->Cesitler;
+  this->BuildModel();
+  this->Open(this->Model.get());
+  this->Click("pushButton");
+  ASSERT_EQ(this->Dialog->GetCozumSonucu(), 1);
+  this->LookAlongY();
+  // The top of the second post: nothing in front of it or behind it.
+  vkiDugum* tepe = nullptr;
+  for (vkiDugum* d : this->Model->GetDugumler())
+  {
+    const double* p = d->GetKoordinat();
+    tepe = p[0] == 200 && p[1] == 0 && p[2] == 300 ? d : tepe;
+  }
+  ASSERT_NE(tepe, nullptr);
+
+  QString baslik, no, metin;
+  QStringList cesitler;
+  this->OpenProperties(this->OnScreen(tepe->GetKoordinat()), [&](QWidget* w) {
+    baslik = w->windowTitle();
+    no = w->findChild<QLineEdit*>("No")->text();
+    QComboBox* c = w->findChild<QComboBox*>("DeplasmanYukTipi");
+    for (int i = 0; i < c->count(); ++i)
+    {
+      cesitler << c->itemText(i);
+    }
+    metin = w->findChild<QPlainTextEdit*>("DeplasmanTEdit")->toPlainText();
+  });
+  EXPECT_EQ(baslik, "Düğüm Özelikleri");
+  EXPECT_EQ(no, QString::number(tepe->GetNumara()));
+  EXPECT_EQ(cesitler, (QStringList{ "OzYuk", "Hareket", "RuzgarX", "RuzgarY" }));
+  EXPECT_TRUE(metin.contains("U1: ")) << metin.toStdString();
+}
+
+TEST_F(CubukModelDialog, WithoutAnyLoadCaseListThePropertyWindowsGetAnEmptyOne)
+{
+  this->BuildModel();
+  this->Model->SetYukCesitleri(nullptr);
+  this->Open(this->Model.get());
+  vkiYukCesiti* liste = this->View()->GetResultContext();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(liste->GetSayi(), 0);
+  // The model's own list when it has one.
+  this->Model->SetYukCesitleri(this->Cesitler);
+  this->Dialog->SetModel(this->Model.get());
+  EXPECT_EQ(this->View()->GetResultContext(), this->Cesitler);
 }

@@ -5,6 +5,12 @@
 
 #include "PencereYanitlari.h"
 
+#include "analysis/vkiCubuk.h"
+#include "analysis/vkiDugum.h"
+#include "analysis/vkiYukCesiti.h"
+
+#include <QLineEdit>
+
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QTest>
@@ -179,5 +185,62 @@ TEST_F(CubukModelEkrani, RestoreBeforeTheMeshesAreExchanged)
   this->Ekran->RestorePickedCellColor();
   EXPECT_EQ(this->Renk(0), Gri);
   EXPECT_EQ(this->Ekran->GetPickedCell(), -1);
+}
+
+// "Özellikleri Göster" opens the window of what is highlighted: the node
+// window for a vertex, the bar window for the line, each for the result
+// object of that cell; without result objects nothing opens.
+TEST_F(CubukModelEkrani, PropertiesOpenTheWindowOfTheHighlightedCell)
+{
+  vkiDugum* d1 = vkiDugum::New();
+  d1->SetNumara(11);
+  vkiDugum* d2 = vkiDugum::New();
+  d2->SetNumara(12);
+  d2->SetKoordinat(200, 0, 0);
+  vkiCubuk* cubuk = vkiCubuk::New();
+  cubuk->SetNumara(21);
+  cubuk->SetDugum(0, d1);
+  cubuk->SetDugum(1, d2);
+  vkiYukCesiti* cesitler = vkiYukCesiti::New();
+  const std::vector<vkiTaban*> nesneler = { d1, d2, cubuk };
+  this->ModeliGoster();
+
+  struct Gorulen
+  {
+    QString Baslik;
+    QString No;
+  };
+  const auto ac = [this](QPoint konum) {
+    auto gorulen = std::make_shared<Gorulen>();
+    this->SagTikla(konum);
+    QPointer<QTimer> izci = PencereyiYanitla([gorulen](QWidget* w) {
+      gorulen->Baslik = w->windowTitle();
+      if (auto* no = w->findChild<QLineEdit*>("No"))
+      {
+        gorulen->No = no->text();
+      }
+    });
+    this->Ekran->GetPropertiesAction()->trigger();
+    delete izci.data(); // the answer of a window that did not come
+    return *gorulen;
+  };
+
+  Gorulen g = ac(this->Ekranda(200)); // no result objects yet: nothing opens
+  EXPECT_TRUE(g.Baslik.isEmpty());
+
+  this->Ekran->SetModelObjects(&nesneler);
+  this->Ekran->SetResultContext(cesitler);
+  g = ac(this->Ekranda(200));
+  EXPECT_EQ(g.Baslik, "Düğüm Özelikleri");
+  EXPECT_EQ(g.No, "12");
+  g = ac(this->Ekranda(100));
+  EXPECT_EQ(g.Baslik, "Çubuk Özellikleri");
+  EXPECT_EQ(g.No, "21");
+
+  this->Ekran->SetModelObjects(nullptr);
+  cubuk->UnRegister();
+  d1->UnRegister();
+  d2->UnRegister();
+  cesitler->UnRegister();
 }
 }

@@ -231,6 +231,7 @@ void vkiZelvorCephe::PlaceModules()
 void vkiZelvorCephe::Modified()
 {
   this->DegisimZamani.Modified();
+  this->TasarimDegisimZamani.Modified();
 }
 
 // --- Geometry -------------------------------------------------------------------

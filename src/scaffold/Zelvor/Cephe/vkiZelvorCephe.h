@@ -74,8 +74,11 @@ public:
   /// distance) / G), cut toward zero; 0 where a size is 0 or the quotient is
   /// not a positive number.
   virtual void GetModuleCounts(int& satir, int& sutun) const;
-  /// Marks the facade as changed.
+  /// Marks the facade as changed (its design as well).
   virtual void Modified();
+  /// Marks only the facade's design as out of date: the load combinations
+  /// or the design code changed, the analysis results still hold.
+  void ModifiedDesign() { this->TasarimDegisimZamani.Modified(); }
   virtual const char* GetClassName() const { return StaticClassName(); }
   /// back false: moves the elements into the local frame (the local origin
   /// is origin, or (0, 0), shifted by 2 W in y), each end point snapped to
@@ -205,6 +208,7 @@ public:
   const double* GetLocalOrigin() const { return this->YerelOrijin; }
   vtkMTimeType GetModifiedTime() const { return this->DegisimZamani.GetMTime(); }
   vtkMTimeType GetAnalysedTime() const { return this->AnalizZamani.GetMTime(); }
+  vtkMTimeType GetDesignModifiedTime() const { return this->TasarimDegisimZamani.GetMTime(); }
 
 protected:
   vkiZelvorCephe();
@@ -266,6 +270,7 @@ protected:
   std::vector<vkiTaban*> SonucNesneleri;   // the nodes, then the bars
   vtkTimeStamp DegisimZamani;
   vtkTimeStamp AnalizZamani;
+  vtkTimeStamp TasarimDegisimZamani;
 
 private:
   friend class vkiZelvorCepheAnaliz;

@@ -1,0 +1,322 @@
+// The project commands of the main window: new project, open, save, save
+// as and exit, the question before unsaved work is dropped, and the window
+// title that carries the project file and the unsaved-changes mark.
+#include "vkiMainWindow.h"
+
+#include "ProgramBilgileri.h"
+#include "ZelvorKantra.h"
+#include "vkiMainWindowForm.h"
+
+#include "dialogs/vkiCephelerAyari.h"
+#include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "views/vkfZelvorAnaEkrani.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderer.h>
+
+namespace
+{
+QString Metin(const char* s)
+{
+  return QString::fromUtf8(s);
+}
+
+const char* const YeniProjeSorusu =
+  "Yaptığınız değişiklikleri kaydetmeden\nYeni proje açmak istediğinize emin misiniz?";
+const char* const CikisSorusu = "Yaptığınız değişiklikleri kaydetmeden\nÇıkmak istediğinize emin misiniz?";
+
+void OpenHelpPage(const QString& sayfa)
+{
+  OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa));
+}
+}
+
+void vkiMainWindow::ConnectProjectCommands()
+{
+  connect(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
+  connect(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
+  connect(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
+  connect(
+    this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
+  connect(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
+  connect(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
+  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
+  this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
+}
+
+void vkiMainWindow::PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const
+{
+  dialog.SetLineMapper(this->GridMapper);
+  dialog.SetHelpOpener(&OpenHelpPage);
+}
+
+// --- Title ------------------------------------------------------------------------------
+
+bool vkiMainWindow::SetTitleMark(char c)
+{
+  const bool isaretli = this->PencereBasligi.startsWith(QLatin1Char('*'));
+  switch (c)
+  {
+    case '*':
+      if (!isaretli)
+      {
+        this->PencereBasligi.prepend(QLatin1Char('*'));
+      }
+      break;
+    case ' ':
+      if (isaretli)
+      {
+        this->PencereBasligi.remove(0, 1);
+      }
+      break;
+    default:
+      return isaretli;
+  }
+  this->setWindowTitle(this->PencereBasligi);
+  return true;
+}
+
+void vkiMainWindow::UpdateWindowTitle()
+{
+  const QFileInfo dosya(this->ProjeDosyasi);
+  this->PencereBasligi = dosya.fileName() + QStringLiteral(" - ") + dosya.absolutePath() + QStringLiteral(" - ") +
+    GetProgramTitle();
+  this->setWindowTitle(this->PencereBasligi);
+}
+
+void vkiMainWindow::ChangedMainScreen()
+{
+  this->SetTitleMark('*');
+}
+
+// --- Questions and file choices ---------------------------------------------------------
+
+bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
+{
+  if (!this->SetTitleMark('c'))
+  {
+    return true;
+  }
+  const auto cevap = QMessageBox::warning(this, Metin("Çıkış Onayı!"), text,
+    QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
+  switch (cevap)
+  {
+    case QMessageBox::SaveAll:
+      // Work is dropped only when it is safe on disk.
+      return this->ProjeKayitFunc();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString vkiMainWindow::ChooseProjectFile(const QString& caption, bool save)
+{
+  QFileDialog dialog(this, caption, QDir::homePath(), Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save)
+  {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("zpd"));
+  }
+  else
+  {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  {
+    return QString();
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+// --- Commands ---------------------------------------------------------------------------
+
+void vkiMainWindow::YeniProjeFunc()
+{
+  if (!this->ConfirmDiscardChanges(Metin(YeniProjeSorusu)))
+  {
+    return;
+  }
+  const QString dosya = this->ChooseProjectFile(Metin("Proje Konumunu Seçiniz"), true);
+  if (dosya.isEmpty())
+  {
+    return;
+  }
+  // Until the last step the project in memory is the old one: the chosen
+  // name becomes the project's file only then, and a cancel puts back
+  // the values the first dialog wrote.
+  QStatusBar* durum = this->ui->statusbar;
+  durum->showMessage(Metin("Temel Proje Ayarlarını Giriniz."));
+  const ProjeDegerleri eskiDegerler = gProjeDegerleri;
+  {
+    vkiGlobalProjeDegerleri degerler;
+    if (degerler.exec() != QDialog::Accepted)
+    {
+      durum->clearMessage();
+      return;
+    }
+  }
+  durum->showMessage(Metin("Cephe Ayarlarini Giriniz"));
+  // The layout's OK deletes every facade with its elements: nothing may
+  // stay selected.
+  this->ui->MainWindow->SecimleriGeriAl();
+  {
+    vkiCephelerAyari yerlesim;
+    this->PrepareFacadeLayoutDialog(yerlesim);
+    if (yerlesim.exec() != QDialog::Accepted)
+    {
+      gProjeDegerleri = eskiDegerler;
+      durum->clearMessage();
+      return;
+    }
+  }
+  durum->showMessage(Metin("Yeni Proje Oluşturuldu."));
+  this->ProjeDosyasi = dosya;
+  gModul()->Clear();
+  this->RefreshProjectView();
+  this->UpdateWindowTitle();
+  this->SetTitleMark('*');
+  const auto& cepheler = this->Cepheler->GetFacades();
+  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
+}
+
+void vkiMainWindow::ProjeAcFunc()
+{
+  if (!this->ConfirmDiscardChanges(Metin(YeniProjeSorusu)))
+  {
+    return;
+  }
+  const QString dosya = this->ChooseProjectFile(Metin("Zelvor Proje Dosyası Aç"), false);
+  if (!dosya.isEmpty())
+  {
+    // The selection names elements an accepted file replaces.
+    this->ui->MainWindow->SecimleriGeriAl();
+    this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
+    QString hata;
+    // The file is read whole into a document of its own; only an accepted
+    // file takes the current one's place, so a refused one changes nothing.
+    if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata))
+    {
+      this->ProcessHandler->ClearAllHistory(true);
+      this->ProjeDosyasi = dosya;
+      this->RefreshProjectView();
+      this->UpdateWindowTitle();
+      this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
+      const auto& cepheler = this->Cepheler->GetFacades();
+      this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
+    }
+    else
+    {
+      this->ui->statusbar->clearMessage();
+      QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
+    }
+  }
+  this->ui->MainWindow->RenderView();
+}
+
+bool vkiMainWindow::ProjeKayitFunc()
+{
+  if (!this->SetTitleMark('c'))
+  {
+    return true;
+  }
+  return this->WriteProject(this->ProjeDosyasi);
+}
+
+void vkiMainWindow::ProjeFarkliKayitFunc()
+{
+  const QString dosya = this->ChooseProjectFile(Metin("Projeyi Kaydet"), true);
+  if (!dosya.isEmpty() && this->WriteProject(dosya))
+  {
+    this->ProjeDosyasi = dosya;
+  }
+}
+
+bool vkiMainWindow::WriteProject(const QString& path)
+{
+  this->ui->MainWindow->SecimleriGeriAl();
+  this->ProcessHandler->ClearAllHistory(true);
+  QString hata;
+  // The file is committed whole or not at all; the old file stays on a
+  // failure.
+  if (!vkiZelvorProjesi::Current()->SaveProject(path, this->GridMapper, &hata))
+  {
+    QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
+    return false;
+  }
+  this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
+  this->SetTitleMark(' ');
+  return true;
+}
+
+void vkiMainWindow::CikisFunc()
+{
+  if (!this->ConfirmDiscardChanges(Metin(CikisSorusu)))
+  {
+    return;
+  }
+  if (gSettings)
+  {
+    gSettings->sync();
+  }
+  QApplication::exit(0);
+}
+
+void vkiMainWindow::closeEvent(QCloseEvent* event)
+{
+  if (this->ConfirmDiscardChanges(Metin(CikisSorusu)))
+  {
+    event->accept();
+  }
+  else
+  {
+    event->ignore();
+  }
+}
+
+// --- View -------------------------------------------------------------------------------
+
+void vkiMainWindow::EnableProjectActions()
+{
+  this->ui->MainWindow->setEnabled(true);
+  this->ui->MainWindow->show();
+  for (QMenu* m : { this->ui->menu_Araclar, this->ui->menu_Ayarlar, this->ui->menu_Pencere })
+  {
+    m->setEnabled(true);
+  }
+  for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet,
+         this->ui->action_Analiz_Et, this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler })
+  {
+    a->setEnabled(true);
+  }
+}
+
+void vkiMainWindow::RefreshProjectView()
+{
+  // The collection keeps the outline poly data; the mapper shares it.
+  this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
+  this->EnableProjectActions();
+  this->AnaRenderer->ResetCamera();
+  this->ui->MainWindow->RenderView();
+}

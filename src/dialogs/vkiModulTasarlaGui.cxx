@@ -1,0 +1,456 @@
+#include "vkiModulTasarlaGui.h"
+#include "ui_vkiModulTasarlaGui.h"
+
+#include "ModulTasarimKurallari.h"
+#include "OnaySorusu.h"
+#include "SayiGirdisi.h"
+
+#include "analysis/vkiKesit.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/vkiZelvorModulEkrani.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include <vtkActor.h>
+#include <vtkCubeSource.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+namespace
+{
+// The module stands this far in front of the wall slab's face at x = -30.
+constexpr double DuvarUzakligi = 30.0;
+
+QString ModulDosyasiFiltresi()
+{
+  return QCoreApplication::translate("vkiModulTasarlaGui", "Zelvor Modül Dosyası (*.zmd)");
+}
+
+QString RenkStili(const QColor& renk)
+{
+  return QString("background-color: rgb(%1, %2, %3);").arg(renk.red()).arg(renk.green()).arg(renk.blue());
+}
+}
+
+vkiModulTasarlaGui::vkiModulTasarlaGui(QWidget* parent)
+  : QDialog(parent)
+{
+  InitGlobalProjectDefaults();
+  this->ui = new Ui::vkiModulTasarlaGui;
+  this->ui->setupUi(this);
+  for (QLineEdit* e : { this->ui->H, this->ui->W, this->ui->G })
+  {
+    connect(e, &QLineEdit::textChanged, this, &vkiModulTasarlaGui::ModulDegisti);
+  }
+
+  this->Dogrulayici = NewDecimalValidator(nullptr);
+  for (QLineEdit* e : { this->ui->H, this->ui->W, this->ui->G, this->ui->BaglantiLine, this->ui->YanKesitGenisligi,
+         this->ui->YanKesitYuksekligi, this->ui->BasamakKesitGenisligi, this->ui->BasamakKesitYuksekligi,
+         this->ui->MerdivenGenisligi, this->ui->BasamakArasi, this->ui->BasamakSayisi })
+  {
+    e->setValidator(this->Dogrulayici);
+  }
+  this->FillFields();
+
+  this->DuvarKaynagi = vtkCubeSource::New();
+  this->DuvarMapper = vtkPolyDataMapper::New();
+  this->DuvarMapper->SetInputConnection(this->DuvarKaynagi->GetOutputPort());
+  this->DuvarActor = vtkActor::New();
+  this->DuvarActor->SetMapper(this->DuvarMapper);
+  this->DuvarActor->GetProperty()->SetColor(165.0 / 255.0, 42.0 / 255.0, 42.0 / 255.0);
+  this->ResizeWall();
+
+  this->ModulMapper = vkfSpeedyPolyDataMapper::New();
+  this->ModulActor = vtkActor::New();
+  this->Renderer = vtkRenderer::New();
+  this->AttachModule();
+  this->ui->widget->SetSpeedyMapper(this->ModulMapper);
+  gModul()->Rebuild(false);
+  this->ModulActor->SetMapper(this->ModulMapper);
+  this->Renderer->AddActor(this->ModulActor);
+  this->Renderer->AddActor(this->DuvarActor);
+  this->Renderer->SetBackground(1.0, 1.0, 1.0);
+  this->ui->widget->renderWindow()->AddRenderer(this->Renderer);
+
+  this->ui->pushButton_2->hide();
+  this->UpdateModulEkrani();
+  this->ui->AyakAtimModCBox->setCurrentIndex(static_cast<int>(vkiElemanlarZelvor::ZelvorModulu::GetFootPlateMode()));
+  this->ui->CizimModuCBox->hide();
+  this->ui->label_13->hide();
+}
+
+vkiModulTasarlaGui::~vkiModulTasarlaGui()
+{
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  for (vkiElemanZelvorTemel* ayak : modul->GetFeet())
+  {
+    if (ayak)
+    {
+      ayak->SetMesnetKonisi(true);
+    }
+  }
+  modul->SetMapper(nullptr);
+  delete this->ui;
+  delete this->Dogrulayici;
+  for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{ this->DuvarKaynagi, this->DuvarMapper,
+         this->ModulMapper, this->ModulActor, this->DuvarActor, this->Renderer })
+  {
+    o->Delete();
+  }
+  ReleaseGlobalProjectDefaults();
+}
+
+void vkiModulTasarlaGui::AttachModule()
+{
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  modul->SetWallDistance(DuvarUzakligi);
+  modul->SetMapper(nullptr);
+  modul->SetMapper(this->ModulMapper);
+  for (vkiElemanZelvorTemel* ayak : modul->GetFeet())
+  {
+    if (ayak)
+    {
+      ayak->SetMesnetKonisi(false);
+    }
+  }
+}
+
+void vkiModulTasarlaGui::FillFields()
+{
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  this->Yukleniyor = true;
+  this->ui->H->setText(FormatNumber(modul->GetH()));
+  this->ui->W->setText(FormatNumber(modul->GetW()));
+  this->ui->G->setText(FormatNumber(modul->GetG()));
+  this->Yukleniyor = false;
+
+  if (const vkiElemanZelvorMerdiven* m = modul->GetStairs())
+  {
+    this->ui->BasamakKesitYuksekligi->setText(FormatNumber(m->GetBasamakKalinligi()));
+    this->ui->BasamakKesitGenisligi->setText(FormatNumber(m->GetBasamakGenisligi()));
+    this->ui->YanKesitYuksekligi->setText(FormatNumber(m->GetKirisYuksekligi()));
+    this->ui->YanKesitGenisligi->setText(FormatNumber(m->GetKirisGenisligi()));
+    this->ui->BasamakArasi->setText(FormatNumber(m->GetBasamakAraligi()));
+    this->ui->BasamakSayisi->setText(FormatNumber(m->GetBasamakSayisi()));
+    this->ui->MerdivenGenisligi->setText(FormatNumber(m->GetBasamakBoyu()));
+    const double* rgb = m->GetColor();
+    this->SetStairsColour(QColor(static_cast<int>(rgb[0] * 255.0), static_cast<int>(rgb[1] * 255.0),
+      static_cast<int>(rgb[2] * 255.0)));
+  }
+  this->ui->AnkrajGirmeMesafesi->setText(FormatNumber(gAnkrajGirmeMesafesi));
+  this->ui->AnkrajKesiti->setText(
+    gAnkrajKesiti && gAnkrajKesiti->GetKesit() ? gAnkrajKesiti->GetKesit()->GetAdi() : QString());
+}
+
+void vkiModulTasarlaGui::ResizeWall()
+{
+  const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  this->DuvarKaynagi->SetBounds(-50.0, -30.0, -50.0, modul->GetG() + 50.0, -5.0, modul->GetH() + 20.0);
+}
+
+void vkiModulTasarlaGui::SetStairsColour(const QColor& renk)
+{
+  this->MerdivenRengi = renk;
+  this->ui->MerdivenRenkButton->setStyleSheet(RenkStili(renk));
+}
+
+void vkiModulTasarlaGui::FillBaglantiNoktalari()
+{
+  this->ui->BaglantiComboBox->clear();
+  for (double h : gModul()->GetConnectionHeights())
+  {
+    this->ui->BaglantiComboBox->addItem(FormatNumber(h));
+  }
+  this->ui->BaglantiComboBox->setCurrentIndex(0);
+}
+
+void vkiModulTasarlaGui::UpdateModulEkrani()
+{
+  gModul()->Rebuild(false);
+  this->FillBaglantiNoktalari();
+  this->ModulMapper->UpdateInputs();
+  this->Renderer->ResetCamera();
+  this->ui->widget->renderWindow()->Render();
+}
+
+bool vkiModulTasarlaGui::CheckOlculer()
+{
+  const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  const double alanlar[3] = { ReadNumber(this->ui->H->text()), ReadNumber(this->ui->W->text()),
+    ReadNumber(this->ui->G->text()) };
+  const double olculer[3] = { modul->GetH(), modul->GetW(), modul->GetG() };
+  switch (CompareDimensions(alanlar, olculer))
+  {
+    case ModulOlcusu::GenislikDegisti: gCepheler()->SetOrigin(500, 500); return true;
+    case ModulOlcusu::Degisti: return true;
+    default: return false;
+  }
+}
+
+void vkiModulTasarlaGui::ModulDegisti()
+{
+  if (this->Yukleniyor || !this->CheckOlculer())
+  {
+    return;
+  }
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  modul->SetH(ReadNumber(this->ui->H->text()));
+  modul->SetW(ReadNumber(this->ui->W->text()));
+  modul->SetG(ReadNumber(this->ui->G->text()));
+  this->ResizeWall();
+  this->UpdateModulEkrani();
+}
+
+void vkiModulTasarlaGui::on_BaglantiEkle_clicked()
+{
+  if (this->ui->BaglantiLine->text().isEmpty())
+  {
+    return;
+  }
+  const double z = ReadNumber(this->ui->BaglantiLine->text());
+  if (gModul()->AddConnectionLevel(z))
+  {
+    QMessageBox::information(
+      this, tr("Bilgi"), tr("Bağlantı noktasi H:%1 ekledi!").arg(FormatNumber(z)), QMessageBox::Ok);
+    this->ui->BaglantiComboBox->addItem(this->ui->BaglantiLine->text());
+    this->ui->BaglantiComboBox->setCurrentIndex(0);
+    this->UpdateModulEkrani();
+  }
+  else
+  {
+    QMessageBox::critical(this, tr("Hata"), tr("Yanlış bağlantı noktasi girdiniz!"), QMessageBox::Ok);
+  }
+  this->ui->BaglantiLine->clear();
+}
+
+void vkiModulTasarlaGui::on_DegistirButton_clicked()
+{
+  const double h = ReadNumber(this->ui->BaglantiComboBox->currentText());
+  bool tamam = false;
+  const double v = QInputDialog::getDouble(this, tr("Flans Yuksekligini Değiştir"), tr("Yeni Değeri Giriniz:"), h,
+    0.0, gModul()->GetH(), 1, &tamam);
+  if (!tamam)
+  {
+    return;
+  }
+  gModul()->MoveConnectionLevel(h, v);
+  const int i = this->ui->BaglantiComboBox->currentIndex();
+  if (i >= 0)
+  {
+    this->ui->BaglantiComboBox->setItemText(i, FormatNumber(v));
+  }
+  this->UpdateModulEkrani();
+}
+
+void vkiModulTasarlaGui::on_BaglantiSil_clicked()
+{
+  QComboBox* liste = this->ui->BaglantiComboBox;
+  const int i = liste->currentIndex();
+  if (i < 0)
+  {
+    return;
+  }
+  const double h = ReadNumber(liste->currentText());
+  if (EvetHayirSor(this, tr("Uyari!"),
+        tr("Bağlantı noktası H:%1 ").arg(FormatNumber(h)) + tr(" silinecek\n Emin misiniz?")))
+  {
+    if (gModul()->IsConnectionLevelUsed(h))
+    {
+      QMessageBox::critical(this, tr("Hata!"), tr("Silmeden önce bağlantılı elemanları siliniz!"), QMessageBox::Ok);
+    }
+    else
+    {
+      gModul()->RemoveConnectionLevel(h);
+      liste->removeItem(i);
+      this->UpdateModulEkrani();
+    }
+  }
+  if (liste->count() > 0)
+  {
+    liste->setCurrentIndex(0);
+  }
+}
+
+void vkiModulTasarlaGui::on_AnkrajGirmeMesafesiButton_clicked()
+{
+  if (QMessageBox::warning(this, tr("Uyari!"),
+        tr("Bu işlem modül ve çalışma ekranındaki tüm ankrajların\ngirme mesafesini değiştirecekir\nEmin misiniz?"),
+        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+  {
+    return;
+  }
+  bool tamam = false;
+  const double d = QInputDialog::getDouble(this, tr("Ankraj Girme Mesafesi"), tr("Girme Mesafesini Giriniz(cm):"),
+    gAnkrajGirmeMesafesi, 0.0, 10000000.0, 2, &tamam);
+  if (!tamam || d == gAnkrajGirmeMesafesi)
+  {
+    return;
+  }
+  ApplyAnchorDistance(this, d);
+  this->ui->AnkrajGirmeMesafesi->setText(FormatNumber(d));
+}
+
+void vkiModulTasarlaGui::ApplyAnchorDistance(QWidget* parent, double d)
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  const std::vector<vkfSpeedyPolyData*> katilar =
+    cepheler->GetMapper() ? cepheler->GetMapper()->GetInputs() : std::vector<vkfSpeedyPolyData*>();
+  const int n = static_cast<int>(katilar.size());
+  QProgressDialog ilerleme(tr("Girme Mesafesi Değiştiriliyor..."), QString(), 0, n + 1, parent);
+  ilerleme.setWindowModality(Qt::WindowModal);
+  ilerleme.setMinimumDuration(0);
+  ilerleme.setAutoClose(false);
+  ilerleme.setAutoReset(false);
+  ilerleme.show();
+  ilerleme.setValue(1);
+  gAnkrajGirmeMesafesi = d;
+  ApplyAnchorInsertion(katilar, d, cepheler->GetFacades(), [&ilerleme] { ilerleme.setValue(ilerleme.value() + 1); });
+  ilerleme.close();
+}
+
+void vkiModulTasarlaGui::on_AnkrajKesitiButton_clicked()
+{
+  const QMap<QString, KesitKaydi*> secenekler = AnchorSectionChoices(gKesitler);
+  bool tamam = false;
+  const QString secilen = QInputDialog::getItem(
+    this, tr("Profili Değiştir"), tr("Tanımlı Ankraj Profilini değiştir:"), secenekler.keys(), 0, false, &tamam);
+  if (!tamam || secilen.isEmpty() || !secenekler.contains(secilen))
+  {
+    return;
+  }
+  gAnkrajKesiti = secenekler.value(secilen);
+  this->ui->AnkrajKesiti->setText(secilen);
+}
+
+void vkiModulTasarlaGui::on_MerdivenRenkButton_clicked()
+{
+  const QColor renk = QColorDialog::getColor(this->MerdivenRengi, this, tr("Merdivenin Rengini Seçiniz"));
+  if (renk.isValid())
+  {
+    this->SetStairsColour(renk);
+  }
+}
+
+void vkiModulTasarlaGui::on_TamamButton_clicked()
+{
+  const double n = ReadNumber(this->ui->BasamakSayisi->text());
+  const double a = ReadNumber(this->ui->BasamakArasi->text());
+  const double b = ReadNumber(this->ui->BasamakKesitGenisligi->text());
+  if (!StairsReach(gModul()->GetH(), n, a, b))
+  {
+    QMessageBox::warning(this, tr("Uyarı"), tr("Merdiven boyu kolonun boyundan kısa olamaz!..."), QMessageBox::Ok);
+    return;
+  }
+  if (vkiElemanZelvorMerdiven* m = gModul()->GetStairs())
+  {
+    m->SetKirisGenisligi(ReadNumber(this->ui->YanKesitGenisligi->text()));
+    m->SetKirisYuksekligi(ReadNumber(this->ui->YanKesitYuksekligi->text()));
+    m->SetBasamakGenisligi(b);
+    m->SetBasamakKalinligi(ReadNumber(this->ui->BasamakKesitYuksekligi->text()));
+    m->SetBasamakBoyu(ReadNumber(this->ui->MerdivenGenisligi->text()));
+    m->SetBasamakAraligi(a);
+    m->SetBasamakSayisi(n);
+    m->SetColor(this->MerdivenRengi.red() / 255.0, this->MerdivenRengi.green() / 255.0,
+      this->MerdivenRengi.blue() / 255.0);
+  }
+  this->accept();
+}
+
+void vkiModulTasarlaGui::on_KaydetButton_clicked()
+{
+  QString ad = QFileDialog::getSaveFileName(
+    this, tr("Zelvor Modül Dosyası Kaydet"), QDir::homePath(), ModulDosyasiFiltresi());
+  if (ad.isEmpty())
+  {
+    return;
+  }
+  if (QFileInfo(ad).suffix().isEmpty())
+  {
+    ad += QStringLiteral(".zmd");
+  }
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->SaveModule(ad, &hata))
+  {
+    QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+  }
+}
+
+void vkiModulTasarlaGui::on_YukleButton_clicked()
+{
+  this->ui->widget->ElemanlariSecEskiyeAl();
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    if (!c->GetElements().isEmpty())
+    {
+      QMessageBox::warning(this, tr("Uyarı!"),
+        tr("Cephede Eleman Varken Modül Yüklenemez!\n Modül Dosyasını Yüklemek İçin Cephe(leri) Temizleyiniz"),
+        QMessageBox::Ok);
+      return;
+    }
+  }
+  const QString ad =
+    QFileDialog::getOpenFileName(this, tr("Zelvor Modül Dosyası Aç"), QDir::homePath(), ModulDosyasiFiltresi());
+  if (ad.isEmpty())
+  {
+    return;
+  }
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->OpenModule(ad, &hata))
+  {
+    QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+    return;
+  }
+  // The file's module is another object: it takes the dialog's scene.
+  this->AttachModule();
+  this->FillFields();
+  this->ResizeWall();
+  this->ui->AyakAtimModCBox->setCurrentIndex(static_cast<int>(vkiElemanlarZelvor::ZelvorModulu::GetFootPlateMode()));
+  this->UpdateModulEkrani();
+}
+
+void vkiModulTasarlaGui::on_AyakAtimModCBox_currentIndexChanged(int index)
+{
+  this->ui->widget->ElemanlariSecEskiyeAl();
+  vkiElemanlarZelvor::ZelvorModulu::SetFootPlateMode(index);
+  this->UpdateModulEkrani();
+}
+
+void vkiModulTasarlaGui::on_CizimModuCBox_currentIndexChanged(int index)
+{
+  this->ui->widget->ElemanlariSecEskiyeAl();
+  this->ui->widget->SetCizimModu(static_cast<uint>(index));
+}
+
+void vkiModulTasarlaGui::on_YardimButton_clicked()
+{
+  if (this->Help)
+  {
+    this->Help(QStringLiteral("2.html"));
+  }
+}
+
+void vkiModulTasarlaGui::on_ModulIndirButton_clicked()
+{
+  if (this->Help)
+  {
+    this->Help(QStringLiteral("6.html"));
+  }
+}

@@ -1,0 +1,100 @@
+/**
+ * @class   vkiModulTasarlaGui
+ * @brief   The modal dialog "Modül Ayarları": the scaffold module gModul's
+ *          dimensions, foot-plate mode, connection levels, anchor settings
+ *          and stairs on the left, the module view on the right; module
+ *          files are saved and opened here.
+ *
+ * Every edit but the stairs acts on the program-wide objects at once; OK
+ * writes the stair values; there is no cancel. While the dialog is open the
+ * module's solids belong to its own mapper and the feet show no support
+ * cones; both are undone when it closes. A module file that cannot be read
+ * changes nothing (module, anchor settings, fields), and a save that fails
+ * says so and nothing else.
+ */
+#ifndef vkiModulTasarlaGui_h
+#define vkiModulTasarlaGui_h
+
+#include <QColor>
+#include <QDialog>
+
+#include <functional>
+
+class QDoubleValidator;
+class vkfSpeedyPolyDataMapper;
+class vtkActor;
+class vtkCubeSource;
+class vtkPolyDataMapper;
+class vtkRenderer;
+
+namespace Ui
+{
+class vkiModulTasarlaGui;
+}
+
+class vkiModulTasarlaGui : public QDialog
+{
+  Q_OBJECT
+
+public:
+  /// Opens a help page by its file name ("2.html").
+  using HelpOpener = std::function<void(const QString& page)>;
+
+  explicit vkiModulTasarlaGui(QWidget* parent = nullptr);
+  ~vkiModulTasarlaGui() override;
+
+  void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
+
+  /// Stores the anchor insertion distance d and moves every anchor of the
+  /// main view's solids (the facade collection's mapper) to it, behind a
+  /// window-modal progress dialog that advances by one per solid.
+  static void ApplyAnchorDistance(QWidget* parent, double d);
+
+  /// The scene the module view draws (for tests and the host).
+  vkfSpeedyPolyDataMapper* GetModulMapper() const { return this->ModulMapper; }
+  vtkRenderer* GetRenderer() const { return this->Renderer; }
+  vtkCubeSource* GetDuvarKaynagi() const { return this->DuvarKaynagi; }
+
+private slots:
+  void ModulDegisti();
+  void on_BaglantiSil_clicked();
+  void on_BaglantiEkle_clicked();
+  void on_KaydetButton_clicked();
+  void on_YukleButton_clicked();
+  void on_DegistirButton_clicked();
+  void on_TamamButton_clicked();
+  void on_AnkrajGirmeMesafesiButton_clicked();
+  void on_AnkrajKesitiButton_clicked();
+  void on_MerdivenRenkButton_clicked();
+  void on_AyakAtimModCBox_currentIndexChanged(int index);
+  void on_YardimButton_clicked();
+  void on_ModulIndirButton_clicked();
+  void on_CizimModuCBox_currentIndexChanged(int index);
+
+private:
+  void FillBaglantiNoktalari();
+  void UpdateModulEkrani();
+  bool CheckOlculer();
+  /// The module's current object takes the dialog's mapper and shows no
+  /// support cones (after opening, and after a file gave another module).
+  void AttachModule();
+  /// H, W and G, the stairs, the anchor settings and the foot-plate mode
+  /// from the program-wide objects; the wall follows H and G.
+  void FillFields();
+  void ResizeWall();
+  void SetStairsColour(const QColor& renk);
+
+  bool Yukleniyor = false;
+  QDoubleValidator* Dogrulayici = nullptr;
+  vtkCubeSource* DuvarKaynagi = nullptr;
+  vtkPolyDataMapper* DuvarMapper = nullptr;
+  vkfSpeedyPolyDataMapper* ModulMapper = nullptr;
+  vtkActor* ModulActor = nullptr;
+  vtkActor* DuvarActor = nullptr;
+  vtkRenderer* Renderer = nullptr;
+  Ui::vkiModulTasarlaGui* ui = nullptr;
+  QColor MerdivenRengi;
+  HelpOpener Help;
+};
+
+#endif

@@ -1,0 +1,99 @@
+// The facade commands of the main 3D view: clearing the facade under the
+// reference point and filling it with module copies through the facade
+// scaffold dialog. Both leave the undo history empty and tell the window
+// that the model changed.
+#include "vkfZelvorAnaEkrani.h"
+
+#include "vkiCepheDialogGui.h"
+
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QThread>
+
+#include <vtkRenderer.h>
+
+namespace
+{
+void Durum(QStatusBar* bar, const char* metin)
+{
+  if (bar)
+  {
+    bar->showMessage(QString::fromUtf8(metin));
+  }
+}
+}
+
+void vkfZelvorAnaEkrani::ConnectFacadeCommands()
+{
+  connect(this->GetAction(AnaEkranKomutu::CepheyiTemizle), &QAction::triggered, this,
+    &vkfZelvorAnaEkrani::CleanCepheFunc);
+  connect(this->GetAction(AnaEkranKomutu::CepheZelvorAyarlari), &QAction::triggered, this,
+    &vkfZelvorAnaEkrani::PutZelvorToCepheFunc);
+}
+
+void vkfZelvorAnaEkrani::ShowWholeScene()
+{
+  if (this->SpeedyMapper)
+  {
+    this->SpeedyMapper->ComputeInputBounds();
+  }
+  if (vtkRenderer* r = this->FirstRenderer())
+  {
+    r->ResetCamera();
+  }
+  this->RenderView();
+}
+
+void vkfZelvorAnaEkrani::CleanCepheFunc()
+{
+  vkiZelvorCephe* cephe = this->ReferenceFacade;
+  if (!cephe)
+  {
+    return;
+  }
+  const auto cevap = QMessageBox::question(this, QString::fromUtf8("Silme Onayı!"),
+    QString::fromUtf8("Bu Cephedeki Tüm Elemanlar Silinecek!\n Emin misiniz?"), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox::NoButton);
+  if (cevap != QMessageBox::Yes)
+  {
+    return;
+  }
+  Durum(this->StatusBar, "Elemanlar Siliniyor Lütfen Bekleyiniz...");
+  // Entries of an undo history hold element pointers: every history is
+  // emptied before the facade's elements go.
+  vkfProcessHandler::ClearAllHistories();
+  cephe->ClearElements(true);
+  this->RenderView();
+  QThread::msleep(750);
+  Durum(this->StatusBar, "Cephe Temizlendi...");
+  this->ShowWholeScene();
+  emit this->AnaEkranDegisti();
+}
+
+void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
+{
+  if (!this->ReferenceFacade)
+  {
+    return;
+  }
+  vkiCepheDialogGui dialog;
+  dialog.SetHelpOpener(this->Help);
+  dialog.SetCephe(this->ReferenceFacade);
+  // On OK the dialog has written the settings and, when any changed, laid
+  // the scaffold anew (emptying every history before the old elements go).
+  if (dialog.exec() != QDialog::Accepted)
+  {
+    return;
+  }
+  Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
+  vkfProcessHandler::ClearAllHistories();
+  this->RenderView();
+  Durum(this->StatusBar, "Elemanlar Eklendi...");
+  this->ShowWholeScene();
+  emit this->AnaEkranDegisti();
+}

@@ -1,0 +1,197 @@
+// Answers for the modal windows a window test's command opens one after
+// another: each window gets its own answer in turn, a window an answer
+// leaves open is closed, so that a test never hangs on a window.
+#ifndef ArdisikYanitlar_h
+#define ArdisikYanitlar_h
+
+#include "PencereYanitlari.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Yanit = std::function<void(QWidget*)>;
+
+/// Answers the next modal windows in turn, each with its own answer; a
+/// window an answer leaves open is closed. Gives up after 5 s without one.
+inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar)
+{
+  auto kalan = std::make_shared<QList<Yanit>>(std::move(yanitlar));
+  auto son = std::make_shared<QPointer<QWidget>>();
+  auto deneme = std::make_shared<int>(0);
+  auto* zamanlayici = new QTimer(qApp);
+  QObject::connect(zamanlayici, &QTimer::timeout, [=]() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == son->data())
+    {
+      if (++*deneme > 500 || kalan->isEmpty())
+      {
+        zamanlayici->stop();
+        zamanlayici->deleteLater();
+      }
+      return;
+    }
+    *deneme = 0;
+    *son = w;
+    const Yanit y = kalan->takeFirst();
+    y(w);
+    if (w->isVisible())
+    {
+      w->close();
+    }
+    if (kalan->isEmpty())
+    {
+      zamanlayici->stop();
+      zamanlayici->deleteLater();
+    }
+  });
+  zamanlayici->start(10);
+  return zamanlayici;
+}
+
+/// What an answered window showed.
+struct Gorulen
+{
+  QString Baslik;
+  QString Metin;
+  QStringList Ogeler;
+  double Deger = 0, En = 0, Cok = 0;
+};
+
+/// Number dialog: keeps what it showed, enters v and accepts.
+inline Yanit Sayi(double v, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    if (g)
+    {
+      *g = { d->windowTitle(), d->labelText(), {}, d->doubleValue(), d->doubleMinimum(), d->doubleMaximum() };
+    }
+    d->setDoubleValue(v);
+    d->accept();
+  };
+}
+/// Item or text dialog: keeps what it showed, enters t and accepts.
+inline Yanit Metin(const QString& t, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    if (g)
+    {
+      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), 0, 0, 0 };
+    }
+    d->setTextValue(t);
+    d->accept();
+  };
+}
+/// The message box w, its title and text kept in g (when given); null,
+/// with a failure, when w is no message box.
+inline QMessageBox* Kutu(QWidget* w, Gorulen* g)
+{
+  auto* k = qobject_cast<QMessageBox*>(w);
+  EXPECT_NE(k, nullptr);
+  if (k && g)
+  {
+    g->Baslik = k->windowTitle();
+    g->Metin = k->text();
+  }
+  return k;
+}
+/// Message box: keeps title and text, presses the button.
+inline Yanit Tus(QMessageBox::StandardButton tus, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    if (QMessageBox* k = Kutu(w, g))
+    {
+      k->button(tus)->click();
+    }
+  };
+}
+/// Message box with buttons of its own texts: keeps title and text, clicks
+/// the button that reads `dugme`.
+inline Yanit Dugme(const QString& dugme, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    QMessageBox* k = Kutu(w, g);
+    if (!k)
+    {
+      return;
+    }
+    for (QAbstractButton* b : k->buttons())
+    {
+      if (b->text() == dugme)
+      {
+        b->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << dugme.toStdString();
+  };
+}
+/// A right-click at the widget position of the view that chooses the menu
+/// entry with the text (by keyboard, as a user would; none for an empty
+/// text); the windows the click or the command opens get the answers in
+/// turn. Returns the menu's texts.
+inline QStringList SagTikVeSec(QWidget* ekran, QPoint konum, const QString& secim, QList<Yanit> yanitlar,
+  Qt::KeyboardModifiers tus = Qt::NoModifier)
+{
+  QTest::mousePress(ekran, Qt::RightButton, tus, konum);
+  QTest::mouseRelease(ekran, Qt::RightButton, tus, konum);
+  QStringList metinler;
+  QPointer<QTimer> pencereler = yanitlar.isEmpty() ? nullptr : SiraylaYanitla(yanitlar);
+  QPointer<QTimer> izci = PencereyiYanitla(
+    [&metinler, secim](QWidget* w) {
+      auto* menu = qobject_cast<QMenu*>(w);
+      if (!menu)
+      {
+        return;
+      }
+      for (QAction* a : menu->actions())
+      {
+        metinler << a->text();
+        if (!secim.isEmpty() && a->text() == secim)
+        {
+          menu->setActiveAction(a);
+        }
+      }
+      if (menu->activeAction() && menu->activeAction()->text() == secim)
+      {
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+    },
+    true);
+  QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, ekran->mapToGlobal(konum));
+  QApplication::sendEvent(ekran, &olay);
+  delete izci.data();
+  delete pencereler.data();
+  return metinler;
+}
+
+/// Any window: cancels it.
+inline Yanit Vazgec()
+{
+  return [](QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w))
+    {
+      d->reject();
+    }
+  };
+}
+
+#endif

@@ -1,0 +1,442 @@
+// The module designer through clicks: dimensions written as they are typed,
+// connection levels, the stairs check of OK, the anchor settings, module
+// files saved and opened (also when that fails), the help pages, and what
+// closing leaves behind.
+#include "GirdiYardimcisi.h"
+#include "SiraliYanitlar.h"
+#include "vkiModulTasarlaGui.h"
+
+#include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <vtkCubeSource.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using Modul = vkiElemanlarZelvor::ZelvorModulu;
+
+/// Counts the progress dialogs that are shown while it lives.
+class IlerlemeSayaci : public QObject
+{
+public:
+  IlerlemeSayaci() { qApp->installEventFilter(this); }
+  ~IlerlemeSayaci() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override
+  {
+    if (e->type() == QEvent::Show && qobject_cast<QProgressDialog*>(o))
+    {
+      ++this->Sayi;
+    }
+    return false;
+  }
+  int Sayi = 0;
+};
+
+class ModulTasarimi : public PencereTesti<vkiModulTasarlaGui>
+{
+protected:
+  void SetUp() override
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+    gCepheler()->Clear();
+    this->Open();
+  }
+  void TearDown() override
+  {
+    this->Dialog.reset();
+    gCepheler()->Clear();
+    ResetGlobalProjectDefaults();
+  }
+  void Open()
+  {
+    auto d = std::make_unique<vkiModulTasarlaGui>();
+    d->SetHelpOpener([this](const QString& sayfa) { this->Sayfalar << sayfa; });
+    this->Show(std::move(d));
+  }
+  /// Clicks a button while the windows it opens are answered in turn.
+  bool Click(const char* button, std::initializer_list<SiraliYanitlar::Yanit> yanitlar)
+  {
+    SiraliYanitlar s(yanitlar);
+    QTest::mouseClick(this->Get<QPushButton>(button), Qt::LeftButton);
+    QTest::qWait(20);
+    return s.Bitti() && s.Fazlalar() == 0;
+  }
+  /// The file dialog takes the file name and is accepted.
+  static SiraliYanitlar::Yanit Dosya(const QString& ad)
+  {
+    return [ad](QWidget* w) {
+      if (auto* d = qobject_cast<QFileDialog*>(w))
+      {
+        d->selectFile(ad);
+        static_cast<QDialog*>(d)->accept();
+      }
+    };
+  }
+  /// Presses the "Evet" or "Hayır" button of the question, keeping its text.
+  static SiraliYanitlar::Yanit Soru(bool evet, GorulenPencere* g)
+  {
+    return [evet, g](QWidget* w) {
+      if (auto* kutu = qobject_cast<QMessageBox*>(w))
+      {
+        g->Baslik = kutu->windowTitle();
+        g->Metin = kutu->text();
+        for (QAbstractButton* b : kutu->buttons())
+        {
+          if (b->text() == (evet ? QString("Evet") : QString("Hayır")))
+          {
+            b->click();
+            return;
+          }
+        }
+      }
+    };
+  }
+  static SiraliYanitlar::Yanit Ok(GorulenPencere* g) { return SiraliYanitlar::Mesaj(QMessageBox::Ok, g); }
+  /// One bound of the wall slab: 3 its far end along the wall, 5 its top.
+  double Wall(int i) const
+  {
+    double b[6];
+    this->Dialog->GetDuvarKaynagi()->GetBounds(b);
+    return b[i];
+  }
+  double WallTop() const { return this->Wall(5); }
+  QStringList Levels() const
+  {
+    QStringList l;
+    QComboBox* c = this->Get<QComboBox>("BaglantiComboBox");
+    for (int i = 0; i < c->count(); ++i)
+    {
+      l << c->itemText(i);
+    }
+    return l;
+  }
+
+  QStringList Sayfalar;
+};
+
+TEST_F(ModulTasarimi, OpensWithTheModulesValuesAndTakesTheModuleIntoItsScene)
+{
+  EXPECT_EQ(this->Text("H"), QString("200"));
+  EXPECT_EQ(this->Text("W"), QString("70"));
+  EXPECT_EQ(this->Text("G"), QString("200"));
+  EXPECT_EQ(this->Text("BasamakKesitYuksekligi"), QString("5"));
+  EXPECT_EQ(this->Text("BasamakKesitGenisligi"), QString("3"));
+  EXPECT_EQ(this->Text("YanKesitYuksekligi"), QString("4"));
+  EXPECT_EQ(this->Text("YanKesitGenisligi"), QString("4"));
+  EXPECT_EQ(this->Text("BasamakArasi"), QString("23"));
+  EXPECT_EQ(this->Text("BasamakSayisi"), QString("8"));
+  EXPECT_EQ(this->Text("MerdivenGenisligi"), QString("46"));
+  EXPECT_EQ(this->Get<QPushButton>("AnkrajKesiti")->text(), QString("Ø12"));
+  EXPECT_EQ(this->Get<QPushButton>("AnkrajGirmeMesafesi")->text(), QString("0"));
+  EXPECT_FALSE(this->Get<QComboBox>("CizimModuCBox")->isVisible());
+  EXPECT_FALSE(this->Get<QPushButton>("pushButton_2")->isVisible());
+  EXPECT_DOUBLE_EQ(gModul()->GetWallDistance(), 30);
+  EXPECT_EQ(gModul()->GetMapper(), this->Dialog->GetModulMapper());
+  for (vkiElemanZelvorTemel* ayak : gModul()->GetFeet())
+  {
+    EXPECT_FALSE(ayak->GetMesnetKonisi());
+  }
+  EXPECT_DOUBLE_EQ(WallTop(), 220);
+  this->Dialog.reset();
+  EXPECT_EQ(gModul()->GetMapper(), nullptr);
+  for (vkiElemanZelvorTemel* ayak : gModul()->GetFeet())
+  {
+    EXPECT_TRUE(ayak->GetMesnetKonisi());
+  }
+}
+
+TEST_F(ModulTasarimi, DimensionsAreWrittenOnlyWhenAllThreeAreValid)
+{
+  this->Type("H", "");
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 200);
+  this->Type("H", "0.5");
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 200);
+  this->Type("H", "250");
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
+  EXPECT_DOUBLE_EQ(gModul()->GetW(), 70);
+  EXPECT_DOUBLE_EQ(gModul()->GetG(), 200);
+  EXPECT_DOUBLE_EQ(WallTop(), 270);
+  EXPECT_DOUBLE_EQ(this->Wall(3), 250); // G + 50
+}
+
+TEST_F(ModulTasarimi, OnlyANewWidthMovesTheFacadeOrigin)
+{
+  gCepheler()->SetOrigin(0, 0);
+  this->Type("H", "250");
+  this->Type("G", "220");
+  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[0], 0);
+  EXPECT_DOUBLE_EQ(gModul()->GetG(), 220);
+  this->Type("W", "80");
+  EXPECT_DOUBLE_EQ(gModul()->GetW(), 80);
+  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[0], 500);
+  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[1], 500);
+}
+
+TEST_F(ModulTasarimi, ConnectionLevelsAddedRefusedAndDeleted)
+{
+  struct Seviye
+  {
+    const char* Girdi;
+    bool Eklenir;
+  };
+  // 0 and H are inside, H + 1, an existing height and a negative one not.
+  const Seviye seviyeler[] = { { "100", true }, { "0", true }, { "200", true }, { "100", false }, { "201", false },
+    { "-5", false } };
+  for (const Seviye& s : seviyeler)
+  {
+    GorulenPencere g;
+    this->Get<QLineEdit>("BaglantiLine")->setText(s.Girdi);
+    ASSERT_TRUE(this->Click("BaglantiEkle", { Ok(&g) })) << s.Girdi;
+    if (s.Eklenir)
+    {
+      EXPECT_EQ(g.Baslik, QString("Bilgi")) << s.Girdi;
+      EXPECT_EQ(g.Metin, QString("Bağlantı noktasi H:%1 ekledi!").arg(s.Girdi));
+    }
+    else
+    {
+      EXPECT_EQ(g.Baslik, QString("Hata")) << s.Girdi;
+      EXPECT_EQ(g.Metin, QString("Yanlış bağlantı noktasi girdiniz!"));
+    }
+    EXPECT_TRUE(this->Text("BaglantiLine").isEmpty());
+  }
+  EXPECT_EQ(gModul()->GetConnectionHeights().size(), 3);
+  EXPECT_EQ(this->Levels().size(), 3);
+
+  // A member on the level at 100 keeps it; "Hayır" keeps any level.
+  Modul* m = gModul();
+  const int seviye = m->FindConnectionLevel(100);
+  ASSERT_GE(seviye, 0);
+  m->AddMember(gKesitler[1], m->GetConnectionFlanges()[seviye], m->GetConnectionFlanges()[seviye + 3], 3);
+  QComboBox* liste = this->Get<QComboBox>("BaglantiComboBox");
+  liste->setCurrentIndex(this->Levels().indexOf("100"));
+  GorulenPencere soru, hata;
+  ASSERT_TRUE(this->Click("BaglantiSil", { Soru(true, &soru), Ok(&hata) }));
+  EXPECT_EQ(soru.Baslik, QString("Uyari!"));
+  EXPECT_EQ(soru.Metin, QString("Bağlantı noktası H:100  silinecek\n Emin misiniz?"));
+  EXPECT_EQ(hata.Baslik, QString("Hata!"));
+  EXPECT_EQ(hata.Metin, QString("Silmeden önce bağlantılı elemanları siliniz!"));
+  EXPECT_GE(m->FindConnectionLevel(100), 0);
+
+  liste->setCurrentIndex(this->Levels().indexOf("200"));
+  ASSERT_TRUE(this->Click("BaglantiSil", { Soru(false, &soru) }));
+  EXPECT_GE(m->FindConnectionLevel(200), 0);
+  EXPECT_EQ(liste->currentIndex(), 0);
+  liste->setCurrentIndex(this->Levels().indexOf("200"));
+  ASSERT_TRUE(this->Click("BaglantiSil", { Soru(true, &soru) }));
+  EXPECT_LT(m->FindConnectionLevel(200), 0);
+  EXPECT_FALSE(this->Levels().contains("200"));
+}
+
+TEST_F(ModulTasarimi, ChangingALevelToAnotherLevelsHeightLeavesBoth)
+{
+  for (const char* h : { "100", "150" })
+  {
+    this->Get<QLineEdit>("BaglantiLine")->setText(h);
+    this->Click("BaglantiEkle", { Ok(nullptr) });
+  }
+  QComboBox* liste = this->Get<QComboBox>("BaglantiComboBox");
+  liste->setCurrentIndex(this->Levels().indexOf("100"));
+  GorulenPencere g;
+  ASSERT_TRUE(this->Click("DegistirButton", { SiraliYanitlar::Sayi(150, &g) }));
+  EXPECT_EQ(g.Baslik, QString("Flans Yuksekligini Değiştir"));
+  EXPECT_EQ(g.Metin, QString("Yeni Değeri Giriniz:"));
+  EXPECT_DOUBLE_EQ(g.Sayi, 100);
+  EXPECT_DOUBLE_EQ(g.EnBuyuk, 200);
+  EXPECT_EQ(g.Basamak, 1);
+  EXPECT_EQ(gModul()->GetConnectionHeights(), (QVector<double>{ 100, 150 }));
+  EXPECT_EQ(this->Levels(), (QStringList{ "100", "150" })); // refilled from the module
+  liste->setCurrentIndex(0);
+  ASSERT_TRUE(this->Click("DegistirButton", { SiraliYanitlar::Sayi(120) }));
+  EXPECT_TRUE(gModul()->GetConnectionHeights().contains(120));
+}
+
+TEST_F(ModulTasarimi, OkRefusesStairsShorterThanTheModule)
+{
+  // 8 steps x (23 + 3) = 208 cm of stairs.
+  this->Type("H", "209");
+  this->Type("BasamakArasi", "23");
+  this->Type("MerdivenGenisligi", "50");
+  GorulenPencere g;
+  ASSERT_TRUE(this->Click("TamamButton", { Ok(&g) }));
+  EXPECT_EQ(g.Baslik, QString("Uyarı"));
+  EXPECT_EQ(g.Metin, QString("Merdiven boyu kolonun boyundan kısa olamaz!..."));
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 46);
+
+  this->Type("H", "208");
+  ASSERT_TRUE(this->Click("TamamButton", {}));
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 50);
+}
+
+TEST_F(ModulTasarimi, CloseButtonKeepsEverythingButTheStairs)
+{
+  this->Type("H", "250");
+  this->Type("BasamakSayisi", "12");
+  this->Get<QLineEdit>("BaglantiLine")->setText("100");
+  this->Click("BaglantiEkle", { Ok(nullptr) });
+  this->Dialog->close();
+  this->Dialog.reset();
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
+  EXPECT_GE(gModul()->FindConnectionLevel(100), 0);
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakSayisi(), 8);
+}
+
+TEST_F(ModulTasarimi, AnchorSectionChooserOffersRoundSectionsSorted)
+{
+  vkiKesit* k = vkiKesit::New();
+  k->SetKesitCinsi(0);
+  k->SetAdi("A20");
+  vkiMalzeme* mz = vkiMalzeme::New();
+  KesitKaydi* a20 = AddSectionRecord(k, mz, QColor(1, 2, 3));
+  k->UnRegister();
+  mz->UnRegister();
+  GorulenPencere g;
+  ASSERT_TRUE(this->Click("AnkrajKesitiButton", { SiraliYanitlar::Sec("A20", &g) }));
+  EXPECT_EQ(g.Baslik, QString("Profili Değiştir"));
+  EXPECT_EQ(g.Metin, QString("Tanımlı Ankraj Profilini değiştir:"));
+  EXPECT_EQ(g.Ogeler, (QStringList{ "A20", "Ø12", "Ø48X3" }));
+  EXPECT_EQ(gAnkrajKesiti, a20);
+  EXPECT_EQ(this->Get<QPushButton>("AnkrajKesiti")->text(), QString("A20"));
+}
+
+TEST_F(ModulTasarimi, AnchorDistanceUnchangedOpensNoProgressDialog)
+{
+  IlerlemeSayaci sayac;
+  GorulenPencere soru, girdi;
+  ASSERT_TRUE(this->Click("AnkrajGirmeMesafesiButton",
+    { SiraliYanitlar::Mesaj(QMessageBox::Yes, &soru), SiraliYanitlar::Sayi(0, &girdi) }));
+  EXPECT_EQ(soru.Baslik, QString("Uyari!"));
+  EXPECT_EQ(soru.Metin,
+    QString("Bu işlem modül ve çalışma ekranındaki tüm ankrajların\ngirme mesafesini değiştirecekir\nEmin misiniz?"));
+  EXPECT_EQ(girdi.Metin, QString("Girme Mesafesini Giriniz(cm):"));
+  EXPECT_EQ(girdi.Basamak, 2);
+  EXPECT_EQ(sayac.Sayi, 0);
+  ASSERT_TRUE(this->Click("AnkrajGirmeMesafesiButton",
+    { SiraliYanitlar::Mesaj(QMessageBox::Yes), SiraliYanitlar::Sayi(12.5) }));
+  EXPECT_DOUBLE_EQ(gAnkrajGirmeMesafesi, 12.5);
+  EXPECT_EQ(this->Get<QPushButton>("AnkrajGirmeMesafesi")->text(), QString("12.5"));
+  EXPECT_EQ(sayac.Sayi, 1);
+}
+
+TEST_F(ModulTasarimi, ModuleFileRoundTripRefillsEveryField)
+{
+  QTemporaryDir klasor;
+  const QString dosya = klasor.filePath("modul"); // the suffix is added
+  this->Type("H", "250");
+  this->Type("W", "80");
+  this->Type("G", "220");
+  gAnkrajGirmeMesafesi = 7;
+  this->Get<QComboBox>("AyakAtimModCBox")->setCurrentIndex(1);
+  ASSERT_TRUE(this->Click("KaydetButton", { Dosya(dosya) }));
+  ASSERT_TRUE(QFile::exists(dosya + ".zmd"));
+
+  // Another dialog changes everything, then opens the file.
+  this->Dialog.reset();
+  this->Open();
+  this->Type("H", "300");
+  this->Type("BasamakSayisi", "3");
+  this->Get<QComboBox>("AyakAtimModCBox")->setCurrentIndex(0);
+  gAnkrajGirmeMesafesi = 0;
+  ASSERT_TRUE(this->Click("YukleButton", { Dosya(dosya + ".zmd") }));
+  EXPECT_EQ(this->Text("H"), QString("250"));
+  EXPECT_EQ(this->Text("W"), QString("80"));
+  EXPECT_EQ(this->Text("G"), QString("220"));
+  EXPECT_EQ(this->Text("BasamakSayisi"), QString("8"));
+  EXPECT_EQ(this->Get<QPushButton>("AnkrajGirmeMesafesi")->text(), QString("7"));
+  EXPECT_EQ(this->Get<QComboBox>("AyakAtimModCBox")->currentIndex(), 1);
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
+  EXPECT_DOUBLE_EQ(WallTop(), 270);
+  // The file's module is in the dialog's scene.
+  EXPECT_EQ(gModul()->GetMapper(), this->Dialog->GetModulMapper());
+  for (vkiElemanZelvorTemel* ayak : gModul()->GetFeet())
+  {
+    EXPECT_FALSE(ayak->GetMesnetKonisi());
+  }
+  // OK writes the loaded stair values back unchanged.
+  this->Click("TamamButton", {});
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakSayisi(), 8);
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 46);
+}
+
+TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
+{
+  QTemporaryDir klasor;
+  QFile engel(klasor.filePath("dosya"));
+  ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+  engel.close();
+  // A folder that is a file: nothing can be written below it.
+  GorulenPencere hata;
+  ASSERT_TRUE(this->Click("KaydetButton", { Dosya(klasor.filePath("dosya/m.zmd")), Ok(&hata) }));
+  EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_FALSE(hata.Metin.isEmpty());
+
+  const QString bozuk = klasor.filePath("bozuk.zmd");
+  QFile b(bozuk);
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("bu bir modul dosyasi degil");
+  b.close();
+  Modul* once = gModul();
+  this->Type("H", "250");
+  gAnkrajGirmeMesafesi = 3;
+  ASSERT_TRUE(this->Click("YukleButton", { Dosya(bozuk), Ok(&hata) }));
+  EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_EQ(hata.Metin, QString("Dosya yanlış veya bozuk!"));
+  EXPECT_EQ(gModul(), once);
+  EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
+  EXPECT_DOUBLE_EQ(gAnkrajGirmeMesafesi, 3);
+  EXPECT_EQ(this->Text("H"), QString("250"));
+}
+
+TEST_F(ModulTasarimi, NoModuleIsOpenedWhileAFacadeHoldsElements)
+{
+  const double p[4][2] = { { 0, 0 }, { 0, 300 }, { 1000, 300 }, { 1000, 0 } };
+  for (int i = 0; i < 3; ++i)
+  {
+    gCepheler()->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
+  }
+  gCepheler()->GenerateFacades();
+  vkiZelvorCephe* cephe = gCepheler()->GetFacades().front();
+  vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
+  cephe->AddElement(boru);
+  Modul* once = gModul();
+  GorulenPencere g;
+  ASSERT_TRUE(this->Click("YukleButton", { Ok(&g) }));
+  EXPECT_EQ(g.Baslik, QString("Uyarı!"));
+  EXPECT_EQ(g.Metin,
+    QString("Cephede Eleman Varken Modül Yüklenemez!\n Modül Dosyasını Yüklemek İçin Cephe(leri) Temizleyiniz"));
+  EXPECT_EQ(gModul(), once);
+}
+
+TEST_F(ModulTasarimi, HelpButtonsOpenTheirPagesDirectly)
+{
+  ASSERT_TRUE(this->Click("YardimButton", {}));
+  ASSERT_TRUE(this->Click("ModulIndirButton", {}));
+  EXPECT_EQ(this->Sayfalar, (QStringList{ "2.html", "6.html" }));
+}
+}

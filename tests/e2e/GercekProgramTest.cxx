@@ -1,0 +1,214 @@
+// The real program, started as a user starts it, on the display of the
+// test's X server: its main window appears, is drawn and ends with Ctrl+Q
+// and code 0; on a driver that offers OpenGL 2.1 only the refusal appears
+// instead, Return closes it and the code is 1. Each run has a settings
+// folder of its own. Screenshots of the whole screen are kept under
+// test-artifacts/e2e and checked by their content.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+/// Runs a helper program (xdotool, import) to its end; its output, and
+/// whether it ended with code 0 within the time.
+bool Yardimci(const QString& program, const QStringList& args, QString* cikti = nullptr, int sure = 20000)
+{
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(sure))
+  {
+    p.kill();
+    p.waitForFinished();
+    return false;
+  }
+  if (cikti)
+  {
+    *cikti = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+/// A window's place on the screen, from xdotool.
+QRect Geometri(const QString& pencere)
+{
+  QString cikti;
+  if (!Yardimci("xdotool", { "getwindowgeometry", "--shell", pencere }, &cikti))
+  {
+    return QRect();
+  }
+  QRect r;
+  for (const QString& satir : cikti.split('\n'))
+  {
+    const QString ad = satir.section('=', 0, 0), deger = satir.section('=', 1);
+    if (ad == "X")
+      r.moveLeft(deger.toInt());
+    else if (ad == "Y")
+      r.moveTop(deger.toInt());
+    else if (ad == "WIDTH")
+      r.setWidth(deger.toInt());
+    else if (ad == "HEIGHT")
+      r.setHeight(deger.toInt());
+  }
+  return r;
+}
+
+/// What a screenshot shows inside and outside a region.
+struct Icerik
+{
+  int Renkler = 0;         ///< distinct colours inside
+  double SiyahDisi = 0;    ///< share of pixels inside that are not black
+  double DisaridaSiyah = 0; ///< share of pixels outside that are black
+};
+
+Icerik Oku(const QImage& resim, const QRect& bolge)
+{
+  Icerik s;
+  QSet<QRgb> renkler;
+  long iceride = 0, siyahDisi = 0, disarida = 0, disSiyah = 0;
+  for (int y = 0; y < resim.height(); ++y)
+  {
+    for (int x = 0; x < resim.width(); ++x)
+    {
+      const QRgb c = resim.pixel(x, y) & 0xFFFFFF;
+      if (bolge.contains(x, y))
+      {
+        ++iceride;
+        siyahDisi += c != 0;
+        renkler.insert(c);
+      }
+      else
+      {
+        ++disarida;
+        disSiyah += c == 0;
+      }
+    }
+  }
+  s.Renkler = renkler.size();
+  s.SiyahDisi = iceride ? double(siyahDisi) / iceride : 0;
+  s.DisaridaSiyah = disarida ? double(disSiyah) / disarida : 1;
+  return s;
+}
+
+class GercekProgram : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(this->Ayarlar.isValid());
+    ASSERT_TRUE(QDir().mkpath(ZK_E2E_ARTIFACTS));
+    ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "runs on the display wrapper's X server";
+  }
+  void TearDown() override
+  {
+    if (this->Program.state() != QProcess::NotRunning)
+    {
+      this->Program.kill();
+      this->Program.waitForFinished();
+    }
+  }
+
+  /// Starts the program with a fresh settings folder and the extra
+  /// environment variables.
+  void Baslat(const QStringList& ortam = {})
+  {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("XDG_CONFIG_HOME", this->Ayarlar.path());
+    for (const QString& d : ortam)
+    {
+      e.insert(d.section('=', 0, 0), d.section('=', 1));
+    }
+    this->Program.setProcessEnvironment(e);
+    this->Program.setProcessChannelMode(QProcess::ForwardedChannels);
+    this->Program.start(ZK_PROGRAM, QStringList());
+    ASSERT_TRUE(this->Program.waitForStarted(10000)) << ZK_PROGRAM;
+  }
+
+  /// The window with the title, waited for at most 20 s; empty when none.
+  static QString Bekle(const QString& baslik)
+  {
+    QString kimlik;
+    Yardimci("xdotool", { "search", "--sync", "--name", baslik }, &kimlik, 20000);
+    return kimlik.section('\n', 0, 0);
+  }
+
+  /// The whole screen as artifacts/ad.png, read back.
+  static QImage Cek(const QString& ad)
+  {
+    const QString dosya = QString(ZK_E2E_ARTIFACTS) + "/" + ad + ".png";
+    QFile::remove(dosya);
+    EXPECT_TRUE(Yardimci("import", { "-window", "root", dosya })) << "screenshot " << dosya.toStdString();
+    return QImage(dosya);
+  }
+
+  /// Gives the window the keyboard and types the keys into it.
+  static bool Tusla(const QString& pencere, const QString& tuslar)
+  {
+    return Yardimci("xdotool", { "windowfocus", "--sync", pencere }) && Yardimci("xdotool", { "key", tuslar });
+  }
+
+  /// The program's exit code once it ended (within 20 s), else -1.
+  int Bitis()
+  {
+    if (!this->Program.waitForFinished(20000) || this->Program.exitStatus() != QProcess::NormalExit)
+    {
+      return -1;
+    }
+    return this->Program.exitCode();
+  }
+
+  QTemporaryDir Ayarlar;
+  QProcess Program;
+};
+
+TEST_F(GercekProgram, MainWindowAppearsDrawnAndCtrlQEndsWithCode0)
+{
+  this->Baslat();
+  const QString pencere = Bekle("ZelvorKantra v2.7.2");
+  ASSERT_FALSE(pencere.isEmpty()) << "no window \"ZelvorKantra v2.7.2\" within 20 s";
+  const QRect yer = Geometri(pencere);
+  ASSERT_TRUE(yer.isValid()) << "the window's geometry";
+  // The first frames of a software renderer take a moment.
+  QProcess::execute("sleep", { "1" });
+  const QImage resim = Cek("01-main-window");
+  ASSERT_FALSE(resim.isNull()) << "artifact 01-main-window.png";
+  const Icerik s = Oku(resim, yer.intersected(resim.rect()));
+  // Menus, tool bar and status bar in the window's own colours; the bare
+  // server's black around it.
+  EXPECT_GT(s.SiyahDisi, 0.9) << "01-main-window.png: the window is drawn";
+  EXPECT_GT(s.Renkler, 20) << "01-main-window.png: more than a flat area";
+  EXPECT_GT(s.DisaridaSiyah, 0.99) << "01-main-window.png: nothing but the window on the screen";
+
+  ASSERT_TRUE(Tusla(pencere, "ctrl+q"));
+  EXPECT_EQ(this->Bitis(), 0) << "Ctrl+Q ends the program with code 0 and no question";
+}
+
+TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
+{
+  this->Baslat({ "MESA_GL_VERSION_OVERRIDE=2.1" });
+  const QString kutu = Bekle(QString::fromUtf8("Güncel Olmayan Ekran Kartı!"));
+  ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 20 s";
+  QProcess::execute("sleep", { "1" });
+  const QImage resim = Cek("02-old-driver");
+  ASSERT_FALSE(resim.isNull()) << "artifact 02-old-driver.png";
+  const Icerik s = Oku(resim, Geometri(kutu).intersected(resim.rect()));
+  EXPECT_GT(s.SiyahDisi, 0.9) << "02-old-driver.png: the message box is drawn";
+  EXPECT_GT(s.Renkler, 5) << "02-old-driver.png: its text and icon";
+  QString ana;
+  EXPECT_FALSE(Yardimci("xdotool", { "search", "--name", "ZelvorKantra v2.7.2" }, &ana, 5000))
+    << "no main window: " << ana.toStdString();
+
+  ASSERT_TRUE(Tusla(kutu, "Return"));
+  EXPECT_EQ(this->Bitis(), 1) << "the refusal ends the program with code 1";
+}
+}
