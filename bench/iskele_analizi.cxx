@@ -6,6 +6,9 @@
 // after the renumbering, the solver's memory after the factorisation, peak
 // resident memory and the time of each stage.
 //
+// Every stage of the solve is also timed in the thread's CPU time (cpu_ms_*),
+// which a busy machine does not stretch; CHOLMOD runs on this thread alone.
+//
 // Yardsticks: CHOLMOD called directly on the solver's own stiffness and
 // loads (METIS ordering, supernodal, one BLAS thread: order, factorise,
 // solve); the node merge that compares every pair of nodes, run on the same
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,6 +44,14 @@ double Ms(Saat::time_point a, Saat::time_point b)
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// CPU time of the calling thread, in milliseconds.
+double CpuMs()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
 double PeakMB()
 {
   rusage r{};
@@ -50,9 +62,10 @@ double PeakMB()
 extern "C" void openblas_set_num_threads(int);
 
 // CHOLMOD on its own: order + factorise + solve of the upper triangle (p, i,
-// x) with the load vectors (n x cases); milliseconds of each step.
+// x) with the load vectors (n x cases); milliseconds of each step, then the
+// CPU milliseconds of factorise + solve.
 bool CholmodDogrudan(std::vector<int>& p, std::vector<int>& i, std::vector<double>& x, std::vector<double>& b,
-  int cases, double ms[3])
+  int cases, double ms[4])
 {
   openblas_set_num_threads(1);
   const int n = static_cast<int>(p.size()) - 1;
@@ -85,6 +98,7 @@ bool CholmodDogrudan(std::vector<int>& p, std::vector<int>& i, std::vector<doubl
   const auto t0 = Saat::now();
   cholmod_factor* l = cholmod_analyze(&a, &c);
   const auto t1 = Saat::now();
+  const double c1 = CpuMs();
   const bool ok = l && cholmod_factorize(&a, l, &c) && c.status == CHOLMOD_OK;
   const auto t2 = Saat::now();
   cholmod_dense* u = ok ? cholmod_solve(CHOLMOD_A, l, &rhs, &c) : nullptr;
@@ -92,6 +106,7 @@ bool CholmodDogrudan(std::vector<int>& p, std::vector<int>& i, std::vector<doubl
   ms[0] = Ms(t0, t1);
   ms[1] = Ms(t1, t2);
   ms[2] = Ms(t2, t3);
+  ms[3] = CpuMs() - c1;
   cholmod_free_dense(&u, &c);
   cholmod_free_factor(&l, &c);
   cholmod_finish(&c);
@@ -192,6 +207,7 @@ void BM_IskeleAnalizi(benchmark::State& state)
     cozum->SetDugumler(model.GetDugumler());
     cozum->SetCubuklar(cubuklar);
     const auto t0 = Saat::now();
+    const double c0 = CpuMs();
     cozum->PrepareModel();
     const bool hazir = cozum->PrepareCubuklar();
     cozum->AssignKodNumaralari();
@@ -199,8 +215,10 @@ void BM_IskeleAnalizi(benchmark::State& state)
     const bool kuruldu = cozum->AssembleRijitlikMatrisi();
     cozum->BuildYukMatrisi();
     const auto t1 = Saat::now();
+    const double c1 = CpuMs();
     const bool ayristi = cozum->ComputeBantGenisligi() && cozum->CholeskyAyristir();
     const auto t2 = Saat::now();
+    const double c2 = CpuMs();
     const double cozucuMB = cozum->GetBellek() / 1048576.0;
     state.PauseTiming();
     std::vector<int> p, i;
@@ -210,10 +228,13 @@ void BM_IskeleAnalizi(benchmark::State& state)
     std::vector<double> b(yukler.GetSatir(0), yukler.GetSatir(0) + yukler.GetBellek() / sizeof(double));
     state.ResumeTiming();
     const auto t2b = Saat::now();
+    const double c2b = CpuMs();
     const bool cozuldu = ayristi && cozum->CholeskyCoz() && cozum->ComputeArtiklar();
     const auto t3 = Saat::now();
+    const double c3 = CpuMs();
     const bool saklandi = cozuldu && cozum->ComputeUcKuvvetleri();
     const auto t4 = Saat::now();
+    const double c4 = CpuMs();
     const int n = cozum->GetDenklemSayisi(), hb = cozum->GetBantGenisligi();
     const int yukSayisi = yukler.GetSatirSayisi();
     cozum->FreeMatrisler();
@@ -223,7 +244,7 @@ void BM_IskeleAnalizi(benchmark::State& state)
       state.SkipWithError("the facade did not solve");
     }
     state.PauseTiming();
-    double dogrudan[3] = {};
+    double dogrudan[4] = {};
     if (!CholmodDogrudan(p, i, x, b, yukSayisi, dogrudan))
     {
       state.SkipWithError("CHOLMOD alone did not solve");
@@ -261,6 +282,13 @@ void BM_IskeleAnalizi(benchmark::State& state)
     state.counters["ms_direct_factorise"] = dogrudan[1];
     state.counters["ms_direct_solve"] = dogrudan[2];
     state.counters["ms_endforces"] = Ms(t3, t4);
+    state.counters["ms_solve_stage"] = Ms(t0, t2) + Ms(t2b, t4);
+    state.counters["cpu_ms_assemble"] = c1 - c0;
+    state.counters["cpu_ms_factorise"] = c2 - c1;
+    state.counters["cpu_ms_substitute"] = c3 - c2b;
+    state.counters["cpu_ms_endforces"] = c4 - c3;
+    state.counters["cpu_ms_solve_stage"] = (c2 - c0) + (c4 - c2b);
+    state.counters["cpu_ms_direct_fact_solve"] = dogrudan[3];
     state.counters["ms_meshes"] = Ms(t4, t5);
     state.counters["ms_total"] = Ms(model.Bas, t5) - Ms(t2, t2b);
     state.counters["peak_MB"] = PeakMB();

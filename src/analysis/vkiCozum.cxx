@@ -380,14 +380,14 @@ bool vkiCozum::AssembleRijitlikMatrisi()
 
 void vkiCozum::BuildYukMatrisi()
 {
-  for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+  // Node after node: a node's records are found while its map is at hand.
+  for (vkiDugum* node : this->Dugumler)
   {
-    const int id = this->YukCesitleri->GetId(c);
-    double* f = this->U.GetSatir(c);
-    for (vkiDugum* node : this->Dugumler)
+    const int* codes = node->GetKodNumaralari();
+    for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
     {
-      const vkiReaksiyonlarDugum* record = node->GetSonuc(id);
-      const int* codes = node->GetKodNumaralari();
+      const vkiReaksiyonlarDugum* record = node->GetSonuc(this->YukCesitleri->GetId(c));
+      double* f = this->U.GetSatir(c);
       for (int k = 0; k < 6 && record; ++k)
       {
         if (codes[k] > 0)
@@ -583,23 +583,23 @@ std::size_t vkiCozum::GetBellek() const
 bool vkiCozum::ComputeArtiklar()
 {
   const int n = this->DenklemSayisi;
-  std::vector<double> r(n);
-  this->EnBuyukArtik = 0;
-  bool ok = true;
-  for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+  const int cases = this->U.GetSatirSayisi();
+  // r = K u - f for every case at once, bar after bar (each bar's matrix is
+  // read once); rows are cases.
+  vkiMatris r = this->F;
+  for (int c = 0; c < cases; ++c)
   {
-    const double* u = this->U.GetSatir(c);
-    const double* f = this->F.GetSatir(c);
-    double largestLoad = 0;
-    for (int e = 0; e < n; ++e)
+    double* rc = r.GetSatir(c);
+    std::transform(rc, rc + n, rc, [](double v) { return -v; });
+  }
+  for (const vkiCubuk* bar : this->Cubuklar)
+  {
+    const int* codes = const_cast<vkiCubuk*>(bar)->GetKodNumaralari();
+    const double* k = bar->GetGlobalRijitlikDizisi();
+    for (int c = 0; c < cases; ++c)
     {
-      r[e] = -f[e];
-      largestLoad = std::max(largestLoad, std::abs(f[e]));
-    }
-    for (const vkiCubuk* bar : this->Cubuklar)
-    {
-      const int* codes = const_cast<vkiCubuk*>(bar)->GetKodNumaralari();
-      const double* k = bar->GetGlobalRijitlikDizisi();
+      const double* u = this->U.GetSatir(c);
+      double* rc = r.GetSatir(c);
       double d[12];
       for (int m = 0; m < 12; ++m)
       {
@@ -614,17 +614,26 @@ bool vkiCozum::ComputeArtiklar()
           {
             sum += k[12 * a + m] * d[m];
           }
-          r[codes[a] - 1] += sum;
+          rc[codes[a] - 1] += sum;
         }
       }
     }
+  }
+  this->EnBuyukArtik = 0;
+  bool ok = true;
+  for (int c = 0; c < cases; ++c)
+  {
+    const double* f = this->F.GetSatir(c);
+    const double* rc = r.GetSatir(c);
+    double largestLoad = 0;
     double largest = 0;
     for (int e = 0; e < n; ++e)
     {
+      largestLoad = std::max(largestLoad, std::abs(f[e]));
       // Written so that a NaN is kept, not skipped.
-      if (!(std::abs(r[e]) <= largest))
+      if (!(std::abs(rc[e]) <= largest))
       {
-        largest = std::abs(r[e]);
+        largest = std::abs(rc[e]);
       }
     }
     // No load and no displacement is an exact solution; any remainder
@@ -644,43 +653,52 @@ bool vkiCozum::ComputeArtiklar()
 
 bool vkiCozum::ComputeUcKuvvetleri()
 {
-  // Each node's record of the current case is looked up once per case,
-  // not once per bar end; a bar end not in the node list keeps its own.
+  // Bar after bar, every case of a bar in turn: its matrices are read once,
+  // not once per case. Each node's record of each case is looked up once,
+  // not once per bar end; a bar end not in the node list keeps its own. A
+  // node's forces are those of the last bar in the list that ends on it,
+  // as before.
+  const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
   std::unordered_map<const vkiDugum*, int> index;
   index.reserve(this->Dugumler.size());
   for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
   {
     index.emplace(this->Dugumler[i], static_cast<int>(i));
   }
-  std::vector<int> endIndex(2 * this->Cubuklar.size());
-  for (std::size_t b = 0; b < this->Cubuklar.size(); ++b)
-  {
-    for (int end = 0; end < 2; ++end)
-    {
-      const auto found = index.find(this->Cubuklar[b]->GetDugum(end));
-      endIndex[2 * b + end] = found != index.end() ? found->second : -1;
-    }
-  }
-  std::vector<vkiReaksiyonlarDugum*> records(this->Dugumler.size());
-  bool finite = true;
-  const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
+  std::vector<int> ids(cases);
   for (int c = 0; c < cases; ++c)
   {
-    const int id = this->YukCesitleri->GetId(c);
-    const double* u = this->U.GetSatir(c);
-    for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
+    ids[c] = this->YukCesitleri->GetId(c);
+  }
+  // records[cases * i + c]: node i's record of case c.
+  std::vector<vkiReaksiyonlarDugum*> records(this->Dugumler.size() * cases);
+  for (std::size_t i = 0; i < this->Dugumler.size(); ++i)
+  {
+    for (int c = 0; c < cases; ++c)
     {
-      records[i] = this->Dugumler[i]->GetOrCreateSonuc(id);
+      records[cases * i + c] = this->Dugumler[i]->GetOrCreateSonuc(ids[c]);
     }
-    for (std::size_t b = 0; b < this->Cubuklar.size(); ++b)
+  }
+  bool finite = true;
+  for (vkiCubuk* bar : this->Cubuklar)
+  {
+    const int* codes = bar->GetKodNumaralari();
+    const double* K = bar->GetGlobalRijitlikDizisi();
+    const double* R = bar->GetEksenDizisi();
+    int at[2];
+    for (int end = 0; end < 2; ++end)
     {
-      vkiCubuk* bar = this->Cubuklar[b];
-      const int* codes = bar->GetKodNumaralari();
+      const auto found = index.find(bar->GetDugum(end));
+      at[end] = found != index.end() ? found->second : -1;
+    }
+    for (int c = 0; c < cases; ++c)
+    {
+      const int id = ids[c];
+      const double* u = this->U.GetSatir(c);
       vkiReaksiyonlarDugum* ends[2];
       for (int end = 0; end < 2; ++end)
       {
-        const int at = endIndex[2 * b + end];
-        ends[end] = at >= 0 ? records[at] : bar->GetDugum(end)->GetOrCreateSonuc(id);
+        ends[end] = at[end] >= 0 ? records[cases * at[end] + c] : bar->GetDugum(end)->GetOrCreateSonuc(id);
       }
       double d[12];
       for (int k = 0; k < 12; ++k)
@@ -690,8 +708,6 @@ bool vkiCozum::ComputeUcKuvvetleri()
         finite = finite && SaklanabilirMi(d[k]);
       }
       vkiReaksiyonlarCubuk* record = bar->GetOrCreateSonuc(id);
-      const double* K = bar->GetGlobalRijitlikDizisi();
-      const double* R = bar->GetEksenDizisi();
       double g[12];
       for (int k = 0; k < 12; ++k)
       {

@@ -383,6 +383,17 @@ vkfTransform* vkiElemanTaban::CreateTransformFilter()
   return this->TransformFiltresi;
 }
 
+bool vkiElemanTaban::IsModelDue() const
+{
+  const vtkMTimeType built = this->InsaZamani.GetMTime();
+  return this->ModelZamani.GetMTime() >= built || (this->Kesit && this->Kesit->GetModifiedTime() >= built);
+}
+
+bool vkiElemanTaban::IsSolidDue() const
+{
+  return !this->Kilitli && (this->IsModelDue() || this->TransformZamani.GetMTime() >= this->InsaZamani.GetMTime());
+}
+
 void vkiElemanTaban::Update(bool markBuilt)
 {
   if (this->Kilitli)
@@ -390,9 +401,7 @@ void vkiElemanTaban::Update(bool markBuilt)
     this->InsaZamani.Modified();
     return;
   }
-  const vtkMTimeType built = this->InsaZamani.GetMTime();
-  const bool sectionChanged = this->Kesit && this->Kesit->GetModifiedTime() >= built;
-  if (this->ModelZamani.GetMTime() >= built || sectionChanged)
+  if (this->IsModelDue())
   {
     double renk[3];
     Copy3(this->Solid->GetColorRecord().GetColor(), renk);

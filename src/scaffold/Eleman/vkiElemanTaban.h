@@ -101,6 +101,11 @@ public:
   /// build nothing; an element that needs a section and has none gets an
   /// empty solid.
   void Update(bool markBuilt) override;
+  /// Whether Update would build or place the solid again: a stamp or the
+  /// section's parameters changed since the last build. Frozen elements are
+  /// never due. Reads stamps only, so it is cheap enough to ask every
+  /// element before each draw.
+  bool IsSolidDue() const;
   vkfSpeedyPolyData* GetSolid() { return this->Solid; }
   /// The placement transform while ApplyTransform runs, else null.
   virtual vkfTransform* GetTransformFilter() { return this->TransformFiltresi; }
@@ -340,6 +345,8 @@ protected:
 private:
   /// The cut result becomes the solid; the poly-data view is let go.
   void ReplaceSolid(vtkPolyData* cut);
+  /// The model stamp or the section's parameters changed since the build.
+  bool IsModelDue() const;
 
   friend class vkiElemanBaglari;
   friend class vkiElemanKaydi;

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <unordered_set>
 
-void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
+std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
 {
   // One task per element: two tasks must never build the same solid.
   std::vector<vkiElemanTaban*> farkli;
@@ -28,7 +28,7 @@ void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
     {
       e->Update(true);
     }
-    return;
+    return farkli.size();
   }
   // blockingMap hands the elements over and back under Qt's own locks;
   // these atomics make both hand-overs visible to the thread sanitizer too
@@ -42,18 +42,25 @@ void vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
     biten.fetch_add(1, std::memory_order_acq_rel);
   });
   (void)biten.load(std::memory_order_acquire);
+  return farkli.size();
 }
 
-void vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)
+std::size_t vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)
 {
+  // Most draws follow an edit of a few elements, or none: only those that
+  // would build or place their solids go to the pool.
   std::vector<vkiElemanTaban*> elemanlar;
-  elemanlar.reserve(katilar.size());
   for (vkfSpeedyPolyData* kati : katilar)
   {
-    if (auto* e = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr)
+    auto* e = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr;
+    if (e && e->IsSolidDue())
     {
       elemanlar.push_back(e);
     }
   }
-  UpdateSolids(elemanlar);
+  if (elemanlar.empty())
+  {
+    return 0;
+  }
+  return UpdateSolids(elemanlar);
 }

@@ -15,6 +15,7 @@
 
 #include <QVector>
 
+#include <cstddef>
 #include <vector>
 
 class vkfSpeedyPolyData;
@@ -24,18 +25,20 @@ class vkiKatiInsasi
 {
 public:
   /// Calls Update(true) once on every distinct element of the list, spread
-  /// over the global thread pool, and returns when all are done. Null
-  /// entries are skipped.
-  static void UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar);
-  static void UpdateSolids(const QVector<vkiElemanTaban*>& elemanlar)
+  /// over the global thread pool, and returns when all are done with their
+  /// number. Null entries are skipped.
+  static std::size_t UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar);
+  static std::size_t UpdateSolids(const QVector<vkiElemanTaban*>& elemanlar)
   {
-    UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
+    return UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
   }
 
-  /// UpdateSolids for the elements that own the containers; containers
-  /// owned by anything else are left to the caller. Made to be the many-mesh
-  /// mapper's batch update.
-  static void UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar);
+  /// UpdateSolids for the elements that own the containers and whose solids
+  /// are due (vkiElemanTaban::IsSolidDue); containers owned by anything else
+  /// are left to the caller, and so is a draw with nothing due: no task is
+  /// started. Returns the number of elements handed to the pool. Made to be
+  /// the many-mesh mapper's batch update, asked before every draw.
+  static std::size_t UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar);
 };
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "Eleman/vkiKatiInsasi.h"
 #include "SameMesh.h"
+#include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -148,4 +150,72 @@ TEST_F(KatiInsasi, OwnersThatAreNotElementsAreLeftToTheCaller)
   {
     ASSERT_GT(e->GetSolid()->GetPoints()->GetNumberOfPoints(), 0);
   }
+}
+
+TEST_F(KatiInsasi, OnlyElementsWhoseSolidsAreDueAreDispatched)
+{
+  const CepheSahibi seri = this->Cephe();
+  const CepheSahibi cephe = this->Cephe();
+  const QVector<vkiElemanTaban*>& elemanlar = cephe->GetElements();
+  std::vector<vkfSpeedyPolyData*> katilar;
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    katilar.push_back(e->GetSolid());
+  }
+  // Never built: every element is due.
+  EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), static_cast<std::size_t>(elemanlar.size()));
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    ASSERT_FALSE(e->IsSolidDue()) << e->GetClassName();
+  }
+  // A draw with nothing changed hands nothing to the pool and touches no solid.
+  const vtkMTimeType once = elemanlar.front()->GetSolid()->GetPoints()->GetMTime();
+  EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), 0u);
+  EXPECT_EQ(elemanlar.front()->GetSolid()->GetPoints()->GetMTime(), once);
+
+  // One element lengthened, one moved, one frozen and lengthened: the first
+  // two are dispatched, the frozen one is not, and the two come out as the
+  // same edits built one by one on this thread.
+  const int uzayan = 5, kayan = 17, donmus = 23;
+  double oncekiSinir[6];
+  elemanlar[uzayan]->GetSolid()->GetPoints()->GetBounds(oncekiSinir);
+  for (const CepheSahibi* c : { &seri, &cephe })
+  {
+    vkiElemanTaban* a = (*c)->GetElements()[uzayan];
+    a->SetBoy(a->GetBoy() + 10);
+    vkiElemanTaban* b = (*c)->GetElements()[kayan];
+    double p[3], q[3];
+    b->GetBaslangicNoktasi(p);
+    b->GetBitisNoktasi(q);
+    p[1] += 3;
+    q[1] += 3;
+    b->SetUcNoktalariP(p, q);
+  }
+  elemanlar[donmus]->SetKilitli(true);
+  elemanlar[donmus]->SetBoy(elemanlar[donmus]->GetBoy() + 10);
+  EXPECT_TRUE(elemanlar[uzayan]->IsSolidDue());
+  EXPECT_TRUE(elemanlar[kayan]->IsSolidDue());
+  EXPECT_FALSE(elemanlar[donmus]->IsSolidDue());
+  EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), 2u);
+  for (int i : { uzayan, kayan })
+  {
+    seri->GetElements()[i]->Update(true);
+    EXPECT_EQ(Fark(seri->GetElements()[i]->GetSolid(), elemanlar[i]->GetSolid()), "") << "element " << i;
+  }
+  double sonra[6];
+  elemanlar[uzayan]->GetSolid()->GetPoints()->GetBounds(sonra);
+  EXPECT_NE(std::vector<double>(oncekiSinir, oncekiSinir + 6), std::vector<double>(sonra, sonra + 6))
+    << "the lengthened element has a new solid";
+
+  // A change of a section's sizes makes every element of that section due.
+  vkiKesit* kesit = elemanlar[uzayan]->GetKesit();
+  ASSERT_NE(kesit, nullptr);
+  std::size_t ayniKesit = 0;
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    ayniKesit += e->GetKesit() == kesit && !e->GetKilitli();
+  }
+  kesit->SetParametre0(kesit->GetParametre0() + 0.5);
+  EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), ayniKesit);
+  EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), 0u);
 }

@@ -12,10 +12,14 @@
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Modul/OrnekModul.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Eleman/vkiKertik.h"
+#include "analysis/vkiCozum.h"
 #include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
+#include "Zelvor/Cephe/vkiCepheAnalizIsi.h"
 
 #include <vtkActor.h>
 #include <vtkPoints.h>
@@ -25,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -240,6 +245,79 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
         return static_cast<vkiElemanTaban*>(nullptr);
       } }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// A modulus of elasticity of 1e-36 is finite and positive, so a project
+// file carrying it reads back; the analysis of a facade built from it then
+// fails as unstable (its displacements would be infinite as floats) and
+// gives the facade no results, never success with infinite values.
+class TinyModulus : public DosyaFixture
+{
+protected:
+  void SetUp() override
+  {
+    DosyaFixture::SetUp();
+    // One straight facade of the sample bay, 2 rows by 3 columns.
+    OrnekModul::Kur(gModul());
+    vkiZelvorCepheler* cepheler = gCepheler();
+    cepheler->Clear();
+    cepheler->AddOutlineSegment(0, 0, 600, 0, 0);
+    cepheler->SetBuildingHeight(400);
+    cepheler->GenerateFacades();
+    vkiZelvorCephe* cephe = cepheler->GetFacades().at(0);
+    cephe->SetRowCount(2);
+    cephe->SetColumnCount(3);
+    cephe->SetAnchorStep(1);
+    cephe->PlaceModules();
+    this->Bekleme = vkiCozum::GetVarsayilanBeklemeSuresi();
+    vkiCozum::SetVarsayilanBeklemeSuresi(0);
+  }
+  void TearDown() override
+  {
+    vkiCozum::SetVarsayilanBeklemeSuresi(this->Bekleme);
+    DosyaFixture::TearDown();
+  }
+
+  int Bekleme = 0;
+  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
+};
+
+TEST_F(TinyModulus, ReadsBackAndTheFacadeAnalysisFails)
+{
+  const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
+  {
+    // The facade as built analyses.
+    std::unique_ptr<vkiCepheAnalizIsi> is =
+      vkiCepheAnalizIsi::Prepare(*gCepheler()->GetFacades().at(0), gProjeDegerleri, modul, false);
+    ASSERT_NE(is, nullptr);
+    ASSERT_EQ(is->Run(), 1);
+  }
+  for (vkiElemanTaban* e : gCepheler()->GetFacades().at(0)->GetElements())
+  {
+    if (e->GetMalzeme())
+    {
+      e->GetMalzeme()->SetElastisite(1e-36);
+    }
+  }
+  const QString path = this->Yol("e1em36.zpd");
+  ASSERT_TRUE(ProjeYaz(path, this->Izgara));
+  ASSERT_TRUE(ProjeOku(path, this->Izgara));
+
+  vkiZelvorCephe* dolu = gCepheler()->GetFacades().at(0);
+  int okunan = 0;
+  for (vkiElemanTaban* e : dolu->GetElements())
+  {
+    if (e->GetMalzeme())
+    {
+      ASSERT_EQ(e->GetMalzeme()->GetElastisite(), 1e-36);
+      ++okunan;
+    }
+  }
+  ASSERT_GT(okunan, 0);
+  std::unique_ptr<vkiCepheAnalizIsi> is = vkiCepheAnalizIsi::Prepare(*dolu, gProjeDegerleri, modul);
+  ASSERT_NE(is, nullptr);
+  EXPECT_EQ(is->Run(), -1);
+  EXPECT_EQ(is->Attach(), -1);
+}
 
 // The most connection levels a module file may hold read back in one pass
 // over the levels; one more is refused.
