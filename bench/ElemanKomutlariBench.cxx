@@ -108,10 +108,13 @@ struct Sahne
     this->ElemanActor->SetMapper(this->Mapper);
     this->Renderer->AddActor(this->ElemanActor);
     EkraniKur(&this->Ekran, this->PlanMapper, this->Mapper, this->Renderer);
-    const double odak[3] = { Uzunluk / 2, 35, Yukseklik / 2 }, konum[3] = { Uzunluk / 2 - 3000, -6000, Yukseklik };
-    KamerayiKur(this->Renderer, odak, konum, Yukseklik * 0.8)->SetClippingRange(100, 50000);
     this->Ekran.show();
     (void)QTest::qWaitForWindowExposed(&this->Ekran);
+    // The whole facade from the front and a little above, as the view
+    // shows it after "Tümünü Göster".
+    const double odak[3] = { Uzunluk / 2, 35, Yukseklik / 2 }, konum[3] = { Uzunluk / 2 - 2000, -8000, Yukseklik };
+    KamerayiKur(this->Renderer, odak, konum, Yukseklik);
+    this->Renderer->ResetCamera();
     this->Ciz(); // builds every solid
   }
   ~Sahne()
@@ -229,7 +232,7 @@ int main(int argc, char** argv)
 {
   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
   QApplication app(argc, argv);
-  benchmark::RegisterBenchmark("ElementCommands", ElementCommands)->Unit(benchmark::kMillisecond)->Iterations(20);
+  benchmark::RegisterBenchmark("ElementCommands", ElementCommands)->Unit(benchmark::kMillisecond)->Iterations(10);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
