@@ -2,8 +2,10 @@
 // braced bay module, each with the render it ends in: a column on top of a
 // post, a member between two flanges, its deletion, the undo of the deletion
 // and its redo. The yardstick is one plain render of the same scene in the
-// same run; each command's time is reported against it. Dialogs are
-// answered from a timer as a user would. Run under an X display
+// same run; each command's time is reported against it in all (_x), from
+// the answer to its window on (_answered_x) and for its render alone
+// (_render_x), with the number of renders it made. Dialogs are answered
+// from a timer as soon as they are up. Run under an X display
 // (scripts/with-display.sh).
 #include "views/AnaEkranKurallari.h"
 #include "views/vkfZelvorAnaEkrani.h"
@@ -26,6 +28,8 @@
 #include <QTest>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
 #include <vtkCamera.h>
 #include <vtkNew.h>
 #include <vtkPolyDataMapper.h>
@@ -57,6 +61,14 @@ struct Sahne
   size_t Sayi = 0;
   vkiElemanTaban* UstKolon = nullptr; // the post the columns go on
   vkiElemanTaban* Flanslar[2] = { nullptr, nullptr };
+  vtkNew<vtkCallbackCommand> CizimSayaci; // counts the view's renders
+  /// The view's renders since the command began, and when the last began.
+  struct Cizimler
+  {
+    long Sayi = 0;
+    qint64 SonBaslangic = 0;
+    QElapsedTimer Saat;
+  } Cizim;
 
   Sahne()
   {
@@ -115,6 +127,13 @@ struct Sahne
     const double odak[3] = { Uzunluk / 2, 35, Yukseklik / 2 }, konum[3] = { Uzunluk / 2 - 2000, -8000, Yukseklik };
     KamerayiKur(this->Renderer, odak, konum, Yukseklik);
     this->Renderer->ResetCamera();
+    this->CizimSayaci->SetClientData(&this->Cizim);
+    this->CizimSayaci->SetCallback([](vtkObject*, unsigned long, void* veri, void*) {
+      auto* c = static_cast<Cizimler*>(veri);
+      ++c->Sayi;
+      c->SonBaslangic = c->Saat.isValid() ? c->Saat.nsecsElapsed() : 0;
+    });
+    this->Ekran.renderWindow()->AddObserver(vtkCommand::StartEvent, this->CizimSayaci);
     this->Ciz(); // builds every solid
   }
   ~Sahne()
@@ -135,6 +154,7 @@ struct Sahne
   /// Runs the command on the selection, its windows answered in turn, and
   /// waits for its render; returns the milliseconds it took in all and
   /// from the last window's answer on.
+  double SonCizim = 0; ///< the milliseconds of the last command's render
   std::pair<double, double> Calistir(AnaEkranKomutu komut, QVector<vkiElemanTaban*> secili, QList<Yanit> yanitlar)
   {
     this->Ekran.ResetSelection();
@@ -142,7 +162,7 @@ struct Sahne
     {
       this->Ekran.SelectElement(e);
     }
-    QElapsedTimer t;
+    QElapsedTimer& t = this->Cizim.Saat;
     qint64 yanitlandi = 0;
     for (Yanit& y : yanitlar)
     {
@@ -151,6 +171,8 @@ struct Sahne
         yanitlandi = t.nsecsElapsed();
       };
     }
+    this->Cizim.Sayi = 0;
+    this->Cizim.SonBaslangic = 0;
     t.start();
     QPointer<QTimer> pencereler = SiraylaYanitla(yanitlar);
     pencereler->setInterval(0); // answered as soon as a window is up, not on a 10 ms tick
@@ -158,6 +180,7 @@ struct Sahne
     this->Ekran.renderWindow()->WaitForCompletion();
     const qint64 son = t.nsecsElapsed();
     delete pencereler.data();
+    this->SonCizim = (son - this->Cizim.SonBaslangic) / 1e6;
     return { son / 1e6, (son - yanitlandi) / 1e6 };
   }
   double Sure(const std::function<void()>& is)
@@ -181,8 +204,12 @@ void ElementCommands(benchmark::State& state)
   Sahne s;
   std::array<double, 6> toplam{};
   std::array<double, 6> yanittanSonra{}; // from the last window's answer on
+  std::array<long, 6> cizim{};              // renders
+  std::array<double, 6> cizimSuresi{};      // the last render's milliseconds
   auto ekle = [&](int i, std::pair<double, double> sure) {
     toplam[i] += sure.first;
+    cizim[i] += s.Cizim.Sayi;
+    cizimSuresi[i] += s.SonCizim;
     yanittanSonra[i] += sure.second;
   };
   QString profil = QString::fromUtf8("Ø48X3");
@@ -220,6 +247,8 @@ void ElementCommands(benchmark::State& state)
     if (i > 0 && i <= Pencereli)
     {
       state.counters[std::string(Adlar[i]) + "_answered_x"] = yanittanSonra[i] / toplam[0];
+      state.counters[std::string(Adlar[i]) + "_renders"] = static_cast<double>(cizim[i]) / adim;
+      state.counters[std::string(Adlar[i]) + "_render_x"] = cizimSuresi[i] / toplam[0];
     }
   }
   state.counters["elements"] = static_cast<double>(s.Sayi);
