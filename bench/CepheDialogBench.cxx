@@ -18,6 +18,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiCepheDialogGui.h"
+#include "PlanHatti.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,11 +166,7 @@ struct MainView
     c->Clear();
     c->SetMapper(this->Elements);
     c->SetBuildingHeight(2000);
-    const double p[5][2] = { { 0, 0 }, { length, 0 }, { length, 600 }, { 0, 600 }, { 0, 0 } };
-    for (int i = 0; i < 4; ++i)
-    {
-      c->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-    }
+    PlanHattiEkle(c, { { 0, 0 }, { length, 0 }, { length, 600 }, { 0, 600 }, { 0, 0 } });
     c->GenerateFacades();
     this->Outline->SetInputData(c->BuildOutlineActor());
     const double a[2] = { 0, 0 }, b[2] = { length, 0 };

@@ -19,6 +19,7 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "PlanHatti.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,11 +77,7 @@ struct Sahne
     c->Clear();
     c->SetMapper(this->Mapper);
     c->SetBuildingHeight(Yukseklik + 1000);
-    const double p[5][2] = { { 0, 0 }, { Uzunluk, 0 }, { Uzunluk, 600 }, { 0, 600 }, { 0, 0 } };
-    for (int i = 0; i < 4; ++i)
-    {
-      c->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-    }
+    PlanHattiEkle(c, { { 0, 0 }, { Uzunluk, 0 }, { Uzunluk, 600 }, { 0, 600 }, { 0, 0 } });
     c->GenerateFacades();
     this->PlanMapper->SetInputData(c->BuildOutlineActor());
     const double a[2] = { 0, 0 }, b[2] = { Uzunluk, 0 };

@@ -15,6 +15,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
+#include "PlanHatti.h"
 
 #include <QAction>
 #include <QDialog>
@@ -46,11 +47,7 @@ protected:
     InitGlobalProjectDefaults();
     // A 1000 x 300 outline with its two returns.
     gCepheler()->Clear();
-    const double p[4][2] = { { 0, 0 }, { 0, 300 }, { 1000, 300 }, { 1000, 0 } };
-    for (int i = 0; i < 3; ++i)
-    {
-      gCepheler()->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-    }
+    PlanHattiEkle(gCepheler(), { { 0, 0 }, { 0, 300 }, { 1000, 300 }, { 1000, 0 } });
     gCepheler()->GenerateFacades();
     this->Pencere = std::make_unique<vkiMainWindow>();
     this->Ui = this->Pencere->GetUi();

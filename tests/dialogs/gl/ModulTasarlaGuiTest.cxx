@@ -19,6 +19,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "PlanHatti.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -415,11 +416,7 @@ TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
 
 TEST_F(ModulTasarimi, NoModuleIsOpenedWhileAFacadeHoldsElements)
 {
-  const double p[4][2] = { { 0, 0 }, { 0, 300 }, { 1000, 300 }, { 1000, 0 } };
-  for (int i = 0; i < 3; ++i)
-  {
-    gCepheler()->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-  }
+  PlanHattiEkle(gCepheler(), { { 0, 0 }, { 0, 300 }, { 1000, 300 }, { 1000, 0 } });
   gCepheler()->GenerateFacades();
   vkiZelvorCephe* cephe = gCepheler()->GetFacades().front();
   vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();

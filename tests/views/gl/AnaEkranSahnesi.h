@@ -16,6 +16,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "PlanHatti.h"
 
 #include <QContextMenuEvent>
 #include <QTest>
@@ -60,11 +61,7 @@ protected:
     vkiZelvorCepheler* c = gCepheler();
     c->Clear();
     c->SetBuildingHeight(200);
-    const double p[5][2] = { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } };
-    for (int i = 0; i < 4; ++i)
-    {
-      c->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-    }
+    PlanHattiEkle(c, { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } });
     c->GenerateFacades();
     // The collection keeps the outline poly data; the mapper shares it.
     this->PlanMapper->SetInputData(c->BuildOutlineActor());

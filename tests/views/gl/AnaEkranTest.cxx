@@ -2,6 +2,7 @@
 // their colours back, the menus by selection, the reference point on the
 // plan outline, and the edit lock.
 #include "AnaEkranSahnesi.h"
+#include "PlanHatti.h"
 
 #include <QDir>
 #include <QMenu>
@@ -215,11 +216,7 @@ TEST_F(AnaEkranSahnesi, OutlineWallOfNoFacadeIsNotMarked)
   // picked but no facade runs along it.
   const QPoint duvar = this->Ekranda(180, 0, 40);
   gCepheler()->Clear();
-  const double p[5][2] = { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } };
-  for (int i = 0; i < 4; ++i)
-  {
-    gCepheler()->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-  }
+  PlanHattiEkle(gCepheler(), { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } });
   EXPECT_TRUE(this->SagTikla(duvar).isEmpty());
   EXPECT_EQ(this->Ekran->GetReferenceCell(), -1);
   EXPECT_FALSE(this->Ekran->GetCaptionShown());

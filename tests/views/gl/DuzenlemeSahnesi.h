@@ -26,6 +26,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "PlanHatti.h"
 
 #include <QContextMenuEvent>
 #include <QInputDialog>
@@ -77,11 +78,7 @@ protected:
     c->Clear();
     c->SetMapper(this->Mapper);
     c->SetBuildingHeight(600);
-    const double p[5][2] = { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } };
-    for (int i = 0; i < 4; ++i)
-    {
-      c->AddOutlineSegment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0);
-    }
+    PlanHattiEkle(c, { { 0, 0 }, { 1000, 0 }, { 1000, 600 }, { 0, 600 }, { 0, 0 } });
     c->GenerateFacades();
     this->PlanMapper->SetInputData(c->BuildOutlineActor());
     const double a[2] = { 0, 0 }, b[2] = { 1000, 0 };
