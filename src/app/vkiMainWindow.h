@@ -278,6 +278,15 @@ private:
   /// A diagram built on the worker (a new poly data, handed over with its
   /// reference) and shown in place of the diagram in output afterwards.
   void RunDiagram(vtkPolyData* output, std::function<vtkPolyData*()> build);
+  /// The k-th analysed facade on show, with the panel's runs switched off.
+  void ShowFacadeResults(int k);
+  /// Renders the bar-model view; inside RenderBarViewOnce, once at its end.
+  void RenderBarView();
+  /// Runs f with the renders of the bar-model view it asks for made once,
+  /// after it: a handler that switches several things off draws once.
+  void RenderBarViewOnce(const std::function<void()>& f);
+  int BarCizimErtelemesi = 0;
+  bool BarCizimiBekliyor = false;
   Ui::vkiMainWindow* ui = nullptr;
 };
 

@@ -45,6 +45,34 @@ void RenderView(QVTKOpenGLNativeWidget* view)
 }
 }
 
+void vkiMainWindow::RenderBarView()
+{
+  if (this->BarCizimErtelemesi > 0)
+  {
+    this->BarCizimiBekliyor = true;
+    return;
+  }
+  RenderView(this->ui->BarWindow);
+}
+
+void vkiMainWindow::RenderBarViewOnce(const std::function<void()>& f)
+{
+  ++this->BarCizimErtelemesi;
+  struct Son
+  {
+    vkiMainWindow* W;
+    ~Son()
+    {
+      if (--this->W->BarCizimErtelemesi == 0 && this->W->BarCizimiBekliyor)
+      {
+        this->W->BarCizimiBekliyor = false;
+        RenderView(this->W->ui->BarWindow);
+      }
+    }
+  } son{ this };
+  f();
+}
+
 double vkiMainWindow::GetDeplasmanOlcegi() const
 {
   if (this->DeplasmanOlcekAdimi >= 0)
@@ -63,7 +91,7 @@ void vkiMainWindow::ClearDiagrams()
   this->ui->YukGbox->setChecked(false);
   this->DiyagramActor->VisibilityOff();
   this->YukActor->VisibilityOff();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_CephelerCBox_currentIndexChanged(int k)
@@ -72,6 +100,11 @@ void vkiMainWindow::on_CephelerCBox_currentIndexChanged(int k)
   {
     return;
   }
+  this->RenderBarViewOnce([this, k]() { this->ShowFacadeResults(k); });
+}
+
+void vkiMainWindow::ShowFacadeResults(int k)
+{
   this->ClearDiagrams();
   {
     const QSignalBlocker engel(this->ui->DeplasmanGBox);
@@ -89,7 +122,7 @@ void vkiMainWindow::on_CephelerCBox_currentIndexChanged(int k)
   this->ui->BarWindow->SetModelObjects(&c->GetResultObjects());
   this->ui->BarWindow->SetResultContext(c->GetYukCesitleri());
   this->CubukRenderer->ResetCamera();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 
   // Refilling the load-case choices starts no run.
   this->SonuclarHazir = false;
@@ -110,21 +143,21 @@ void vkiMainWindow::on_NumaralandirmaCBox_toggled(bool R)
 {
   this->NumaraActor->SetVisibility(R);
   this->CubukRenderer->ResetCamera();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_MesnetGosterCBox_toggled(bool R)
 {
   this->MesnetActor->SetVisibility(R);
   this->CubukRenderer->ResetCamera();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_MafsalGosterCBox_toggled(bool R)
 {
   this->MafsalActor->SetVisibility(R);
   this->CubukRenderer->ResetCamera();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_KameralariBaglaCBox_toggled(bool R)
@@ -145,7 +178,7 @@ void vkiMainWindow::KameralariBagla(bool R)
     vtkCamera* ortak = this->AnaRenderer->GetActiveCamera();
     this->CubukRenderer->SetActiveCamera(ortak);
     RenderView(this->ui->MainWindow);
-    RenderView(this->ui->BarWindow);
+    this->RenderBarView();
     this->KameraBaglantisi->Connect(ortak, vtkCommand::ModifiedEvent, this, SLOT(CameraHandleDisconnect()));
     return;
   }
@@ -164,7 +197,7 @@ void vkiMainWindow::CameraHandleDisconnect()
 {
   if (QApplication::focusWidget() == this->ui->MainWindow)
   {
-    RenderView(this->ui->BarWindow);
+    this->RenderBarView();
   }
   else
   {
@@ -174,31 +207,33 @@ void vkiMainWindow::CameraHandleDisconnect()
 
 void vkiMainWindow::ResetDockClicks()
 {
-  for (QCheckBox* kutu : { this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox, this->ui->MafsalGosterCBox,
-         this->ui->KameralariBaglaCBox })
-  {
-    if (kutu->isChecked())
+  this->RenderBarViewOnce([this]() {
+    for (QCheckBox* kutu : { this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox, this->ui->MafsalGosterCBox,
+           this->ui->KameralariBaglaCBox })
     {
-      kutu->setChecked(false);
+      if (kutu->isChecked())
+      {
+        kutu->setChecked(false);
+      }
     }
-  }
-  if (this->ui->ReaksiyonDiagramGBox->isChecked())
-  {
-    this->ui->ReaksiyonDiagramGBox->setChecked(false);
-    this->on_ReaksiyonDiagramGBox_clicked(false);
-  }
-  if (this->ui->YukGbox->isChecked())
-  {
-    this->ui->YukGbox->setChecked(false);
-    this->ui->ReaksiyonDiagramGBox->setChecked(false);
-    this->DiyagramActor->VisibilityOff();
-    this->YukActor->VisibilityOff();
-    RenderView(this->ui->BarWindow);
-  }
-  if (this->ui->DeplasmanGBox->isChecked())
-  {
-    this->ui->DeplasmanGBox->setChecked(false);
-  }
+    if (this->ui->ReaksiyonDiagramGBox->isChecked())
+    {
+      this->ui->ReaksiyonDiagramGBox->setChecked(false);
+      this->on_ReaksiyonDiagramGBox_clicked(false);
+    }
+    if (this->ui->YukGbox->isChecked())
+    {
+      this->ui->YukGbox->setChecked(false);
+      this->ui->ReaksiyonDiagramGBox->setChecked(false);
+      this->DiyagramActor->VisibilityOff();
+      this->YukActor->VisibilityOff();
+      this->RenderBarView();
+    }
+    if (this->ui->DeplasmanGBox->isChecked())
+    {
+      this->ui->DeplasmanGBox->setChecked(false);
+    }
+  });
 }
 
 // --- Internal-force and load diagrams ------------------------------------------------
@@ -212,7 +247,7 @@ void vkiMainWindow::on_ReaksiyonDiagramGBox_clicked(bool R)
   this->ui->YukGbox->setChecked(false);
   this->YukActor->VisibilityOff();
   this->DiyagramActor->SetVisibility(R);
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_YukCesitiReaksiyon_currentIndexChanged(int k)
@@ -248,7 +283,7 @@ void vkiMainWindow::on_YukGbox_clicked(bool R)
   this->ui->ReaksiyonDiagramGBox->setChecked(false);
   this->DiyagramActor->VisibilityOff();
   this->YukActor->SetVisibility(R);
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::on_YukTipleriComBox_currentIndexChanged(int k)
@@ -290,7 +325,7 @@ void vkiMainWindow::RunDiagram(vtkPolyData* output, std::function<vtkPolyData*()
   }
   output->ShallowCopy(*sonuc);
   output->Modified();
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
 }
 
 void vkiMainWindow::RunReaksiyonDiagram()
@@ -353,35 +388,37 @@ void vkiMainWindow::on_DeplasmanYTipiComBox_currentTextChanged(const QString& ad
 
 void vkiMainWindow::on_DeplasmanGBox_toggled(bool R)
 {
-  if (R)
-  {
-    this->DeplasmanOlcekAdimi = 1;
-    this->RunDeplasman();
-    for (QCheckBox* kutu : { this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox, this->ui->MafsalGosterCBox })
+  this->RenderBarViewOnce([this, R]() {
+    if (R)
     {
-      kutu->setEnabled(false);
-      kutu->setChecked(false);
+      this->DeplasmanOlcekAdimi = 1;
+      this->RunDeplasman();
+      for (QCheckBox* kutu : { this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox, this->ui->MafsalGosterCBox })
+      {
+        kutu->setEnabled(false);
+        kutu->setChecked(false);
+      }
+      this->ui->ReaksiyonDiagramGBox->setEnabled(false);
+      this->ui->ReaksiyonDiagramGBox->setChecked(false);
+      this->on_ReaksiyonDiagramGBox_clicked(false);
+      this->ui->YukGbox->setEnabled(false);
+      this->ui->YukGbox->setChecked(false);
+      this->DiyagramActor->VisibilityOff();
+      this->YukActor->VisibilityOff();
+      this->RenderBarView();
+      return;
     }
-    this->ui->ReaksiyonDiagramGBox->setEnabled(false);
-    this->ui->ReaksiyonDiagramGBox->setChecked(false);
-    this->on_ReaksiyonDiagramGBox_clicked(false);
-    this->ui->YukGbox->setEnabled(false);
-    this->ui->YukGbox->setChecked(false);
-    this->DiyagramActor->VisibilityOff();
-    this->YukActor->VisibilityOff();
-    RenderView(this->ui->BarWindow);
-    return;
-  }
-  this->DeplasmanOlcekAdimi = 0;
-  this->ShowUndisplacedShape();
-  this->ui->OlcekDeplasmanLabel->setText(tr("Ölçek (%1x):").arg(this->GetDeplasmanOlcegi()));
-  this->CubukRenderer->ResetCamera();
-  RenderView(this->ui->BarWindow);
-  for (QWidget* w : std::initializer_list<QWidget*>{ this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox,
-         this->ui->MafsalGosterCBox, this->ui->ReaksiyonDiagramGBox, this->ui->YukGbox })
-  {
-    w->setEnabled(true);
-  }
+    this->DeplasmanOlcekAdimi = 0;
+    this->ShowUndisplacedShape();
+    this->ui->OlcekDeplasmanLabel->setText(tr("Ölçek (%1x):").arg(this->GetDeplasmanOlcegi()));
+    this->CubukRenderer->ResetCamera();
+    this->RenderBarView();
+    for (QWidget* w : std::initializer_list<QWidget*>{ this->ui->NumaralandirmaCBox, this->ui->MesnetGosterCBox,
+           this->ui->MafsalGosterCBox, this->ui->ReaksiyonDiagramGBox, this->ui->YukGbox })
+    {
+      w->setEnabled(true);
+    }
+  });
 }
 
 void vkiMainWindow::on_OlcekArtiButton_clicked()
@@ -443,6 +480,6 @@ void vkiMainWindow::RunDeplasman()
     this->DeplasmanPolyData->Register(nullptr);
     this->CubukMapper->SetInputData(this->DeplasmanPolyData);
   }
-  RenderView(this->ui->BarWindow);
+  this->RenderBarView();
   this->ui->OlcekDeplasmanLabel->setText(tr("Ölçek (%1x):").arg(olcek));
 }
