@@ -1,11 +1,18 @@
 // The main window's jobs on a 50 m x 20 m facade of the braced bay module
-// (solves without their pause), each against its work alone in the same run:
-// the analysis from the command to result mode against the facade's
-// RunAnalysis; the displaced shape on, one scale step up, the M33 diagram
-// and the load diagram against their builders plus one render of the
-// bar-model view. While the analysis runs, a 10 ms timer of the GUI thread
-// records its longest gap between ticks (counter max_gap_ms): the progress
-// dialog keeps updating while the solver works.
+// (solves without their pause), each against its work alone: the analysis
+// from the command to result mode against the facade's RunAnalysis; the
+// displaced shape on, one scale step up, the M33 diagram and the load
+// diagram (each shown) against their builders plus one render of the
+// bar-model view. A render counts as the user sees it: the render window's
+// render and the repaint that puts it on the screen.
+// The machine is shared: every window row also runs its yardstick once per
+// iteration, outside its timing, and reports the median of the iterations'
+// ratios (counter x_alone; alone_ms the yardstick's mean), each pair run
+// back to back under the same load. While the analysis
+// runs, a 10 ms timer of the GUI thread records its longest gap between
+// ticks (counter max_gap_ms): the progress dialog keeps updating while the
+// solver works. The repaint that shows result mode afterwards (the dock, the
+// main view's new size, the bar-model view) is timed apart (repaint_ms).
 // Run under an X display (scripts/with-display.sh).
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
@@ -35,11 +42,14 @@
 #include <QTimer>
 
 #include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkRenderWindow.h>
 #include <vtkSmartPointer.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -86,8 +96,89 @@ struct Ortam
       this->W->AnalizFunc();
     }
   }
-  void Ciz() { this->U()->BarWindow->renderWindow()->Render(); }
+  // One render of the bar-model view, on the screen.
+  void Ciz()
+  {
+    this->U()->BarWindow->renderWindow()->Render();
+    QCoreApplication::processEvents();
+  }
 };
+
+double Sure(const std::function<void()>& f)
+{
+  QElapsedTimer saat;
+  saat.start();
+  f();
+  return static_cast<double>(saat.nsecsElapsed()) / 1e6;
+}
+
+// The window's time over its yardstick's, iteration by iteration: the
+// median of the pairs, each pair run back to back under the same load.
+struct Oran
+{
+  double Pencere = 0;
+  double Olcut = 0;
+  std::vector<double> Oranlar;
+  void Cift(double pencere, double olcut)
+  {
+    this->Pencere += pencere;
+    this->Olcut += olcut;
+    if (olcut > 0)
+    {
+      this->Oranlar.push_back(pencere / olcut);
+    }
+  }
+  void Yaz(benchmark::State& state)
+  {
+    if (this->Oranlar.empty())
+    {
+      return;
+    }
+    std::sort(this->Oranlar.begin(), this->Oranlar.end());
+    state.counters["x_alone"] = this->Oranlar[this->Oranlar.size() / 2];
+    state.counters["alone_ms"] = this->Olcut / static_cast<double>(this->Oranlar.size());
+  }
+};
+
+// The facade's analysis alone, from an edited facade to its result meshes.
+void YalnizAnaliz(Ortam& o)
+{
+  o.Cephe->Modified();
+  benchmark::DoNotOptimize(o.Cephe->RunAnalysis());
+}
+
+// The displaced shape alone at the window's scale: a copy of the frame
+// displaced, shown instead of the frame, one render; the frame back after.
+void YalnizSekil(Ortam& o)
+{
+  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
+  const int id = c->GetYukCesitleri()->GetIdByAdi(o.U()->DeplasmanYTipiComBox->currentText());
+  const double olcek = o.W->GetDeplasmanOlcegi() > 0 ? o.W->GetDeplasmanOlcegi() : o.W->GetDeplasmanOlcekTabani();
+  vtkPolyDataMapper* mapper = o.W->GetCubukMapper();
+  vtkSmartPointer<vtkDataObject> onceki = mapper->GetInputDataObject(0, 0);
+  vtkSmartPointer<vtkPolyData> kopya = vtkSmartPointer<vtkPolyData>::New();
+  kopya->DeepCopy(c->GetDisplacedShape());
+  UpdateDeformeNoktalar(id, olcek, -1, 0, kopya, c->GetResultNodes());
+  mapper->SetInputData(kopya);
+  o.Ciz();
+  mapper->SetInputDataObject(onceki);
+}
+
+void YalnizM33(Ortam& o)
+{
+  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
+  o.W->GetDiyagramPolyData()->ShallowCopy(KuvvetDiyagramiVerisi(0, QStringLiteral("M33"),
+    o.U()->CarpanSpinBox->value() * 100, c->GetYukCesitleri(), c->GetResultBars().Values()));
+  o.Ciz();
+}
+
+void YalnizYuk(Ortam& o)
+{
+  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
+  o.W->GetYukPolyData()->ShallowCopy(YukDiyagramiVerisi(0, c->GetYukCesitleri(), c->GetResultBars().Values(),
+    c->GetResultNodes(), o.U()->CarpanSpinBoxY->value() * 100));
+  o.Ciz();
+}
 
 // Made on first use, destroyed before the application object.
 std::unique_ptr<Ortam> gOrtam;
@@ -106,8 +197,7 @@ void RunAnalysis_Alone(benchmark::State& state)
   o.W->ForgetResults();
   for (auto _ : state)
   {
-    o.Cephe->Modified();
-    benchmark::DoNotOptimize(o.Cephe->RunAnalysis());
+    YalnizAnaliz(o);
   }
 }
 
@@ -121,6 +211,8 @@ void Analysis_Command(benchmark::State& state)
     enBuyuk = std::max(enBuyuk, static_cast<double>(saat.nsecsElapsed()) / 1e6);
     saat.restart();
   });
+  Oran oran;
+  double cizim = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -128,13 +220,18 @@ void Analysis_Command(benchmark::State& state)
     {
       o.U()->action_Kilidi_Ac->trigger();
     }
+    // The unlock's repaint belongs to the unlock.
+    QCoreApplication::processEvents();
+    const double olcut = Sure([&]() { YalnizAnaliz(o); });
     o.Cephe->Modified();
     saat.start();
     tik.start(10);
     state.ResumeTiming();
-    o.U()->action_Analiz_Et->trigger();
+    const double pencere = Sure([&]() { o.U()->action_Analiz_Et->trigger(); });
+    oran.Cift(pencere, olcut);
     state.PauseTiming();
     tik.stop();
+    cizim += Sure([]() { QCoreApplication::processEvents(); });
     if (!o.W->GetSonuclarHazir())
     {
       state.SkipWithError("no result mode");
@@ -142,99 +239,123 @@ void Analysis_Command(benchmark::State& state)
     state.ResumeTiming();
   }
   state.counters["max_gap_ms"] = enBuyuk;
+  state.counters["repaint_ms"] = benchmark::Counter(cizim, benchmark::Counter::kAvgIterations);
+  oran.Yaz(state);
+}
+
+// The result panel on the facade, each run's trailing repaints done.
+void SonucPaneli(Ortam& o)
+{
+  o.SonucKipi();
+  QCoreApplication::processEvents();
 }
 
 // The displaced shape switched on (off again outside the timing).
 void Shape_On(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
+  SonucPaneli(o);
+  Oran oran;
   for (auto _ : state)
   {
-    o.U()->DeplasmanGBox->setChecked(true);
+    const double pencere = Sure([&]() {
+      o.U()->DeplasmanGBox->setChecked(true);
+      QCoreApplication::processEvents();
+    });
     state.PauseTiming();
+    oran.Cift(pencere, Sure([&]() { YalnizSekil(o); }));
     o.U()->DeplasmanGBox->setChecked(false);
+    QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  oran.Yaz(state);
 }
 
 void Shape_StepUp(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
+  SonucPaneli(o);
   o.U()->DeplasmanGBox->setChecked(true);
+  QCoreApplication::processEvents();
+  Oran oran;
   for (auto _ : state)
   {
-    o.U()->OlcekArtiButton->click();
+    const double pencere = Sure([&]() {
+      o.U()->OlcekArtiButton->click();
+      QCoreApplication::processEvents();
+    });
+    state.PauseTiming();
+    oran.Cift(pencere, Sure([&]() { YalnizSekil(o); }));
+    state.ResumeTiming();
   }
   o.U()->DeplasmanGBox->setChecked(false);
+  oran.Yaz(state);
 }
 
-// Yardstick of both shape runs: a copy of the frame displaced, one render.
 void Shape_BuilderAlone(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
-  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
+  SonucPaneli(o);
   for (auto _ : state)
   {
-    vtkSmartPointer<vtkPolyData> kopya = vtkSmartPointer<vtkPolyData>::New();
-    kopya->DeepCopy(c->GetDisplacedShape());
-    UpdateDeformeNoktalar(0, 100, -1, 0, kopya, c->GetResultNodes());
-    o.Ciz();
+    YalnizSekil(o);
   }
+}
+
+// A diagram shown, its factor changed between 2 and 4.
+void Diyagram(benchmark::State& state, QGroupBox* kutu, QDoubleSpinBox* carpan, void (*olcut)(Ortam&))
+{
+  Ortam& o = O();
+  SonucPaneli(o);
+  kutu->setChecked(true);
+  QMetaObject::invokeMethod(kutu, "clicked", Q_ARG(bool, true));
+  QCoreApplication::processEvents();
+  Oran oran;
+  for (auto _ : state)
+  {
+    const double pencere = Sure([&]() {
+      carpan->setValue(carpan->value() == 2 ? 4 : 2);
+      QCoreApplication::processEvents();
+    });
+    state.PauseTiming();
+    oran.Cift(pencere, Sure([&]() { olcut(o); }));
+    state.ResumeTiming();
+  }
+  kutu->setChecked(false);
+  QMetaObject::invokeMethod(kutu, "clicked", Q_ARG(bool, false));
+  oran.Yaz(state);
 }
 
 void M33Diagram(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
   o.U()->ReaksiyonTipiCBox->setCurrentText(QStringLiteral("M33"));
-  double carpan = 2;
-  for (auto _ : state)
-  {
-    carpan = carpan == 2 ? 4 : 2;
-    o.U()->CarpanSpinBox->setValue(carpan);
-  }
+  Diyagram(state, o.U()->ReaksiyonDiagramGBox, o.U()->CarpanSpinBox, YalnizM33);
 }
 
 void M33Diagram_BuilderAlone(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
-  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
-  const std::vector<vkiCubuk*> cubuklar = c->GetResultBars().Values();
+  SonucPaneli(o);
   for (auto _ : state)
   {
-    o.W->GetDiyagramPolyData()->ShallowCopy(
-      KuvvetDiyagramiVerisi(0, QStringLiteral("M33"), 200, c->GetYukCesitleri(), cubuklar));
-    o.Ciz();
+    YalnizM33(o);
   }
 }
 
 void LoadDiagram(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
-  double carpan = 2;
-  for (auto _ : state)
-  {
-    carpan = carpan == 2 ? 4 : 2;
-    o.U()->CarpanSpinBoxY->setValue(carpan);
-  }
+  Diyagram(state, o.U()->YukGbox, o.U()->CarpanSpinBoxY, YalnizYuk);
 }
 
 void LoadDiagram_BuilderAlone(benchmark::State& state)
 {
   Ortam& o = O();
-  o.SonucKipi();
-  vkiZelvorCephe* c = o.W->GetGosterilenCephe();
-  const std::vector<vkiCubuk*> cubuklar = c->GetResultBars().Values();
+  SonucPaneli(o);
   for (auto _ : state)
   {
-    o.W->GetYukPolyData()->ShallowCopy(
-      YukDiyagramiVerisi(0, c->GetYukCesitleri(), cubuklar, c->GetResultNodes(), 200));
-    o.Ciz();
+    YalnizYuk(o);
   }
 }
 }
@@ -249,7 +370,7 @@ int main(int argc, char** argv)
          std::pair{ "M33Diagram_BuilderAlone", M33Diagram_BuilderAlone }, std::pair{ "M33Diagram", M33Diagram },
          std::pair{ "LoadDiagram_BuilderAlone", LoadDiagram_BuilderAlone }, std::pair{ "LoadDiagram", LoadDiagram } })
   {
-    benchmark::RegisterBenchmark(ad, f)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark(ad, f)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
