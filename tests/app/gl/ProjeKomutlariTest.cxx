@@ -7,8 +7,7 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
-#include "GirdiYardimcisi.h"
-#include "ArdisikYanitlar.h"
+#include "ProjeYanitlari.h"
 
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
@@ -48,55 +47,6 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace
 {
-/// What a file dialog showed.
-struct DosyaPenceresi
-{
-  QString Baslik;
-  QString Sonek;
-  QStringList Suzgecler;
-  QString Klasor;
-  QFileDialog::AcceptMode Kip = QFileDialog::AcceptOpen;
-};
-
-/// File dialog: keeps what it showed, chooses the path and accepts.
-Yanit Dosya(const QString& yol, DosyaPenceresi* g = nullptr)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(d, nullptr) << "a file dialog, not " << w->metaObject()->className();
-    if (g)
-    {
-      *g = { d->windowTitle(), d->defaultSuffix(), d->nameFilters(), d->directory().absolutePath(), d->acceptMode() };
-    }
-    d->selectFile(yol);
-    static_cast<QDialog*>(d)->accept(); // the file dialog's own checks run
-
-  };
-}
-
-/// Project values dialog: types the project name and presses OK.
-Yanit Degerler(const QString& ad)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<vkiGlobalProjeDegerleri*>(w);
-    ASSERT_NE(d, nullptr) << "the project values, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "IsinAdi"), ad);
-    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
-/// Facade layout dialog: a single facade of the length and height, OK.
-Yanit Yerlesim(const QString& uzunluk, const QString& yukseklik = "1000")
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<vkiCephelerAyari*>(w);
-    ASSERT_NE(d, nullptr) << "the facade layout, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "CepheUzunlugu"), uzunluk);
-    Yaz(Bul<QLineEdit>(d, "CepheYuksekligi"), yukseklik);
-    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
 /// A window that should not have come up: noted, then cancelled.
 Yanit Beklenmeyen(bool* geldi)
 {
