@@ -17,6 +17,7 @@
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QDialogButtonBox>
@@ -31,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +314,36 @@ TEST_F(ProjeKomutlari, OpenReadsTheFileAndCtrlSThenWritesNothing)
   this->Bas(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+// The elements a file brings get their solids only at a draw: the camera
+// of the opened project looks at the middle of the outline and of them, not
+// of the outline and an empty element mapper.
+TEST_F(ProjeKomutlari, OpenedProjectIsFramedWithItsElements)
+{
+  this->YeniProje("p0", "Eski", "1000");
+  OrnekModul::Kur(gModul());
+  vkiZelvorCephe* c = gCepheler()->GetFacades()[1];
+  c->SetRowCount(2);
+  c->SetColumnCount(5);
+  c->PlaceModules();
+  ASSERT_FALSE(c->GetElements().isEmpty());
+  this->Calistir(this->Ui->actionProjeyi_Kaydet, {});
+  this->Calistir(this->Ui->actionProje_Ac, { Dosya(this->Yol("p0.zpd")) });
+  ASSERT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
+  ASSERT_FALSE(gCepheler()->GetFacades()[1]->GetElements().isEmpty());
+  double odak[3];
+  this->Pencere->GetAnaRenderer()->GetActiveCamera()->GetFocalPoint(odak);
+
+  // The scene as the next draws show it.
+  this->Ui->MainWindow->RenderView();
+  this->Pencere->GetElemanMapper()->ComputeInputBounds();
+  double sahne[6];
+  this->Pencere->GetAnaRenderer()->ComputeVisiblePropBounds(sahne);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_NEAR(odak[k], (sahne[2 * k] + sahne[2 * k + 1]) / 2, 1e-6) << "axis " << k;
+  }
 }
 
 TEST_F(ProjeKomutlari, RefusedFileChangesNothingAndTheOldProjectIsSavedWhereItWas)
