@@ -3,7 +3,7 @@
 # each on a private Xvfb server, see with-display.sh), the headless tests
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # tests that run threads built with ThreadSanitizer (only those are built
-# there).
+# there); before the tests, a short fuzz run of the file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -26,6 +26,15 @@ cmake --build build-tsan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
+# A short run of the file readers' fuzz target (built with clang into
+# build-fuzz, from a seed corpus of files the program's own writer makes):
+# a crash, hang or leak fails the run and leaves its input under
+# build-fuzz/artifacts, to be kept under tests/data/fuzz. It runs before the
+# tests so that their summaries close the output. ZK_FUZZ_SECONDS=0 skips it.
+fuzz_seconds=${ZK_FUZZ_SECONDS:-120}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  ZK_FUZZ_JOBS="$jobs" bash scripts/fuzz.sh "$fuzz_seconds" || status=1
+fi
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
 # The suppressions name third-party libraries only (Mesa, Qt, X); a report

@@ -5,6 +5,7 @@
 #include "Eleman/vkiElemanTaban.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -42,11 +43,36 @@ void vkiElemanBaglari::Link(vkiElemanTaban& owner, vkiElemanTaban*& slot, vkiEle
 
 void vkiElemanBaglari::ForgetReferrer(vkiElemanTaban& e, const vkiElemanTaban* referrer)
 {
+  if (e.Vedalasiyor)
+  {
+    return; // KeepHeldReferrers follows
+  }
   auto it = std::find(e.Referrers.begin(), e.Referrers.end(), referrer);
   if (it != e.Referrers.end())
   {
     e.Referrers.erase(it);
   }
+}
+
+void vkiElemanBaglari::KeepHeldReferrers(vkiElemanTaban& e)
+{
+  std::unordered_map<const vkiElemanTaban*, int> tutulan;
+  for (const vkiElemanTaban* r : e.Referrers)
+  {
+    if (tutulan.count(r) == 0)
+    {
+      tutulan[r] = (r->BaslangicUcu == &e ? 1 : 0) + (r->BitisUcu == &e ? 1 : 0) + (InBagli(*r, &e) ? 1 : 0);
+    }
+  }
+  std::vector<vkiElemanTaban*> kalan;
+  for (auto it = e.Referrers.rbegin(); it != e.Referrers.rend(); ++it)
+  {
+    if (tutulan[*it]-- > 0)
+    {
+      kalan.push_back(*it);
+    }
+  }
+  e.Referrers.assign(kalan.rbegin(), kalan.rend());
 }
 
 void vkiElemanBaglari::MarkModel(vkiElemanTaban& e)
@@ -267,8 +293,13 @@ void vkiElemanBaglari::SendToBagli(vkiElemanTaban& e, const QString& ad)
 
 void vkiElemanBaglari::Unlink(vkiElemanTaban& e)
 {
+  // A foot's flanges each let go of it here: its referrer list is brought
+  // up to date once, not searched and shifted once per flange.
+  e.Vedalasiyor = true;
   e.SendEventToUcElemanlari(DeletedEvent);
   e.SendEventToBagliElemanlar(DeletedEvent);
+  e.Vedalasiyor = false;
+  KeepHeldReferrers(e);
   // Whoever else points here (an element detached for undo keeps its links
   // to the graph) forgets e as well; "Deleted" clears every pointer to it.
   while (!e.Referrers.empty())

@@ -53,6 +53,9 @@ private:
   /// Whether other is in e's connected list (a hash lookup once it is long).
   static bool InBagli(const vkiElemanTaban& e, const vkiElemanTaban* other);
   static void ForgetReferrer(vkiElemanTaban& e, const vkiElemanTaban* referrer);
+  /// Keeps of e's referrer list one entry per pointer still held to e (the
+  /// last ones, as forgetting the first ones one by one would).
+  static void KeepHeldReferrers(vkiElemanTaban& e);
   static void MarkModel(vkiElemanTaban& e);
   /// Takes e out of the connected lists of its end elements.
   static void LeaveEndLists(vkiElemanTaban& e);

@@ -366,6 +366,9 @@ private:
   // (a foot carries a flange of every level); null while it is short.
   std::unique_ptr<std::unordered_set<const vkiElemanTaban*>> BagliKumesi;
   std::vector<vkiElemanTaban*> Referrers; // once per pointer held to this
+  // Saying farewell: the referrers let go one by one, and the list is
+  // brought up to date once afterwards instead of at each.
+  bool Vedalasiyor = false;
   std::vector<vkiElemanIzleyicisi*> Izleyiciler; // the same, from outside the graph
   vkiElemanSahibi* Sahip = nullptr;
 

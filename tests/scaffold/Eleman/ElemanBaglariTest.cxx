@@ -266,9 +266,14 @@ TEST(ElemanBaglariLongList, EachElementOnceThroughAddRemoveAndClear)
   EXPECT_EQ(foot.GetBagliElemanlar().size(), 1u) << "a cleared list takes an element again";
 }
 
-TEST(ElemanBaglariLongList, ADyingFootReachesEveryFlangeOnce)
+// A dying foot lets its referrers go all at once: besides its flanges, an
+// element resting on it with both ends (two pointers) and one detached from
+// its list (held for undo) lose every pointer to it.
+TEST(ElemanBaglariLongList, ADyingFootLeavesNoPointerToItself)
 {
   std::vector<std::unique_ptr<TestKutu>> flanges;
+  TestKutu bothEnds;
+  TestKutu detached;
   {
     TestKutu foot;
     for (int i = 0; i < 40; ++i)
@@ -277,11 +282,20 @@ TEST(ElemanBaglariLongList, ADyingFootReachesEveryFlangeOnce)
       flanges.back()->SetUcElemanlari(&foot, nullptr);
       flanges.back()->AttachToUcElemanlari();
     }
+    bothEnds.SetUcElemanlari(&foot, &foot);
+    bothEnds.AttachToUcElemanlari();
+    detached.SetUcElemanlari(nullptr, &foot);
+    detached.AttachToUcElemanlari();
+    detached.DetachFromUcElemanlari();
+    ASSERT_EQ(foot.GetBagliElemanlar().size(), 41u);
   }
   for (const auto& f : flanges)
   {
     EXPECT_EQ(f->GetBaslangicUcElemani(), nullptr);
   }
+  EXPECT_EQ(bothEnds.GetBaslangicUcElemani(), nullptr);
+  EXPECT_EQ(bothEnds.GetBitisUcElemani(), nullptr);
+  EXPECT_EQ(detached.GetBitisUcElemani(), nullptr);
 }
 
 // Records what an owner hears.
