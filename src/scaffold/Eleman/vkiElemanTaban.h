@@ -34,6 +34,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class QDataStream;
@@ -361,6 +362,9 @@ private:
   vkiElemanTaban* BaslangicUcu = nullptr;
   vkiElemanTaban* BitisUcu = nullptr;
   std::vector<vkiElemanTaban*> Bagli;
+  // Bagli's members, for a lookup in constant time once the list is long
+  // (a foot carries a flange of every level); null while it is short.
+  std::unique_ptr<std::unordered_set<const vkiElemanTaban*>> BagliKumesi;
   std::vector<vkiElemanTaban*> Referrers; // once per pointer held to this
   std::vector<vkiElemanIzleyicisi*> Izleyiciler; // the same, from outside the graph
   vkiElemanSahibi* Sahip = nullptr;
