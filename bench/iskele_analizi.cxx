@@ -11,7 +11,8 @@
 //
 // Yardsticks: CHOLMOD called directly on the solver's own stiffness and
 // loads (METIS ordering, supernodal, one BLAS thread: order, factorise,
-// solve); the node merge that compares every pair of nodes, run on the same
+// solve; with the huge-page allocator the solver set for SuiteSparse, and
+// run after the solver, on memory the process has touched already); the node merge that compares every pair of nodes, run on the same
 // node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"

@@ -446,27 +446,32 @@ bool vkiCozum::AssembleRijitlikMatrisi()
   return true;
 }
 
-void vkiCozum::BuildYukMatrisi()
+void vkiCozum::YukleriYaz(vkiMatris& into, double sign) const
 {
   // Node after node: a node's records are found while its map is at hand.
-  for (vkiDugum* node : this->Dugumler)
+  for (const vkiDugum* node : this->Dugumler)
   {
     const int* codes = node->GetKodNumaralari();
-    for (int c = 0; c < this->U.GetSatirSayisi(); ++c)
+    for (int c = 0; c < into.GetSatirSayisi(); ++c)
     {
       const vkiReaksiyonlarDugum* record = node->GetSonuc(this->YukCesitleri->GetId(c));
-      double* f = this->U.GetSatir(c);
+      double* f = into.GetSatir(c);
       for (int k = 0; k < 6 && record; ++k)
       {
         if (codes[k] > 0)
         {
-          f[codes[k] - 1] = record->GetYuklerDizisi()[k];
+          f[codes[k] - 1] = sign * record->GetYuklerDizisi()[k];
         }
       }
     }
   }
-  // The substitution overwrites U; the residual check needs the loads.
-  this->F = this->U;
+}
+
+void vkiCozum::BuildYukMatrisi()
+{
+  // The substitution overwrites U; the residual check writes the loads
+  // again from the records.
+  this->YukleriYaz(this->U, 1.0);
 }
 
 bool vkiCozum::ComputeBantGenisligi()
@@ -672,7 +677,7 @@ void vkiCozum::GetRijitlikMatrisi(std::vector<int>& p, std::vector<int>& i, std:
 
 std::size_t vkiCozum::GetBellek() const
 {
-  std::size_t bytes = this->U.GetBellek() + this->F.GetBellek();
+  std::size_t bytes = this->U.GetBellek();
   if (this->Matris && this->Matris->K)
   {
     const std::size_t nnz = this->Matris->P()[this->DenklemSayisi];
@@ -692,11 +697,17 @@ bool vkiCozum::ComputeArtiklar()
   const int cases = this->U.GetSatirSayisi();
   // r = K u - f for every case at once, bar after bar (each bar's matrix is
   // read once); rows are cases.
-  vkiMatris r = this->F;
+  vkiMatris r;
+  r.Resize(cases, n);
+  this->YukleriYaz(r, -1.0);
+  std::vector<double> largestLoads(cases, 0.0);
   for (int c = 0; c < cases; ++c)
   {
-    double* rc = r.GetSatir(c);
-    std::transform(rc, rc + n, rc, [](double v) { return -v; });
+    const double* rc = r.GetSatir(c);
+    for (int e = 0; e < n; ++e)
+    {
+      largestLoads[c] = std::max(largestLoads[c], std::abs(rc[e]));
+    }
   }
   for (const vkiCubuk* bar : this->Cubuklar)
   {
@@ -729,13 +740,11 @@ bool vkiCozum::ComputeArtiklar()
   bool ok = true;
   for (int c = 0; c < cases; ++c)
   {
-    const double* f = this->F.GetSatir(c);
     const double* rc = r.GetSatir(c);
-    double largestLoad = 0;
+    const double largestLoad = largestLoads[c];
     double largest = 0;
     for (int e = 0; e < n; ++e)
     {
-      largestLoad = std::max(largestLoad, std::abs(f[e]));
       // Written so that a NaN is kept, not skipped.
       if (!(std::abs(rc[e]) <= largest))
       {
@@ -906,7 +915,6 @@ void vkiCozum::FreeMatrisler()
 {
   this->Matris.reset();
   this->U.Free();
-  this->F.Free();
 }
 
 void vkiCozum::Basarisiz()
@@ -1002,7 +1010,14 @@ int vkiCozum::Coz()
   this->Kaydet("Yapi Sitifnes Matrisi :" + neq + "x" + neq, QString(), false);
   this->Ilerleme(2);
 
-  if (!this->CholeskyAyristir() || !this->CholeskyCoz() || !this->ComputeArtiklar())
+  if (!this->CholeskyAyristir() || !this->CholeskyCoz())
+  {
+    this->Basarisiz();
+    return -1;
+  }
+  // Nothing after the substitution reads the stiffness or its factor.
+  this->Matris.reset();
+  if (!this->ComputeArtiklar())
   {
     this->Basarisiz();
     return -1;

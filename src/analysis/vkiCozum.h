@@ -119,6 +119,9 @@ private:
   std::vector<int> DugumSiralamasi();
   /// Logs the node and degree of freedom where the stability test failed.
   void KararsizDenklem(int equation);
+  /// Writes sign x the applied loads of the node records into the rows
+  /// (one per load case) at their equation numbers.
+  void YukleriYaz(vkiMatris& into, double sign) const;
   /// Sets every displacement, node force and end force back to 0.
   void SonuclariSifirla();
 
@@ -132,7 +135,6 @@ private:
   struct Seyrek;
   std::unique_ptr<Seyrek> Matris;
   vkiMatris U;
-  vkiMatris F;
   double EnBuyukArtik = 0;
 
   QObject* Progress = nullptr;

@@ -15,6 +15,7 @@
 #include <vtkPolyData.h>
 
 #include <cstring>
+#include <future>
 #include <utility>
 
 namespace
@@ -182,6 +183,17 @@ int vkiCepheAnalizIsi::Run()
       }
     }
   }
+  // A plain facade's number labels need only the built model's numbers and
+  // coordinates, which the solve leaves alone: they are made on a thread of
+  // their own while the solve runs (a sloped facade numbers after it).
+  std::future<vtkPolyData*> etiketler;
+  if (!this->Egimli && this->Gorunumler && modeller.front())
+  {
+    vkiCubukModelZelvor& m = *modeller.front();
+    etiketler = std::async(std::launch::async,
+      [liste = m.GetCubukHash().Values(), dugumler = m.GetDugumler()] { return BuildNumaraEtiketleri(liste, dugumler); });
+  }
+  const auto etiketleriAl = [&etiketler]() -> vtkPolyData* { return etiketler.valid() ? etiketler.get() : nullptr; };
   for (std::size_t k = 0; k < this->Parcalar.size(); ++k)
   {
     Parca& p = *this->Parcalar[k];
@@ -192,6 +204,10 @@ int vkiCepheAnalizIsi::Run()
     vkiCubukModelZelvor& m = *modeller[k];
     if (::RunAnalysis(&m, this->Egimli ? this->OrtakCesitler : p.YukCesitleri) == -1)
     {
+      if (vtkPolyData* bos = etiketleriAl())
+      {
+        bos->Delete();
+      }
       return -1; // the models go with their nodes and bars
     }
     p.Dugumler.swap(m.GetDugumler());
@@ -205,7 +221,7 @@ int vkiCepheAnalizIsi::Run()
   {
     if (this->Gorunumler)
     {
-      this->BuildMeshes(this->Parcalar.front()->Dugumler, this->Parcalar.front()->Cubuklar);
+      this->BuildMeshes(this->Parcalar.front()->Dugumler, this->Parcalar.front()->Cubuklar, etiketleriAl());
     }
     this->Sonuc = 1;
     return 1;
@@ -235,17 +251,18 @@ int vkiCepheAnalizIsi::Run()
   this->Cubuklar.ForEach([&numara](vkiElemanTaban*, vkiCubuk* cubuk) { cubuk->SetNumara(numara++); });
   if (this->Gorunumler)
   {
-    this->BuildMeshes(this->Dugumler, this->Cubuklar);
+    this->BuildMeshes(this->Dugumler, this->Cubuklar, nullptr);
   }
   this->Sonuc = 1;
   return 1;
 }
 
-void vkiCepheAnalizIsi::BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar)
+void vkiCepheAnalizIsi::BuildMeshes(
+  const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar, vtkPolyData* etiketler)
 {
   const std::vector<vkiCubuk*> liste = cubuklar.Values();
   this->Cerceve = CreateDeplasmanPolyData(liste, dugumler);
-  this->NumaraEtiketleri = BuildNumaraEtiketleri(liste, dugumler);
+  this->NumaraEtiketleri = etiketler ? etiketler : BuildNumaraEtiketleri(liste, dugumler);
   this->MesnetIsaretleri = CreateMesnetGorunumu(dugumler);
   this->MafsalIsaretleri = CreateMafsalGorunumu(liste, MafsalOrani);
   CollectTumNesneler(liste, dugumler, this->Nesneler);

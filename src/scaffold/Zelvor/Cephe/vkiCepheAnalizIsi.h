@@ -94,7 +94,8 @@ private:
     std::vector<vkiElemanTaban*> Kenarda;
   };
 
-  void BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar);
+  /// The result meshes; etiketler: the number labels when made already (taken over).
+  void BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar, vtkPolyData* etiketler);
   void DeleteOwnResults();
 
   vkiZelvorCephe* Cephe = nullptr;
