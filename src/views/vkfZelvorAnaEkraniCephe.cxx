@@ -92,7 +92,13 @@ void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
   }
   Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
   vkfProcessHandler::ClearAllHistories();
-  this->RenderView();
+  // The new solids are built first, so that the camera is fitted to them
+  // and one render shows the scaffold (a render before the fit would only
+  // flash the old view and draw every solid twice).
+  if (this->SpeedyMapper)
+  {
+    this->SpeedyMapper->UpdateOwners();
+  }
   Durum(this->StatusBar, "Elemanlar Eklendi...");
   this->ShowWholeScene();
   emit this->AnaEkranDegisti();
