@@ -319,6 +319,6 @@ void vkiMainWindow::RefreshProjectView()
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();
-  this->AnaRenderer->ResetCamera();
+  this->ui->MainWindow->FitCameraToScene();
   this->ui->MainWindow->RenderView();
 }
