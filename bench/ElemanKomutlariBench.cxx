@@ -4,7 +4,10 @@
 // and its redo. The yardstick is one plain render of the same scene in the
 // same run; each command's time is reported against it in all (_x), from
 // the answer to its window on (_answered_x) and for its render alone
-// (_render_x), with the number of renders it made. Dialogs are answered
+// (_render_x), with the number of renders it made, and the page faults of
+// the step on the view's thread (_faults: memory a frame takes from the
+// system again). A render right after an empty modal dialog (dialog_render)
+// shows what a window alone costs the next frame. Dialogs are answered
 // from a timer as soon as they are up. Run under an X display
 // (scripts/with-display.sh).
 #include "views/AnaEkranKurallari.h"
@@ -24,9 +27,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QTimer>
 
 #include <vtkActor.h>
 #include <vtkCallbackCommand.h>
@@ -38,10 +43,13 @@
 #include <vtkRenderer.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <utility>
+#include <iterator>
 #include <memory>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -190,7 +198,15 @@ struct Sahne
   }
 };
 
-const char* const Adlar[] = { "render", "column", "member", "delete", "undo", "redo" };
+/// Minor page faults of the calling thread so far.
+long SayfaHatalari()
+{
+  rusage r{};
+  getrusage(RUSAGE_THREAD, &r);
+  return r.ru_minflt;
+}
+
+const char* const Adlar[] = { "render", "column", "member", "delete", "undo", "redo", "dialog_render" };
 const int Pencereli = 3; // the first commands after the render that ask through a window
 
 // One round of the edits, each timed with its render, and a plain render
@@ -199,11 +215,16 @@ const int Pencereli = 3; // the first commands after the render that ask through
 void ElementCommands(benchmark::State& state)
 {
   Sahne s;
-  std::array<double, 6> toplam{};
-  std::array<double, 6> yanittanSonra{}; // from the last window's answer on
-  std::array<long, 6> cizim{};              // renders
-  std::array<double, 6> cizimSuresi{};      // the last render's milliseconds
+  const size_t adimlar = std::size(Adlar);
+  std::vector<double> toplam(adimlar), yanittanSonra(adimlar); // in all; from the last window's answer on
+  std::vector<long> cizim(adimlar);          // renders
+  std::vector<double> cizimSuresi(adimlar);  // the last render's milliseconds
+  std::vector<long> hatalar(adimlar);        // page faults
+  long hataBasi = 0;
+  auto basla = [&] { hataBasi = SayfaHatalari(); };
+  auto bitti = [&](int i) { hatalar[i] += SayfaHatalari() - hataBasi; };
   auto ekle = [&](int i, std::pair<double, double> sure) {
+    bitti(i);
     toplam[i] += sure.first;
     cizim[i] += s.Cizim.Sayi;
     cizimSuresi[i] += s.SonCizim;
@@ -212,10 +233,14 @@ void ElementCommands(benchmark::State& state)
   QString profil = QString::fromUtf8("Ø48X3");
   for (auto _ : state)
   {
+    basla();
     toplam[0] += s.Sure([&] { s.Ciz(); });
+    bitti(0);
+    basla();
     ekle(1, s.Calistir(AnaEkranKomutu::KolonEkle, { s.UstKolon }, { Sayi(200) }));
     const int n = static_cast<int>(s.Cephe->GetElements().size());
     s.UstKolon = s.Cephe->GetElements().back(); // the next column goes on this one
+    basla();
     ekle(2, s.Calistir(AnaEkranKomutu::IkiFlansSecili, { s.Flanslar[0], s.Flanslar[1] }, { Metin(profil) }));
     if (static_cast<int>(s.Cephe->GetElements().size()) != n + 1)
     {
@@ -223,20 +248,34 @@ void ElementCommands(benchmark::State& state)
       break;
     }
     vkiElemanTaban* uye = s.Cephe->GetElements().back();
+    basla();
     ekle(3, s.Calistir(AnaEkranKomutu::ElemanlariSil, { uye }, { Tus(QMessageBox::Yes) }));
+    basla();
     toplam[4] += s.Sure([&] {
       s.Gecmis->PreviousSlot();
       s.Ciz();
     });
+    bitti(4);
+    basla();
     toplam[5] += s.Sure([&] {
       s.Gecmis->NextSlot();
       s.Ciz();
     });
+    bitti(5);
+    {
+      QDialog bos(&s.Ekran);
+      QTimer::singleShot(0, &bos, &QDialog::accept);
+      bos.exec();
+    }
+    basla();
+    toplam[6] += s.Sure([&] { s.Ciz(); });
+    bitti(6);
   }
   const double adim = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   for (size_t i = 0; i < toplam.size(); ++i)
   {
     state.counters[std::string(Adlar[i]) + "_ms"] = toplam[i] / adim;
+    state.counters[std::string(Adlar[i]) + "_faults"] = static_cast<double>(hatalar[i]) / adim;
     if (i > 0)
     {
       state.counters[std::string(Adlar[i]) + "_x"] = toplam[i] / toplam[0];

@@ -1,5 +1,6 @@
 #include "vkiCozum.h"
 
+#include "vkiBuyukBlok.h"
 #include "vkiCubuk.h"
 #include "vkiDugum.h"
 #include "vkiKesit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -86,22 +88,30 @@ void vkiCozum::Kaydet(const QString& text, const QString& debugText, bool withTi
 
 void vkiCozum::PrepareModel()
 {
+  // Every node's records in one block.
   for (vkiDugum* node : this->Dugumler)
   {
     node->DeleteSonuclar();
-    node->CreateSonuclar(this->YukCesitleri);
+  }
+  vkiDugum::CreateSonuclar(this->Dugumler, this->YukCesitleri);
+  for (vkiDugum* node : this->Dugumler)
+  {
     node->CollectYukler();
   }
 }
 
 bool vkiCozum::PrepareCubuklar()
 {
+  // Every bar's records in one block.
+  for (vkiCubuk* bar : this->Cubuklar)
+  {
+    bar->DeleteSonuclar();
+  }
+  vkiCubuk::CreateSonuclar(this->Cubuklar, this->YukCesitleri);
   bool ok = true;
   for (vkiCubuk* bar : this->Cubuklar)
   {
     bar->AllocateMatrisler();
-    bar->DeleteSonuclar();
-    bar->CreateSonuclar(this->YukCesitleri);
     QString fault;
     if (!bar->PrepareAnaliz())
     {
@@ -159,7 +169,7 @@ void vkiCozum::AssignKodNumaralari()
 
 namespace
 {
-// Fill-reducing orderings of the structures solved lately: a facade
+// Fill-reducing orderings of the node graphs solved lately: a facade
 // analysed again with an unchanged structure is not ordered again.
 class SiralamaOnbellegi
 {
@@ -178,10 +188,10 @@ public:
     }
     return false;
   }
-  void Ekle(const std::vector<int>& p, const std::vector<int>& i, const int* perm)
+  void Ekle(const std::vector<int>& p, const std::vector<int>& i, const std::vector<int>& perm)
   {
     std::lock_guard<std::mutex> lock(this->Kilit);
-    this->Kayitlar.push_front(Kayit{ p, i, std::vector<int>(perm, perm + p.size() - 1) });
+    this->Kayitlar.push_front(Kayit{ p, i, perm });
     if (this->Kayitlar.size() > 4)
     {
       this->Kayitlar.pop_back();
@@ -224,6 +234,22 @@ void EnIsParcacigi()
 }
 }
 
+namespace
+{
+// CHOLMOD's large blocks (the factor above all) in huge pages: the factor of
+// a large facade touched page by page costs more in page faults than its
+// numeric factorisation. The allocator is SuiteSparse's, set for the
+// process once; nothing else here uses SuiteSparse.
+void CholmodBellegi()
+{
+  static const bool kuruldu = [] {
+    SuiteSparse_config.malloc_func = vkiBuyukBlokAyir;
+    return true;
+  }();
+  (void)kuruldu;
+}
+}
+
 // The stiffness in CHOLMOD's compressed columns, upper triangle (row <= column,
 // rows sorted), its factor and CHOLMOD's workspace.
 struct vkiCozum::Seyrek
@@ -232,9 +258,14 @@ struct vkiCozum::Seyrek
   cholmod_sparse* K = nullptr;
   cholmod_factor* L = nullptr;
   std::vector<double> Kosegen; // K(i, i) before the factorisation
+  // The graph of the nodes that have equations (upper triangle by columns,
+  // as K's own pattern) and each such node's first equation (from 0, one
+  // more entry at the end): a node's equations are numbered together.
+  std::vector<int> GrafP, GrafI, IlkDenklem;
 
   Seyrek()
   {
+    CholmodBellegi();
     cholmod_start(&this->Ortak);
     this->Ortak.print = 0; // a library writes nothing to the console
     this->Ortak.supernodal = CHOLMOD_SUPERNODAL;
@@ -317,6 +348,43 @@ void vkiCozum::CreateMatrisler()
   // Equations are numbered node after node, so the columns came in order.
   this->Matris.reset(new Seyrek);
   Seyrek& m = *this->Matris;
+  // The node graph the ordering works on: six times fewer vertices than
+  // equations and 36 times fewer edges.
+  std::vector<int> active(this->Dugumler.size(), -1);
+  for (std::size_t k = 0; k < this->Dugumler.size(); ++k)
+  {
+    const int* codes = this->Dugumler[k]->GetKodNumaralari();
+    int first = INT_MAX;
+    for (int dof = 0; dof < 6; ++dof)
+    {
+      if (codes[dof] > 0)
+      {
+        first = std::min(first, codes[dof]);
+      }
+    }
+    if (first != INT_MAX)
+    {
+      active[k] = static_cast<int>(m.IlkDenklem.size());
+      m.IlkDenklem.push_back(first - 1);
+    }
+  }
+  m.IlkDenklem.push_back(n);
+  m.GrafP.assign(1, 0);
+  for (std::size_t k = 0; k < this->Dugumler.size(); ++k)
+  {
+    if (active[k] < 0)
+    {
+      continue;
+    }
+    for (int other : neighbours[k])
+    {
+      if (active[other] >= 0 && active[other] <= active[k])
+      {
+        m.GrafI.push_back(active[other]);
+      }
+    }
+    m.GrafP.push_back(static_cast<int>(m.GrafI.size()));
+  }
   m.K = cholmod_allocate_sparse(n, n, rows.size(), 1, 1, 1, CHOLMOD_REAL, &m.Ortak);
   m.BellekKontrol();
   std::copy(p.begin(), p.end(), static_cast<int*>(m.K->p));
@@ -435,6 +503,29 @@ bool vkiCozum::ComputeBantGenisligi()
   return true;
 }
 
+std::vector<int> vkiCozum::DugumSiralamasi()
+{
+  Seyrek& m = *this->Matris;
+  const int count = static_cast<int>(m.GrafP.size()) - 1;
+  std::vector<int> perm(count);
+  cholmod_sparse graph{};
+  graph.nrow = graph.ncol = count;
+  graph.nzmax = m.GrafI.size();
+  graph.p = m.GrafP.data();
+  graph.i = m.GrafI.data();
+  graph.stype = 1;
+  graph.itype = CHOLMOD_INT;
+  graph.xtype = CHOLMOD_PATTERN;
+  graph.dtype = CHOLMOD_DOUBLE;
+  graph.sorted = graph.packed = 1;
+  if (count > 0 && !cholmod_metis(&graph, nullptr, 0, 0, perm.data(), &m.Ortak))
+  {
+    m.BellekKontrol();
+    perm.clear();
+  }
+  return perm;
+}
+
 bool vkiCozum::CholeskyAyristir()
 {
   Seyrek& m = *this->Matris;
@@ -449,21 +540,40 @@ bool vkiCozum::CholeskyAyristir()
     m.Kosegen[column] = m.X()[m.P()[column + 1] - 1];
   }
   EnIsParcacigi();
-  // Nested dissection (METIS) orders the facades' frames best; an ordering
-  // found before for the same structure is taken as given.
-  const std::vector<int> p(m.P(), m.P() + n + 1), rows(m.I(), m.I() + p[n]);
+  // Nested dissection (METIS) of the node graph orders the facades' frames
+  // best; each node's equations follow each other in its place. An ordering
+  // found before for the same node graph is taken as given.
+  std::vector<int> nodes;
+  if (!Siralamalar().Bul(m.GrafP, m.GrafI, nodes))
+  {
+    nodes = this->DugumSiralamasi();
+    if (!nodes.empty())
+    {
+      Siralamalar().Ekle(m.GrafP, m.GrafI, nodes);
+    }
+  }
   std::vector<int> given;
-  const bool known = Siralamalar().Bul(p, rows, given);
+  given.reserve(n);
+  for (int node : nodes)
+  {
+    for (int e = m.IlkDenklem[node]; e < m.IlkDenklem[node + 1]; ++e)
+    {
+      given.push_back(e);
+    }
+  }
   m.Ortak.nmethods = 1;
-  m.Ortak.method[0].ordering = known ? CHOLMOD_GIVEN : CHOLMOD_METIS;
+  m.Ortak.method[0].ordering = CHOLMOD_GIVEN;
   m.Ortak.postorder = 1;
   // A factorisation done again replaces the earlier factor.
   cholmod_free_factor(&m.L, &m.Ortak);
-  m.L = cholmod_analyze_p(m.K, known ? given.data() : nullptr, nullptr, 0, &m.Ortak);
-  m.BellekKontrol();
+  if (static_cast<int>(given.size()) == n)
+  {
+    m.L = cholmod_analyze_p(m.K, given.data(), nullptr, 0, &m.Ortak);
+    m.BellekKontrol();
+  }
   if (!m.L)
   {
-    // METIS refused the graph: minimum degree instead.
+    // METIS refused the graph: minimum degree on the equations instead.
     m.Ortak.method[0].ordering = CHOLMOD_AMD;
     m.L = cholmod_analyze(m.K, &m.Ortak);
     m.BellekKontrol();
@@ -472,10 +582,6 @@ bool vkiCozum::CholeskyAyristir()
       qDebug() << "Siralama basarisiz";
       return false;
     }
-  }
-  if (!known)
-  {
-    Siralamalar().Ekle(p, rows, static_cast<const int*>(m.L->Perm));
   }
   cholmod_factorize(m.K, m.L, &m.Ortak);
   m.BellekKontrol();

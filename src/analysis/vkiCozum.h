@@ -114,6 +114,9 @@ private:
   int Coz();
   /// "Düğüm <number> <dof>" of an equation number (from 1).
   QString DenklemAdi(int equation) const;
+  /// The nodes with equations in the order METIS's nested dissection
+  /// eliminates them; empty when METIS fails.
+  std::vector<int> DugumSiralamasi();
   /// Logs the node and degree of freedom where the stability test failed.
   void KararsizDenklem(int equation);
   /// Sets every displacement, node force and end force back to 0.

@@ -266,3 +266,8 @@ double vkiCubuk::GetYerelRijitlik(int i, int j) const
   }
   return sum;
 }
+
+void vkiCubuk::CreateSonuclar(const std::vector<vkiCubuk*>& bars, const vkiYukCesiti* cases)
+{
+  vkiSonucHaritasi<vkiReaksiyonlarCubuk>::Create(bars, &vkiCubuk::Sonuclar, cases);
+}

@@ -67,6 +67,8 @@ public:
   void AddYuk(const vkiYukCubuk& load, double factor);
 
   void CreateSonuclar(const vkiYukCesiti* cases) { this->Sonuclar.Create(cases); }
+  /// CreateSonuclar for many bars at once, their records in one block.
+  static void CreateSonuclar(const std::vector<vkiCubuk*>& bars, const vkiYukCesiti* cases);
   void DeleteSonuclar() { this->Sonuclar.Delete(); }
   vkiReaksiyonlarCubuk* GetOrCreateSonuc(int id) { return this->Sonuclar.GetOrCreate(id); }
   vkiReaksiyonlarCubuk* GetSonuc(int id) const { return this->Sonuclar.Get(id); }

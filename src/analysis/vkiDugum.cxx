@@ -52,3 +52,8 @@ void vkiDugum::CollectYukler()
     this->GetOrCreateSonuc(load->GetYukCesidi())->AddYukler(loads);
   }
 }
+
+void vkiDugum::CreateSonuclar(const std::vector<vkiDugum*>& nodes, const vkiYukCesiti* cases)
+{
+  vkiSonucHaritasi<vkiReaksiyonlarDugum>::Create(nodes, &vkiDugum::Sonuclar, cases);
+}

@@ -47,6 +47,8 @@ public:
 
   /// A zeroed result record for every case of the list.
   void CreateSonuclar(const vkiYukCesiti* cases) { this->Sonuclar.Create(cases); }
+  /// CreateSonuclar for many nodes at once, their records in one block.
+  static void CreateSonuclar(const std::vector<vkiDugum*>& nodes, const vkiYukCesiti* cases);
   void DeleteSonuclar() { this->Sonuclar.Delete(); }
   vkiReaksiyonlarDugum* GetOrCreateSonuc(int id) { return this->Sonuclar.GetOrCreate(id); }
   vkiReaksiyonlarDugum* GetSonuc(int id) const { return this->Sonuclar.Get(id); }

@@ -11,6 +11,9 @@
 
 #include "vkiTaban.h"
 
+template <class T>
+class vkiSonucHaritasi;
+
 class vkiReaksiyonlarCubuk : public vkiTaban
 {
 public:
@@ -26,6 +29,10 @@ protected:
   vkiReaksiyonlarCubuk() = default;
 
 private:
+  // The map of a node or bar makes its records in blocks and copies them.
+  friend class vkiSonucHaritasi<vkiReaksiyonlarCubuk>;
+  void DegerleriAl(const vkiReaksiyonlarCubuk& other);
+
   float UcKuvvetleri[12] = {};
   float SabitUcKuvvetleri[12] = {};
 };

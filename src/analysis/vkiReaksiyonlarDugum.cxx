@@ -1,6 +1,7 @@
 #include "vkiReaksiyonlarDugum.h"
 
 #include <algorithm>
+#include <iterator>
 
 void vkiReaksiyonlarDugum::Reset()
 {
@@ -20,4 +21,11 @@ void vkiReaksiyonlarDugum::AddYukler(const double loads[6])
   {
     this->Yukler[i] = static_cast<float>(this->Yukler[i] + loads[i]);
   }
+}
+
+void vkiReaksiyonlarDugum::DegerleriAl(const vkiReaksiyonlarDugum& other)
+{
+  std::copy(std::begin(other.Yukler), std::end(other.Yukler), this->Yukler);
+  std::copy(std::begin(other.Kuvvetler), std::end(other.Kuvvetler), this->Kuvvetler);
+  std::copy(std::begin(other.Deplasmanlar), std::end(other.Deplasmanlar), this->Deplasmanlar);
 }

@@ -11,6 +11,9 @@
 
 #include "vkiTaban.h"
 
+template <class T>
+class vkiSonucHaritasi;
+
 class vkiReaksiyonlarDugum : public vkiTaban
 {
 public:
@@ -32,6 +35,10 @@ protected:
   vkiReaksiyonlarDugum() = default;
 
 private:
+  // The map of a node or bar makes its records in blocks and copies them.
+  friend class vkiSonucHaritasi<vkiReaksiyonlarDugum>;
+  void DegerleriAl(const vkiReaksiyonlarDugum& other);
+
   float Yukler[6] = {};
   float Kuvvetler[6] = {};
   float Deplasmanlar[6] = {};

@@ -14,6 +14,7 @@
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QAction>
@@ -319,6 +320,10 @@ void vkiMainWindow::RefreshProjectView()
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();
+  // The facades' new elements get their solids and join the element mapper
+  // at a draw: the camera frames the whole scene only after one.
+  this->ui->MainWindow->RenderView();
+  this->ElemanMapper->ComputeInputBounds();
   this->ui->MainWindow->FitCameraToScene();
   this->ui->MainWindow->RenderView();
 }

@@ -9,6 +9,7 @@
 #include "toolkit/Core/Interaction/vkfCaptionActor2D.h"
 #include "toolkit/Core/Interaction/vkfCaptionWidget.h"
 #include "toolkit/Core/Interaction/vkfVtkInteractor.h"
+#include "toolkit/Core/Vtk/vkfFrameMemory.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
@@ -36,6 +37,9 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
   : QVTKOpenGLNativeWidget(parent)
 {
   InitGlobalProjectDefaults();
+  // Without a graphics card every frame of the whole scaffold allocates and
+  // frees tens of megabytes; kept, the next frame need not fault them in.
+  vkfFrameMemory::KeepBetweenFrames();
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
   this->Picker = vtkWorldPointPicker::New();

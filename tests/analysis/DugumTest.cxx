@@ -56,6 +56,52 @@ TEST_F(DugumFixture, ResultRecordsPerCase)
   EXPECT_NE(this->Dugum->GetOrCreateSonuc(42), nullptr);
 }
 
+// A list without cases 3..8 but with 20: the records of the old ids the new
+// list does not hold keep their values, those it holds come back zeroed.
+TEST_F(DugumFixture, RecreatingWithAnotherListKeepsTheOtherIds)
+{
+  this->Dugum->CreateSonuclar(this->Yukler);
+  this->Dugum->GetSonuc(1)->SetDeplasman(0, 2.5);
+  this->Dugum->GetSonuc(5)->SetKuvvet(4, -1.25);
+  this->Dugum->GetOrCreateSonuc(42)->SetDeplasman(3, 7.0);
+  vkiYukCesiti* other = vkiYukCesiti::New();
+  other->Clear();
+  other->Add("A", 1);
+  other->Add("B", 20);
+  other->Add("C", 0);
+  this->Dugum->CreateSonuclar(other);
+  EXPECT_EQ(this->Dugum->GetSonuc(1)->GetDeplasmanlar()[0], 0);
+  ASSERT_NE(this->Dugum->GetSonuc(20), nullptr);
+  ASSERT_NE(this->Dugum->GetSonuc(5), nullptr);
+  EXPECT_EQ(this->Dugum->GetSonuc(5)->GetKuvvetler()[4], -1.25f);
+  EXPECT_EQ(this->Dugum->GetSonuc(42)->GetDeplasmanlar()[3], 7.0f);
+  EXPECT_EQ(this->Dugum->GetSonuc(9), nullptr);
+  other->Delete();
+}
+
+// Records made for many nodes at once: each node has its own, and they
+// outlive any other node of the block.
+TEST_F(DugumFixture, RecordsMadeTogetherStayApart)
+{
+  vkiDugum* a = vkiDugum::New();
+  vkiDugum* b = vkiDugum::New();
+  vkiDugum::CreateSonuclar({ a, this->Dugum, b }, this->Yukler);
+  for (int id = 0; id < 9; ++id)
+  {
+    ASSERT_NE(a->GetSonuc(id), nullptr) << id;
+    a->GetSonuc(id)->SetDeplasman(2, id + 1.0);
+    b->GetSonuc(id)->SetDeplasman(2, -(id + 1.0));
+  }
+  a->Delete();
+  this->Dugum->DeleteSonuclar();
+  for (int id = 0; id < 9; ++id)
+  {
+    EXPECT_EQ(b->GetSonuc(id)->GetDeplasmanlar()[2], -(id + 1.0f)) << id;
+  }
+  EXPECT_EQ(this->Dugum->GetSonuc(0), nullptr);
+  b->Delete();
+}
+
 TEST_F(DugumFixture, CollectAddsLoadsToTheirCaseOnly)
 {
   this->Yuk(0, 2, 1.5);

@@ -27,11 +27,13 @@
 using Yanit = std::function<void(QWidget*)>;
 
 /// Answers the next modal windows in turn, each with its own answer; a
-/// window an answer leaves open is closed. Gives up after 5 s without one.
+/// window an answer leaves open is closed. The modal window already up (a
+/// dialog whose own controls open the next ones) is none of them. Gives up
+/// after 5 s without one.
 inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar)
 {
   auto kalan = std::make_shared<QList<Yanit>>(std::move(yanitlar));
-  auto son = std::make_shared<QPointer<QWidget>>();
+  auto son = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
   auto deneme = std::make_shared<int>(0);
   auto* zamanlayici = new QTimer(qApp);
   QObject::connect(zamanlayici, &QTimer::timeout, [=]() {
@@ -120,9 +122,15 @@ inline QMessageBox* Kutu(QWidget* w, Gorulen* g)
 inline Yanit Tus(QMessageBox::StandardButton tus, Gorulen* g = nullptr)
 {
   return [=](QWidget* w) {
-    if (QMessageBox* k = Kutu(w, g))
+    QMessageBox* k = Kutu(w, g);
+    QAbstractButton* b = k ? k->button(tus) : nullptr;
+    if (b)
     {
-      k->button(tus)->click();
+      b->click();
+    }
+    else if (k)
+    {
+      ADD_FAILURE() << "no such button in \"" << k->windowTitle().toStdString() << "\"";
     }
   };
 }

@@ -10,10 +10,17 @@ namespace
 {
 const QString DeletedEvent = QStringLiteral("Deleted");
 
-bool Contains(const std::vector<vkiElemanTaban*>& list, const vkiElemanTaban* e)
-{
-  return std::find(list.begin(), list.end(), e) != list.end();
+// A connected list longer than this keeps a hash set of its members beside it.
+constexpr std::size_t KumeEsigi = 16;
 }
+
+bool vkiElemanBaglari::InBagli(const vkiElemanTaban& e, const vkiElemanTaban* other)
+{
+  if (e.BagliKumesi)
+  {
+    return e.BagliKumesi->count(other) > 0;
+  }
+  return std::find(e.Bagli.begin(), e.Bagli.end(), other) != e.Bagli.end();
 }
 
 void vkiElemanBaglari::Link(vkiElemanTaban& owner, vkiElemanTaban*& slot, vkiElemanTaban* value)
@@ -91,22 +98,33 @@ void vkiElemanBaglari::RemoveUcEleman(vkiElemanTaban& e, vkiElemanTaban* other)
 
 void vkiElemanBaglari::AddBagli(vkiElemanTaban& e, vkiElemanTaban* other)
 {
-  if (!other || other == &e || Contains(e.Bagli, other))
+  if (!other || other == &e || InBagli(e, other))
   {
     return;
   }
   e.Bagli.push_back(other);
+  if (e.BagliKumesi)
+  {
+    e.BagliKumesi->insert(other);
+  }
+  else if (e.Bagli.size() > KumeEsigi)
+  {
+    e.BagliKumesi = std::make_unique<std::unordered_set<const vkiElemanTaban*>>(e.Bagli.begin(), e.Bagli.end());
+  }
   other->Referrers.push_back(&e);
 }
 
 int vkiElemanBaglari::RemoveBagli(vkiElemanTaban& e, vkiElemanTaban* other)
 {
-  auto it = std::find(e.Bagli.begin(), e.Bagli.end(), other);
-  if (it == e.Bagli.end())
+  if (!InBagli(e, other))
   {
     return -1;
   }
-  e.Bagli.erase(it);
+  e.Bagli.erase(std::find(e.Bagli.begin(), e.Bagli.end(), other));
+  if (e.BagliKumesi)
+  {
+    e.BagliKumesi->erase(other);
+  }
   ForgetReferrer(*other, &e);
   return 1;
 }
@@ -118,6 +136,7 @@ void vkiElemanBaglari::ClearBagli(vkiElemanTaban& e)
     ForgetReferrer(*other, &e);
   }
   e.Bagli.clear();
+  e.BagliKumesi.reset();
 }
 
 void vkiElemanBaglari::LeaveEndLists(vkiElemanTaban& e)
@@ -239,7 +258,7 @@ void vkiElemanBaglari::SendToBagli(vkiElemanTaban& e, const QString& ad)
   const std::vector<vkiElemanTaban*> bagli = e.Bagli;
   for (vkiElemanTaban* c : bagli)
   {
-    if (Contains(e.Bagli, c))
+    if (InBagli(e, c))
     {
       e.SendEvent(c, ad);
     }

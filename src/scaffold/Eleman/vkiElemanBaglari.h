@@ -50,6 +50,8 @@ public:
   static bool Resolve(vkiElemanTaban& e, const vkiElemanKimlikHaritasi& harita);
 
 private:
+  /// Whether other is in e's connected list (a hash lookup once it is long).
+  static bool InBagli(const vkiElemanTaban& e, const vkiElemanTaban* other);
   static void ForgetReferrer(vkiElemanTaban& e, const vkiElemanTaban* referrer);
   static void MarkModel(vkiElemanTaban& e);
   /// Takes e out of the connected lists of its end elements.

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QDataStream;
@@ -388,6 +389,9 @@ private:
   vkiElemanTaban* BaslangicUcu = nullptr;
   vkiElemanTaban* BitisUcu = nullptr;
   std::vector<vkiElemanTaban*> Bagli;
+  // Bagli's members, for a lookup in constant time once the list is long
+  // (a foot carries a flange of every level); null while it is short.
+  std::unique_ptr<std::unordered_set<const vkiElemanTaban*>> BagliKumesi;
   std::vector<vkiElemanTaban*> Referrers; // once per pointer held to this
   std::vector<vkiElemanIzleyicisi*> Izleyiciler; // the same, from outside the graph
   vkiElemanSahibi* Sahip = nullptr;

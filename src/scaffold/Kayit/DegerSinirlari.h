@@ -18,7 +18,11 @@
  *   ten treads; each tread is one Boolean union while drawing);
  * - rows and columns of a facade: 1,000 each (a 200 m high, 1 km long
  *   scaffold stays below);
- * - outline segments: 500 (a plan is drawn from a few dozen lines).
+ * - outline segments: 4,000. A plan is drawn from a few dozen lines, a
+ *   traced drawing of a large building from a few hundred; the chain orders
+ *   a drawn plan in n log n steps (milliseconds at the limit), and even a
+ *   crafted arrangement of equal distances and crossing segments, which
+ *   needs the full reordering, stays within seconds.
  */
 #ifndef DegerSinirlari_h
 #define DegerSinirlari_h
@@ -34,7 +38,7 @@ constexpr int EnCokKenar = 360;
 constexpr int EnCokBasamak = 200;
 constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
-constexpr int EnCokSegment = 500;
+constexpr int EnCokSegment = 4000;
 
 /// Finite and at most limit in magnitude.
 inline bool Sinirli(double v, double limit = Uzunluk)

@@ -7,8 +7,7 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
-#include "GirdiYardimcisi.h"
-#include "ArdisikYanitlar.h"
+#include "ProjeYanitlari.h"
 
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
@@ -18,6 +17,7 @@
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QDialogButtonBox>
@@ -32,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 #include <vtkCamera.h>
@@ -54,55 +57,6 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace
 {
-/// What a file dialog showed.
-struct DosyaPenceresi
-{
-  QString Baslik;
-  QString Sonek;
-  QStringList Suzgecler;
-  QString Klasor;
-  QFileDialog::AcceptMode Kip = QFileDialog::AcceptOpen;
-};
-
-/// File dialog: keeps what it showed, chooses the path and accepts.
-Yanit Dosya(const QString& yol, DosyaPenceresi* g = nullptr)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(d, nullptr) << "a file dialog, not " << w->metaObject()->className();
-    if (g)
-    {
-      *g = { d->windowTitle(), d->defaultSuffix(), d->nameFilters(), d->directory().absolutePath(), d->acceptMode() };
-    }
-    d->selectFile(yol);
-    static_cast<QDialog*>(d)->accept(); // the file dialog's own checks run
-
-  };
-}
-
-/// Project values dialog: types the project name and presses OK.
-Yanit Degerler(const QString& ad)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<vkiGlobalProjeDegerleri*>(w);
-    ASSERT_NE(d, nullptr) << "the project values, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "IsinAdi"), ad);
-    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
-/// Facade layout dialog: a single facade of the length and height, OK.
-Yanit Yerlesim(const QString& uzunluk, const QString& yukseklik = "1000")
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<vkiCephelerAyari*>(w);
-    ASSERT_NE(d, nullptr) << "the facade layout, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "CepheUzunlugu"), uzunluk);
-    Yaz(Bul<QLineEdit>(d, "CepheYuksekligi"), yukseklik);
-    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
 /// A window that should not have come up: noted, then cancelled.
 Yanit Beklenmeyen(bool* geldi)
 {
@@ -392,6 +346,36 @@ TEST_F(ProjeKomutlari, OpenReadsTheFileAndCtrlSThenWritesNothing)
   this->Bas(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+// The elements a file brings get their solids only at a draw: the camera
+// of the opened project looks at the middle of the outline and of them, not
+// of the outline and an empty element mapper.
+TEST_F(ProjeKomutlari, OpenedProjectIsFramedWithItsElements)
+{
+  this->YeniProje("p0", "Eski", "1000");
+  OrnekModul::Kur(gModul());
+  vkiZelvorCephe* c = gCepheler()->GetFacades()[1];
+  c->SetRowCount(2);
+  c->SetColumnCount(5);
+  c->PlaceModules();
+  ASSERT_FALSE(c->GetElements().isEmpty());
+  this->Calistir(this->Ui->actionProjeyi_Kaydet, {});
+  this->Calistir(this->Ui->actionProje_Ac, { Dosya(this->Yol("p0.zpd")) });
+  ASSERT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
+  ASSERT_FALSE(gCepheler()->GetFacades()[1]->GetElements().isEmpty());
+  double odak[3];
+  this->Pencere->GetAnaRenderer()->GetActiveCamera()->GetFocalPoint(odak);
+
+  // The scene as the next draws show it.
+  this->Ui->MainWindow->RenderView();
+  this->Pencere->GetElemanMapper()->ComputeInputBounds();
+  double sahne[6];
+  this->Pencere->GetAnaRenderer()->ComputeVisiblePropBounds(sahne);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_NEAR(odak[k], (sahne[2 * k] + sahne[2 * k + 1]) / 2, 1e-6) << "axis " << k;
+  }
 }
 
 TEST_F(ProjeKomutlari, RefusedFileChangesNothingAndTheOldProjectIsSavedWhereItWas)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace
@@ -237,6 +238,50 @@ TEST(ElemanBaglariCone, FirstAndLastEndElementMarkTheModel)
   EXPECT_EQ(ledger.GetModelTime().GetMTime(), t);
   post.DetachFromUcElemanlari();
   EXPECT_EQ(ledger.GetBitisUcElemani(), &post) << "not attached to post's list any more";
+}
+
+// A foot carries a flange of every level: a connected list of hundreds.
+// Past sixteen entries it is looked up through a hash set, which must
+// follow every change of the list.
+TEST(ElemanBaglariLongList, EachElementOnceThroughAddRemoveAndClear)
+{
+  TestKutu foot;
+  std::vector<std::unique_ptr<TestKutu>> flanges;
+  for (int i = 0; i < 40; ++i)
+  {
+    flanges.push_back(std::make_unique<TestKutu>());
+    flanges.back()->SetUcElemanlari(&foot, nullptr);
+    flanges.back()->AttachToUcElemanlari();
+  }
+  ASSERT_EQ(foot.GetBagliElemanlar().size(), 40u);
+  foot.AddBagliEleman(flanges[3].get());
+  EXPECT_EQ(foot.GetBagliElemanlar().size(), 40u) << "already listed";
+  EXPECT_EQ(foot.RemoveBagliEleman(flanges[3].get()), 1);
+  EXPECT_EQ(foot.RemoveBagliEleman(flanges[3].get()), -1) << "gone from the list and its set";
+  foot.AddBagliEleman(flanges[3].get());
+  EXPECT_EQ(std::count(foot.GetBagliElemanlar().begin(), foot.GetBagliElemanlar().end(), flanges[3].get()), 1);
+  foot.ClearBagliElemanlar();
+  EXPECT_TRUE(foot.GetBagliElemanlar().empty());
+  foot.AddBagliEleman(flanges[5].get());
+  EXPECT_EQ(foot.GetBagliElemanlar().size(), 1u) << "a cleared list takes an element again";
+}
+
+TEST(ElemanBaglariLongList, ADyingFootReachesEveryFlangeOnce)
+{
+  std::vector<std::unique_ptr<TestKutu>> flanges;
+  {
+    TestKutu foot;
+    for (int i = 0; i < 40; ++i)
+    {
+      flanges.push_back(std::make_unique<TestKutu>());
+      flanges.back()->SetUcElemanlari(&foot, nullptr);
+      flanges.back()->AttachToUcElemanlari();
+    }
+  }
+  for (const auto& f : flanges)
+  {
+    EXPECT_EQ(f->GetBaslangicUcElemani(), nullptr);
+  }
 }
 
 // Records what an owner hears.

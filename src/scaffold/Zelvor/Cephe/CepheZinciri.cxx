@@ -1,11 +1,16 @@
 #include "CepheZinciri.h"
 
 #include "CubukModeli/CubukModelGeometrisi.h"
+#include "YakinNoktaAgaci.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <numeric>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -44,6 +49,230 @@ public:
 
 private:
   std::set<std::array<double, 4>> Ciftler;
+};
+
+// The nearest ordering of ChainByNearest from index 0, each nearest point
+// found in the tree: the same order in O(n log n) for points spread over a
+// plan. rank keeps each point's place in the list, as the ties go by it.
+std::vector<PlanNoktasi> EnYakinSirasi(const std::vector<PlanNoktasi>& noktalar, long long& adimlar)
+{
+  const int n = static_cast<int>(noktalar.size());
+  std::vector<int> liste(n);
+  std::iota(liste.begin(), liste.end(), 0);
+  std::vector<int> rank = liste;
+  YakinNoktaAgaci agac(noktalar, rank);
+  std::vector<PlanNoktasi> sirali;
+  sirali.reserve(noktalar.size());
+  for (int a = 0; a < n; ++a)
+  {
+    agac.Cikar(liste[a]);
+    sirali.push_back(noktalar[liste[a]]);
+    bool esit = false;
+    const int en = a + 1 < n ? agac.EnYakin(noktalar[liste[a]], esit) : -1;
+    if (en >= 0)
+    {
+      const int b = rank[en];
+      std::swap(liste[a + 1], liste[b]);
+      rank[liste[a + 1]] = a + 1;
+      rank[liste[b]] = b;
+    }
+  }
+  adimlar += agac.GetAdimlar() + n;
+  return sirali;
+}
+
+// The walk along the segments over the points as the nearest ordering
+// leaves them, duplicates removed: from each point the first later point
+// joined to it by a segment is swapped in after it and the nearest ordering
+// runs again from there.
+//
+// Run in full, each new ordering of the rest costs O(n log n) and a walk
+// may need one at every point. The walk therefore first runs lazily: the
+// ordering started by a swap is carried out one point at a time, as the
+// walk reaches it, and left off at the next swap. Where no distance ties
+// and no point has two later joined points, the points taken are the same,
+// since the nearest point is then the same whatever order the rest is in.
+// A lazy walk that meets such a choice after an ordering was left off (the
+// order it needs is not known) gives up, and the walk runs again in full,
+// each ordering stopping where it runs into the order it started from (the
+// rest of an ordered tail orders to itself).
+class SegmentYuruyusu
+{
+public:
+  SegmentYuruyusu(const std::vector<PlanNoktasi>& noktalar, const std::vector<CepheSegmenti>& segmentler)
+    : Noktalar(noktalar)
+    , Esler(noktalar.size())
+  {
+    std::map<PlanNoktasi, int> kimlik; // 0 and -0 compare equal, as in the joined test
+    for (int i = 0; i < static_cast<int>(noktalar.size()); ++i)
+    {
+      kimlik.emplace(noktalar[i], i);
+    }
+    for (const CepheSegmenti& s : segmentler)
+    {
+      const auto a = kimlik.find({ s.X1, s.Y1 });
+      const auto b = kimlik.find({ s.X2, s.Y2 });
+      if (a != kimlik.end() && b != kimlik.end())
+      {
+        this->Esler[a->second].push_back(b->second);
+        this->Esler[b->second].push_back(a->second);
+      }
+    }
+    for (std::vector<int>& e : this->Esler)
+    {
+      std::sort(e.begin(), e.end());
+      e.erase(std::unique(e.begin(), e.end()), e.end());
+    }
+  }
+
+  /// Walks lazily or in full; a lazy walk returns false when it gives up.
+  bool Yuru(bool tam)
+  {
+    const int n = static_cast<int>(this->Noktalar.size());
+    this->Liste.resize(n);
+    std::iota(this->Liste.begin(), this->Liste.end(), 0);
+    this->Yer = this->Liste;
+    this->Onceki.assign(n, -1);
+    this->Farkli.assign(n, 0);
+    this->Adimlar += this->Agac ? this->Agac->GetAdimlar() : 0;
+    this->Agac = std::make_unique<YakinNoktaAgaci>(this->Noktalar, this->Yer);
+    bool bekleyen = false; // an ordering is carried out lazily
+    bool belirsiz = false; // one was left off: the order of the rest is not the one a full walk has
+    for (int i = 0; i < n; ++i)
+    {
+      this->Agac->Cikar(this->Liste[i]);
+      ++this->Adimlar;
+      if (i + 1 == n)
+      {
+        break;
+      }
+      if (bekleyen)
+      {
+        bool esit = false;
+        const int en = this->Agac->EnYakin(this->Noktalar[this->Liste[i]], esit);
+        if (esit && belirsiz)
+        {
+          return false;
+        }
+        this->Takas(i + 1, this->Yer[en]);
+      }
+      int j = -1;
+      int kac = 0;
+      for (int e : this->Esler[this->Liste[i]])
+      {
+        if (this->Yer[e] > i)
+        {
+          ++kac;
+          j = j < 0 ? this->Yer[e] : std::min(j, this->Yer[e]);
+        }
+      }
+      if (j > i + 1)
+      {
+        if (tam)
+        {
+          this->YenidenSirala(i, j);
+        }
+        else if (bekleyen && kac > 1)
+        {
+          return false; // which of them comes first needs the ordering in full
+        }
+        else
+        {
+          this->Takas(i + 1, j);
+          belirsiz = belirsiz || bekleyen;
+          bekleyen = true;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::vector<PlanNoktasi> Sonuc() const
+  {
+    std::vector<PlanNoktasi> p;
+    p.reserve(this->Liste.size());
+    for (int id : this->Liste)
+    {
+      p.push_back(this->Noktalar[id]);
+    }
+    return p;
+  }
+
+  long long GetAdimlar() const { return this->Adimlar + (this->Agac ? this->Agac->GetAdimlar() : 0); }
+
+private:
+  void Takas(int u, int v)
+  {
+    std::swap(this->Liste[u], this->Liste[v]);
+    this->Yer[this->Liste[u]] = u;
+    this->Yer[this->Liste[v]] = v;
+  }
+
+  // A swap that keeps track of the places that differ from the order before
+  // the new ordering.
+  void IzliTakas(int u, int v)
+  {
+    if (u == v)
+    {
+      return;
+    }
+    for (int k : { u, v })
+    {
+      if (this->Onceki[k] < 0)
+      {
+        this->Onceki[k] = this->Liste[k];
+        this->Dokunulan.push_back(k);
+      }
+      this->FarkSayisi -= this->Farkli[k];
+    }
+    this->Takas(u, v);
+    for (int k : { u, v })
+    {
+      this->Farkli[k] = this->Liste[k] != this->Onceki[k] ? 1 : 0;
+      this->FarkSayisi += this->Farkli[k];
+    }
+  }
+
+  // Swaps place j in after i and orders the rest again from i + 1, until it
+  // matches the order before: the points from there on are a nearest
+  // ordering already.
+  void YenidenSirala(int i, int j)
+  {
+    const int n = static_cast<int>(this->Liste.size());
+    this->IzliTakas(i + 1, j);
+    int a = i + 1;
+    for (; a + 1 < n && this->FarkSayisi > 0; ++a)
+    {
+      this->Agac->Cikar(this->Liste[a]);
+      bool esit = false;
+      const int en = this->Agac->EnYakin(this->Noktalar[this->Liste[a]], esit);
+      this->IzliTakas(a + 1, this->Yer[en]);
+      this->FarkSayisi -= this->Farkli[a];
+      ++this->Adimlar;
+    }
+    for (int k = i + 1; k < a; ++k)
+    {
+      this->Agac->Ekle(this->Liste[k]);
+    }
+    for (int k : this->Dokunulan)
+    {
+      this->Onceki[k] = -1;
+      this->Farkli[k] = 0;
+    }
+    this->Dokunulan.clear();
+    this->FarkSayisi = 0;
+  }
+
+  const std::vector<PlanNoktasi>& Noktalar;
+  std::vector<std::vector<int>> Esler; // per point, the points a segment joins it to
+  std::vector<int> Liste;              // point ids in their current order
+  std::vector<int> Yer;                // per point id, its place in Liste
+  std::unique_ptr<YakinNoktaAgaci> Agac;
+  std::vector<int> Onceki;
+  std::vector<unsigned char> Farkli;
+  std::vector<int> Dokunulan;
+  int FarkSayisi = 0;
+  long long Adimlar = 0;
 };
 
 // Index of the point nearest (x, y); a later point wins only when strictly nearer.
@@ -184,10 +413,30 @@ void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double ol
     p.push_back({ s.X1, s.Y1 });
     p.push_back({ s.X2, s.Y2 });
   }
-  ChainByNearest(p, 0);
-  // Outline joints give equal neighbours; keep one of each run.
-  p.erase(std::unique(p.begin(), p.end()), p.end());
-  this->OrderBySegments(segmentler);
+  this->SiralamaAdimlari = 0;
+  const bool sonlu = std::all_of(p.begin(), p.end(),
+    [](const PlanNoktasi& q) { return std::isfinite(q[0]) && std::isfinite(q[1]); });
+  if (sonlu)
+  {
+    p = EnYakinSirasi(p, this->SiralamaAdimlari);
+    // Outline joints give equal neighbours; keep one of each run.
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    SegmentYuruyusu yuruyus(p, segmentler);
+    if (!yuruyus.Yuru(false))
+    {
+      yuruyus.Yuru(true);
+    }
+    p = yuruyus.Sonuc();
+    this->SiralamaAdimlari += yuruyus.GetAdimlar();
+  }
+  else
+  {
+    // Distances with an infinite or NaN coordinate do not order: the plain
+    // steps, whose comparisons leave such points where they are.
+    ChainByNearest(p, 0);
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    this->OrderBySegments(segmentler);
+  }
 
   const SegmentUclari uclar(segmentler);
   const int n = static_cast<int>(p.size());

@@ -57,6 +57,10 @@ public:
   /// for fewer than two points.
   std::vector<CepheNoktaListesi> SplitFacades() const;
 
+  /// The work of the last Build's ordering of the points: nearest-point
+  /// searches' tree nodes and walk steps (grows as n log n for a plan).
+  long long GetOrderingSteps() const { return this->SiralamaAdimlari; }
+
   /// Whether the point lies inside the chain polygon (winding number).
   bool ContainsPoint(double x, double y) const;
 
@@ -77,6 +81,7 @@ private:
   std::vector<bool> Kenarlar;
   std::vector<int> Gruplar;     // points of one bent segment share a group
   std::vector<int> Segmentler;  // per point its bent segment, or -1
+  long long SiralamaAdimlari = 0;
 };
 
 #endif

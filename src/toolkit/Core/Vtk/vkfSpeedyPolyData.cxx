@@ -78,27 +78,55 @@ void vkfSpeedyColor::SetColor(double r, double g, double b)
 
 vkfSpeedyPolyData::vkfSpeedyPolyData()
   : Color(this)
-  , Points(vkfSpeedyPoints::New())
-  , Cells(vtkCellArray::New())
 {
 }
 
 vkfSpeedyPolyData::~vkfSpeedyPolyData()
 {
   this->ReleaseCachedPolyData();
-  this->Points->Delete();
-  this->Cells->Delete();
+  if (this->Points)
+  {
+    this->Points->Delete();
+  }
+  if (this->Cells)
+  {
+    this->Cells->Delete();
+  }
+}
+
+vtkPoints* vkfSpeedyPolyData::GetPoints()
+{
+  if (!this->Points)
+  {
+    this->Points = vkfSpeedyPoints::New();
+  }
+  return this->Points;
+}
+
+vtkCellArray* vkfSpeedyPolyData::GetCells()
+{
+  if (!this->Cells)
+  {
+    this->Cells = vtkCellArray::New();
+  }
+  return this->Cells;
 }
 
 void vkfSpeedyPolyData::ResetCells()
 {
-  this->Cells->Reset();
-  this->Cells->Squeeze();
+  if (this->Cells)
+  {
+    this->Cells->Reset();
+    this->Cells->Squeeze();
+  }
 }
 
 void vkfSpeedyPolyData::SetCells(vtkPolyData* source, int cellType)
 {
-  this->Points->Reset();
+  if (this->Points)
+  {
+    this->Points->Reset();
+  }
   this->ResetCells();
   if (!source || !source->GetPoints())
   {
@@ -110,8 +138,8 @@ void vkfSpeedyPolyData::SetCells(vtkPolyData* source, int cellType)
     vtkErrorMacro(<< "Unknown Cell Type");
     return;
   }
-  this->Cells->DeepCopy(source->GetPolys());
-  this->Points->DeepCopy(source->GetPoints());
+  this->GetCells()->DeepCopy(source->GetPolys());
+  this->GetPoints()->DeepCopy(source->GetPoints());
   this->Points->ComputeBounds();
   this->CellType = VTK_POLYGON;
   this->Modified();
@@ -123,7 +151,7 @@ void vkfSpeedyPolyData::CopyPoints(vtkPoints* source)
   {
     return;
   }
-  this->Points->Reset();
+  this->GetPoints()->Reset();
   // vtkDataArray::DeepCopy converts into our own (float) array type.
   this->Points->DeepCopy(source);
   this->Points->Modified();
@@ -139,7 +167,7 @@ void vkfSpeedyPolyData::CopyPointsAndCells(vtkPoints* points, vtkCellArray* cell
     return;
   }
   this->ResetCells();
-  this->Cells->DeepCopy(cells);
+  this->GetCells()->DeepCopy(cells);
   this->Modified();
 }
 
@@ -157,8 +185,8 @@ vtkPolyData* vkfSpeedyPolyData::GetPolyData()
   if (!this->CachedPolyData)
   {
     this->CachedPolyData = vtkPolyData::New();
-    this->CachedPolyData->SetPoints(this->Points);
-    this->CachedPolyData->SetPolys(this->Cells);
+    this->CachedPolyData->SetPoints(this->GetPoints());
+    this->CachedPolyData->SetPolys(this->GetCells());
   }
   return this->CachedPolyData;
 }
@@ -187,7 +215,7 @@ void vkfSpeedyPolyData::PrintSelf(ostream& os, vtkIndent indent)
   os << indent << "Owner: " << this->Owner << "\n";
   os << indent << "Color: " << rgb[0] << ", " << rgb[1] << ", " << rgb[2]
      << " opacity " << this->Color.GetOpacity() << "\n";
-  os << indent << "Points: " << this->Points->GetNumberOfPoints() << "\n";
-  os << indent << "Cells: " << this->Cells->GetNumberOfCells() << "\n";
+  os << indent << "Points: " << (this->Points ? this->Points->GetNumberOfPoints() : 0) << "\n";
+  os << indent << "Cells: " << (this->Cells ? this->Cells->GetNumberOfCells() : 0) << "\n";
   os << indent << "CellType: " << this->CellType << "\n";
 }

@@ -67,8 +67,10 @@ public:
   virtual vkfSpeedyPolyDataOwner* GetOwner() { return this->Owner; }
 
   /// The container's own points (single precision) and cells; never null.
-  virtual vtkPoints* GetPoints() { return this->Points; }
-  virtual vtkCellArray* GetCells() { return this->Cells; }
+  /// Both are made on the first request: an element that is never drawn
+  /// (a module holds a flange on every level) costs no VTK arrays.
+  virtual vtkPoints* GetPoints();
+  virtual vtkCellArray* GetCells();
   /// Always VTK_POLYGON (7).
   virtual int GetCellType() { return this->CellType; }
 
@@ -106,8 +108,8 @@ private:
 
   vkfSpeedyPolyDataOwner* Owner = nullptr;
   vkfSpeedyColor Color;
-  vtkPoints* Points;
-  vtkCellArray* Cells;
+  vtkPoints* Points = nullptr;
+  vtkCellArray* Cells = nullptr;
   vtkPolyData* CachedPolyData = nullptr;
   int CellType = 7;
 };

@@ -1,5 +1,7 @@
 #include "Zelvor/Cephe/CepheZinciri.h"
 
+#include "DuzYuruyus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,45 +235,7 @@ TEST(ChainByNearest, LaterPointWinsOnlyWhenStrictlyNearer)
 // --- Ordering by segments: the walk as it is stated, step by step ---------------------
 namespace
 {
-// Step 5 of making the chain in its plain form: for every point, the first
-// later point joined to it by a segment is swapped in after it and the
-// nearest ordering runs again from there. Cubic, for small outlines only.
-std::vector<PlanNoktasi> PlainWalk(const std::vector<CepheSegmenti>& segmentler)
-{
-  std::vector<PlanNoktasi> p;
-  for (const CepheSegmenti& s : segmentler)
-  {
-    p.push_back({ s.X1, s.Y1 });
-    p.push_back({ s.X2, s.Y2 });
-  }
-  CepheZinciri::ChainByNearest(p, 0);
-  p.erase(std::unique(p.begin(), p.end()), p.end());
-  auto joined = [&](const PlanNoktasi& a, const PlanNoktasi& b)
-  {
-    for (const CepheSegmenti& s : segmentler)
-    {
-      if ((s.X1 == a[0] && s.Y1 == a[1] && s.X2 == b[0] && s.Y2 == b[1]) ||
-        (s.X1 == b[0] && s.Y1 == b[1] && s.X2 == a[0] && s.Y2 == a[1]))
-      {
-        return true;
-      }
-    }
-    return false;
-  };
-  for (size_t i = 0; i + 1 < p.size(); ++i)
-  {
-    for (size_t j = i + 1; j < p.size(); ++j)
-    {
-      if (joined(p[i], p[j]))
-      {
-        std::swap(p[i + 1], p[j]);
-        CepheZinciri::ChainByNearest(p, static_cast<int>(i + 1));
-        break;
-      }
-    }
-  }
-  return p;
-}
+using DuzYuruyus::PlainWalk;
 
 // Outlines of whole-centimetre points on a small grid, so that ties of
 // distance, shared joints, repeated and loose segments all occur.
@@ -344,4 +308,37 @@ TEST(FacadeChainOrder, AStaircasePlanOfTheMostSegmentsIsOrderedAlongItsWalls)
   // Every edge of the chain is a wall, the last one back to the start too.
   const std::vector<bool>& flags = zincir.GetKenarBayraklari();
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 500);
+}
+
+// The plan that costs the plain walk a swap and a new ordering of the whole
+// rest at every point: the ordering takes the same points in the same
+// order, and its work grows as n log n.
+TEST(FacadeChainOrder, AZigzagIsOrderedAsThePlainWalkOrdersIt)
+{
+  const std::vector<CepheSegmenti> outline = DuzYuruyus::Zikzak(200);
+  CepheZinciri zincir;
+  zincir.Build(outline, 1.0, 0.0, 0.0);
+  EXPECT_EQ(zincir.GetNoktalar(), PlainWalk(outline));
+}
+
+TEST(FacadeChainOrder, AZigzagOfThreeThousandSegmentsIsOrderedWithinAStepBound)
+{
+  CepheZinciri zincir;
+  zincir.Build(DuzYuruyus::Zikzak(3000), 1.0, 0.0, 0.0);
+  const std::vector<PlanNoktasi>& p = zincir.GetNoktalar();
+  ASSERT_EQ(p.size(), 3000u);
+  // From 0 the walk takes 0's partner that the nearest ordering reaches
+  // first (point 1500 at 15000 cm, before point 2999), then follows the
+  // segments back round the zigzag: 1499, 1501, 1498, ... and ends at 2999.
+  EXPECT_EQ(p[0], (PlanNoktasi{ 0, 0 }));
+  EXPECT_EQ(p[1], (PlanNoktasi{ 15000, 0 }));
+  EXPECT_EQ(p[2], (PlanNoktasi{ 14990, 0 }));
+  EXPECT_EQ(p[3], (PlanNoktasi{ 15010, 0 }));
+  EXPECT_EQ(p.back(), (PlanNoktasi{ 29990, 0 }));
+  const std::vector<bool>& flags = zincir.GetKenarBayraklari();
+  EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 3000) << "every edge is a segment";
+  // n log2 n is about 35,000 here; the ordering takes about 124,000 steps.
+  // One full new ordering of the rest per point, as the plain walk does,
+  // would be n^2 / 2 = 4.5 million nearest searches alone.
+  EXPECT_LE(zincir.GetOrderingSteps(), 400000);
 }

@@ -20,6 +20,7 @@
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
 #include "Zelvor/Cephe/vkiCepheAnalizIsi.h"
+#include "../Cephe/DuzYuruyus.h"
 
 #include <vtkActor.h>
 #include <vtkPoints.h>
@@ -174,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Solids, HostileValue, ::testing::ValuesIn(CizilenDegerl
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
   ::testing::Values(
-    ZararliCase{ "OutlineSegments3000",
+    ZararliCase{ "OutlineSegments4001",
       []
       {
-        for (int k = 0; k < 3000; ++k)
+        for (int k = 0; k < 4001; ++k)
         {
           gCepheler()->AddOutlineSegment(k * 10.0, 0, k * 10.0 + 10.0, 0, 0);
         }
@@ -317,6 +318,35 @@ TEST_F(TinyModulus, ReadsBackAndTheFacadeAnalysisFails)
   ASSERT_NE(is, nullptr);
   EXPECT_EQ(is->Run(), -1);
   EXPECT_EQ(is->Attach(), -1);
+}
+
+// An outline of 3,000 segments laid out so that the plain walk along the
+// segments reorders the whole rest at every point (the zigzag): a project
+// holding it reads back, its chain ordered within a bound on the steps.
+class LongOutline : public DosyaFixture
+{
+protected:
+  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
+};
+
+TEST_F(LongOutline, AZigzagOfThreeThousandSegmentsReadsBackWithinAStepBound)
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  for (const CepheSegmenti& s : DuzYuruyus::Zikzak(3000))
+  {
+    cepheler->AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
+  }
+  cepheler->GenerateFacades();
+  const QString path = this->Yol("zikzak.zpd");
+  ASSERT_TRUE(ProjeYaz(path, this->Izgara));
+  cepheler->Clear();
+  ASSERT_TRUE(ProjeOku(path, this->Izgara));
+  // 2,999 walls along the chain and the closing one from its last point
+  // (29990, 0) back to (0, 0).
+  EXPECT_EQ(gCepheler()->GetFacades().size(), 3000);
+  // About 124,000 steps; see the chain's own test of this plan.
+  EXPECT_LE(gCepheler()->GetChain().GetOrderingSteps(), 400000);
 }
 
 // The most connection levels a module file may hold read back in one pass

@@ -84,6 +84,32 @@ TEST(SpeedyPolyData, SetCellsRefusesMissingPointsAndOtherCellTypes)
   EXPECT_NE(messages.Errors[1].find("no points in Poly Data"), std::string::npos);
 }
 
+// A container's arrays are made when first asked for: one never asked
+// (an element that was never drawn) still refuses, copies and is copied.
+TEST(SpeedyPolyData, AContainerNeverAskedForItsArraysBehavesAsAnEmptyOne)
+{
+  vtkNew<vkfSpeedyPolyData> refused;
+  MessageCatcher messages(refused);
+  refused->SetCells(Cube(), VTK_TRIANGLE);
+  EXPECT_EQ(messages.Errors.size(), 1u);
+  EXPECT_EQ(refused->GetPoints()->GetNumberOfPoints(), 0);
+
+  vtkNew<vkfSpeedyPolyData> filled;
+  filled->SetCells(Cube(), VTK_POLYGON);
+  vtkNew<vkfSpeedyPolyData> untouched;
+  filled->DeepCopy(untouched);
+  EXPECT_EQ(filled->GetPoints()->GetNumberOfPoints(), 0) << "an empty copy empties";
+  EXPECT_EQ(filled->GetCells()->GetNumberOfCells(), 0);
+
+  vtkNew<vkfSpeedyPolyData> target;
+  vtkNew<vkfSpeedyPolyData> source;
+  source->SetCells(Cube(), VTK_POLYGON);
+  target->DeepCopy(source);
+  EXPECT_EQ(target->GetCells()->GetNumberOfCells(), 6);
+  vtkNew<vkfSpeedyPolyData> viewed;
+  EXPECT_EQ(viewed->GetPolyData()->GetNumberOfPoints(), 0);
+}
+
 TEST(SpeedyPolyData, StripsAreIgnored)
 {
   vtkNew<vtkPoints> pts;

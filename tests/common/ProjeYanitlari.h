@@ -1,0 +1,75 @@
+// Answers for the windows of the project commands in window tests: Qt's
+// own file dialog, the project values and the facade layout, each typed
+// into and accepted as a user does.
+#ifndef ProjeYanitlari_h
+#define ProjeYanitlari_h
+
+#include "ArdisikYanitlar.h"
+#include "GirdiYardimcisi.h"
+
+#include "dialogs/vkiCephelerAyari.h"
+#include "dialogs/vkiGlobalProjeDegerleri.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+
+/// What a file dialog showed.
+struct DosyaPenceresi
+{
+  QString Baslik;
+  QString Sonek;
+  QStringList Suzgecler;
+  QString Klasor;
+  QFileDialog::AcceptMode Kip = QFileDialog::AcceptOpen;
+};
+
+/// File dialog: keeps what it showed, chooses the path and accepts.
+inline Yanit Dosya(const QString& yol, DosyaPenceresi* g = nullptr)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr) << "a file dialog, not " << w->metaObject()->className();
+    if (g)
+    {
+      *g = { d->windowTitle(), d->defaultSuffix(), d->nameFilters(), d->directory().absolutePath(), d->acceptMode() };
+    }
+    d->selectFile(yol);
+    static_cast<QDialog*>(d)->accept(); // the file dialog's own checks run
+  };
+}
+
+/// Project values dialog: types the project name, chooses the load class
+/// (1 to 6; 0 leaves it) and presses OK.
+inline Yanit Degerler(const QString& ad, int yukSinifi = 0)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiGlobalProjeDegerleri*>(w);
+    ASSERT_NE(d, nullptr) << "the project values, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "IsinAdi"), ad);
+    if (yukSinifi > 0)
+    {
+      auto* sinif = Bul<QComboBox>(d, "comboBox");
+      const int i = sinif->findText(QString::number(yukSinifi));
+      ASSERT_GE(i, 0) << "load class " << yukSinifi;
+      sinif->setCurrentIndex(i);
+    }
+    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
+/// Facade layout dialog: a single facade of the length and height, OK.
+inline Yanit Yerlesim(const QString& uzunluk, const QString& yukseklik = "1000")
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiCephelerAyari*>(w);
+    ASSERT_NE(d, nullptr) << "the facade layout, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "CepheUzunlugu"), uzunluk);
+    Yaz(Bul<QLineEdit>(d, "CepheYuksekligi"), yukseklik);
+    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
+#endif
