@@ -324,6 +324,6 @@ void vkiMainWindow::RefreshProjectView()
   // at a draw: the camera frames the whole scene only after one.
   this->ui->MainWindow->RenderView();
   this->ElemanMapper->ComputeInputBounds();
-  this->AnaRenderer->ResetCamera();
+  this->ui->MainWindow->FitCameraToScene();
   this->ui->MainWindow->RenderView();
 }

@@ -55,6 +55,12 @@ public:
   using HelpOpener = std::function<void(const QString& page)>;
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
+  /// Fits the first renderer's camera to what the scene shows: the
+  /// visible props, leaving out a many-mesh mapper with no solid to draw
+  /// (its placeholder bounds around the origin would pull the view off the
+  /// outline). Renders nothing.
+  void FitCameraToScene();
+
   /// The selection, in pick order.
   const ElemanSecimi& GetSelection() const { return this->Secim; }
   QVector<vkiElemanTaban*> GetSelectionOrder() const { return this->Secim.GetSelectionOrder(); }

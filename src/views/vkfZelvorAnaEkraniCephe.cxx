@@ -8,6 +8,7 @@
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <QAction>
@@ -15,6 +16,11 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include <vtkActor.h>
+#include <vtkBoundingBox.h>
+#include <vtkMath.h>
+#include <vtkPoints.h>
+#include <vtkPropCollection.h>
 #include <vtkRenderer.h>
 
 namespace
@@ -42,11 +48,59 @@ void vkfZelvorAnaEkrani::ShowWholeScene()
   {
     this->SpeedyMapper->ComputeInputBounds();
   }
-  if (vtkRenderer* r = this->FirstRenderer())
-  {
-    r->ResetCamera();
-  }
+  this->FitCameraToScene();
   this->RenderView();
+}
+
+namespace
+{
+/// Whether a many-mesh mapper has a solid with points among its inputs.
+bool DrawsSomething(vkfSpeedyPolyDataMapper* mapper)
+{
+  for (vkfSpeedyPolyData* kati : mapper->GetInputs())
+  {
+    if (kati && kati->GetPoints()->GetNumberOfPoints() > 0)
+    {
+      return true;
+    }
+  }
+  return false;
+}
+}
+
+void vkfZelvorAnaEkrani::FitCameraToScene()
+{
+  vtkRenderer* r = this->FirstRenderer();
+  if (!r)
+  {
+    return;
+  }
+  vtkBoundingBox kutu;
+  vtkCollectionSimpleIterator it;
+  vtkPropCollection* props = r->GetViewProps();
+  props->InitTraversal(it);
+  while (vtkProp* prop = props->GetNextProp(it))
+  {
+    auto* actor = vtkActor::SafeDownCast(prop);
+    auto* speedy = actor ? vkfSpeedyPolyDataMapper::SafeDownCast(actor->GetMapper()) : nullptr;
+    if (!prop->GetVisibility() || !prop->GetUseBounds() || (speedy && !DrawsSomething(speedy)))
+    {
+      continue;
+    }
+    const double* b = prop->GetBounds();
+    if (b && vtkMath::AreBoundsInitialized(b))
+    {
+      kutu.AddBounds(b);
+    }
+  }
+  if (!kutu.IsValid())
+  {
+    r->ResetCamera(); // nothing to fit: the renderer's own answer
+    return;
+  }
+  double sinir[6];
+  kutu.GetBounds(sinir);
+  r->ResetCamera(sinir);
 }
 
 void vkfZelvorAnaEkrani::CleanCepheFunc()
@@ -92,7 +146,13 @@ void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
   }
   Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
   vkfProcessHandler::ClearAllHistories();
-  this->RenderView();
+  // The new solids are built first, so that the camera is fitted to them
+  // and one render shows the scaffold (a render before the fit would only
+  // flash the old view and draw every solid twice).
+  if (this->SpeedyMapper)
+  {
+    this->SpeedyMapper->UpdateOwners();
+  }
   Durum(this->StatusBar, "Elemanlar Eklendi...");
   this->ShowWholeScene();
   emit this->AnaEkranDegisti();

@@ -260,3 +260,58 @@ void vkiElemanKatiAdimlari::BarEndsFromHoles(
     }
   }
 }
+
+void vkiElemanKatiAdimlari::AppendKey(std::string& key, double v)
+{
+  key.append(reinterpret_cast<const char*>(&v), sizeof(v));
+}
+
+void vkiElemanKatiAdimlari::AppendKey(std::string& key, const double* v, int n)
+{
+  key.append(reinterpret_cast<const char*>(v), sizeof(double) * static_cast<std::size_t>(n));
+}
+
+void vkiElemanKatiAdimlari::AppendKey(std::string& key, const QString& text)
+{
+  AppendKey(key, static_cast<double>(text.size()));
+  key.append(reinterpret_cast<const char*>(text.utf16()), sizeof(char16_t) * static_cast<std::size_t>(text.size()));
+}
+
+namespace
+{
+template <class T>
+void AppendOptional(std::string& key, const std::optional<T>& v)
+{
+  // An absent value and every present one differ in the mark.
+  key.push_back(v ? '+' : '-');
+  if (v)
+  {
+    vkiElemanKatiAdimlari::AppendKey(key, *v);
+  }
+}
+}
+
+void vkiElemanKatiAdimlari::AppendKey(std::string& key, const std::vector<vkiKertik>& notches)
+{
+  AppendKey(key, static_cast<double>(notches.size()));
+  for (const vkiKertik& k : notches)
+  {
+    const double v[6] = { k.XTarafi, k.YTarafi, k.IcYukseklik, k.UcYukseklik, k.KertikBoyu, k.EgimBoyu };
+    AppendKey(key, v, 6);
+    AppendOptional(key, k.Ad);
+  }
+}
+
+void vkiElemanKatiAdimlari::AppendKey(std::string& key, const std::vector<vkiDelik>& holes)
+{
+  AppendKey(key, static_cast<double>(holes.size()));
+  for (const vkiDelik& h : holes)
+  {
+    const double v[7] = { static_cast<double>(h.Yon[0]), static_cast<double>(h.Yon[1]),
+      static_cast<double>(h.Yon[2]), h.Merkez[0], h.Merkez[1], h.Merkez[2], h.YariCap };
+    AppendKey(key, v, 7);
+    AppendOptional(key, h.Eksenler);
+    AppendOptional(key, h.Derinlik);
+    AppendOptional(key, h.KenarSayisi);
+  }
+}

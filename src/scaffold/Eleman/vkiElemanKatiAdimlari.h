@@ -16,8 +16,10 @@
 
 #include <vtkSmartPointer.h>
 
+#include <string>
 #include <vector>
 
+class QString;
 class vkfSpeedyPolyData;
 class vtkCellArray;
 class vtkPoints;
@@ -66,6 +68,17 @@ public:
   /// member) counts for neither, and an end that no position is nearer to
   /// keeps its value. start and end are in (the member's end points) and out.
   static void BarEndsFromHoles(const std::vector<vkiDelik>& holes, double length, double start[3], double end[3]);
+
+  ///@{
+  /// Append a value to a solid's shape key (vkiElemanTaban::GetSolidShapeKey)
+  /// byte for byte, so that equal keys mean equal values; texts and lists
+  /// carry their length, absent values a mark of their own.
+  static void AppendKey(std::string& key, double v);
+  static void AppendKey(std::string& key, const double* v, int n);
+  static void AppendKey(std::string& key, const QString& text);
+  static void AppendKey(std::string& key, const std::vector<vkiKertik>& notches);
+  static void AppendKey(std::string& key, const std::vector<vkiDelik>& holes);
+  ///@}
 };
 
 #endif

@@ -403,26 +403,40 @@ void vkiElemanTaban::Update(bool markBuilt)
   }
   if (this->IsModelDue())
   {
-    double renk[3];
-    Copy3(this->Solid->GetColorRecord().GetColor(), renk);
-    std::fill(this->OncekiBaslangic, this->OncekiBaslangic + 3, 0.0);
-    std::fill(this->OncekiBitis, this->OncekiBitis + 3, 0.0);
-    std::fill(this->TotalRotation, this->TotalRotation + 3, 0.0);
-    if (this->RequiresKesit() && !this->Kesit)
-    {
-      // Nothing to build a solid from: show nothing rather than guess.
-      vkiElemanKatiAdimlari::EmptySolid(this->Solid);
-    }
-    else
-    {
-      this->BuildSolid();
-      this->ApplyKertikler();
-      this->ApplyDelikler();
-      this->AppendDelikNoktalari();
-    }
-    this->Solid->SetColorP(renk);
-    this->TransformZamani.Modified();
+    this->RebuildSolid(nullptr);
   }
+  this->PlaceSolid(markBuilt);
+}
+
+void vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
+{
+  double renk[3];
+  Copy3(this->Solid->GetColorRecord().GetColor(), renk);
+  std::fill(this->OncekiBaslangic, this->OncekiBaslangic + 3, 0.0);
+  std::fill(this->OncekiBitis, this->OncekiBitis + 3, 0.0);
+  std::fill(this->TotalRotation, this->TotalRotation + 3, 0.0);
+  if (shape)
+  {
+    this->Solid->DeepCopy(shape);
+  }
+  else if (this->RequiresKesit() && !this->Kesit)
+  {
+    // Nothing to build a solid from: show nothing rather than guess.
+    vkiElemanKatiAdimlari::EmptySolid(this->Solid);
+  }
+  else
+  {
+    this->BuildSolid();
+    this->ApplyKertikler();
+    this->ApplyDelikler();
+    this->AppendDelikNoktalari();
+  }
+  this->Solid->SetColorP(renk);
+  this->TransformZamani.Modified();
+}
+
+void vkiElemanTaban::PlaceSolid(bool markBuilt)
+{
   if (this->TransformZamani.GetMTime() < this->InsaZamani.GetMTime())
   {
     return;
@@ -432,6 +446,70 @@ void vkiElemanTaban::Update(bool markBuilt)
   {
     this->InsaZamani.Modified();
   }
+}
+
+bool vkiElemanTaban::AppendSolidShapeKey(std::string&) const
+{
+  return false;
+}
+
+void vkiElemanTaban::AppendBaseSolidShapeKey(std::string& key) const
+{
+  using K = vkiElemanKatiAdimlari;
+  key.append(this->GetClassName());
+  key.push_back('\0');
+  K::AppendKey(key, this->Boy);
+  // The section by identity: within one batch nobody changes it.
+  const vkiKesit* kesit = this->Kesit;
+  key.append(reinterpret_cast<const char*>(&kesit), sizeof(kesit));
+  key.push_back(this->MesnetKonisi && !vkiElemanBaglari::HasUcEleman(*this) ? 'k' : '-');
+  key.push_back(this->Kertikler ? 'n' : '-');
+  if (this->Kertikler)
+  {
+    K::AppendKey(key, *this->Kertikler);
+  }
+  key.push_back(this->Delikler ? 'h' : '-');
+  if (this->Delikler)
+  {
+    K::AppendKey(key, *this->Delikler);
+  }
+}
+
+std::string vkiElemanTaban::GetSolidShapeKey() const
+{
+  std::string key;
+  if (this->Kilitli || !this->IsModelDue() || (this->RequiresKesit() && !this->Kesit))
+  {
+    return key;
+  }
+  if (!this->AppendSolidShapeKey(key))
+  {
+    key.clear();
+  }
+  return key;
+}
+
+void vkiElemanTaban::UpdateKeepingShape(vkfSpeedyPolyData* shape)
+{
+  if (this->Kilitli || !this->IsModelDue())
+  {
+    this->Update(true);
+    return;
+  }
+  this->RebuildSolid(nullptr);
+  shape->DeepCopy(this->Solid);
+  this->PlaceSolid(true);
+}
+
+void vkiElemanTaban::UpdateFromShape(vkfSpeedyPolyData* shape)
+{
+  if (this->Kilitli || !this->IsModelDue())
+  {
+    this->Update(true);
+    return;
+  }
+  this->RebuildSolid(shape);
+  this->PlaceSolid(true);
 }
 
 void vkiElemanTaban::BuildSolid()
@@ -504,10 +582,9 @@ void vkiElemanTaban::ApplyTransform()
   t->SetPivotOffset(this->PivotOffset);
   if (this->Solid->GetPoints()->GetNumberOfPoints() > 0)
   {
-    SetInputPolyData(t, this->Solid->GetPolyData());
-    t->Update();
+    vtkPoints* moved = t->TransformPointsOf(this->Solid->GetPolyData());
     this->Solid->ReleaseCachedPolyData();
-    this->Solid->CopyPoints(t->GetOutputPoints());
+    this->Solid->CopyPoints(moved);
   }
   std::fill(this->PivotOffset, this->PivotOffset + 3, 0.0);
   for (int i = 0; i < 3; ++i)

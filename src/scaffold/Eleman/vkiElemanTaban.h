@@ -34,6 +34,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -108,6 +109,20 @@ public:
   /// element before each draw.
   bool IsSolidDue() const;
   vkfSpeedyPolyData* GetSolid() { return this->Solid; }
+  /// For building many solids at once (vkiKatiInsasi): a key such that
+  /// elements with equal keys build the same solid in the generated pose
+  /// (kind, section, length, the kind's own sizes, support cone, notches,
+  /// holes); only the placement differs. The section counts by identity, so
+  /// keys compare within one batch. Empty when the solid is not due for a
+  /// new build, or when the kind gives no key (its solid is built alone).
+  std::string GetSolidShapeKey() const;
+  /// Update(true), leaving a copy of the solid in its generated pose in
+  /// shape when it was built anew.
+  void UpdateKeepingShape(vkfSpeedyPolyData* shape);
+  /// Update(true) with the solid in its generated pose copied from shape
+  /// (kept by UpdateKeepingShape of an element with the same shape key)
+  /// instead of built; the placement is the element's own.
+  void UpdateFromShape(vkfSpeedyPolyData* shape);
   /// The placement transform while ApplyTransform runs, else null.
   virtual vkfTransform* GetTransformFilter() { return this->TransformFiltresi; }
   /// Bounds (xmin, xmax, ymin, ymax, zmin, zmax) of the solid without the
@@ -342,8 +357,20 @@ protected:
   vkfTransform* CreateTransformFilter();
   /// Whether the solid is built from a section (the stairs is not).
   virtual bool RequiresKesit() const { return true; }
+  /// Appends to the shape key whatever this kind's solid depends on beyond
+  /// the element's own fields (AppendBaseSolidShapeKey); false, the
+  /// default, when the kind gives no key. Every kind that gives one lists
+  /// every value its BuildSolid and ApplyTransform read.
+  virtual bool AppendSolidShapeKey(std::string& key) const;
+  /// The element's fields that shape every kind's solid.
+  void AppendBaseSolidShapeKey(std::string& key) const;
 
 private:
+  /// The model part of Update: the solid in its generated pose, built, or
+  /// copied from shape when given; the placement starts afresh.
+  void RebuildSolid(vkfSpeedyPolyData* shape);
+  /// The placement part of Update, when the transform stamp is due.
+  void PlaceSolid(bool markBuilt);
   /// The cut result becomes the solid; the poly-data view is let go.
   void ReplaceSolid(vtkPolyData* cut);
   /// The model stamp or the section's parameters changed since the build.

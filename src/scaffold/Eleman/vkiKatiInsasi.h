@@ -6,9 +6,12 @@
  * An element's solid depends only on the element itself, its section and
  * material (read, never written, while solids are made) and the shared
  * Boolean cache (which may be used from any thread), so the solids of
- * different elements can be built side by side; each comes out exactly as
- * a build on the calling thread would make it. The caller must not change
- * the elements, their sections or their links while it waits.
+ * different elements can be built side by side. Elements whose shape keys
+ * agree (vkiElemanTaban::GetSolidShapeKey: the copies of one module member)
+ * share one build: the first is built, the others take its solid moved by
+ * the difference of their start points, which matches their own build up
+ * to the rounding of the points to float. The caller must not change the
+ * elements, their sections or their links while it waits.
  */
 #ifndef vkiKatiInsasi_h
 #define vkiKatiInsasi_h
@@ -24,9 +27,10 @@ class vkiElemanTaban;
 class vkiKatiInsasi
 {
 public:
-  /// Calls Update(true) once on every distinct element of the list, spread
-  /// over the global thread pool, and returns when all are done with their
-  /// number. Null entries are skipped.
+  /// Brings every distinct element of the list up to date as Update(true)
+  /// does, spread over the global thread pool: one build per shape key,
+  /// the other elements of the key take that solid moved (TakeTranslatedSolid).
+  /// Returns when all are done, with their number. Null entries are skipped.
   static std::size_t UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar);
   static std::size_t UpdateSolids(const QVector<vkiElemanTaban*>& elemanlar)
   {

@@ -37,11 +37,17 @@
 #include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
+#include <vtkCamera.h>
+#include <vtkPolyData.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkRendererCollection.h>
 
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Texts in failure messages as text.
 static void PrintTo(const QString& s, std::ostream* os)
@@ -181,6 +187,32 @@ INSTANTIATE_TEST_SUITE_P(Isaretler, BaslikIsareti,
     IsaretDurumu{ "AskMarked", "*ZelvorKantra v2.7.2", 'c', true, "*ZelvorKantra v2.7.2" },
     IsaretDurumu{ "AskBare", "ZelvorKantra v2.7.2", 'c', false, "ZelvorKantra v2.7.2" }),
   [](const auto& info) { return info.param.Ad; });
+
+TEST_F(ProjeKomutlari, NewProjectCentresTheViewOnTheOutline)
+{
+  this->YeniProje("p1", "Yeni", "1000");
+  // The layout's facade 1000 long and 1000 high with returns of 300, from
+  // the origin (500, 500): the outline spans x 500..1500, y 500..800,
+  // z 0..1000. No element is drawn yet; the empty element mapper's bounds
+  // around (0, 0, 0) must not pull the camera towards the origin.
+  vtkPolyData* cizgi = gCepheler()->GetOutlinePolyData();
+  ASSERT_NE(cizgi, nullptr);
+  double b[6];
+  cizgi->GetBounds(b);
+  EXPECT_EQ(std::vector<double>(b, b + 6), (std::vector<double>{ 500, 1500, 500, 800, 0, 1000 }));
+  vtkRenderer* r = this->Ui->MainWindow->renderWindow()->GetRenderers()->GetFirstRenderer();
+  const double* odak = r->GetActiveCamera()->GetFocalPoint();
+  EXPECT_NEAR(odak[0], 1000, 1e-9);
+  EXPECT_NEAR(odak[1], 650, 1e-9);
+  EXPECT_NEAR(odak[2], 500, 1e-9);
+  // The outline's middle lies in the middle of the view.
+  r->SetWorldPoint(1000, 650, 500, 1.0);
+  r->WorldToDisplay();
+  const double* d = r->GetDisplayPoint();
+  const int* boyut = r->GetSize();
+  EXPECT_NEAR(d[0], boyut[0] / 2.0, 1.0);
+  EXPECT_NEAR(d[1], boyut[1] / 2.0, 1.0);
+}
 
 TEST_F(ProjeKomutlari, NewProjectTakesTheChosenFileAtTheEnd)
 {

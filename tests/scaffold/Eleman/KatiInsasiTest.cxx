@@ -1,5 +1,6 @@
 // Solids built side by side on the thread pool come out exactly as the ones
 // built one after another on the calling thread.
+#include "../TestElemanlari.h"
 #include "../Zelvor/Cephe/CepheAnaliziOrtami.h"
 
 #include "Eleman/vkiKatiInsasi.h"
@@ -12,6 +13,7 @@
 #include <vtkPoints.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,17 @@ std::string Fark(vkfSpeedyPolyData* a, vkfSpeedyPolyData* b)
   }
   return fark;
 }
+
+/// A box member that gives a shape key, as the scaffold kinds do.
+class PaylasilanKutu : public TestKutu
+{
+protected:
+  bool AppendSolidShapeKey(std::string& key) const override
+  {
+    this->AppendBaseSolidShapeKey(key);
+    return true;
+  }
+};
 }
 
 TEST_F(KatiInsasi, ParallelSolidsEqualSerialOnesPointByPoint)
@@ -218,4 +231,81 @@ TEST_F(KatiInsasi, OnlyElementsWhoseSolidsAreDueAreDispatched)
   kesit->SetParametre0(kesit->GetParametre0() + 0.5);
   EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), ayniKesit);
   EXPECT_EQ(vkiKatiInsasi::UpdateOwners(katilar), 0u);
+}
+
+TEST(KatiInsasiSekilleri, EachShapeIsBuiltOnceAndEveryElementPlacedOnItsOwn)
+{
+  vkiKesit* kesit = NewDikdortgen(10, 4);
+  struct Konum
+  {
+    double Boy;
+    double P[6];
+    double DonusX;
+  };
+  // Two shapes (length 100 and 150), placed along x, along y, upright,
+  // backwards and with a pending turn.
+  const Konum konumlar[] = {
+    { 100, { 0, 0, 0, 100, 0, 0 }, 0 },
+    { 100, { 500, 20, 30, 500, 120, 30 }, 0 },
+    { 100, { -40, 7, 0, -40, 7, 100 }, 0 },
+    { 100, { 900, 0, 0, 800, 0, 0 }, 0 },
+    { 100, { 0, 300, 0, 100, 300, 0 }, 25 },
+    { 150, { 0, 0, 200, 150, 0, 200 }, 0 },
+    { 150, { 3, 3, 3, 3, 153, 3 }, 0 },
+    { 150, { 1200.5, 0, 0, 1350.5, 0, 0 }, -40 },
+  };
+  std::vector<std::unique_ptr<PaylasilanKutu>> toplu;
+  std::vector<std::unique_ptr<PaylasilanKutu>> tek;
+  for (auto* liste : { &toplu, &tek })
+  {
+    for (const Konum& k : konumlar)
+    {
+      auto e = std::make_unique<PaylasilanKutu>();
+      e->SetKesit(kesit);
+      e->SetBoy(k.Boy);
+      e->SetUcNoktalariP(k.P, k.P + 3);
+      e->SetRotationX(k.DonusX);
+      e->SetColor(0.25, 0.5, 0.75);
+      liste->push_back(std::move(e));
+    }
+  }
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (auto& e : toplu)
+  {
+    elemanlar.push_back(e.get());
+  }
+  EXPECT_EQ(vkiKatiInsasi::UpdateSolids(elemanlar), 8u);
+
+  int insa = 0;
+  for (std::size_t i = 0; i < toplu.size(); ++i)
+  {
+    insa += toplu[i]->Builds;
+    EXPECT_EQ(toplu[i]->Placements, 1) << "element " << i;
+    EXPECT_FALSE(toplu[i]->IsSolidDue()) << "element " << i;
+    tek[i]->Update(true);
+    EXPECT_EQ(tek[i]->Builds, 1);
+    ASSERT_GT(toplu[i]->GetSolid()->GetPoints()->GetNumberOfPoints(), 0);
+    EXPECT_EQ(Fark(tek[i]->GetSolid(), toplu[i]->GetSolid()), "") << "element " << i;
+    EXPECT_EQ(toplu[i]->GetTotalRotationX(), tek[i]->GetTotalRotationX());
+  }
+  EXPECT_EQ(insa, 2) << "one build per shape";
+
+  // Nothing changed: a second batch builds and places nothing. Then one
+  // element lengthened is built and placed alone.
+  const auto adimlar = [&toplu]() {
+    int n = 0;
+    for (auto& e : toplu)
+    {
+      n += e->Builds + e->Placements;
+    }
+    return n;
+  };
+  const int once = adimlar();
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  EXPECT_EQ(adimlar(), once);
+  toplu[1]->SetBoy(110);
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  EXPECT_EQ(adimlar(), once + 2);
+  EXPECT_EQ(toplu[1]->Builds, 1);
+  kesit->UnRegister();
 }

@@ -15,7 +15,10 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#include <vtkCallbackCommand.h>
+#include <vtkPoints.h>
 #include <vtkProperty.h>
+#include <vtkRenderWindow.h>
 
 namespace
 {
@@ -172,4 +175,41 @@ TEST_F(CepheKomutlari, CancelledSettingsChangeNothing)
   EXPECT_EQ(this->Cephe->GetColumnCount(), 4);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
   EXPECT_EQ(degisti.count(), 0);
+}
+
+TEST_F(CepheKomutlari, AcceptedSettingsAreShownByOneRenderUploadingEachSolidOnce)
+{
+  // Renders and uploads from the OK up to the end of the command (the
+  // model-changed signal is its last step).
+  int cizimler = 0;
+  vtkNew<vtkCallbackCommand> sayac;
+  sayac->SetClientData(&cizimler);
+  sayac->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+  vtkIdType koseler = 0, indisler = 0;
+  int sonunda = -1;
+  vtkIdType koseSonunda = -1, indisSonunda = -1;
+  QObject::connect(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti, [&]() {
+    sonunda = cizimler;
+    koseSonunda = this->Mapper->GetNumberOfVertexBufferUploads() - koseler;
+    indisSonunda = this->Mapper->GetNumberOfIndexBufferUploads() - indisler;
+  });
+  const Yanit yerlestir = Yerlestir("3", "2");
+  const Yanit sayarakYerlestir = [&](QWidget* w) {
+    this->Ekran->renderWindow()->AddObserver(vtkCommand::StartEvent, sayac);
+    koseler = this->Mapper->GetNumberOfVertexBufferUploads();
+    indisler = this->Mapper->GetNumberOfIndexBufferUploads();
+    yerlestir(w);
+  };
+  this->SagTikSec(this->Duvar(), U("Cephe Zelvor Ayarları"), { sayarakYerlestir });
+  this->Ekran->renderWindow()->RemoveObserver(sayac);
+  const vtkIdType n = this->Cephe->GetElements().size();
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(sonunda, 1);
+  EXPECT_EQ(koseSonunda, n) << "every new solid uploaded once";
+  EXPECT_EQ(indisSonunda, n);
+  for (vkiElemanTaban* e : this->Cephe->GetElements())
+  {
+    ASSERT_FALSE(e->IsSolidDue()) << e->GetClassName();
+    ASSERT_GT(e->GetSolid()->GetPoints()->GetNumberOfPoints(), 0) << e->GetClassName();
+  }
 }

@@ -3,6 +3,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorAnkraj3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "analysis/vkiKesit.h"
 
 #include "Kayit/DegerSinirlari.h"
@@ -66,5 +68,12 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
     return false;
   }
   this->AnkrajBoyu = boy; // like the base record: no stamp
+  return true;
+}
+
+bool vkiElemanZelvorAnkraj::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  vkiElemanKatiAdimlari::AppendKey(key, this->AnkrajBoyu);
   return true;
 }

@@ -39,6 +39,8 @@ public:
   bool Load(QDataStream& stream) override;
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorAnkraj();
 
 private:

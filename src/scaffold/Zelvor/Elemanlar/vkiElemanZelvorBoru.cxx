@@ -3,6 +3,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "analysis/vkiKesit.h"
 
 #include "Kayit/DegerSinirlari.h"
@@ -73,5 +75,13 @@ bool vkiElemanZelvorBoru::Load(QDataStream& stream)
   // Like the base record: no stamp is marked by reading.
   this->Kertik1 = k1;
   this->Kertik2 = k2;
+  return true;
+}
+
+bool vkiElemanZelvorBoru::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  vkiElemanKatiAdimlari::AppendKey(key, this->Kertik1);
+  vkiElemanKatiAdimlari::AppendKey(key, this->Kertik2);
   return true;
 }

@@ -40,6 +40,8 @@ public:
   bool Load(QDataStream& stream) override;
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorBoru();
 
 private:

@@ -3,6 +3,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "analysis/vkiKesit.h"
 
 void vkiElemanZelvorFlans::SetUclar(const double bas[3], const double son[3])
@@ -56,4 +58,10 @@ void vkiElemanZelvorFlans::BuildSolid()
   halka->SetLength(1.0);
   this->SetKesitKatisi(halka);
   this->vkiElemanTaban::BuildSolid();
+}
+
+bool vkiElemanZelvorFlans::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  return true;
 }

@@ -41,6 +41,8 @@ public:
   const char* GetClassName() const override { return StaticClassName(); }
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorFlans() = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDikdortgen3D.h"
 #include "analysis/vkiKesit.h"
 
@@ -25,4 +27,10 @@ void vkiElemanZelvorKutu::BuildSolid()
   this->vkiElemanTaban::BuildSolid();
   // Generated standing on z = 0: centre it on the axis before any cut.
   LowerSolid(this->GetSolid(), p0 / 2.0);
+}
+
+bool vkiElemanZelvorKutu::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  return true;
 }

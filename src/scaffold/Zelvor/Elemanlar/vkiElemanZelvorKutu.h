@@ -30,6 +30,8 @@ public:
   const char* GetClassName() const override { return StaticClassName(); }
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorKutu();
 };
 

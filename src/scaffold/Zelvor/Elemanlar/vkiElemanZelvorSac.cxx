@@ -3,6 +3,8 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorSac3D.h"
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "Eleman/vkiElemanKonumlari.h"
 #include "Geometri/PlanGeometrisi.h"
 #include "analysis/vkiKesit.h"
@@ -233,4 +235,20 @@ void vkiElemanZelvorSac::AppendCubukSegments(std::vector<vkiCubukSegmenti>& segm
   segmentler.assign(2, vkiCubukSegmenti());
   segmentler[0] = { P[0], P[2] };
   segmentler[1] = { P[1], P[3] };
+}
+
+bool vkiElemanZelvorSac::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  AppendOzelBoyutKey(key);
+  return true;
+}
+
+void vkiElemanZelvorSac::AppendOzelBoyutKey(std::string& key) const
+{
+  key.push_back(this->OzelBoyut ? 'o' : '-');
+  if (this->OzelBoyut)
+  {
+    vkiElemanKatiAdimlari::AppendKey(key, this->OzelBoyut->data(), 5);
+  }
 }

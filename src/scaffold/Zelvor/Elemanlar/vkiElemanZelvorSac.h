@@ -72,10 +72,14 @@ public:
   const char* GetClassName() const override { return StaticClassName(); }
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorSac() = default;
 
   /// Removes the custom size; marks the model stamp when there was one.
   void RemoveOzelBoyut();
+  /// The custom size (or its absence) for the shape key.
+  void AppendOzelBoyutKey(std::string& key) const;
   /// The custom size block, for the foot's record.
   std::optional<std::array<double, 5>>& OzelBoyutBlogu() { return this->OzelBoyut; }
 

@@ -2,6 +2,8 @@
 
 #include "Zelvor/Elemanlar/ZelvorElemanAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "analysis/vkiKesit.h"
 
@@ -99,5 +101,15 @@ bool vkiElemanZelvorTemel::Load(QDataStream& stream)
   {
     this->OzelBoyutBlogu() = ozel;
   }
+  return true;
+}
+
+bool vkiElemanZelvorTemel::AppendSolidShapeKey(std::string& key) const
+{
+  // Box, tube or plate: the section and the custom size decide.
+  this->AppendBaseSolidShapeKey(key);
+  vkiElemanKatiAdimlari::AppendKey(key, this->GetKertik1());
+  vkiElemanKatiAdimlari::AppendKey(key, this->GetKertik2());
+  this->AppendOzelBoyutKey(key);
   return true;
 }

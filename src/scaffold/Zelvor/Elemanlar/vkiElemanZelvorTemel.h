@@ -63,6 +63,8 @@ public:
   bool Load(QDataStream& stream) override;
 
 protected:
+  /// Everything the solid depends on (vkiElemanTaban::GetSolidShapeKey).
+  bool AppendSolidShapeKey(std::string& key) const override;
   vkiElemanZelvorTemel() = default;
 };
 

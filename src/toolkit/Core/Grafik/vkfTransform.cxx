@@ -1,6 +1,8 @@
 #include "Core/Grafik/vkfTransform.h"
 
 #include <vtkAlgorithm.h>
+#include <vtkCellData.h>
+#include <vtkPointData.h>
 #include <vtkInformation.h>
 #include <vtkInformationVector.h>
 #include <vtkNew.h>
@@ -8,7 +10,6 @@
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkTransform.h>
-#include <vtkTransformFilter.h>
 #include <vtkTrivialProducer.h>
 
 #include <cmath>
@@ -41,15 +42,9 @@ void Direction(const double p1[3], const double p2[3], double& azimuth, double& 
 }
 }
 
-vkfTransform::vkfTransform()
-  : TransformFilter(vtkTransformFilter::New())
-{
-}
+vkfTransform::vkfTransform() = default;
 
-vkfTransform::~vkfTransform()
-{
-  this->TransformFilter->Delete();
-}
+vkfTransform::~vkfTransform() = default;
 
 void vkfTransform::TranslatePoints(double dx, double dy, double dz, vtkPoints* points)
 {
@@ -64,22 +59,19 @@ void vkfTransform::TranslatePoints(double dx, double dy, double dz, vtkPoints* p
 
 void vkfTransform::PrepareSteps()
 {
-  this->TransformFilter->SetReleaseDataFlag(this->GetReleaseDataFlag());
   this->Applied = false;
+  this->Moved = nullptr;
 }
 
 void vkfTransform::RunStep(vtkLinearTransform* transform)
 {
-  vtkNew<vtkPolyData> previous;
-  if (this->Applied)
-  {
-    // The second step works on the result of the first.
-    previous->DeepCopy(this->TransformFilter->GetPolyDataOutput());
-    this->TransformFilter->SetInputData(previous);
-  }
-  this->TransformFilter->SetTransform(transform);
-  this->TransformFilter->Update();
-  this->TransformFilter->SetInputData(this->Input);
+  // The second step works on the result of the first. The points keep
+  // their precision, as a transform filter's default output does.
+  vtkPoints* from = this->Applied ? this->Moved.Get() : this->Input->GetPoints();
+  auto to = vtkSmartPointer<vtkPoints>::New();
+  to->SetDataType(from->GetDataType());
+  transform->TransformPoints(from, to);
+  this->Moved = to;
   this->Applied = true;
 }
 
@@ -122,9 +114,9 @@ void vkfTransform::ApplyRotations()
   double pivot[3] = { 0, 0, 0 };
   if (this->RotateAboutCenter)
   {
-    vtkPolyData* data = this->Applied ? this->TransformFilter->GetPolyDataOutput() : this->Input;
+    vtkPoints* points = this->Applied ? this->Moved.Get() : this->Input->GetPoints();
     double bounds[6];
-    data->GetPoints()->GetBounds(bounds);
+    points->GetBounds(bounds);
     for (int a = 0; a < 3; ++a)
     {
       pivot[a] = (bounds[2 * a] + bounds[2 * a + 1]) * 0.5 - this->PivotOffset[a];
@@ -143,7 +135,6 @@ void vkfTransform::ApplyRotations()
 
 void vkfTransform::ExecuteSteps()
 {
-  this->TransformFilter->SetInputData(this->Input);
   if (this->RotateFirst)
   {
     this->ApplyRotations();
@@ -158,34 +149,44 @@ void vkfTransform::ExecuteSteps()
 
 int vkfTransform::RequestData(vtkInformation*, vtkInformationVector** inputVector, vtkInformationVector* outputVector)
 {
-  this->Input = vtkPolyData::GetData(inputVector[0]);
+  vtkPolyData* input = vtkPolyData::GetData(inputVector[0]);
   vtkPolyData* output = vtkPolyData::GetData(outputVector);
-  if (!this->Input || !output)
+  if (!input || !output)
   {
     vtkErrorMacro(<< "input can't open");
     return 0;
   }
-  this->PrepareSteps();
-  if (this->Input->GetPoints())
-  {
-    this->ExecuteSteps();
-  }
+  this->TransformPointsOf(input);
   if (this->Applied)
   {
-    output->ShallowCopy(this->TransformFilter->GetPolyDataOutput());
+    output->CopyStructure(input);
+    output->GetPointData()->PassData(input->GetPointData());
+    output->GetCellData()->PassData(input->GetCellData());
+    output->SetPoints(this->Moved);
   }
   else
   {
-    output->DeepCopy(this->Input);
+    output->DeepCopy(input);
   }
   return 1;
+}
+
+vtkPoints* vkfTransform::TransformPointsOf(vtkPolyData* input)
+{
+  this->Input = input;
+  this->PrepareSteps();
+  if (input && input->GetPoints())
+  {
+    this->ExecuteSteps();
+  }
+  return this->GetOutputPoints();
 }
 
 vtkPoints* vkfTransform::GetOutputPoints()
 {
   if (this->Applied)
   {
-    return this->TransformFilter->GetPolyDataOutput()->GetPoints();
+    return this->Moved;
   }
   return this->Input ? this->Input->GetPoints() : nullptr;
 }

@@ -12,12 +12,12 @@
 #define vkfTransform_h
 
 #include <vtkPolyDataAlgorithm.h>
+#include <vtkSmartPointer.h>
 
 class vtkAlgorithm;
 class vtkLinearTransform;
 class vtkPoints;
 class vtkPolyData;
-class vtkTransformFilter;
 
 /// Feeds a poly data to input port `port` of any poly-data filter through a
 /// trivial producer (the pipeline keeps the producer alive). Returns 1.
@@ -69,6 +69,10 @@ public:
 
   /// After Update: the moved points when a step ran, else the input's own.
   vtkPoints* GetOutputPoints();
+  /// The steps on the input's points, at once and outside the pipeline:
+  /// the same points that an Update with this input gives, returned as
+  /// GetOutputPoints does (the input is not modified).
+  vtkPoints* TransformPointsOf(vtkPolyData* input);
 
 protected:
   vkfTransform();
@@ -86,15 +90,15 @@ protected:
   bool RotateAboutCenter = true;
   bool RotateFirst = false;
   bool Applied = false;
-  vtkTransformFilter* TransformFilter;
+  vtkSmartPointer<vtkPoints> Moved; // the last step's result
   vtkPolyData* Input = nullptr;
 
 private:
   vkfTransform(const vkfTransform&) = delete;
   void operator=(const vkfTransform&) = delete;
 
-  /// Runs the filter with `transform` over the request's input or, when a
-  /// step already ran, over a copy of that step's result.
+  /// Transforms the input's points or, when a step already ran, that
+  /// step's result into new points of the same precision.
   void RunStep(vtkLinearTransform* transform);
 };
 

@@ -2,11 +2,68 @@
 
 #include <vtkCellArray.h>
 #include <vtkCellType.h>
+#include <vtkFloatArray.h>
 #include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 
+#include <algorithm>
+#include <cmath>
+
 vtkStandardNewMacro(vkfSpeedyPolyData);
+
+namespace
+{
+/// A container's points: single precision, their bounds found in one pass
+/// on the calling thread. The library's range computation starts thread
+/// work (and asks the system for its processor count) on every call, which
+/// costs far more than the few hundred points of one solid; solids are made
+/// thousands at a time. Values that are not finite, or another array type,
+/// go to the library's own computation.
+class vkfSpeedyPoints : public vtkPoints
+{
+public:
+  static vkfSpeedyPoints* New();
+  vtkTypeMacro(vkfSpeedyPoints, vtkPoints);
+
+  void ComputeBounds() override
+  {
+    if (this->GetMTime() <= this->ComputeTime.GetMTime())
+    {
+      return;
+    }
+    vtkFloatArray* data = vtkFloatArray::FastDownCast(this->Data);
+    const vtkIdType n = this->GetNumberOfPoints();
+    if (!data || n == 0 || data->GetNumberOfComponents() != 3)
+    {
+      this->Superclass::ComputeBounds();
+      return;
+    }
+    const float* v = data->GetPointer(0);
+    double b[6] = { v[0], v[0], v[1], v[1], v[2], v[2] };
+    for (vtkIdType i = 0; i < 3 * n; i += 3)
+    {
+      for (int k = 0; k < 3; ++k)
+      {
+        const double x = v[i + k];
+        if (!std::isfinite(x))
+        {
+          this->Superclass::ComputeBounds();
+          return;
+        }
+        b[2 * k] = std::min(b[2 * k], x);
+        b[2 * k + 1] = std::max(b[2 * k + 1], x);
+      }
+    }
+    std::copy(b, b + 6, this->Bounds);
+    this->ComputeTime.Modified();
+  }
+
+protected:
+  vkfSpeedyPoints() = default; // single precision
+};
+vtkStandardNewMacro(vkfSpeedyPoints);
+}
 
 void vkfSpeedyColor::SetColor(double r, double g, double b)
 {
@@ -41,7 +98,7 @@ vtkPoints* vkfSpeedyPolyData::GetPoints()
 {
   if (!this->Points)
   {
-    this->Points = vtkPoints::New(VTK_FLOAT);
+    this->Points = vkfSpeedyPoints::New();
   }
   return this->Points;
 }

@@ -429,6 +429,12 @@ void Substitute(vtkShader* shader, const char* tag, const std::string& text)
 
 void vkfSpeedyPolyDataMapper::Render(vtkRenderer* renderer, vtkActor* actor)
 {
+  this->UpdateOwners();
+  this->RenderPiece(renderer, actor);
+}
+
+void vkfSpeedyPolyDataMapper::UpdateOwners()
+{
   if (this->BatchUpdate)
   {
     std::vector<vkfSpeedyPolyData*> containers = this->GetInputs();
@@ -451,7 +457,6 @@ void vkfSpeedyPolyDataMapper::Render(vtkRenderer* renderer, vtkActor* actor)
       this->PendingAdds[i]->UpdateOwner();
     }
   }
-  this->RenderPiece(renderer, actor);
 }
 
 void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)

@@ -125,7 +125,11 @@ public:
 
   ///@{
   /// Asks every input's owner, then every queued container's owner, to
-  /// update (after the batch update, when set), then draws.
+  /// update (after the batch update, when set), as each draw does first;
+  /// draws nothing. Lets a caller fit the camera to new solids before the
+  /// one draw that shows them.
+  void UpdateOwners();
+  /// UpdateOwners, then draws.
   void Render(vtkRenderer* renderer, vtkActor* actor) override;
   /// One indexed draw per input, uploading what changed first.
   void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
