@@ -320,9 +320,9 @@ void vkiMainWindow::RefreshProjectView()
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();
-  // The facades' new elements get their solids and join the element mapper
-  // at a draw: the camera frames the whole scene only after one.
-  this->ui->MainWindow->RenderView();
+  // The facades' new elements get their solids first, so that the camera
+  // frames the whole scene and one render shows it.
+  this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
   this->ui->MainWindow->FitCameraToScene();
   this->ui->MainWindow->RenderView();
