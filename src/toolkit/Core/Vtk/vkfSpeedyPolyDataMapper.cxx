@@ -325,7 +325,13 @@ vtkIdType vkfSpeedyPolyDataMapper::BuildIndices(
   vtkCellArray* cells, vtkPoints* points, std::vector<unsigned int>& indices)
 {
   const size_t before = indices.size();
-  indices.reserve(before + 3 * static_cast<size_t>(cells->GetNumberOfCells()));
+  // Callers append many containers to one vector: an exact reserve would
+  // copy the whole vector every time.
+  const size_t needed = before + 3 * static_cast<size_t>(cells->GetNumberOfCells());
+  if (indices.capacity() < needed)
+  {
+    indices.reserve(std::max(needed, 2 * indices.capacity()));
+  }
   vtkIdType skipped = 0;
   auto it = vtk::TakeSmartPointer(cells->NewIterator());
   for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
