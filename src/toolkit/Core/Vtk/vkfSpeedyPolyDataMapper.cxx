@@ -374,8 +374,6 @@ void vkfSpeedyPolyDataMapper::PackVertices(
   const unsigned char rgba[4] = { static_cast<unsigned char>(rgb[0] * 255.0),
     static_cast<unsigned char>(rgb[1] * 255.0), static_cast<unsigned char>(rgb[2] * 255.0),
     static_cast<unsigned char>(opacity * 255.0) };
-  float colour;
-  std::memcpy(&colour, rgba, 4);
 
   const size_t first = packed.size();
   packed.resize(first + 4 * static_cast<size_t>(count));
@@ -390,7 +388,7 @@ void vkfSpeedyPolyDataMapper::PackVertices(
       {
         vertex[k] = static_cast<float>(static_cast<double>(p[k]) - shift[k]);
       }
-      vertex[3] = colour;
+      std::memcpy(vertex + 3, rgba, 4);
     }
     return;
   }
@@ -402,7 +400,7 @@ void vkfSpeedyPolyDataMapper::PackVertices(
     {
       vertex[k] = static_cast<float>(p[k] - shift[k]);
     }
-    vertex[3] = colour;
+    std::memcpy(vertex + 3, rgba, 4);
   }
 }
 
