@@ -1,6 +1,6 @@
 #include "vkiCozum.h"
 
-#include "vkiBuyukBlok.h"
+#include "toolkit/Core/vkiBuyukBlok.h"
 #include "vkiCubuk.h"
 #include "vkiDugum.h"
 #include "vkiKesit.h"
