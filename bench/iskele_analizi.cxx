@@ -30,11 +30,12 @@
 
 #include <cholmod.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <ctime>
 #include <unordered_map>
 #include <unordered_set>
@@ -56,11 +57,19 @@ double CpuMs()
   return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
+// The peak resident size since the last warm-up (SicakBellek resets it).
 double PeakMB()
 {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss / 1024.0;
+  std::ifstream durum("/proc/self/status");
+  std::string satir;
+  while (std::getline(durum, satir))
+  {
+    if (satir.rfind("VmHWM:", 0) == 0)
+    {
+      return std::stod(satir.substr(6)) / 1024.0;
+    }
+  }
+  return 0.0;
 }
 
 // Memory the machine has not handed out lately costs far more on its first
@@ -80,6 +89,8 @@ void SicakBellek()
   madvise(blok, boyut, MADV_HUGEPAGE);
   std::memset(blok, 1, boyut);
   munmap(blok, boyut);
+  // The block is no part of the peak resident size reported.
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 extern "C" void openblas_set_num_threads(int);
