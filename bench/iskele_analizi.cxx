@@ -16,6 +16,7 @@
 // merge that compares every pair of nodes, run on the same
 // node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
+#include "TepeBellek.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
 
@@ -34,8 +35,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <ctime>
 #include <unordered_map>
 #include <unordered_set>
@@ -57,20 +56,6 @@ double CpuMs()
   return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
-// The peak resident size since the last warm-up (SicakBellek resets it).
-double PeakMB()
-{
-  std::ifstream durum("/proc/self/status");
-  std::string satir;
-  while (std::getline(durum, satir))
-  {
-    if (satir.rfind("VmHWM:", 0) == 0)
-    {
-      return std::stod(satir.substr(6)) / 1024.0;
-    }
-  }
-  return 0.0;
-}
 
 // Memory the machine has not handed out lately costs far more on its first
 // touch than the factorisation that fills it (this machine is a virtual one:
@@ -90,7 +75,7 @@ void SicakBellek()
   std::memset(blok, 1, boyut);
   munmap(blok, boyut);
   // The block is no part of the peak resident size reported.
-  std::ofstream("/proc/self/clear_refs") << "5";
+  ResetPeak();
 }
 
 extern "C" void openblas_set_num_threads(int);
