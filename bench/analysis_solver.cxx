@@ -17,6 +17,8 @@
 #include "analysis/vkiSerbestlik.h"
 #include "analysis/vkiYukCesiti.h"
 
+#include "TepeBellek.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,26 +41,6 @@ extern "C"
 namespace
 {
 using iskele::Scaffold;
-
-// Peak resident memory of the process since the last reset, in MB.
-void ResetPeak()
-{
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMB()
-{
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-  {
-    if (line.rfind("VmHWM:", 0) == 0)
-    {
-      return std::stod(line.substr(6)) / 1024;
-    }
-  }
-  return 0;
-}
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {

@@ -11,10 +11,12 @@
 //
 // Yardsticks: CHOLMOD called directly on the solver's own stiffness and
 // loads (METIS ordering, supernodal, one BLAS thread: order, factorise,
-// solve; with the huge-page allocator the solver set for SuiteSparse, and
-// run after the solver, on memory the process has touched already); the node merge that compares every pair of nodes, run on the same
+// solve; with the huge-page allocator the solver set for SuiteSparse; both
+// on memory the machine has backed already, see SicakBellek); the node
+// merge that compares every pair of nodes, run on the same
 // node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
+#include "TepeBellek.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
 
@@ -28,10 +30,11 @@
 #include <vtkPolyData.h>
 
 #include <cholmod.h>
-#include <sys/resource.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,11 +56,26 @@ double CpuMs()
   return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
-double PeakMB()
+
+// Memory the machine has not handed out lately costs far more on its first
+// touch than the factorisation that fills it (this machine is a virtual one:
+// every fresh page is a fault in the host too). The solver and the yardstick
+// are timed on equal terms: before each facade a block larger than both
+// together is touched and given back, so both take pages the machine has
+// backed already (the yardstick would otherwise take the solver's).
+void SicakBellek()
 {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss / 1024.0;
+  constexpr std::size_t boyut = std::size_t(768) << 20;
+  void* blok = mmap(nullptr, boyut, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (blok == MAP_FAILED)
+  {
+    return;
+  }
+  madvise(blok, boyut, MADV_HUGEPAGE);
+  std::memset(blok, 1, boyut);
+  munmap(blok, boyut);
+  // The block is no part of the peak resident size reported.
+  ResetPeak();
 }
 
 extern "C" void openblas_set_num_threads(int);
@@ -198,6 +216,7 @@ void BM_IskeleAnalizi(benchmark::State& state)
     state.PauseTiming();
     auto cephe = std::make_unique<OlculenCephe>(N, M);
     OlculenModel& model = *cephe->Model;
+    SicakBellek();
     state.ResumeTiming();
 
     model.Build();
@@ -282,6 +301,9 @@ void BM_IskeleAnalizi(benchmark::State& state)
     state.counters["ms_direct_order"] = dogrudan[0];
     state.counters["ms_direct_factorise"] = dogrudan[1];
     state.counters["ms_direct_solve"] = dogrudan[2];
+    // The target: factorisation and substitution (ours with its ordering of
+    // the node graph and the residual check) against CHOLMOD's factorise and solve.
+    state.counters["fact_solve_ratio"] = (Ms(t1, t2) + Ms(t2b, t3)) / (dogrudan[1] + dogrudan[2]);
     state.counters["ms_endforces"] = Ms(t3, t4);
     state.counters["ms_solve_stage"] = Ms(t0, t2) + Ms(t2b, t4);
     state.counters["cpu_ms_assemble"] = c1 - c0;

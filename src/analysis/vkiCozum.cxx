@@ -1,6 +1,6 @@
 #include "vkiCozum.h"
 
-#include "vkiBuyukBlok.h"
+#include "toolkit/Core/vkiBuyukBlok.h"
 #include "vkiCubuk.h"
 #include "vkiDugum.h"
 #include "vkiKesit.h"
@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -250,6 +252,28 @@ void CholmodBellegi()
 }
 }
 
+namespace
+{
+// A zeroed array of doubles in a large block (huge pages from 4 MB): fresh
+// memory costs a page fault per 4 kB otherwise, more than the work on it.
+struct BlokBirak
+{
+  void operator()(double* p) const { std::free(p); }
+};
+using BuyukDizi = std::unique_ptr<double[], BlokBirak>;
+
+BuyukDizi Sifirlar(std::size_t count)
+{
+  BuyukDizi dizi(static_cast<double*>(vkiBuyukBlokAyir(std::max<std::size_t>(count, 1) * sizeof(double))));
+  if (!dizi)
+  {
+    throw std::bad_alloc();
+  }
+  std::fill_n(dizi.get(), count, 0.0);
+  return dizi;
+}
+}
+
 // The stiffness in CHOLMOD's compressed columns, upper triangle (row <= column,
 // rows sorted), its factor and CHOLMOD's workspace.
 struct vkiCozum::Seyrek
@@ -446,21 +470,21 @@ bool vkiCozum::AssembleRijitlikMatrisi()
   return true;
 }
 
-void vkiCozum::YukleriYaz(vkiMatris& into, double sign) const
+void vkiCozum::YukleriYaz(double* into, std::size_t caseStep, std::size_t equationStep, double sign) const
 {
+  const int cases = this->YukCesitleri ? this->YukCesitleri->GetSayi() : 0;
   // Node after node: a node's records are found while its map is at hand.
   for (const vkiDugum* node : this->Dugumler)
   {
     const int* codes = node->GetKodNumaralari();
-    for (int c = 0; c < into.GetSatirSayisi(); ++c)
+    for (int c = 0; c < cases; ++c)
     {
       const vkiReaksiyonlarDugum* record = node->GetSonuc(this->YukCesitleri->GetId(c));
-      double* f = into.GetSatir(c);
       for (int k = 0; k < 6 && record; ++k)
       {
         if (codes[k] > 0)
         {
-          f[codes[k] - 1] = sign * record->GetYuklerDizisi()[k];
+          into[c * caseStep + (codes[k] - 1) * equationStep] = sign * record->GetYuklerDizisi()[k];
         }
       }
     }
@@ -471,7 +495,10 @@ void vkiCozum::BuildYukMatrisi()
 {
   // The substitution overwrites U; the residual check writes the loads
   // again from the records.
-  this->YukleriYaz(this->U, 1.0);
+  if (this->U.GetSatirSayisi() > 0)
+  {
+    this->YukleriYaz(this->U.GetSatir(0), static_cast<std::size_t>(this->DenklemSayisi), 1, 1.0);
+  }
 }
 
 bool vkiCozum::ComputeBantGenisligi()
@@ -695,44 +722,72 @@ bool vkiCozum::ComputeArtiklar()
 {
   const int n = this->DenklemSayisi;
   const int cases = this->U.GetSatirSayisi();
+  const std::size_t w = static_cast<std::size_t>(cases);
   // r = K u - f for every case at once, bar after bar (each bar's matrix is
-  // read once); rows are cases.
-  vkiMatris r;
-  r.Resize(cases, n);
-  this->YukleriYaz(r, -1.0);
-  std::vector<double> largestLoads(cases, 0.0);
+  // read once). Equation by equation, the cases side by side: a bar reads
+  // and writes twelve short runs, each case with the same sums in the same
+  // order as alone. Row n of u is the zero of a restrained end.
+  const BuyukDizi u = Sifirlar((static_cast<std::size_t>(n) + 1) * w);
+  const BuyukDizi r = Sifirlar(static_cast<std::size_t>(n) * w);
   for (int c = 0; c < cases; ++c)
   {
-    const double* rc = r.GetSatir(c);
+    const double* uc = this->U.GetSatir(c);
     for (int e = 0; e < n; ++e)
     {
-      largestLoads[c] = std::max(largestLoads[c], std::abs(rc[e]));
+      u[e * w + c] = uc[e];
     }
   }
+  this->YukleriYaz(r.get(), 1, w, -1.0);
+  std::vector<double> largestLoads(w, 0.0);
+  for (int e = 0; e < n; ++e)
+  {
+    for (std::size_t c = 0; c < w; ++c)
+    {
+      largestLoads[c] = std::max(largestLoads[c], std::abs(r[e * w + c]));
+    }
+  }
+  std::vector<double> sum(w);
   for (const vkiCubuk* bar : this->Cubuklar)
   {
     const int* codes = const_cast<vkiCubuk*>(bar)->GetKodNumaralari();
     const double* k = bar->GetGlobalRijitlikDizisi();
-    for (int c = 0; c < cases; ++c)
+    const double* d[12];
+    for (int m = 0; m < 12; ++m)
     {
-      const double* u = this->U.GetSatir(c);
-      double* rc = r.GetSatir(c);
-      double d[12];
+      d[m] = u.get() + (codes[m] > 0 ? codes[m] - 1 : n) * w;
+    }
+    for (int a = 0; a < 12; ++a)
+    {
+      if (codes[a] <= 0)
+      {
+        continue;
+      }
+      std::fill(sum.begin(), sum.end(), 0.0);
       for (int m = 0; m < 12; ++m)
       {
-        d[m] = codes[m] > 0 ? u[codes[m] - 1] : 0.0;
-      }
-      for (int a = 0; a < 12; ++a)
-      {
-        if (codes[a] > 0)
+        const double kam = k[12 * a + m];
+        const double* dm = d[m];
+        for (std::size_t c = 0; c < w; ++c)
         {
-          double sum = 0;
-          for (int m = 0; m < 12; ++m)
-          {
-            sum += k[12 * a + m] * d[m];
-          }
-          rc[codes[a] - 1] += sum;
+          sum[c] += kam * dm[c];
         }
+      }
+      double* ra = r.get() + (codes[a] - 1) * w;
+      for (std::size_t c = 0; c < w; ++c)
+      {
+        ra[c] += sum[c];
+      }
+    }
+  }
+  std::vector<double> largestResiduals(w, 0.0);
+  for (int e = 0; e < n; ++e)
+  {
+    for (std::size_t c = 0; c < w; ++c)
+    {
+      // Written so that a NaN is kept, not skipped.
+      if (!(std::abs(r[e * w + c]) <= largestResiduals[c]))
+      {
+        largestResiduals[c] = std::abs(r[e * w + c]);
       }
     }
   }
@@ -740,17 +795,8 @@ bool vkiCozum::ComputeArtiklar()
   bool ok = true;
   for (int c = 0; c < cases; ++c)
   {
-    const double* rc = r.GetSatir(c);
     const double largestLoad = largestLoads[c];
-    double largest = 0;
-    for (int e = 0; e < n; ++e)
-    {
-      // Written so that a NaN is kept, not skipped.
-      if (!(std::abs(rc[e]) <= largest))
-      {
-        largest = std::abs(rc[e]);
-      }
-    }
+    const double largest = largestResiduals[c];
     // No load and no displacement is an exact solution; any remainder
     // against no load at all is not.
     double relative = largest == 0 ? 0.0 : largest / largestLoad;

@@ -119,9 +119,9 @@ private:
   std::vector<int> DugumSiralamasi();
   /// Logs the node and degree of freedom where the stability test failed.
   void KararsizDenklem(int equation);
-  /// Writes sign x the applied loads of the node records into the rows
-  /// (one per load case) at their equation numbers.
-  void YukleriYaz(vkiMatris& into, double sign) const;
+  /// Writes sign x the applied loads of the node records into
+  /// into[c * caseStep + (e - 1) * equationStep] for case c and equation e.
+  void YukleriYaz(double* into, std::size_t caseStep, std::size_t equationStep, double sign) const;
   /// Sets every displacement, node force and end force back to 0.
   void SonuclariSifirla();
 

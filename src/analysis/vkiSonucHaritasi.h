@@ -13,7 +13,7 @@
 #ifndef vkiSonucHaritasi_h
 #define vkiSonucHaritasi_h
 
-#include "vkiBuyukBlok.h"
+#include "toolkit/Core/vkiBuyukBlok.h"
 #include "vkiYukCesiti.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include <vtkPolyData.h>
 
 #include <cstring>
+#include <malloc.h>
 #include <future>
 #include <utility>
 
@@ -183,17 +184,6 @@ int vkiCepheAnalizIsi::Run()
       }
     }
   }
-  // A plain facade's number labels need only the built model's numbers and
-  // coordinates, which the solve leaves alone: they are made on a thread of
-  // their own while the solve runs (a sloped facade numbers after it).
-  std::future<vtkPolyData*> etiketler;
-  if (!this->Egimli && this->Gorunumler && modeller.front())
-  {
-    vkiCubukModelZelvor& m = *modeller.front();
-    etiketler = std::async(std::launch::async,
-      [liste = m.GetCubukHash().Values(), dugumler = m.GetDugumler()] { return BuildNumaraEtiketleri(liste, dugumler); });
-  }
-  const auto etiketleriAl = [&etiketler]() -> vtkPolyData* { return etiketler.valid() ? etiketler.get() : nullptr; };
   for (std::size_t k = 0; k < this->Parcalar.size(); ++k)
   {
     Parca& p = *this->Parcalar[k];
@@ -204,10 +194,6 @@ int vkiCepheAnalizIsi::Run()
     vkiCubukModelZelvor& m = *modeller[k];
     if (::RunAnalysis(&m, this->Egimli ? this->OrtakCesitler : p.YukCesitleri) == -1)
     {
-      if (vtkPolyData* bos = etiketleriAl())
-      {
-        bos->Delete();
-      }
       return -1; // the models go with their nodes and bars
     }
     p.Dugumler.swap(m.GetDugumler());
@@ -217,11 +203,12 @@ int vkiCepheAnalizIsi::Run()
     m.GetCubukHash().Clear();
     m.GetOzelElemanlar().clear();
   }
+  modeller.clear(); // what the models hold besides the results goes before the meshes
   if (!this->Egimli)
   {
     if (this->Gorunumler)
     {
-      this->BuildMeshes(this->Parcalar.front()->Dugumler, this->Parcalar.front()->Cubuklar, etiketleriAl());
+      this->BuildMeshes(this->Parcalar.front()->Dugumler, this->Parcalar.front()->Cubuklar);
     }
     this->Sonuc = 1;
     return 1;
@@ -251,21 +238,37 @@ int vkiCepheAnalizIsi::Run()
   this->Cubuklar.ForEach([&numara](vkiElemanTaban*, vkiCubuk* cubuk) { cubuk->SetNumara(numara++); });
   if (this->Gorunumler)
   {
-    this->BuildMeshes(this->Dugumler, this->Cubuklar, nullptr);
+    this->BuildMeshes(this->Dugumler, this->Cubuklar);
   }
   this->Sonuc = 1;
   return 1;
 }
 
-void vkiCepheAnalizIsi::BuildMeshes(
-  const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar, vtkPolyData* etiketler)
+void vkiCepheAnalizIsi::BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar)
 {
+  // The number labels are the largest mesh by far: they are made once the
+  // solve has given back its matrices, never beside them, on a thread of
+  // their own while this one makes the others. The memory the solve freed
+  // goes back to the system first (the allocator would keep it, and the
+  // labels take blocks of their own).
+  malloc_trim(0);
   const std::vector<vkiCubuk*> liste = cubuklar.Values();
-  this->Cerceve = CreateDeplasmanPolyData(liste, dugumler);
-  this->NumaraEtiketleri = etiketler ? etiketler : BuildNumaraEtiketleri(liste, dugumler);
-  this->MesnetIsaretleri = CreateMesnetGorunumu(dugumler);
-  this->MafsalIsaretleri = CreateMafsalGorunumu(liste, MafsalOrani);
-  CollectTumNesneler(liste, dugumler, this->Nesneler);
+  std::future<vtkPolyData*> etiketler =
+    std::async(std::launch::async, [&liste, &dugumler] { return BuildNumaraEtiketleri(liste, dugumler); });
+  try
+  {
+    this->Cerceve = CreateDeplasmanPolyData(liste, dugumler);
+    this->MesnetIsaretleri = CreateMesnetGorunumu(dugumler);
+    this->MafsalIsaretleri = CreateMafsalGorunumu(liste, MafsalOrani);
+    CollectTumNesneler(liste, dugumler, this->Nesneler);
+  }
+  catch (...)
+  {
+    // The labels' thread is waited for and its mesh not left behind.
+    this->NumaraEtiketleri = etiketler.get();
+    throw;
+  }
+  this->NumaraEtiketleri = etiketler.get();
 }
 
 int vkiCepheAnalizIsi::Attach()

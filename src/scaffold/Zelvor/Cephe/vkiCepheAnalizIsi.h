@@ -94,8 +94,8 @@ private:
     std::vector<vkiElemanTaban*> Kenarda;
   };
 
-  /// The result meshes; etiketler: the number labels when made already (taken over).
-  void BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar, vtkPolyData* etiketler);
+  /// The result meshes, the number labels on a thread of their own.
+  void BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar);
   void DeleteOwnResults();
 
   vkiZelvorCephe* Cephe = nullptr;

@@ -1,6 +1,7 @@
 #include "Core/Vtk/vki3DText.h"
 
 #include "Core/Vtk/vkfVectorGlyphs.h"
+#include "Core/vkiBuyukBlok.h"
 
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>
@@ -18,11 +19,30 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 vtkStandardNewMacro(vki3DText);
+
+namespace
+{
+// Gives the array `count` values of its own in a large block (huge pages
+// from 4 MB): a facade's labels fill hundreds of MB that would otherwise
+// cost a page fault every 4 kB.
+template <class Array>
+void SetSize(Array* array, vtkIdType count)
+{
+  using Value = typename Array::ValueType;
+  void* block = vkiBuyukBlokAyir(static_cast<std::size_t>(std::max<vtkIdType>(count, 1)) * sizeof(Value));
+  if (!block)
+  {
+    throw std::bad_alloc();
+  }
+  array->SetArray(static_cast<Value*>(block), count, 0, Array::VTK_DATA_ARRAY_FREE);
+}
+}
 
 vki3DText::vki3DText()
   : Accumulator(vtkPolyData::New())
@@ -67,7 +87,8 @@ void vki3DText::BuildText()
   // in single precision as the points are stored and with the arithmetic of
   // VTK's linear transforms (double precision, row by row).
   vkfVectorGlyphs& glyphs = vkfVectorGlyphs::Shared();
-  const int count = this->Labels.size();
+  const QVector<Etiket>& labels = this->Labels; // read only: the shared list is not copied
+  const int count = labels.size();
   std::vector<std::string> texts(static_cast<size_t>(count));
   std::vector<vtkIdType> firstPoint(static_cast<size_t>(count) + 1, 0);
   std::vector<vtkIdType> firstCorner(static_cast<size_t>(count) + 1, 0);
@@ -77,7 +98,7 @@ void vki3DText::BuildText()
   for (int k = 0; k < count; ++k)
   {
     const size_t i = static_cast<size_t>(k);
-    texts[i] = this->Labels[k].text.toStdString();
+    texts[i] = labels[k].text.toStdString();
     vtkIdType nPoints = 0;
     vtkIdType nCorners = 0;
     if (!glyphs.Measure(texts[i], nPoints, nCorners))
@@ -96,12 +117,19 @@ void vki3DText::BuildText()
   std::memcpy(m, this->Transform->GetMatrix()->GetData(), sizeof m);
   vtkNew<vtkFloatArray> xyz;
   xyz->SetNumberOfComponents(3);
-  xyz->SetNumberOfTuples(firstPoint.back());
+  SetSize(xyz.Get(), 3 * firstPoint.back());
   // Point indices in 32 bits while they fit: the same cells in half the memory.
-  const bool narrow = firstPoint.back() <= VTK_TYPE_INT32_MAX;
+  const bool narrow = std::max(firstPoint.back(), firstCorner.back()) <= VTK_TYPE_INT32_MAX;
   vtkSmartPointer<vtkDataArray> connectivity = narrow ? vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt32Array>::New())
                                                       : vtkSmartPointer<vtkDataArray>(vtkSmartPointer<vtkTypeInt64Array>::New());
-  connectivity->SetNumberOfTuples(firstCorner.back());
+  if (narrow)
+  {
+    SetSize(static_cast<vtkTypeInt32Array*>(connectivity.Get()), firstCorner.back());
+  }
+  else
+  {
+    SetSize(static_cast<vtkTypeInt64Array*>(connectivity.Get()), firstCorner.back());
+  }
   std::vector<vtkIdType> ids;
   for (int k = 0; k < count; ++k)
   {
@@ -127,7 +155,7 @@ void vki3DText::BuildText()
     {
       std::copy(ids.begin(), ids.end(), static_cast<vtkTypeInt64Array*>(connectivity.Get())->GetPointer(firstCorner[i]));
     }
-    const Etiket& label = this->Labels[k];
+    const Etiket& label = labels[k];
     const double offset[3] = { label.x, label.y, label.z };
     for (vtkIdType n = firstPoint[i]; n < firstPoint[i + 1]; ++n, p += 3)
     {
@@ -145,10 +173,24 @@ void vki3DText::BuildText()
     // vtkVectorText makes triangles only.
     vtkSmartPointer<vtkDataArray> offsets;
     offsets.TakeReference(connectivity->NewInstance());
-    offsets->SetNumberOfTuples(firstCorner.back() / 3 + 1);
-    for (vtkIdType k = 0; k < offsets->GetNumberOfTuples(); ++k)
+    const vtkIdType cells = firstCorner.back() / 3 + 1;
+    if (narrow)
     {
-      offsets->SetTuple1(k, static_cast<double>(3 * k));
+      SetSize(static_cast<vtkTypeInt32Array*>(offsets.Get()), cells);
+      vtkTypeInt32* o = static_cast<vtkTypeInt32Array*>(offsets.Get())->GetPointer(0);
+      for (vtkIdType k = 0; k < cells; ++k)
+      {
+        o[k] = static_cast<vtkTypeInt32>(3 * k);
+      }
+    }
+    else
+    {
+      SetSize(static_cast<vtkTypeInt64Array*>(offsets.Get()), cells);
+      vtkTypeInt64* o = static_cast<vtkTypeInt64Array*>(offsets.Get())->GetPointer(0);
+      for (vtkIdType k = 0; k < cells; ++k)
+      {
+        o[k] = 3 * k;
+      }
     }
     vtkNew<vtkCellArray> polys;
     polys->SetData(offsets, connectivity);

@@ -1,4 +1,4 @@
-#include "vkiBuyukBlok.h"
+#include "Core/vkiBuyukBlok.h"
 
 #include <cstdlib>
 
