@@ -26,30 +26,60 @@
 
 using Yanit = std::function<void(QWidget*)>;
 
+/// How the answers of a watch went: answers left, and windows that came
+/// after the last answer (each closed).
+struct YanitSayaci
+{
+  int Kalan = 0;
+  int Fazla = 0;
+};
+
 /// Answers the next modal windows in turn, each with its own answer; a
 /// window an answer leaves open is closed. The modal window already up (a
 /// dialog whose own controls open the next ones) is none of them. Gives up
-/// after 5 s without one.
-inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar)
+/// after 5 s without one. With a counter the watch goes on after the last
+/// answer, closing and counting every further window, until the returned
+/// timer is deleted.
+inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar, std::shared_ptr<YanitSayaci> sayac = nullptr)
 {
   auto kalan = std::make_shared<QList<Yanit>>(std::move(yanitlar));
   auto son = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
   auto deneme = std::make_shared<int>(0);
   auto* zamanlayici = new QTimer(qApp);
+  const auto bitir = [=]() {
+    if (!sayac)
+    {
+      zamanlayici->stop();
+      zamanlayici->deleteLater();
+    }
+  };
+  if (sayac)
+  {
+    sayac->Kalan = kalan->size();
+  }
   QObject::connect(zamanlayici, &QTimer::timeout, [=]() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || w == son->data())
     {
       if (++*deneme > 500 || kalan->isEmpty())
       {
-        zamanlayici->stop();
-        zamanlayici->deleteLater();
+        bitir();
       }
       return;
     }
     *deneme = 0;
     *son = w;
+    if (kalan->isEmpty())
+    {
+      ++sayac->Fazla; // only a watch with a counter is still here
+      w->close();
+      return;
+    }
     const Yanit y = kalan->takeFirst();
+    if (sayac)
+    {
+      sayac->Kalan = kalan->size();
+    }
     y(w);
     if (w->isVisible())
     {
@@ -57,13 +87,35 @@ inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar)
     }
     if (kalan->isEmpty())
     {
-      zamanlayici->stop();
-      zamanlayici->deleteLater();
+      bitir();
     }
   });
   zamanlayici->start(10);
   return zamanlayici;
 }
+
+/// Answers in turn the windows that open while it lives (a click's input
+/// dialogs and message boxes), and closes and counts any window beyond the
+/// answers, so that a test sees both a missing and an extra window.
+class SiraliYanitlar
+{
+public:
+  explicit SiraliYanitlar(QList<Yanit> yanitlar)
+    : Sayac(std::make_shared<YanitSayaci>())
+    , Izci(SiraylaYanitla(std::move(yanitlar), this->Sayac))
+  {
+  }
+  ~SiraliYanitlar() { delete this->Izci.data(); }
+  SiraliYanitlar(const SiraliYanitlar&) = delete;
+  SiraliYanitlar& operator=(const SiraliYanitlar&) = delete;
+
+  /// Whether every answer was given and no window came beyond them.
+  bool Bitti() const { return this->Sayac->Kalan == 0 && this->Sayac->Fazla == 0; }
+
+private:
+  std::shared_ptr<YanitSayaci> Sayac;
+  QPointer<QTimer> Izci;
+};
 
 /// What an answered window showed.
 struct Gorulen
@@ -74,36 +126,39 @@ struct Gorulen
   double Deger = 0, En = 0, Cok = 0;
   QString Secili;   ///< the entry current when the dialog opened
   int Ondalik = -1; ///< the decimals of a number dialog
+  QMessageBox::StandardButtons Tuslar; ///< the buttons of a message box
 };
 
-/// Number dialog: keeps what it showed, enters v and accepts.
-inline Yanit Sayi(double v, Gorulen* g = nullptr)
+/// Input dialog: keeps what it showed (when g is given), lets `gir` enter
+/// the answer and accepts.
+inline Yanit GirdiYaniti(Gorulen* g, std::function<void(QInputDialog*)> gir)
 {
   return [=](QWidget* w) {
     auto* d = qobject_cast<QInputDialog*>(w);
     ASSERT_NE(d, nullptr);
     if (g)
     {
-      *g = { d->windowTitle(), d->labelText(), {}, d->doubleValue(), d->doubleMinimum(), d->doubleMaximum(), {},
-        d->doubleDecimals() };
+      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), d->doubleValue(), d->doubleMinimum(),
+        d->doubleMaximum(), d->textValue(), d->doubleDecimals(), {} };
     }
-    d->setDoubleValue(v);
+    gir(d);
     d->accept();
   };
+}
+/// Number dialog: keeps what it showed, enters v and accepts.
+inline Yanit Sayi(double v, Gorulen* g = nullptr)
+{
+  return GirdiYaniti(g, [v](QInputDialog* d) { d->setDoubleValue(v); });
 }
 /// Item or text dialog: keeps what it showed, enters t and accepts.
 inline Yanit Metin(const QString& t, Gorulen* g = nullptr)
 {
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<QInputDialog*>(w);
-    ASSERT_NE(d, nullptr);
-    if (g)
-    {
-      *g = { d->windowTitle(), d->labelText(), d->comboBoxItems(), 0, 0, 0, d->textValue() };
-    }
-    d->setTextValue(t);
-    d->accept();
-  };
+  return GirdiYaniti(g, [t](QInputDialog* d) { d->setTextValue(t); });
+}
+/// Input dialog: keeps what it showed and accepts it as it is.
+inline Yanit Tamam(Gorulen* g = nullptr)
+{
+  return GirdiYaniti(g, [](QInputDialog*) {});
 }
 /// The message box w, its title and text kept in g (when given); null,
 /// with a failure, when w is no message box.
@@ -115,6 +170,7 @@ inline QMessageBox* Kutu(QWidget* w, Gorulen* g)
   {
     g->Baslik = k->windowTitle();
     g->Metin = k->text();
+    g->Tuslar = k->standardButtons();
   }
   return k;
 }

@@ -5,8 +5,8 @@
 // a factor (shown and kept with the two decimals and the range it was added
 // with), changing the set (the name stays), and deleting combinations and
 // load cases.
+#include "ArdisikYanitlar.h"
 #include "GirdiYardimcisi.h"
-#include "SiraliYanitlar.h"
 #include "vkfKombinDialog.h"
 
 #include "scaffold/Proje/KombinKaydi.h"
@@ -26,8 +26,6 @@
 
 namespace
 {
-using Y = SiraliYanitlar;
-
 class KombinDialog : public PencereTesti<vkfKombinDialog>
 {
 protected:
@@ -87,24 +85,22 @@ protected:
   }
 
   /// Clicks a button while the answers take the windows it opens.
-  void Click(const char* button, std::initializer_list<Y::Yanit> yanitlar)
+  void Click(const char* button, QList<Yanit> yanitlar)
   {
-    Y y(yanitlar);
+    SiraliYanitlar y(yanitlar);
     QTest::mouseClick(this->Get<QPushButton>(button), Qt::LeftButton);
     EXPECT_TRUE(y.Bitti()) << button;
-    EXPECT_EQ(y.Fazlalar(), 0) << button;
   }
-  void DoubleClick(QListWidget* w, int row, std::initializer_list<Y::Yanit> yanitlar)
+  void DoubleClick(QListWidget* w, int row, QList<Yanit> yanitlar)
   {
-    Y y(yanitlar);
+    SiraliYanitlar y(yanitlar);
     const QRect r = w->visualItemRect(w->item(row));
     QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_TRUE(y.Bitti());
-    EXPECT_EQ(y.Fazlalar(), 0);
   }
   /// Adds a load case with a factor through the choice, the spin box and "Ekle (+)".
-  void AddYuk(const char* ad, double carpan, std::initializer_list<Y::Yanit> yanitlar = {})
+  void AddYuk(const char* ad, double carpan, QList<Yanit> yanitlar = {})
   {
     this->Get<QComboBox>("YukCesitiComboBox")->setCurrentText(ad);
     this->Get<QDoubleSpinBox>("KatSayiSpinBox")->setValue(carpan);
@@ -143,15 +139,15 @@ TEST_F(KombinDialog, OpensWithTheLoadCasesAndTheDefaults)
 TEST_F(KombinDialog, AddsACombinationAndRefusesItsNameAgainCaseBlind)
 {
   this->Open();
-  GorulenPencere ad, set;
-  this->Click("KombinEkleButton", { Y::Metin("K1", &ad), Y::Sec("Hz", &set) });
+  Gorulen ad, set;
+  this->Click("KombinEkleButton", { Metin("K1", &ad), Metin("Hz", &set) });
   EXPECT_EQ(ad.Baslik, "Kombin Ekleme");
   EXPECT_EQ(ad.Metin, "Kombin Adını Giriniz:");
-  EXPECT_EQ(ad.Deger, "");
+  EXPECT_EQ(ad.Secili, "");
   EXPECT_EQ(set.Baslik, "HSet Özellikleri");
   EXPECT_EQ(set.Metin, "HSet'i Giriniz:");
   EXPECT_EQ(set.Ogeler, QStringList({ "H", "Hz" }));
-  EXPECT_EQ(set.Deger, "H"); // preselected
+  EXPECT_EQ(set.Secili, "H"); // preselected
   EXPECT_EQ(Satirlar(this->Kombinler()), QStringList({ "K1 , Hz" }));
   EXPECT_EQ(this->Kombinler()->currentRow(), 0);
   EXPECT_EQ(this->Yukler()->count(), 0);
@@ -159,9 +155,9 @@ TEST_F(KombinDialog, AddsACombinationAndRefusesItsNameAgainCaseBlind)
   EXPECT_EQ(gKombinler[0]->GetAdi(), "K1");
   EXPECT_FALSE(gKombinler[0]->GetHSet());
 
-  GorulenPencere uyari, tekrar;
+  Gorulen uyari, tekrar;
   this->Click("KombinEkleButton",
-    { Y::Metin("k1"), Y::Mesaj(QMessageBox::Ok, &uyari), Y::Metin("K2", &tekrar), Y::Sec("H") });
+    { Metin("k1"), Tus(QMessageBox::Ok, &uyari), Metin("K2", &tekrar), Metin("H") });
   EXPECT_EQ(uyari.Baslik, "Uyarı!");
   EXPECT_EQ(uyari.Metin, "Ayni Isimli 2 Kombin Olamaz!\nFarklı Bir Ad Seçiniz!");
   EXPECT_EQ(tekrar.Baslik, "Kombin Ekleme"); // asked again
@@ -173,9 +169,9 @@ TEST_F(KombinDialog, AddsACombinationAndRefusesItsNameAgainCaseBlind)
 TEST_F(KombinDialog, CancelledInputsAddNothing)
 {
   this->Open();
-  this->Click("KombinEkleButton", { Y::Iptal() });
-  this->Click("KombinEkleButton", { Y::Metin("") }); // an empty name is no name
-  this->Click("KombinEkleButton", { Y::Metin("K1"), Y::Iptal() }); // name accepted, set cancelled
+  this->Click("KombinEkleButton", { Vazgec() });
+  this->Click("KombinEkleButton", { Metin("") }); // an empty name is no name
+  this->Click("KombinEkleButton", { Metin("K1"), Vazgec() }); // name accepted, set cancelled
   EXPECT_EQ(this->Kombinler()->count(), 0);
   EXPECT_TRUE(gKombinler.isEmpty());
 }
@@ -190,8 +186,8 @@ TEST_F(KombinDialog, AddsALoadCaseOnceWithItsFactor)
   EXPECT_EQ(gKombinler[0]->GetYukler(), QList<int>({ 0 }));
   EXPECT_EQ(gKombinler[0]->GetCarpan(0), 1.35);
 
-  GorulenPencere uyari;
-  this->AddYuk("OzYuk", 2.0, { Y::Mesaj(QMessageBox::Ok, &uyari) });
+  Gorulen uyari;
+  this->AddYuk("OzYuk", 2.0, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, "Uyarı!");
   EXPECT_EQ(uyari.Metin, "Aynı Yükler Kombine Eklenemez!\nFarklı Bir Yük Seçiniz!");
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 1.35" }));
@@ -206,7 +202,7 @@ TEST_F(KombinDialog, LoadRowsAreAppendedThenRebuiltInIdOrder)
   this->AddYuk("OzYuk", 1.5);
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "HYuk1 - Carpan: 1", "OzYuk - Carpan: 1.5" }));
   EXPECT_EQ(this->Yukler()->currentRow(), 1);
-  this->DoubleClick(this->Yukler(), 1, { Y::Iptal() });
+  this->DoubleClick(this->Yukler(), 1, { Vazgec() });
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 1.5", "HYuk1 - Carpan: 1" }));
   EXPECT_EQ(this->Yukler()->currentRow(), 0);
   EXPECT_EQ(gKombinler[0]->GetCarpan(0), 1.5); // cancel changes nothing
@@ -221,22 +217,22 @@ TEST_F(KombinDialog, ChangingAFactorKeepsWhatItWasAddedWith)
   this->AddYuk("OzYuk", 1.35);
   this->AddYuk("Hareket", -5000.0);
 
-  GorulenPencere sayi;
-  this->DoubleClick(this->Yukler(), 0, { Y::Tamam(&sayi) });
+  Gorulen sayi;
+  this->DoubleClick(this->Yukler(), 0, { Tamam(&sayi) });
   EXPECT_EQ(sayi.Baslik, "Katsayıyı Değiştir");
   EXPECT_EQ(sayi.Metin, "Yeni Değeri Giriniz:");
-  EXPECT_EQ(sayi.Sayi, 1.35);
-  EXPECT_EQ(sayi.Basamak, 2);
-  EXPECT_EQ(sayi.EnKucuk, -10000.0);
-  EXPECT_EQ(sayi.EnBuyuk, 1000.0);
+  EXPECT_EQ(sayi.Deger, 1.35);
+  EXPECT_EQ(sayi.Ondalik, 2);
+  EXPECT_EQ(sayi.En, -10000.0);
+  EXPECT_EQ(sayi.Cok, 1000.0);
   EXPECT_EQ(gKombinler[0]->GetCarpan(0), 1.35);
 
-  this->DoubleClick(this->Yukler(), 1, { Y::Tamam(&sayi) });
-  EXPECT_EQ(sayi.Sayi, -5000.0);
+  this->DoubleClick(this->Yukler(), 1, { Tamam(&sayi) });
+  EXPECT_EQ(sayi.Deger, -5000.0);
   EXPECT_EQ(gKombinler[0]->GetCarpan(1), -5000.0);
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 1.35", "Hareket - Carpan: -5000" }));
 
-  this->DoubleClick(this->Yukler(), 0, { Y::Sayi(2.5) });
+  this->DoubleClick(this->Yukler(), 0, { Sayi(2.5) });
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 2.5", "Hareket - Carpan: -5000" }));
   EXPECT_EQ(gKombinler[0]->GetCarpan(0), 2.5);
   EXPECT_EQ(this->Yukler()->currentRow(), 0);
@@ -247,17 +243,17 @@ TEST_F(KombinDialog, ChangingTheSetKeepsTheNameAndMakesTheFirstCurrent)
   Kombin("K1", false, { { 0, 1.0 } });
   Kombin("Yuk, Hz", false, { { 2, 1.0 } });
   this->Open();
-  GorulenPencere set;
-  this->DoubleClick(this->Kombinler(), 1, { Y::Sec("H", &set) });
+  Gorulen set;
+  this->DoubleClick(this->Kombinler(), 1, { Metin("H", &set) });
   EXPECT_EQ(set.Baslik, "HSet Özellikleri");
-  EXPECT_EQ(set.Deger, "H");
+  EXPECT_EQ(set.Secili, "H");
   EXPECT_EQ(Satirlar(this->Kombinler()), QStringList({ "K1 , Hz", "Yuk, Hz , H" }));
   EXPECT_EQ(gKombinler[1]->GetAdi(), "Yuk, Hz");
   EXPECT_TRUE(gKombinler[1]->GetHSet());
   EXPECT_EQ(this->Kombinler()->currentRow(), 0);
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 1" }));
 
-  this->DoubleClick(this->Kombinler(), 1, { Y::Iptal() }); // cancelled: mark kept, list rebuilt
+  this->DoubleClick(this->Kombinler(), 1, { Vazgec() }); // cancelled: mark kept, list rebuilt
   EXPECT_TRUE(gKombinler[1]->GetHSet());
   EXPECT_EQ(this->Kombinler()->currentRow(), 0);
 }
@@ -266,15 +262,15 @@ TEST_F(KombinDialog, DeletingTheOnlyCombinationEmptiesBothLists)
 {
   Kombin("K1", false, { { 0, 1.0 } });
   this->Open();
-  GorulenPencere soru;
-  this->Click("KombinSilButton", { Y::Mesaj(QMessageBox::No, &soru) });
+  Gorulen soru;
+  this->Click("KombinSilButton", { Tus(QMessageBox::No, &soru) });
   EXPECT_EQ(soru.Baslik, "Silme Onayı");
   EXPECT_EQ(soru.Metin, "K1 , Hz isimli kombin silinecek\n Emin misiniz?");
   EXPECT_EQ(soru.Tuslar, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(gKombinler.size(), 1);
   EXPECT_EQ(this->Yukler()->count(), 1);
 
-  this->Click("KombinSilButton", { Y::Mesaj(QMessageBox::Yes) });
+  this->Click("KombinSilButton", { Tus(QMessageBox::Yes) });
   EXPECT_TRUE(gKombinler.isEmpty());
   EXPECT_EQ(this->Kombinler()->count(), 0);
   EXPECT_EQ(this->Yukler()->count(), 0);
@@ -290,7 +286,7 @@ TEST_F(KombinDialog, DeletingTheFirstShowsTheNextOnesLoads)
   Kombin("K1", false, { { 0, 1.0 } });
   KombinKaydi* ikinci = Kombin("K2", true, { { 1, 2.0 }, { 3, 1.0 } });
   this->Open();
-  this->Click("KombinSilButton", { Y::Mesaj(QMessageBox::Yes) });
+  this->Click("KombinSilButton", { Tus(QMessageBox::Yes) });
   ASSERT_EQ(gKombinler.size(), 1);
   EXPECT_EQ(gKombinler[0], ikinci);
   EXPECT_EQ(Satirlar(this->Kombinler()), QStringList({ "K2 , H" }));
@@ -303,15 +299,15 @@ TEST_F(KombinDialog, RemovingALoadCaseAsksFirst)
   Kombin("K1", false, { { 0, 1.0 }, { 1, 1.0 }, { 4, 1.5 } });
   this->Open();
   this->Yukler()->setCurrentRow(1);
-  GorulenPencere soru;
-  this->Click("YukSilButton", { Y::Mesaj(QMessageBox::No, &soru) });
+  Gorulen soru;
+  this->Click("YukSilButton", { Tus(QMessageBox::No, &soru) });
   EXPECT_EQ(soru.Baslik, "Silme Onayı");
   EXPECT_EQ(soru.Metin, "Hareket isimli yük kombinden silinecek\n Emin misiniz?");
   EXPECT_EQ(gKombinler[0]->GetYukler(), QList<int>({ 0, 1, 4 }));
   EXPECT_EQ(this->Yukler()->currentRow(), 0);
 
   this->Yukler()->setCurrentRow(1);
-  this->Click("YukSilButton", { Y::Mesaj(QMessageBox::Yes) });
+  this->Click("YukSilButton", { Tus(QMessageBox::Yes) });
   EXPECT_EQ(gKombinler[0]->GetYukler(), QList<int>({ 0, 4 }));
   EXPECT_EQ(Satirlar(this->Yukler()), QStringList({ "OzYuk - Carpan: 1", "HYuk1 - Carpan: 1.5" }));
   EXPECT_EQ(this->Yukler()->currentRow(), 0);

@@ -2,8 +2,8 @@
 // connection levels, the stairs check of OK, the anchor settings, module
 // files saved and opened (also when that fails), the help pages, and what
 // closing leaves behind.
+#include "ArdisikYanitlar.h"
 #include "GirdiYardimcisi.h"
-#include "SiraliYanitlar.h"
 #include "vkiModulTasarlaGui.h"
 
 #include "analysis/vkiKesit.h"
@@ -80,15 +80,15 @@ protected:
     this->Show(std::move(d));
   }
   /// Clicks a button while the windows it opens are answered in turn.
-  bool Click(const char* button, std::initializer_list<SiraliYanitlar::Yanit> yanitlar)
+  bool Click(const char* button, QList<Yanit> yanitlar)
   {
     SiraliYanitlar s(yanitlar);
     QTest::mouseClick(this->Get<QPushButton>(button), Qt::LeftButton);
     QTest::qWait(20);
-    return s.Bitti() && s.Fazlalar() == 0;
+    return s.Bitti();
   }
   /// The file dialog takes the file name and is accepted.
-  static SiraliYanitlar::Yanit Dosya(const QString& ad)
+  static Yanit Dosya(const QString& ad)
   {
     return [ad](QWidget* w) {
       if (auto* d = qobject_cast<QFileDialog*>(w))
@@ -99,25 +99,8 @@ protected:
     };
   }
   /// Presses the "Evet" or "Hayır" button of the question, keeping its text.
-  static SiraliYanitlar::Yanit Soru(bool evet, GorulenPencere* g)
-  {
-    return [evet, g](QWidget* w) {
-      if (auto* kutu = qobject_cast<QMessageBox*>(w))
-      {
-        g->Baslik = kutu->windowTitle();
-        g->Metin = kutu->text();
-        for (QAbstractButton* b : kutu->buttons())
-        {
-          if (b->text() == (evet ? QString("Evet") : QString("Hayır")))
-          {
-            b->click();
-            return;
-          }
-        }
-      }
-    };
-  }
-  static SiraliYanitlar::Yanit Ok(GorulenPencere* g) { return SiraliYanitlar::Mesaj(QMessageBox::Ok, g); }
+  static Yanit Soru(bool evet, Gorulen* g) { return Dugme(evet ? QString("Evet") : QString("Hayır"), g); }
+  static Yanit Ok(Gorulen* g) { return Tus(QMessageBox::Ok, g); }
   /// One bound of the wall slab: 3 its far end along the wall, 5 its top.
   double Wall(int i) const
   {
@@ -210,7 +193,7 @@ TEST_F(ModulTasarimi, ConnectionLevelsAddedRefusedAndDeleted)
     { "-5", false } };
   for (const Seviye& s : seviyeler)
   {
-    GorulenPencere g;
+    Gorulen g;
     this->Get<QLineEdit>("BaglantiLine")->setText(s.Girdi);
     ASSERT_TRUE(this->Click("BaglantiEkle", { Ok(&g) })) << s.Girdi;
     if (s.Eklenir)
@@ -235,7 +218,7 @@ TEST_F(ModulTasarimi, ConnectionLevelsAddedRefusedAndDeleted)
   m->AddMember(gKesitler[1], m->GetConnectionFlanges()[seviye], m->GetConnectionFlanges()[seviye + 3], 3);
   QComboBox* liste = this->Get<QComboBox>("BaglantiComboBox");
   liste->setCurrentIndex(this->Levels().indexOf("100"));
-  GorulenPencere soru, hata;
+  Gorulen soru, hata;
   ASSERT_TRUE(this->Click("BaglantiSil", { Soru(true, &soru), Ok(&hata) }));
   EXPECT_EQ(soru.Baslik, QString("Uyari!"));
   EXPECT_EQ(soru.Metin, QString("Bağlantı noktası H:100  silinecek\n Emin misiniz?"));
@@ -262,17 +245,17 @@ TEST_F(ModulTasarimi, ChangingALevelToAnotherLevelsHeightLeavesBoth)
   }
   QComboBox* liste = this->Get<QComboBox>("BaglantiComboBox");
   liste->setCurrentIndex(this->Levels().indexOf("100"));
-  GorulenPencere g;
-  ASSERT_TRUE(this->Click("DegistirButton", { SiraliYanitlar::Sayi(150, &g) }));
+  Gorulen g;
+  ASSERT_TRUE(this->Click("DegistirButton", { Sayi(150, &g) }));
   EXPECT_EQ(g.Baslik, QString("Flans Yuksekligini Değiştir"));
   EXPECT_EQ(g.Metin, QString("Yeni Değeri Giriniz:"));
-  EXPECT_DOUBLE_EQ(g.Sayi, 100);
-  EXPECT_DOUBLE_EQ(g.EnBuyuk, 200);
-  EXPECT_EQ(g.Basamak, 1);
+  EXPECT_DOUBLE_EQ(g.Deger, 100);
+  EXPECT_DOUBLE_EQ(g.Cok, 200);
+  EXPECT_EQ(g.Ondalik, 1);
   EXPECT_EQ(gModul()->GetConnectionHeights(), (QVector<double>{ 100, 150 }));
   EXPECT_EQ(this->Levels(), (QStringList{ "100", "150" })); // refilled from the module
   liste->setCurrentIndex(0);
-  ASSERT_TRUE(this->Click("DegistirButton", { SiraliYanitlar::Sayi(120) }));
+  ASSERT_TRUE(this->Click("DegistirButton", { Sayi(120) }));
   EXPECT_TRUE(gModul()->GetConnectionHeights().contains(120));
 }
 
@@ -282,7 +265,7 @@ TEST_F(ModulTasarimi, OkRefusesStairsShorterThanTheModule)
   this->Type("H", "209");
   this->Type("BasamakArasi", "23");
   this->Type("MerdivenGenisligi", "50");
-  GorulenPencere g;
+  Gorulen g;
   ASSERT_TRUE(this->Click("TamamButton", { Ok(&g) }));
   EXPECT_EQ(g.Baslik, QString("Uyarı"));
   EXPECT_EQ(g.Metin, QString("Merdiven boyu kolonun boyundan kısa olamaz!..."));
@@ -317,8 +300,8 @@ TEST_F(ModulTasarimi, AnchorSectionChooserOffersRoundSectionsSorted)
   KesitKaydi* a20 = AddSectionRecord(k, mz, QColor(1, 2, 3));
   k->UnRegister();
   mz->UnRegister();
-  GorulenPencere g;
-  ASSERT_TRUE(this->Click("AnkrajKesitiButton", { SiraliYanitlar::Sec("A20", &g) }));
+  Gorulen g;
+  ASSERT_TRUE(this->Click("AnkrajKesitiButton", { Metin("A20", &g) }));
   EXPECT_EQ(g.Baslik, QString("Profili Değiştir"));
   EXPECT_EQ(g.Metin, QString("Tanımlı Ankraj Profilini değiştir:"));
   EXPECT_EQ(g.Ogeler, (QStringList{ "A20", "Ø12", "Ø48X3" }));
@@ -329,17 +312,17 @@ TEST_F(ModulTasarimi, AnchorSectionChooserOffersRoundSectionsSorted)
 TEST_F(ModulTasarimi, AnchorDistanceUnchangedOpensNoProgressDialog)
 {
   IlerlemeSayaci sayac;
-  GorulenPencere soru, girdi;
+  Gorulen soru, girdi;
   ASSERT_TRUE(this->Click("AnkrajGirmeMesafesiButton",
-    { SiraliYanitlar::Mesaj(QMessageBox::Yes, &soru), SiraliYanitlar::Sayi(0, &girdi) }));
+    { Tus(QMessageBox::Yes, &soru), Sayi(0, &girdi) }));
   EXPECT_EQ(soru.Baslik, QString("Uyari!"));
   EXPECT_EQ(soru.Metin,
     QString("Bu işlem modül ve çalışma ekranındaki tüm ankrajların\ngirme mesafesini değiştirecekir\nEmin misiniz?"));
   EXPECT_EQ(girdi.Metin, QString("Girme Mesafesini Giriniz(cm):"));
-  EXPECT_EQ(girdi.Basamak, 2);
+  EXPECT_EQ(girdi.Ondalik, 2);
   EXPECT_EQ(sayac.Sayi, 0);
   ASSERT_TRUE(this->Click("AnkrajGirmeMesafesiButton",
-    { SiraliYanitlar::Mesaj(QMessageBox::Yes), SiraliYanitlar::Sayi(12.5) }));
+    { Tus(QMessageBox::Yes), Sayi(12.5) }));
   EXPECT_DOUBLE_EQ(gAnkrajGirmeMesafesi, 12.5);
   EXPECT_EQ(this->Get<QPushButton>("AnkrajGirmeMesafesi")->text(), QString("12.5"));
   EXPECT_EQ(sayac.Sayi, 1);
@@ -392,7 +375,7 @@ TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
   ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
   engel.close();
   // A folder that is a file: nothing can be written below it.
-  GorulenPencere hata;
+  Gorulen hata;
   ASSERT_TRUE(this->Click("KaydetButton", { Dosya(klasor.filePath("dosya/m.zmd")), Ok(&hata) }));
   EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
   EXPECT_FALSE(hata.Metin.isEmpty());
@@ -422,7 +405,7 @@ TEST_F(ModulTasarimi, NoModuleIsOpenedWhileAFacadeHoldsElements)
   vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
   cephe->AddElement(boru);
   Modul* once = gModul();
-  GorulenPencere g;
+  Gorulen g;
   ASSERT_TRUE(this->Click("YukleButton", { Ok(&g) }));
   EXPECT_EQ(g.Baslik, QString("Uyarı!"));
   EXPECT_EQ(g.Metin,
