@@ -55,23 +55,6 @@ void IsciyiCalistir()
   QMetaObject::invokeMethod(const_cast<vkfProcessDialog*>(durum->Dialog), "reject", Qt::QueuedConnection);
   durum->Bitti.store(true, std::memory_order_release);
 }
-// The dialog draws nothing with OpenGL, but where OpenGL widgets are
-// possible every top-level window is made for OpenGL as well, and choosing
-// its OpenGL configuration took a few milliseconds of every job. Its window
-// is made here as a plain raster one instead, when its owner's window
-// exists already (making the owner's now would make that one raster too).
-void RasterPencereYap(QWidget* dialog)
-{
-  QWidget* sahip = dialog->parentWidget();
-  if (dialog->testAttribute(Qt::WA_WState_Created) || (sahip && !sahip->testAttribute(Qt::WA_WState_Created)))
-  {
-    return;
-  }
-  const bool onceki = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
-  QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
-  (void)dialog->winId();
-  QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, onceki);
-}
 }
 
 vkfProcessDialog::vkfProcessDialog(QWidget* parent)
@@ -147,7 +130,6 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
     this->Busy = false;
     this->reject();
   });
-  RasterPencereYap(this);
   durum->Basladi.store(true, std::memory_order_release);
   for (IsDurumu* bos = nullptr; !gDevir.compare_exchange_weak(bos, durum.get(), std::memory_order_acq_rel);
        bos = nullptr)

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -167,32 +166,6 @@ TEST(IslemDialog, ChannelCallsArriveInOrderOnTheGuiThread)
   }
   EXPECT_EQ(dialog.GetProgressBar()->maximum(), 5);
   EXPECT_EQ(dialog.GetLabel()->text(), QStringLiteral("son"));
-}
-
-// A job's dialog over a window on screen gets a plain raster window (it
-// draws no OpenGL); the owner keeps the window its OpenGL views need, and
-// the application's setting is as before.
-TEST(IslemDialog, ItsWindowOverAShownOwnerIsRaster)
-{
-  vkiMainWindow pencere;
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  const QSurface::SurfaceType sahibinki = pencere.windowHandle()->surfaceType();
-  vkfProcessDialog dialog(&pencere);
-  QSurface::SurfaceType gosterilen = QSurface::OpenGLSurface;
-  QTimer::singleShot(0, &dialog, [&]() { gosterilen = dialog.windowHandle()->surfaceType(); });
-  ASSERT_TRUE(dialog.RunJob([]() { QThread::msleep(50); }));
-  EXPECT_EQ(gosterilen, QSurface::RasterSurface);
-  EXPECT_EQ(pencere.windowHandle()->surfaceType(), sahibinki);
-  EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
-
-  // An owner not on screen yet is not made here (it would be made raster).
-  vkiMainWindow gizli;
-  vkfProcessDialog ikinci(&gizli);
-  QSurface::SurfaceType gizlininki = QSurface::RasterSurface;
-  QTimer::singleShot(0, &ikinci, [&]() { gizlininki = gizli.windowHandle()->surfaceType(); });
-  ASSERT_TRUE(ikinci.RunJob([]() { QThread::msleep(50); }));
-  EXPECT_EQ(gizlininki, sahibinki);
 }
 
 // The window runs one job at a time, and reports a throwing job.
