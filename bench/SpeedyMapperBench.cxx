@@ -1,7 +1,10 @@
 // Frame time, fill/clear and pick latency of the many-mesh mapper, each
 // against what a VTK user would otherwise write, in the same run:
 //  - one vtkActor + vtkPolyDataMapper per solid,
-//  - every solid appended into one vtkPolyData with one actor (one draw call).
+//  - every solid appended into one vtkPolyData with one actor (one draw call),
+// and the mapper's own frame with one draw per solid (chunks of one solid),
+// as it drew before solids shared buffers. FirstFrame is the frame that
+// sends a whole new scene to the card, as after a facade is filled.
 // Solids are closed 16-sided tubes laid out like a facade's scaffold.
 // Run under an X display (scripts/with-display.sh).
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
@@ -146,9 +149,10 @@ struct SpeedyScene
   vtkNew<vkfSpeedyPolyDataMapper> Mapper;
   vtkNew<vtkActor> Actor;
 
-  explicit SpeedyScene(int n)
+  explicit SpeedyScene(int n, vtkIdType maxChunkVertices = 65536)
     : Solids(Containers(n))
   {
+    this->Mapper->SetMaxChunkVertices(maxChunkVertices);
     for (auto& c : this->Solids)
     {
       this->Mapper->AddInput(c);
@@ -159,6 +163,15 @@ struct SpeedyScene
     window.Clear();
     window.Renderer->AddActor(this->Actor);
     window.Show();
+  }
+};
+
+// The same with every solid in a chunk of its own: one draw per solid.
+struct SpeedyScenePerSolid : SpeedyScene
+{
+  explicit SpeedyScenePerSolid(int n)
+    : SpeedyScene(n, 1)
+  {
   }
 };
 
@@ -214,6 +227,32 @@ void Frame(benchmark::State& state)
   Scene scene(n);
   for (auto _ : state)
   {
+    Window::Shared().Frame();
+  }
+  state.counters["solids"] = n;
+}
+
+// The frame that sends every solid of a scene to the card: the scene is
+// emptied and filled again before each one.
+template <class Scene>
+void FirstFrame(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  Scene scene(n);
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    for (auto& c : scene.Solids)
+    {
+      scene.Mapper->RemoveInput(c);
+    }
+    scene.Mapper->FlushPendingRemoves();
+    for (auto& c : scene.Solids)
+    {
+      scene.Mapper->AddInput(c);
+    }
+    scene.Mapper->FlushPendingAdds();
+    state.ResumeTiming();
     Window::Shared().Frame();
   }
   state.counters["solids"] = n;
@@ -330,6 +369,9 @@ void CellPickerOnAppended(benchmark::State& state)
 }
 
 BENCHMARK_TEMPLATE(Frame, SpeedyScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Frame, SpeedyScenePerSolid)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(FirstFrame, SpeedyScene)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(FirstFrame, SpeedyScenePerSolid)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Frame, ActorPerSolidScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Frame, AppendedScene)->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AddThenRemoveOneByOne)->RangeMultiplier(2)->Range(1250, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

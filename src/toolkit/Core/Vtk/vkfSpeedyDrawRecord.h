@@ -1,25 +1,27 @@
 /**
  * @class   vkfSpeedyDrawRecord
- * @brief   Graphics-card state of one container drawn by the many-mesh
- *          mapper: its vertex buffer, index buffer and vertex-array object.
+ * @brief   Where one container drawn by the many-mesh mapper lives on the
+ *          graphics card: its chunk, and the ranges of the chunk's vertex
+ *          and index buffers that hold its vertices and triangles.
  *
- * Buffers are uploaded only inside a draw, where the render window's
- * context is current; until then PendingUploads says what must be sent.
- * Vertices are stored relative to Shift, a multiple of ShiftQuantum near the
- * container, so that solids far from the origin keep single-precision
- * accuracy on the card.
+ * A record owns nothing on the card; its chunk does. Buffers are written
+ * only inside a draw, where the render window's context is current; until
+ * then PendingUploads says what must be sent. Vertices are stored relative
+ * to Shift, a multiple of ShiftQuantum near the container, so that solids
+ * far from the origin keep single-precision accuracy on the card; only
+ * containers with the same shift share a chunk.
  */
 #ifndef vkfSpeedyDrawRecord_h
 #define vkfSpeedyDrawRecord_h
 
-#include "Core/Vtk/vkfBufferRecord.h"
-
 #include <vtkType.h>
 
-class vkfSpeedyPolyData;
-class vtkOpenGLIndexBufferObject;
+#include <cstddef>
 
-class vkfSpeedyDrawRecord : public vkfBufferRecord
+class vkfSpeedyChunk;
+class vkfSpeedyPolyData;
+
+class vkfSpeedyDrawRecord
 {
 public:
   enum BufferFlags
@@ -34,17 +36,29 @@ public:
   /// the stored offsets stay below it and keep about 1/256 unit of precision.
   static constexpr double ShiftQuantum = 65536.0;
 
-  explicit vkfSpeedyDrawRecord(vkfSpeedyPolyData* container);
-  ~vkfSpeedyDrawRecord() override;
+  explicit vkfSpeedyDrawRecord(vkfSpeedyPolyData* container)
+    : Container(container)
+  {
+  }
 
-  /// Also frees the index buffer and marks both buffers for upload.
-  void ReleaseGraphicsResources() override;
+  /// Forgets the place in its chunk; both buffers are to be sent again.
+  void Unplace()
+  {
+    this->Chunk = nullptr;
+    this->PendingUploads = VertexBufferFlag | IndexBufferFlag;
+  }
 
   vkfSpeedyPolyData* Container; // the mapper holds the reference
-  vtkOpenGLIndexBufferObject* IndexBuffer;
+  vkfSpeedyChunk* Chunk = nullptr; // null until placed by a draw
+  size_t PlaceInChunk = 0; // position in the chunk's record list
+  /// The record's ranges in its chunk: where they start, how much room
+  /// they have and how much of it is in use.
+  vtkIdType VertexOffset = 0;
+  vtkIdType VertexRoom = 0;
   vtkIdType VertexCount = 0;
+  vtkIdType IndexOffset = 0;
+  vtkIdType IndexRoom = 0;
   vtkIdType IndexCount = 0;
-  double Shift[3] = { 0.0, 0.0, 0.0 };
   int PendingUploads = VertexBufferFlag | IndexBufferFlag;
 };
 

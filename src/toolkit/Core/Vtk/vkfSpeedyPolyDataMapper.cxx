@@ -1,5 +1,6 @@
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
+#include "Core/Vtk/vkfSpeedyChunk.h"
 #include "Core/Vtk/vkfSpeedyGeometry.h"
 #include "Core/Vtk/vkfSpeedyInputList.h"
 #include "Core/Vtk/vkfSpeedyPolyData.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 vtkStandardNewMacro(vkfSpeedyPolyDataMapper);
@@ -128,10 +130,20 @@ void vkfSpeedyPolyDataMapper::FlushPendingRemoves()
         break;
       }
     }
-    record->Container = nullptr;
-    if (record->HasGraphicsResources())
+    if (vkfSpeedyChunk* chunk = record->Chunk)
     {
-      this->Dropped.push_back(std::move(record));
+      // Its ranges are simply no longer drawn; an emptied chunk goes.
+      chunk->Remove(record.get());
+      if (chunk->GetNumberOfRecords() == 0)
+      {
+        auto place = std::find_if(this->Chunks.begin(), this->Chunks.end(),
+          [chunk](const std::unique_ptr<vkfSpeedyChunk>& c) { return c.get() == chunk; });
+        if (chunk->HasGraphicsResources())
+        {
+          this->Dropped.push_back(std::move(*place));
+        }
+        this->Chunks.erase(place);
+      }
     }
     container->UnRegister(this);
   }
@@ -313,7 +325,13 @@ vtkIdType vkfSpeedyPolyDataMapper::BuildIndices(
   vtkCellArray* cells, vtkPoints* points, std::vector<unsigned int>& indices)
 {
   const size_t before = indices.size();
-  indices.reserve(before + 3 * static_cast<size_t>(cells->GetNumberOfCells()));
+  // Callers append many containers to one vector: an exact reserve would
+  // copy the whole vector every time.
+  const size_t needed = before + 3 * static_cast<size_t>(cells->GetNumberOfCells());
+  if (indices.capacity() < needed)
+  {
+    indices.reserve(std::max(needed, 2 * indices.capacity()));
+  }
   vtkIdType skipped = 0;
   auto it = vtk::TakeSmartPointer(cells->NewIterator());
   for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
@@ -333,59 +351,62 @@ vtkIdType vkfSpeedyPolyDataMapper::BuildIndices(
   return static_cast<vtkIdType>(indices.size() - before);
 }
 
-void vkfSpeedyPolyDataMapper::BuildVertexBuffer(vkfSpeedyDrawRecord* record)
+void vkfSpeedyPolyDataMapper::ShiftOf(vkfSpeedyPolyData* container, double shift[3])
 {
-  vkfSpeedyPolyData* container = record->Container;
   vtkPoints* points = container->GetPoints();
-  const vtkIdType count = points->GetNumberOfPoints();
+  const bool empty = points->GetNumberOfPoints() == 0;
   const double* box = points->GetBounds();
   for (int k = 0; k < 3; ++k)
   {
-    const double centre = count ? 0.5 * (box[2 * k] + box[2 * k + 1]) : 0.0;
-    record->Shift[k] =
+    const double centre = empty ? 0.0 : 0.5 * (box[2 * k] + box[2 * k + 1]);
+    shift[k] =
       vkfSpeedyDrawRecord::ShiftQuantum * std::round(centre / vkfSpeedyDrawRecord::ShiftQuantum);
   }
+}
+
+void vkfSpeedyPolyDataMapper::PackVertices(
+  vkfSpeedyPolyData* container, const double shift[3], std::vector<float>& packed)
+{
+  vtkPoints* points = container->GetPoints();
+  const vtkIdType count = points->GetNumberOfPoints();
   const double* rgb = container->GetColorRecord().GetColor();
   const double opacity = container->GetColorRecord().GetOpacity();
   const unsigned char rgba[4] = { static_cast<unsigned char>(rgb[0] * 255.0),
     static_cast<unsigned char>(rgb[1] * 255.0), static_cast<unsigned char>(rgb[2] * 255.0),
     static_cast<unsigned char>(opacity * 255.0) };
 
-  std::vector<float> packed(4 * static_cast<size_t>(count));
+  const size_t first = packed.size();
+  packed.resize(first + 4 * static_cast<size_t>(count));
+  float* vertex = packed.data() + first;
+  vtkFloatArray* floats = vtkFloatArray::FastDownCast(points->GetData());
+  if (floats && floats->GetNumberOfComponents() == 3)
+  {
+    const float* p = floats->GetPointer(0);
+    for (vtkIdType i = 0; i < count; ++i, p += 3, vertex += 4)
+    {
+      for (int k = 0; k < 3; ++k)
+      {
+        vertex[k] = static_cast<float>(static_cast<double>(p[k]) - shift[k]);
+      }
+      std::memcpy(vertex + 3, rgba, 4);
+    }
+    return;
+  }
   double p[3];
-  for (vtkIdType i = 0; i < count; ++i)
+  for (vtkIdType i = 0; i < count; ++i, vertex += 4)
   {
     points->GetPoint(i, p);
-    float* vertex = &packed[4 * static_cast<size_t>(i)];
     for (int k = 0; k < 3; ++k)
     {
-      vertex[k] = static_cast<float>(p[k] - record->Shift[k]);
+      vertex[k] = static_cast<float>(p[k] - shift[k]);
     }
     std::memcpy(vertex + 3, rgba, 4);
   }
-  record->VertexBuffer->Upload(packed, vtkOpenGLBufferObject::ArrayBuffer);
-  record->VertexCount = count;
-  record->AttributesStale = true;
-  record->UsesContext = true;
-  ++this->VertexBufferUploads;
-}
-
-void vkfSpeedyPolyDataMapper::BuildIndexBuffer(vkfSpeedyDrawRecord* record)
-{
-  std::vector<unsigned int> indices;
-  record->IndexCount =
-    this->BuildIndices(record->Container->GetCells(), record->Container->GetPoints(), indices);
-  record->IndexBuffer->Upload(indices, vtkOpenGLBufferObject::ElementArrayBuffer);
-  record->IndexBuffer->IndexCount = static_cast<size_t>(record->IndexCount);
-  record->AttributesStale = true;
-  record->UsesContext = true;
-  ++this->IndexBufferUploads;
 }
 
 void vkfSpeedyPolyDataMapper::UpdateBufferObjects(vtkRenderer*, vtkActor*)
 {
   this->FlushPendingRemoves();
-  this->ReleaseDroppedRecords();
   const vtkMTimeType builtTime = this->BuffersBuiltTime.GetMTime();
   this->Inputs->ForEach([this, builtTime](vkfSpeedyDrawRecord* record) {
     const int flags = GetBuffersToRebuild(record->Container, builtTime);
@@ -399,19 +420,286 @@ void vkfSpeedyPolyDataMapper::UpdateBufferObjects(vtkRenderer*, vtkActor*)
   this->FlushPendingAdds();
 }
 
-void vkfSpeedyPolyDataMapper::ReleaseDroppedRecords()
+namespace
 {
-  for (auto& record : this->Dropped)
+/// Adds base to the indices from position first on.
+void Rebase(std::vector<unsigned int>& indices, size_t first, vtkIdType base)
+{
+  for (size_t i = first; i < indices.size(); ++i)
   {
-    record->ReleaseGraphicsResources();
+    indices[i] += static_cast<unsigned int>(base);
+  }
+}
+
+bool SameShift(const double a[3], const double b[3])
+{
+  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+}
+
+void vkfSpeedyPolyDataMapper::WriteRecord(vkfSpeedyDrawRecord* record,
+  std::vector<float>& vertices, std::vector<unsigned int>& indices, int flags)
+{
+  vkfSpeedyChunk* chunk = record->Chunk;
+  if (flags & vkfSpeedyDrawRecord::VertexBufferFlag)
+  {
+    chunk->WriteVertices(record->VertexOffset, vertices);
+    record->VertexCount = static_cast<vtkIdType>(vertices.size() / 4);
+    ++this->VertexBufferUploads;
+  }
+  if (flags & vkfSpeedyDrawRecord::IndexBufferFlag)
+  {
+    Rebase(indices, 0, record->VertexOffset);
+    chunk->WriteIndices(record->IndexOffset, indices);
+    record->IndexCount = static_cast<vtkIdType>(indices.size());
+    ++this->IndexBufferUploads;
+  }
+  record->PendingUploads = 0;
+  chunk->RecordResized();
+}
+
+std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
+  const std::vector<vkfSpeedyDrawRecord*>& records, bool open)
+{
+  const vtkIdType maxIndices = 6 * this->MaxChunkVertices;
+  std::vector<std::unique_ptr<vkfSpeedyChunk>> chunks;
+  std::vector<float> vertices;
+  std::vector<unsigned int> indices;
+  auto send = [&](bool last) {
+    vkfSpeedyChunk* chunk = chunks.back().get();
+    chunk->Upload(vertices, last && open ? this->MaxChunkVertices : 0, indices,
+      last && open ? maxIndices : 0);
+    ++this->ChunkUploads;
+    vertices.clear();
+    indices.clear();
+  };
+  double shift[3];
+  for (vkfSpeedyDrawRecord* record : records)
+  {
+    vkfSpeedyPolyData* container = record->Container;
+    ShiftOf(container, shift);
+    const size_t firstVertex = vertices.size();
+    const size_t firstIndex = indices.size();
+    this->PackVertices(container, shift, vertices);
+    this->BuildIndices(container->GetCells(), container->GetPoints(), indices);
+    const vtkIdType vertexCount = static_cast<vtkIdType>((vertices.size() - firstVertex) / 4);
+    const vtkIdType indexCount = static_cast<vtkIdType>(indices.size() - firstIndex);
+    vkfSpeedyChunk* chunk = chunks.empty() ? nullptr : chunks.back().get();
+    if (chunk &&
+      (!SameShift(chunk->Shift, shift) ||
+        (chunk->VertexEnd > 0 &&
+          (chunk->VertexEnd + vertexCount > this->MaxChunkVertices ||
+            chunk->IndexEnd + indexCount > maxIndices))))
+    {
+      // The record starts the next chunk: its data move to the front.
+      std::vector<float> ownVertices(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices.end());
+      std::vector<unsigned int> ownIndices(indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), indices.end());
+      vertices.resize(firstVertex);
+      indices.resize(firstIndex);
+      send(false);
+      vertices.swap(ownVertices);
+      indices.swap(ownIndices);
+      chunk = nullptr;
+    }
+    if (!chunk)
+    {
+      chunks.push_back(std::unique_ptr<vkfSpeedyChunk>(new vkfSpeedyChunk(shift)));
+      chunk = chunks.back().get();
+    }
+    Rebase(indices, indices.size() - static_cast<size_t>(indexCount), chunk->VertexEnd);
+    chunk->Place(record, vertexCount, indexCount);
+    record->VertexCount = vertexCount;
+    record->IndexCount = indexCount;
+    record->PendingUploads = 0;
+    ++this->VertexBufferUploads;
+    ++this->IndexBufferUploads;
+  }
+  if (!chunks.empty())
+  {
+    send(true);
+  }
+  return chunks;
+}
+
+void vkfSpeedyPolyDataMapper::SendChanges()
+{
+  this->ReleaseDroppedChunks();
+  // Placed records that changed are written into their ranges when they
+  // still fit them (and keep their chunk's shift); otherwise their chunk is
+  // laid out anew. Unplaced records are the newest inputs, at the end.
+  struct Change
+  {
+    vkfSpeedyDrawRecord* Record;
+    int Flags;
+    std::vector<float> Vertices;
+    std::vector<unsigned int> Indices;
+  };
+  std::vector<Change> changes;
+  std::vector<vkfSpeedyDrawRecord*> unplaced;
+  bool placedAfterUnplaced = false;
+  double shift[3];
+  this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
+    vkfSpeedyChunk* chunk = record->Chunk;
+    if (!chunk)
+    {
+      unplaced.push_back(record);
+      return;
+    }
+    placedAfterUnplaced = placedAfterUnplaced || !unplaced.empty();
+    if (!record->PendingUploads || chunk->NeedsRebuild)
+    {
+      return;
+    }
+    vkfSpeedyPolyData* container = record->Container;
+    ShiftOf(container, shift);
+    if (!SameShift(shift, chunk->Shift) || container->GetPoints()->GetNumberOfPoints() > record->VertexRoom)
+    {
+      chunk->NeedsRebuild = true;
+      return;
+    }
+    Change change{ record, record->PendingUploads, {}, {} };
+    if (change.Flags & vkfSpeedyDrawRecord::VertexBufferFlag)
+    {
+      this->PackVertices(container, shift, change.Vertices);
+    }
+    if (change.Flags & vkfSpeedyDrawRecord::IndexBufferFlag)
+    {
+      this->BuildIndices(container->GetCells(), container->GetPoints(), change.Indices);
+      if (static_cast<vtkIdType>(change.Indices.size()) > record->IndexRoom)
+      {
+        chunk->NeedsRebuild = true;
+        return;
+      }
+    }
+    changes.push_back(std::move(change));
+  });
+  if (placedAfterUnplaced)
+  {
+    // Not expected: every new input comes last. Lay everything out anew
+    // rather than draw out of order.
+    this->DropAllChunks();
+    changes.clear();
+    unplaced = this->GetInputRecords();
+  }
+
+  for (Change& change : changes)
+  {
+    if (!change.Record->Chunk->NeedsRebuild)
+    {
+      this->WriteRecord(change.Record, change.Vertices, change.Indices, change.Flags);
+    }
+  }
+  for (size_t i = 0; i < this->Chunks.size(); ++i)
+  {
+    vkfSpeedyChunk* chunk = this->Chunks[i].get();
+    if (!chunk->NeedsRebuild && !chunk->IsFragmented())
+    {
+      continue;
+    }
+    const bool last = i + 1 == this->Chunks.size();
+    auto laid = this->LayOut(chunk->GetRecords(), last);
+    chunk->ReleaseGraphicsResources();
+    this->Chunks.erase(this->Chunks.begin() + static_cast<std::ptrdiff_t>(i));
+    const size_t count = laid.size();
+    this->Chunks.insert(this->Chunks.begin() + static_cast<std::ptrdiff_t>(i),
+      std::make_move_iterator(laid.begin()), std::make_move_iterator(laid.end()));
+    i += count;
+    --i;
+  }
+
+  // New inputs: at the free end of the last chunk while they fit, then in
+  // new chunks.
+  size_t next = 0;
+  if (!this->Chunks.empty())
+  {
+    vkfSpeedyChunk* chunk = this->Chunks.back().get();
+    const vtkIdType maxIndices = 6 * this->MaxChunkVertices;
+    std::vector<float> vertices;
+    std::vector<unsigned int> indices;
+    for (; next < unplaced.size(); ++next)
+    {
+      vkfSpeedyPolyData* container = unplaced[next]->Container;
+      ShiftOf(container, shift);
+      if (!SameShift(shift, chunk->Shift))
+      {
+        break;
+      }
+      vertices.clear();
+      indices.clear();
+      this->PackVertices(container, shift, vertices);
+      this->BuildIndices(container->GetCells(), container->GetPoints(), indices);
+      const vtkIdType vertexCount = static_cast<vtkIdType>(vertices.size() / 4);
+      const vtkIdType indexCount = static_cast<vtkIdType>(indices.size());
+      if (!chunk->HasRoomFor(vertexCount, indexCount) ||
+        (chunk->VertexEnd > 0 &&
+          (chunk->VertexEnd + vertexCount > this->MaxChunkVertices ||
+            chunk->IndexEnd + indexCount > maxIndices)))
+      {
+        break;
+      }
+      chunk->Place(unplaced[next], vertexCount, indexCount);
+      this->WriteRecord(unplaced[next], vertices, indices,
+        vkfSpeedyDrawRecord::VertexBufferFlag | vkfSpeedyDrawRecord::IndexBufferFlag);
+    }
+  }
+  if (next < unplaced.size())
+  {
+    auto laid = this->LayOut(std::vector<vkfSpeedyDrawRecord*>(unplaced.begin() + static_cast<std::ptrdiff_t>(next), unplaced.end()), true);
+    std::move(laid.begin(), laid.end(), std::back_inserter(this->Chunks));
+  }
+}
+
+std::vector<vkfSpeedyDrawRecord*> vkfSpeedyPolyDataMapper::GetInputRecords() const
+{
+  std::vector<vkfSpeedyDrawRecord*> records;
+  records.reserve(static_cast<size_t>(this->Inputs->GetSize()));
+  this->Inputs->ForEach([&records](vkfSpeedyDrawRecord* record) { records.push_back(record); });
+  return records;
+}
+
+vtkIdType vkfSpeedyPolyDataMapper::GetChunkIndex(vkfSpeedyPolyData* container) const
+{
+  vkfSpeedyDrawRecord* record = this->Inputs->Find(container);
+  if (!record || !record->Chunk)
+  {
+    return -1;
+  }
+  for (size_t i = 0; i < this->Chunks.size(); ++i)
+  {
+    if (this->Chunks[i].get() == record->Chunk)
+    {
+      return static_cast<vtkIdType>(i);
+    }
+  }
+  return -1;
+}
+
+void vkfSpeedyPolyDataMapper::DropAllChunks()
+{
+  this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) { record->Unplace(); });
+  for (auto& chunk : this->Chunks)
+  {
+    if (chunk->HasGraphicsResources())
+    {
+      this->Dropped.push_back(std::move(chunk));
+    }
+  }
+  this->Chunks.clear();
+}
+
+void vkfSpeedyPolyDataMapper::ReleaseDroppedChunks()
+{
+  for (auto& chunk : this->Dropped)
+  {
+    chunk->ReleaseGraphicsResources();
   }
   this->Dropped.clear();
 }
 
 void vkfSpeedyPolyDataMapper::ReleaseOwnGraphicsResources()
 {
-  this->ReleaseDroppedRecords();
-  this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) { record->ReleaseGraphicsResources(); });
+  this->DropAllChunks();
+  this->ReleaseDroppedChunks();
 }
 
 //------------------------------------------------------------------------------
@@ -468,27 +756,20 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   {
     return;
   }
-  vkfSpeedyDrawRecord* bound = nullptr;
-  this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
-    if (record->PendingUploads & vkfSpeedyDrawRecord::VertexBufferFlag)
+  this->SendChanges();
+  this->DrawCalls = 0;
+  vkfSpeedyChunk* bound = nullptr;
+  for (auto& chunk : this->Chunks)
+  {
+    if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
     {
-      this->BuildVertexBuffer(record);
+      continue;
     }
-    if (record->PendingUploads & vkfSpeedyDrawRecord::IndexBufferFlag)
-    {
-      this->BuildIndexBuffer(record);
-    }
-    record->PendingUploads = 0;
-    if (record->IndexCount == 0 || record->VertexCount == 0)
-    {
-      return;
-    }
-    this->SetInputAttributes(record);
-    this->Camera.SetModelView(program, record->Shift);
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(record->VertexCount - 1),
-      static_cast<GLsizei>(record->IndexCount), GL_UNSIGNED_INT, nullptr);
-    bound = record;
-  });
+    this->SetChunkAttributes(chunk.get());
+    this->Camera.SetModelView(program, chunk->Shift);
+    bound = chunk.get();
+    this->DrawCalls += chunk->Draw() ? 1 : 0;
+  }
   if (bound)
   {
     bound->VertexArray->Release();
@@ -496,26 +777,26 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   this->ForceRebuild = false;
 }
 
-void vkfSpeedyPolyDataMapper::SetInputAttributes(vkfSpeedyDrawRecord* record)
+void vkfSpeedyPolyDataMapper::SetChunkAttributes(vkfSpeedyChunk* chunk)
 {
-  record->VertexArray->Bind();
-  if (record->AttributesStale)
+  chunk->VertexArray->Bind();
+  if (chunk->AttributesStale)
   {
     vtkShaderProgram* program = this->ShaderHelper.Program;
-    if (!record->VertexArray->AddAttributeArray(program, record->VertexBuffer, "vertexMC", 0,
+    if (!chunk->VertexArray->AddAttributeArray(program, chunk->VertexBuffer, "vertexMC", 0,
           vkfSpeedyDrawRecord::VertexStride, VTK_FLOAT, 3, false))
     {
       vtkErrorMacro(<< "Error setting 'vertexMC' in shader VAO.");
     }
-    if (!record->VertexArray->AddAttributeArray(program, record->VertexBuffer, "scalarColor",
+    if (!chunk->VertexArray->AddAttributeArray(program, chunk->VertexBuffer, "scalarColor",
           vkfSpeedyDrawRecord::ColorOffset, vkfSpeedyDrawRecord::VertexStride, VTK_UNSIGNED_CHAR, 4,
           true))
     {
       vtkErrorMacro(<< "Error setting 'scalarColor' in shader VAO.");
     }
-    record->AttributesStale = false;
+    chunk->AttributesStale = false;
   }
-  record->IndexBuffer->Bind();
+  chunk->IndexBuffer->Bind();
 }
 
 void vkfSpeedyPolyDataMapper::UpdateLightComplexity(vtkRenderer* renderer, vtkActor* actor)
@@ -581,10 +862,11 @@ void vkfSpeedyPolyDataMapper::UpdateShaders(vtkOpenGLHelper& cellBO, vtkRenderer
     if (program != cellBO.Program)
     {
       cellBO.Program = program;
-      this->Inputs->ForEach([](vkfSpeedyDrawRecord* record) {
-        record->VertexArray->ShaderProgramChanged();
-        record->AttributesStale = true;
-      });
+      for (auto& chunk : this->Chunks)
+      {
+        chunk->VertexArray->ShaderProgramChanged();
+        chunk->AttributesStale = true;
+      }
     }
     cellBO.ShaderSourceTime.Modified();
   }
@@ -667,4 +949,6 @@ void vkfSpeedyPolyDataMapper::PrintSelf(ostream& os, vtkIndent indent)
   os << indent << "Queued removes: " << this->QueuedRemoves.size() << "\n";
   os << indent << "Vertex buffer uploads: " << this->VertexBufferUploads << "\n";
   os << indent << "Index buffer uploads: " << this->IndexBufferUploads << "\n";
+  os << indent << "Chunks: " << this->Chunks.size() << " (uploaded whole " << this->ChunkUploads
+     << " times)\n";
 }

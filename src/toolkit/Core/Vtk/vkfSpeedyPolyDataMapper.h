@@ -1,8 +1,8 @@
 /**
  * @class   vkfSpeedyPolyDataMapper
  * @brief   Draws any number of vkfSpeedyPolyData containers with one actor,
- *          keeping one vertex buffer, index buffer and vertex-array object
- *          per container, and finds the container under a screen position.
+ *          from a few shared buffers, and finds the container under a
+ *          screen position.
  *
  * AddInput and RemoveInput queue a container; FlushPendingAdds and
  * FlushPendingRemoves (or the next draw) make the queued ones inputs or drop
@@ -11,10 +11,18 @@
  * the render window's context is current, so the input operations may be
  * called at any time and without a display.
  *
- * Before each draw every container's owner is asked to update; a container
- * whose colour changed gets its vertex buffer uploaded again, one whose cells
- * changed its index buffer, one whose points changed both. Each input is
- * drawn with one indexed draw call, flat-shaded by a headlight in its colour.
+ * Consecutive inputs share a chunk (vkfSpeedyChunk): one vertex buffer, one
+ * index buffer and one draw call for up to MaxChunkVertices vertices, each
+ * container in its own ranges of the two buffers. Before each draw every
+ * container's owner is asked to update; a container whose colour changed
+ * gets its vertex range written again, one whose cells changed its index
+ * range, one whose points changed both. A new input goes to the free end
+ * of the last chunk, or a new chunk; a removed one only leaves its ranges
+ * undrawn. Only a container that outgrows its ranges, or a chunk that has
+ * become mostly unused space, makes its chunk be sent again whole. Each
+ * chunk is drawn with one indexed draw (a multi-draw where removed inputs
+ * left gaps), flat-shaded by a headlight in each container's colour, in
+ * the order of the inputs.
  */
 #ifndef vkfSpeedyPolyDataMapper_h
 #define vkfSpeedyPolyDataMapper_h
@@ -27,6 +35,7 @@
 #include <unordered_set>
 #include <vector>
 
+class vkfSpeedyChunk;
 class vkfSpeedyGeometry;
 class vkfSpeedyInputList;
 class vkfSpeedyPolyData;
@@ -100,9 +109,29 @@ public:
   /// triangulation. A cell of fewer than three points is skipped with a
   /// warning. Returns the number of indices appended.
   vtkIdType BuildIndices(vtkCellArray* cells, vtkPoints* points, std::vector<unsigned int>& indices);
-  /// Vertex and index buffer uploads done so far (both only inside draws).
+  /// How many times a container's vertices, and its triangle indices, were
+  /// sent to the card so far (only inside draws): once each for a container
+  /// written into its ranges, and once for every container of a chunk that
+  /// is sent whole.
   vtkIdType GetNumberOfVertexBufferUploads() const { return this->VertexBufferUploads; }
   vtkIdType GetNumberOfIndexBufferUploads() const { return this->IndexBufferUploads; }
+  /// How many times a chunk's buffers were sent whole (new, rebuilt or
+  /// compacted chunks).
+  vtkIdType GetNumberOfChunkUploads() const { return this->ChunkUploads; }
+  ///@}
+
+  ///@{
+  /// The chunks as of the last draw, in drawing order, and the position of
+  /// the chunk an input was drawn from (-1 when it was not drawn yet).
+  vtkIdType GetNumberOfChunks() const { return static_cast<vtkIdType>(this->Chunks.size()); }
+  vtkIdType GetChunkIndex(vkfSpeedyPolyData* container) const;
+  /// Draw calls of the last draw (one per chunk with triangles).
+  vtkIdType GetNumberOfDrawCalls() const { return this->DrawCalls; }
+  /// A chunk is closed once it holds this many vertices (or six times as
+  /// many indices); a larger container gets a chunk of its own. Takes
+  /// effect for containers placed after the change. Default 65536.
+  vtkSetClampMacro(MaxChunkVertices, vtkIdType, 1, VTK_ID_MAX / 8);
+  vtkGetMacro(MaxChunkVertices, vtkIdType);
   ///@}
 
   /// Which colour the vertex colours stand for (VTK_MATERIALMODE_DEFAULT,
@@ -131,7 +160,7 @@ public:
   void UpdateOwners();
   /// UpdateOwners, then draws.
   void Render(vtkRenderer* renderer, vtkActor* actor) override;
-  /// One indexed draw per input, uploading what changed first.
+  /// One draw per chunk, sending what changed first.
   void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
   ///@}
 
@@ -143,12 +172,11 @@ protected:
   void ReleaseOwnGraphicsResources() override;
   /// Flushes the queues and decides which inputs must be uploaded again.
   void UpdateBufferObjects(vtkRenderer* renderer, vtkActor* actor) override;
-  /// Sends the vertices of the record's container with its colour.
-  virtual void BuildVertexBuffer(vkfSpeedyDrawRecord* record);
-  /// Sends the triangle indices of the record's container.
-  virtual void BuildIndexBuffer(vkfSpeedyDrawRecord* record);
-  /// Binds the record's vertex-array object, adding its attributes when stale.
-  virtual void SetInputAttributes(vkfSpeedyDrawRecord* record);
+  /// Appends the container's vertices, relative to shift, with its colour.
+  virtual void PackVertices(vkfSpeedyPolyData* container, const double shift[3], std::vector<float>& packed);
+  /// Binds the chunk's vertex-array object, adding its attributes when
+  /// stale, and its index buffer.
+  virtual void SetChunkAttributes(vkfSpeedyChunk* chunk);
   virtual void UpdateLightComplexity(vtkRenderer* renderer, vtkActor* actor);
 
   bool GetNeedToRebuildShaders(vtkOpenGLHelper& cellBO, vtkRenderer* ren, vtkActor* act) override;
@@ -166,7 +194,21 @@ private:
   vkfSpeedyPolyDataMapper(const vkfSpeedyPolyDataMapper&) = delete;
   void operator=(const vkfSpeedyPolyDataMapper&) = delete;
 
-  void ReleaseDroppedRecords();
+  /// Places and sends everything that changed since the last draw.
+  void SendChanges();
+  /// Lays the records out in new chunks in order and sends them whole; the
+  /// last one keeps room for more when open.
+  std::vector<std::unique_ptr<vkfSpeedyChunk>> LayOut(
+    const std::vector<vkfSpeedyDrawRecord*>& records, bool open);
+  /// Writes the record's data, packed with base 0, at its ranges.
+  void WriteRecord(vkfSpeedyDrawRecord* record, std::vector<float>& vertices,
+    std::vector<unsigned int>& indices, int flags);
+  std::vector<vkfSpeedyDrawRecord*> GetInputRecords() const;
+  /// Unplaces every input and drops every chunk.
+  void DropAllChunks();
+  void ReleaseDroppedChunks();
+  /// The shift of a container's vertices: a multiple of ShiftQuantum near its middle.
+  static void ShiftOf(vkfSpeedyPolyData* container, double shift[3]);
   /// The role of the vertex colour for the mode and the actor's property.
   int ColorRoleFor(vtkActor* actor) const;
   /// World size of one pixel at a world point.
@@ -178,8 +220,10 @@ private:
   std::unordered_set<vkfSpeedyPolyData*> QueuedAdds;
   std::vector<vkfSpeedyPolyData*> PendingRemoves; // may hold cancelled entries
   std::unordered_set<vkfSpeedyPolyData*> QueuedRemoves;
-  // Records of removed inputs whose card resources wait for the next draw.
-  std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> Dropped;
+  // The chunks in drawing order, and emptied ones whose card resources wait
+  // for the next draw.
+  std::vector<std::unique_ptr<vkfSpeedyChunk>> Chunks;
+  std::vector<std::unique_ptr<vkfSpeedyChunk>> Dropped;
 
   vtkWorldPointPicker* PointPicker;
   OwnerBatchUpdate BatchUpdate;
@@ -193,6 +237,9 @@ private:
   int BuiltColorRole = -1; // the colour role the shader program was built with
   vtkIdType VertexBufferUploads = 0;
   vtkIdType IndexBufferUploads = 0;
+  vtkIdType ChunkUploads = 0;
+  vtkIdType DrawCalls = 0;
+  vtkIdType MaxChunkVertices = 65536;
 
   double InputBounds[6];
   double EmptyBounds[6] = { -0.1, 0.1, -0.1, 0.1, -0.1, 0.1 };

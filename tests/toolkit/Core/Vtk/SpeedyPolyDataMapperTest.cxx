@@ -330,3 +330,22 @@ TEST(SpeedyMapperIndices, AShortCellIsSkippedAndTheRestKept)
   EXPECT_EQ(indices, (std::vector<unsigned int>{ 0, 1, 2, 0, 2, 3 }));
   EXPECT_EQ(messages.Warnings.size(), 1u);
 }
+
+// The mapper appends the triangles of a whole chunk of containers to one
+// vector: its storage must grow geometrically, not be copied at every
+// container.
+TEST(SpeedyMapperIndices, AppendingManyContainersGrowsTheStorageGeometrically)
+{
+  auto square = Square(0, 0, 1);
+  vtkNew<vkfSpeedyPolyDataMapper> mapper;
+  std::vector<unsigned int> indices;
+  int growths = 0;
+  for (int i = 0; i < 4096; ++i)
+  {
+    const size_t capacity = indices.capacity();
+    mapper->BuildIndices(square->GetCells(), square->GetPoints(), indices);
+    growths += indices.capacity() != capacity ? 1 : 0;
+  }
+  EXPECT_EQ(indices.size(), 6u * 4096u);
+  EXPECT_LE(growths, 16); // about log2(24576 / 6)
+}

@@ -7,13 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkImageData.h>
 #include <vtkLight.h>
 #include <vtkMapper.h>
 #include <vtk_glew.h>
 #include <vtkPoints.h>
 #include <vtkProperty.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +27,7 @@
 namespace
 {
 using Rgb = std::array<int, 3>;
+using Containers = std::vector<vtkSmartPointer<vkfSpeedyPolyData>>;
 
 class SpeedyMapperRender : public ::testing::Test
 {
@@ -87,7 +94,7 @@ void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance)
 }
 }
 
-TEST_F(SpeedyMapperRender, EachContainerIsDrawnFromItsOwnBuffersInItsColour)
+TEST_F(SpeedyMapperRender, EachContainerIsDrawnInItsColourFromOneSharedDraw)
 {
   auto red = Square(-2.0, -0.5, 1.0);
   auto green = Square(1.0, -0.5, 1.0);
@@ -103,6 +110,8 @@ TEST_F(SpeedyMapperRender, EachContainerIsDrawnFromItsOwnBuffersInItsColour)
   EXPECT_EQ(this->PixelAt(0.0, 0.0), (Rgb{ 0, 0, 0 }));
   EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 2);
   EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+  EXPECT_EQ(this->Mapper->GetNumberOfChunks(), 1);
+  EXPECT_EQ(this->Mapper->GetNumberOfDrawCalls(), 1);
 
   // A colour change sends that container's vertices again, nothing else.
   green->SetColor(0.0, 0.0, 1.0);
@@ -116,6 +125,266 @@ TEST_F(SpeedyMapperRender, EachContainerIsDrawnFromItsOwnBuffersInItsColour)
   this->Scene.Render();
   EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), 3);
   EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), 2);
+  EXPECT_EQ(this->Mapper->GetNumberOfChunkUploads(), 1);
+}
+
+namespace
+{
+const Rgb Colours[] = { { 255, 0, 0 }, { 0, 255, 0 }, { 0, 0, 255 }, { 255, 255, 0 }, { 0, 255, 255 },
+  { 255, 0, 255 }, { 255, 255, 255 } };
+
+/// Unit squares in a row, one colour each from the table: square i covers
+/// x from i - 3.5 to i - 2.7, so seven fit the view side by side.
+class SpeedyMapperChunks : public SpeedyMapperRender
+{
+protected:
+  void SetUp() override
+  {
+    SpeedyMapperRender::SetUp();
+    this->Scene.LookDown(0.0, 0.0, 4.0);
+  }
+
+  vkfSpeedyPolyData* Row(int i)
+  {
+    auto square = Square(i - 3.5, -0.4, 0.8);
+    const Rgb& c = Colours[i];
+    square->SetColor(c[0] / 255.0, c[1] / 255.0, c[2] / 255.0);
+    this->Squares.push_back(square);
+    this->Mapper->AddInput(square);
+    return square;
+  }
+
+  Rgb SquareAt(int i) { return this->PixelAt(i - 3.1, 0.0); }
+
+  std::vector<vtkIdType> ChunkIndices()
+  {
+    std::vector<vtkIdType> chunks;
+    for (auto& square : this->Squares)
+    {
+      chunks.push_back(this->Mapper->GetChunkIndex(square));
+    }
+    return chunks;
+  }
+
+  void ExpectUploads(vtkIdType vertices, vtkIdType indices, vtkIdType chunks)
+  {
+    EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), vertices);
+    EXPECT_EQ(this->Mapper->GetNumberOfIndexBufferUploads(), indices);
+    EXPECT_EQ(this->Mapper->GetNumberOfChunkUploads(), chunks);
+  }
+
+  Containers Squares;
+};
+}
+
+TEST_F(SpeedyMapperChunks, ChunksCloseAtTheirVertexLimitAndNewInputsFillTheLastOne)
+{
+  // Two squares (four vertices each) to a chunk.
+  this->Mapper->SetMaxChunkVertices(8);
+  for (int i = 0; i < 5; ++i)
+  {
+    this->Row(5 - 1 - i); // queued backwards: flushed as squares 0..4
+  }
+  std::reverse(this->Squares.begin(), this->Squares.end());
+  this->Scene.Render();
+  EXPECT_EQ(this->ChunkIndices(), (std::vector<vtkIdType>{ 0, 0, 1, 1, 2 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfDrawCalls(), 3);
+  this->ExpectUploads(5, 5, 3);
+  for (int i = 0; i < 5; ++i)
+  {
+    EXPECT_EQ(this->SquareAt(i), Colours[i]) << "square " << i;
+  }
+
+  // The sixth goes to the free end of the last chunk: only its ranges are
+  // written. The seventh finds it full and opens a chunk of its own.
+  this->Row(5);
+  this->Scene.Render();
+  EXPECT_EQ(this->Mapper->GetChunkIndex(this->Squares[5]), 2);
+  this->ExpectUploads(6, 6, 3);
+  this->Row(6);
+  this->Scene.Render();
+  EXPECT_EQ(this->Mapper->GetChunkIndex(this->Squares[6]), 3);
+  this->ExpectUploads(7, 7, 4);
+  for (int i = 0; i < 7; ++i)
+  {
+    EXPECT_EQ(this->SquareAt(i), Colours[i]) << "square " << i;
+    EXPECT_EQ(this->PickAt(i - 3.1, 0.0), this->Squares[i].Get()) << "square " << i;
+  }
+}
+
+TEST_F(SpeedyMapperChunks, RemovingOneInTheMiddleOfAChunkSendsNothing)
+{
+  for (int i = 0; i < 5; ++i)
+  {
+    this->Row(i);
+  }
+  this->Mapper->FlushPendingAdds();
+  this->Scene.Render();
+  ASSERT_EQ(this->Mapper->GetNumberOfChunks(), 1);
+  this->ExpectUploads(5, 5, 1);
+
+  this->Mapper->RemoveInput(this->Squares[2]);
+  this->Scene.Render();
+  this->ExpectUploads(5, 5, 1);
+  EXPECT_EQ(this->Mapper->GetNumberOfDrawCalls(), 1); // both runs in one multi-draw
+  EXPECT_EQ(this->SquareAt(2), (Rgb{ 0, 0, 0 }));
+  for (int i : { 0, 1, 3, 4 })
+  {
+    EXPECT_EQ(this->SquareAt(i), Colours[i]) << "square " << i;
+    EXPECT_EQ(this->PickAt(i - 3.1, 0.0), this->Squares[i].Get()) << "square " << i;
+  }
+  EXPECT_EQ(this->PickAt(2 - 3.1, 0.0), nullptr);
+
+  // Put back, it is drawn again after the others (its place in the order).
+  this->Mapper->AddInput(this->Squares[2]);
+  this->Scene.Render();
+  this->ExpectUploads(6, 6, 1);
+  EXPECT_EQ(this->SquareAt(2), Colours[2]);
+  EXPECT_EQ(this->PickAt(2 - 3.1, 0.0), this->Squares[2].Get());
+}
+
+TEST_F(SpeedyMapperChunks, AColourChangeRewritesOnlyThatContainersVertices)
+{
+  for (int i = 0; i < 5; ++i)
+  {
+    this->Row(i);
+  }
+  this->Scene.Render();
+  this->Squares[3]->SetColor(1.0, 1.0, 1.0);
+  this->Scene.Render();
+  this->ExpectUploads(6, 5, 1);
+  EXPECT_EQ(this->SquareAt(3), (Rgb{ 255, 255, 255 }));
+  for (int i : { 0, 1, 2, 4 })
+  {
+    EXPECT_EQ(this->SquareAt(i), Colours[i]) << "square " << i;
+  }
+}
+
+TEST_F(SpeedyMapperChunks, AContainerThatOutgrowsItsRangesResendsOnlyItsChunk)
+{
+  // Two squares to a chunk, with room for one vertex more.
+  this->Mapper->SetMaxChunkVertices(9);
+  for (int i = 0; i < 4; ++i)
+  {
+    this->Row(i);
+    this->Mapper->FlushPendingAdds();
+  }
+  this->Scene.Render();
+  ASSERT_EQ(this->ChunkIndices(), (std::vector<vtkIdType>{ 0, 0, 1, 1 }));
+  this->ExpectUploads(4, 4, 2);
+
+  // Square 1 becomes a pentagon with a corner beyond its square: one vertex
+  // and three indices more than its ranges hold. Its chunk (squares 0 and
+  // 1) is sent again, the other chunk is not.
+  auto pentagon = MakeContainer({ { -2.5, -0.4, 0 }, { -1.7, -0.4, 0 }, { -1.7, 0.4, 0 },
+                                  { -2.1, 0.8, 0 }, { -2.5, 0.4, 0 } },
+    { { 0, 1, 2, 3, 4 } });
+  this->Squares[1]->DeepCopy(pentagon);
+  this->Scene.Render();
+  this->ExpectUploads(6, 6, 3);
+  EXPECT_EQ(this->ChunkIndices(), (std::vector<vtkIdType>{ 0, 0, 1, 1 }));
+  EXPECT_EQ(this->PixelAt(-2.1, 0.6), Colours[1]);
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(this->SquareAt(i), Colours[i]) << "square " << i;
+  }
+
+  // Back to a square: it fits the new ranges and is written in place.
+  this->Squares[1]->DeepCopy(Square(-2.5, -0.4, 0.8));
+  this->Scene.Render();
+  this->ExpectUploads(7, 7, 3);
+  EXPECT_EQ(this->PixelAt(-2.1, 0.6), (Rgb{ 0, 0, 0 }));
+  EXPECT_EQ(this->SquareAt(1), Colours[1]);
+}
+
+TEST_F(SpeedyMapperChunks, AMostlyEmptiedChunkIsCompactedFromWhatIsLeft)
+{
+  for (int i = 0; i < 6; ++i)
+  {
+    this->Row(i);
+  }
+  this->Scene.Render();
+  this->ExpectUploads(6, 6, 1);
+  // Four removed: 8 of 24 vertices are still used, not yet a quarter.
+  for (int i : { 0, 1, 2, 3 })
+  {
+    this->Mapper->RemoveInput(this->Squares[i]);
+  }
+  this->Scene.Render();
+  this->ExpectUploads(6, 6, 1);
+  // The fifth: 4 of 24, and the chunk is sent again with the last square only.
+  this->Mapper->RemoveInput(this->Squares[4]);
+  this->Scene.Render();
+  this->ExpectUploads(7, 7, 2);
+  EXPECT_EQ(this->SquareAt(5), Colours[5]);
+  EXPECT_EQ(this->PickAt(5 - 3.1, 0.0), this->Squares[5].Get());
+  for (int i = 0; i < 5; ++i)
+  {
+    EXPECT_EQ(this->SquareAt(i), (Rgb{ 0, 0, 0 })) << "square " << i;
+  }
+}
+
+TEST_F(SpeedyMapperRender, MergedDrawPaintsWhatOneDrawPerContainerPaints)
+{
+  // Overlapping solids, some coincident in depth, so that the drawing order
+  // decides pixels, seen at a slant with a perspective camera.
+  Containers solids;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> place(-2.0, 1.0);
+  for (int i = 0; i < 40; ++i)
+  {
+    vtkSmartPointer<vkfSpeedyPolyData> solid;
+    const double x = place(random);
+    const double y = place(random);
+    if (i % 3 == 0)
+    {
+      const double lo[3] = { x, y, 0.0 };
+      const double hi[3] = { x + 0.7, y + 0.4, 0.3 };
+      solid = Box(lo, hi);
+    }
+    else
+    {
+      solid = Square(x, y, 1.0, i % 2 ? 0.0 : 0.3); // coincident with box faces
+    }
+    solid->SetColor((i * 37 % 256) / 255.0, (i * 91 % 256) / 255.0, (i * 53 % 256) / 255.0);
+    solids.push_back(solid);
+  }
+  auto picture = [&](vtkIdType maxChunkVertices, vtkIdType& draws) {
+    vtkNew<vkfSpeedyPolyDataMapper> mapper;
+    mapper->SetMaxChunkVertices(maxChunkVertices);
+    for (auto& solid : solids)
+    {
+      mapper->AddInput(solid);
+      mapper->FlushPendingAdds();
+    }
+    this->Actor->SetMapper(mapper);
+    this->Scene.LookFrom(0.0, 0.0, 9.0);
+    this->Scene.Renderer->GetActiveCamera()->Elevation(30.0);
+    this->Scene.Renderer->GetActiveCamera()->Azimuth(20.0);
+    this->Scene.Renderer->ResetCameraClippingRange();
+    this->Scene.Render();
+    draws = mapper->GetNumberOfDrawCalls();
+    vtkImageData* image = this->Scene.Grabber->GetOutput();
+    const auto* bytes = static_cast<const unsigned char*>(image->GetScalarPointer());
+    return std::vector<unsigned char>(bytes, bytes + 3 * image->GetNumberOfPoints());
+  };
+  vtkIdType oneEach = 0;
+  vtkIdType merged = 0;
+  const auto separate = picture(1, oneEach); // no two containers share a chunk
+  const auto together = picture(65536, merged);
+  this->Actor->SetMapper(this->Mapper);
+  EXPECT_EQ(oneEach, 40);
+  EXPECT_EQ(merged, 1);
+  ASSERT_EQ(separate.size(), together.size());
+  size_t differing = 0;
+  std::set<std::array<unsigned char, 3>> colours;
+  for (size_t i = 0; i + 2 < separate.size(); i += 3)
+  {
+    differing += !std::equal(&separate[i], &separate[i] + 3, &together[i]);
+    colours.insert({ together[i], together[i + 1], together[i + 2] });
+  }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_GT(colours.size(), 20u); // the scene shows many of its solids
 }
 
 TEST_F(SpeedyMapperRender, HeadOnFaceShowsItsColourAndATurnedOneHalfOfIt)
