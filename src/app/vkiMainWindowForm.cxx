@@ -217,12 +217,14 @@ void Ui_vkiMainWindow::setupUi(QMainWindow* w)
   verticalLayout_3 = Adli(new QVBoxLayout(), "verticalLayout_3");
   horizontalLayout_6 = Adli(new QHBoxLayout(), "horizontalLayout_6");
   OlcekDeplasmanLabel = Adli(new QLabel(DeplasmanGBox), "OlcekDeplasmanLabel");
-  // The scale's text changes with every step: the label keeps a width that
-  // holds the longest scale, so a step lays out neither the dock nor the
-  // views beside it again (which would draw them anew at their new size).
-  OlcekDeplasmanLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  OlcekDeplasmanLabel->setMinimumWidth(
-    OlcekDeplasmanLabel->fontMetrics().horizontalAdvance(QStringLiteral("Ölçek (0.000123457x):")));
+  // The scale's text changes with every step: the label has one fixed size
+  // that holds the longest scale, so a step lays out neither the dock nor
+  // the window again (a label whose size may change asks its layout, and
+  // every layout above it up to the window's, to lay out anew, and the
+  // window then repaints whole, its views drawn again).
+  OlcekDeplasmanLabel->setFixedSize(
+    OlcekDeplasmanLabel->fontMetrics().horizontalAdvance(QStringLiteral("Ölçek (0.000123457x):")),
+    OlcekDeplasmanLabel->sizeHint().height());
   horizontalLayout_6->addWidget(OlcekDeplasmanLabel);
   horizontalLayout_6->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
   verticalLayout_3->addLayout(horizontalLayout_6);

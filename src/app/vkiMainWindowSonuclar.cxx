@@ -39,9 +39,15 @@
 
 namespace
 {
+// A hidden view is not drawn: showing it paints it, and its paint renders
+// the scene as it is then (a hidden render would be done twice, the first
+// time for nobody).
 void RenderView(QVTKOpenGLNativeWidget* view)
 {
-  view->renderWindow()->Render();
+  if (!view->isHidden())
+  {
+    view->renderWindow()->Render();
+  }
 }
 }
 

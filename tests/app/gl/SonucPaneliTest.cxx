@@ -16,11 +16,19 @@
 #include <QPushButton>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
+#include <vtkSmartPointer.h>
+
+#include <QImage>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace
@@ -250,5 +258,106 @@ TEST_F(SonucPaneli, ForgettingTheResultsBeforeTheFacadesGo)
   U()->CarpanSpinBox->setValue(U()->CarpanSpinBox->value() + 2);
   U()->action_Kilidi_Ac->trigger();
   EXPECT_FALSE(this->W->GetSonuclarHazir());
+}
+
+// Counts the renders of one render window while it lives.
+class CizimSayaci
+{
+public:
+  explicit CizimSayaci(vtkRenderWindow* pencere)
+    : Pencere(pencere)
+  {
+    this->Komut->SetClientData(&this->Sayi);
+    this->Komut->SetCallback([](vtkObject*, unsigned long, void* sayi, void*) { ++*static_cast<int*>(sayi); });
+    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
+  }
+  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
+  int Sayi = 0;
+
+private:
+  vtkRenderWindow* Pencere;
+  vtkNew<vtkCallbackCommand> Komut;
+  unsigned long Gozcu = 0;
+};
+
+// An analysis run while the bar-model view is hidden (after an unlock)
+// draws nothing for nobody; showing the view draws the new results.
+TEST_F(SonucPaneli, TheHiddenBarViewIsDrawnOnlyOnceShown)
+{
+  this->Analiz();
+  QCoreApplication::processEvents();
+  U()->action_Kilidi_Ac->trigger();
+  ASSERT_TRUE(U()->BarWindow->isHidden());
+  CizimSayaci cizimler(U()->BarWindow->renderWindow());
+  this->Cephe(0)->Modified();
+  this->AnalizEt();
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_FALSE(U()->BarWindow->isHidden());
+  EXPECT_EQ(cizimler.Sayi, 0) << "nothing drawn before the view is on screen";
+  for (int i = 0; i < 100 && cizimler.Sayi == 0; ++i)
+  {
+    QTest::qWait(10);
+  }
+  EXPECT_GE(cizimler.Sayi, 1) << "showing the view draws it";
+  EXPECT_EQ(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
+  // The frame on screen: its bars in green on white.
+  const QImage resim = U()->BarWindow->grabFramebuffer();
+  ASSERT_FALSE(resim.isNull());
+  int yesil = 0;
+  for (int y = 0; y < resim.height(); ++y)
+  {
+    for (int x = 0; x < resim.width(); ++x)
+    {
+      const QColor r = resim.pixelColor(x, y);
+      yesil += r.green() > 200 && r.red() < 100 && r.blue() < 100 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(yesil, 1000);
+}
+
+// A scale step changes the scale's text only: neither the dock nor the
+// window is laid out again (which repaints the window whole and draws its
+// views anew).
+TEST_F(SonucPaneli, AScaleStepLaysOutNeitherTheDockNorTheWindow)
+{
+  this->Analiz();
+  U()->DeplasmanGBox->setChecked(true);
+  // What switching the shape on laid out is done with.
+  QTest::qWait(100);
+  class Gozcu : public QObject
+  {
+  public:
+    std::map<QString, int> Duzenler;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+      // The progress dialog lays itself out when it is shown; the main window must not.
+      if (e->type() == QEvent::LayoutRequest && o->isWidgetType() &&
+        !qobject_cast<vkfProcessDialog*>(static_cast<QWidget*>(o)->window()))
+      {
+        ++this->Duzenler[QString::fromLatin1(o->metaObject()->className()) + ' ' + o->objectName()];
+      }
+      return false;
+    }
+  } gozcu;
+  qApp->installEventFilter(&gozcu);
+  const QRect once = U()->OlcekDeplasmanLabel->geometry();
+  for (QPushButton* tus : { U()->OlcekArtiButton, U()->OlcekArtiButton, U()->OlcekEksiButton,
+         U()->OlcekEksiButton, U()->OlcekEksiButton, U()->OlcekEksiButton })
+  {
+    QTest::mouseClick(tus, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  qApp->removeEventFilter(&gozcu);
+  EXPECT_DOUBLE_EQ(this->W->GetDeplasmanOlcegi(), 1 / this->W->GetDeplasmanOlcekTabani());
+  for (const auto& [ad, sayi] : gozcu.Duzenler)
+  {
+    ADD_FAILURE() << ad.toStdString() << " laid out " << sayi << " times";
+  }
+  EXPECT_EQ(U()->OlcekDeplasmanLabel->geometry(), once);
+  // The longest scale's text fits.
+  EXPECT_GE(U()->OlcekDeplasmanLabel->width(),
+    U()->OlcekDeplasmanLabel->fontMetrics().horizontalAdvance(this->Etiket()));
 }
 }

@@ -12,6 +12,17 @@
  * in again: on a 2,600-element facade about 60 MB and 15,000 page faults a
  * frame, most after the event loop has run (a dialog, a repaint), which made
  * such a frame take up to twice as long as one drawn right after another.
+ *
+ * The same holds for the threads beside the GUI thread (the analysis job's
+ * worker, the renderer's own threads): each allocates from an arena of its
+ * own, made of heaps of 64 MB, and the library unmaps every heap of such an
+ * arena but its first as soon as the heap is wholly free, whatever the trim
+ * threshold, unless the top pad is at least a heap's size. The number
+ * labels that an analysis job builds on a thread beside its solve span two
+ * heaps on a 50 m facade; once the GUI thread had freed the previous
+ * labels, every analysis faulted some 3,400 pages in again (a third of the
+ * job's time on a busy machine). The cost: a thread's arena keeps what it
+ * once held, as the main heap keeps up to KeptBytes.
  */
 #ifndef vkfFrameMemory_h
 #define vkfFrameMemory_h
@@ -27,8 +38,13 @@ public:
   /// their own, which are returned on every free (the C library's own
   /// ceiling for its adaptive threshold).
   static constexpr size_t HeapBlockBytes = size_t(32) << 20;
+  /// Room kept at the top of a heap when it grows or shrinks: a thread
+  /// arena's whole heap (twice the mapping threshold's ceiling), so that no
+  /// heap of a thread's arena is given back once it is free.
+  static constexpr size_t TopPadBytes = size_t(64) << 20;
 
-  /// Sets the process's allocator to keep freed memory as above. Idempotent;
+  /// Sets the process's allocator to keep freed memory as above, the main
+  /// heap's and the other threads' arenas' alike. Idempotent;
   /// false where the allocator does not take the settings (not glibc, or
   /// replaced by a sanitizer).
   static bool KeepBetweenFrames();

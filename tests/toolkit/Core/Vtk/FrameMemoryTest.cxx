@@ -1,16 +1,18 @@
 // The memory a frame frees stays with the process: a software renderer's
 // frame allocates tens of megabytes in small blocks and frees them all,
 // and each block given back to the system costs a page fault per page in
-// the next frame.
+// the next frame. The same for a worker thread's solve.
 #include "Core/Vtk/vkfFrameMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/resource.h>
 #endif
 
 TEST(FrameMemory, FreedFrameBlocksStayWithTheProcess)
@@ -47,5 +49,65 @@ TEST(FrameMemory, FreedFrameBlocksStayWithTheProcess)
   // hundred kB of what stays in use; kept, it holds the 64 MB.
   EXPECT_EQ(bos.arena, dolu.arena);
   EXPECT_GE(bos.fordblks - dolu.fordblks, sayi * blok);
+#endif
+}
+
+#if defined(__GLIBC__)
+namespace
+{
+long SayfaHatalari()
+{
+  rusage r{};
+  getrusage(RUSAGE_THREAD, &r);
+  return r.ru_minflt;
+}
+}
+#endif
+
+// A thread of its own allocates from an arena of heaps of 64 MB; 100 MB in
+// blocks of 1 MB span two of them. Once all of it is freed (here by another thread, as the
+// GUI thread frees a job's results), the same allocations again find their
+// pages in place instead of faulting them in anew.
+TEST(FrameMemory, AThreadsFreedHeapsStayWithTheProcess)
+{
+  if (!vkfFrameMemory::KeepBetweenFrames())
+  {
+    GTEST_SKIP() << "the allocator is not the C library's";
+  }
+#if defined(__GLIBC__)
+  const size_t blok = size_t(1) << 20;
+  const size_t sayi = 100;
+  std::vector<char*> bloklar;
+  long ilk = 0;
+  long ikinci = 0;
+  const auto ayir = [&]() {
+    const long once = SayfaHatalari();
+    for (size_t i = 0; i < sayi; ++i)
+    {
+      bloklar.push_back(static_cast<char*>(std::malloc(blok)));
+      std::memset(bloklar.back(), 1, blok);
+    }
+    return SayfaHatalari() - once;
+  };
+  const auto birak = [&]() {
+    std::thread([&]() {
+      for (char* b : bloklar)
+      {
+        std::free(b);
+      }
+    }).join();
+    bloklar.clear();
+  };
+  std::thread([&]() {
+    ilk = ayir();
+    birak();
+    ikinci = ayir();
+    birak();
+  }).join();
+  // 100 MB in pages of 4 kB: 25,600 faults the first time; with the C
+  // library's defaults the second heap goes and comes back, 9,729 faults
+  // every time again.
+  EXPECT_GT(ilk, 20000);
+  EXPECT_LT(ikinci, ilk / 10) << "first " << ilk << " faults, again " << ikinci;
 #endif
 }
