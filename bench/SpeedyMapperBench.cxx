@@ -6,7 +6,9 @@
 // as it drew before solids shared buffers. FirstFrame is the frame that
 // sends a whole new scene to the card, as after a facade is filled.
 // Solids are closed 16-sided tubes laid out like a facade's scaffold.
-// Run under an X display (scripts/with-display.sh).
+// The allocator keeps freed memory between frames, as the program's main view
+// makes it do. Run under an X display (scripts/with-display.sh).
+#include "toolkit/Core/Vtk/vkfFrameMemory.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
@@ -379,4 +381,15 @@ BENCHMARK(AddThenRemoveActors)->RangeMultiplier(2)->Range(1250, 10000)->Complexi
 BENCHMARK(SpeedyMapperPick)->Arg(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CellPickerOnAppended)->Arg(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  vkfFrameMemory::KeepBetweenFrames();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
