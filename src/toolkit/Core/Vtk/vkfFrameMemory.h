@@ -17,12 +17,12 @@
  * worker, the renderer's own threads): each allocates from an arena of its
  * own, made of heaps of 64 MB, and the library unmaps every heap of such an
  * arena but its first as soon as the heap is wholly free, whatever the trim
- * threshold, unless the top pad is at least a heap's size. The number
- * labels that an analysis job builds on a thread beside its solve span two
- * heaps on a 50 m facade; once the GUI thread had freed the previous
- * labels, every analysis faulted some 3,400 pages in again (a third of the
- * job's time on a busy machine). The cost: a thread's arena keeps what it
- * once held, as the main heap keeps up to KeptBytes.
+ * threshold, unless the top pad is at least a heap's size. An analysis
+ * job's result meshes, built on threads of their own, spanned two heaps on
+ * a 50 m facade; once the GUI thread had freed the previous results, every
+ * analysis faulted some 3,400 pages in again (a third of the job's time on
+ * a busy machine). The cost: a thread's arena keeps what it once held, as
+ * the main heap keeps up to KeptBytes.
  */
 #ifndef vkfFrameMemory_h
 #define vkfFrameMemory_h
