@@ -11,11 +11,11 @@
 #include "analysis/vkiDugum.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiYukCesiti.h"
+#include "toolkit/Core/Vtk/vkfFrameMemory.h"
 
 #include <vtkPolyData.h>
 
 #include <cstring>
-#include <malloc.h>
 #include <future>
 #include <utility>
 
@@ -251,7 +251,7 @@ void vkiCepheAnalizIsi::BuildMeshes(const std::vector<vkiDugum*>& dugumler, cons
   // their own while this one makes the others. The memory the solve freed
   // goes back to the system first (the allocator would keep it, and the
   // labels take blocks of their own).
-  malloc_trim(0);
+  vkfFrameMemory::GiveBackFreed();
   const std::vector<vkiCubuk*> liste = cubuklar.Values();
   std::future<vtkPolyData*> etiketler =
     std::async(std::launch::async, [&liste, &dugumler] { return BuildNumaraEtiketleri(liste, dugumler); });

@@ -48,6 +48,11 @@ public:
   /// false where the allocator does not take the settings (not glibc, or
   /// replaced by a sanitizer).
   static bool KeepBetweenFrames();
+  /// Gives every freed block the allocator keeps back to the system at
+  /// once, whatever the settings above: after a large working set is gone
+  /// for good (a solve's matrices) and before another one is built in
+  /// blocks of its own. Nothing where the allocator is not glibc's.
+  static void GiveBackFreed();
 
 private:
   vkfFrameMemory() = delete;

@@ -200,6 +200,10 @@ private:
   /// last one keeps room for more when open.
   std::vector<std::unique_ptr<vkfSpeedyChunk>> LayOut(
     const std::vector<vkfSpeedyDrawRecord*>& records, bool open);
+  vtkIdType MaxChunkIndices() const { return 6 * this->MaxChunkVertices; }
+  /// Whether a container of that many vertices and indices may follow in
+  /// the chunk: an empty chunk takes any, others up to the chunk limits.
+  bool WithinChunkLimits(const vkfSpeedyChunk* chunk, vtkIdType vertices, vtkIdType indices) const;
   /// Writes the record's data, packed with base 0, at its ranges.
   void WriteRecord(vkfSpeedyDrawRecord* record, std::vector<float>& vertices,
     std::vector<unsigned int>& indices, int flags);

@@ -157,6 +157,13 @@ bool SameShift(const double a[3], const double b[3])
 }
 }
 
+bool vkfSpeedyPolyDataMapper::WithinChunkLimits(
+  const vkfSpeedyChunk* chunk, vtkIdType vertices, vtkIdType indices) const
+{
+  return chunk->VertexEnd == 0 ||
+    (chunk->VertexEnd + vertices <= this->MaxChunkVertices && chunk->IndexEnd + indices <= this->MaxChunkIndices());
+}
+
 void vkfSpeedyPolyDataMapper::WriteRecord(vkfSpeedyDrawRecord* record,
   std::vector<float>& vertices, std::vector<unsigned int>& indices, int flags)
 {
@@ -181,14 +188,13 @@ void vkfSpeedyPolyDataMapper::WriteRecord(vkfSpeedyDrawRecord* record,
 std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
   const std::vector<vkfSpeedyDrawRecord*>& records, bool open)
 {
-  const vtkIdType maxIndices = 6 * this->MaxChunkVertices;
   std::vector<std::unique_ptr<vkfSpeedyChunk>> chunks;
   std::vector<float> vertices;
   std::vector<unsigned int> indices;
   auto send = [&](bool last) {
     vkfSpeedyChunk* chunk = chunks.back().get();
     chunk->Upload(vertices, last && open ? this->MaxChunkVertices : 0, indices,
-      last && open ? maxIndices : 0);
+      last && open ? this->MaxChunkIndices() : 0);
     ++this->ChunkUploads;
     vertices.clear();
     indices.clear();
@@ -205,11 +211,7 @@ std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
     const vtkIdType vertexCount = static_cast<vtkIdType>((vertices.size() - firstVertex) / 4);
     const vtkIdType indexCount = static_cast<vtkIdType>(indices.size() - firstIndex);
     vkfSpeedyChunk* chunk = chunks.empty() ? nullptr : chunks.back().get();
-    if (chunk &&
-      (!SameShift(chunk->Shift, shift) ||
-        (chunk->VertexEnd > 0 &&
-          (chunk->VertexEnd + vertexCount > this->MaxChunkVertices ||
-            chunk->IndexEnd + indexCount > maxIndices))))
+    if (chunk && (!SameShift(chunk->Shift, shift) || !this->WithinChunkLimits(chunk, vertexCount, indexCount)))
     {
       // The record starts the next chunk: its data move to the front.
       std::vector<float> ownVertices(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices.end());
@@ -333,7 +335,6 @@ void vkfSpeedyPolyDataMapper::SendChanges()
   if (!this->Chunks.empty())
   {
     vkfSpeedyChunk* chunk = this->Chunks.back().get();
-    const vtkIdType maxIndices = 6 * this->MaxChunkVertices;
     std::vector<float> vertices;
     std::vector<unsigned int> indices;
     for (; next < unplaced.size(); ++next)
@@ -350,10 +351,7 @@ void vkfSpeedyPolyDataMapper::SendChanges()
       this->BuildIndices(container->GetCells(), container->GetPoints(), indices);
       const vtkIdType vertexCount = static_cast<vtkIdType>(vertices.size() / 4);
       const vtkIdType indexCount = static_cast<vtkIdType>(indices.size());
-      if (!chunk->HasRoomFor(vertexCount, indexCount) ||
-        (chunk->VertexEnd > 0 &&
-          (chunk->VertexEnd + vertexCount > this->MaxChunkVertices ||
-            chunk->IndexEnd + indexCount > maxIndices)))
+      if (!chunk->HasRoomFor(vertexCount, indexCount) || !this->WithinChunkLimits(chunk, vertexCount, indexCount))
       {
         break;
       }

@@ -42,6 +42,18 @@ void SetSize(Array* array, vtkIdType count)
   }
   array->SetArray(static_cast<Value*>(block), count, 0, Array::VTK_DATA_ARRAY_FREE);
 }
+
+// The offsets 0, 3, 6 ... of cells - 1 triangles and their end, in a large block.
+template <class Array>
+void SetTriangleOffsets(Array* offsets, vtkIdType cells)
+{
+  SetSize(offsets, cells);
+  typename Array::ValueType* o = offsets->GetPointer(0);
+  for (vtkIdType k = 0; k < cells; ++k)
+  {
+    o[k] = static_cast<typename Array::ValueType>(3 * k);
+  }
+}
 }
 
 vki3DText::vki3DText()
@@ -176,21 +188,11 @@ void vki3DText::BuildText()
     const vtkIdType cells = firstCorner.back() / 3 + 1;
     if (narrow)
     {
-      SetSize(static_cast<vtkTypeInt32Array*>(offsets.Get()), cells);
-      vtkTypeInt32* o = static_cast<vtkTypeInt32Array*>(offsets.Get())->GetPointer(0);
-      for (vtkIdType k = 0; k < cells; ++k)
-      {
-        o[k] = static_cast<vtkTypeInt32>(3 * k);
-      }
+      SetTriangleOffsets(static_cast<vtkTypeInt32Array*>(offsets.Get()), cells);
     }
     else
     {
-      SetSize(static_cast<vtkTypeInt64Array*>(offsets.Get()), cells);
-      vtkTypeInt64* o = static_cast<vtkTypeInt64Array*>(offsets.Get())->GetPointer(0);
-      for (vtkIdType k = 0; k < cells; ++k)
-      {
-        o[k] = 3 * k;
-      }
+      SetTriangleOffsets(static_cast<vtkTypeInt64Array*>(offsets.Get()), cells);
     }
     vtkNew<vtkCellArray> polys;
     polys->SetData(offsets, connectivity);
