@@ -25,20 +25,41 @@ cmake --build build-tsan -j"$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-status=0
+failed=()
+fuzz_failed=0
 # A short run of the file readers' fuzz target (built with clang into
 # build-fuzz, from a seed corpus of files the program's own writer makes):
 # a crash, hang or leak fails the run and leaves its input under
-# build-fuzz/artifacts, to be kept under tests/data/fuzz. It runs before the
-# tests so that their summaries close the output. ZK_FUZZ_SECONDS=0 skips it.
+# build-fuzz/artifacts, to be kept under tests/data/fuzz. Its output goes to
+# build-fuzz/fuzz.log, whose end is printed; when it fails, that end is
+# printed again after the tests, so the close of the output says why.
+# ZK_FUZZ_SECONDS=0 skips it.
 fuzz_seconds=${ZK_FUZZ_SECONDS:-120}
+fuzz_log=build-fuzz/fuzz.log
 if [ "$fuzz_seconds" -gt 0 ]; then
-  ZK_FUZZ_JOBS="$jobs" bash scripts/fuzz.sh "$fuzz_seconds" || status=1
+  mkdir -p build-fuzz
+  if ! ZK_FUZZ_JOBS="$jobs" bash scripts/fuzz.sh "$fuzz_seconds" >"$fuzz_log" 2>&1; then
+    failed+=("fuzz run")
+    fuzz_failed=1
+  fi
+  tail -n 15 "$fuzz_log"
 fi
-ctest --test-dir build --output-on-failure -j"$jobs" || status=1
-ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
+ctest --test-dir build --output-on-failure -j"$jobs" || failed+=("tests")
+ctest --test-dir build-asan --output-on-failure -j"$jobs" || failed+=("AddressSanitizer tests")
 # The suppressions name third-party libraries only (Mesa, Qt, X); a report
 # in the program's own code always fails the run.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" || status=1
-exit $status
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" || failed+=("ThreadSanitizer tests")
+
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "All steps passed."
+  exit 0
+fi
+if [ "$fuzz_failed" -eq 1 ]; then
+  echo "The end of the fuzz run ($fuzz_log):"
+  grep -E "^(==[0-9]+==ERROR|SUMMARY|MS: |artifact_prefix|Test unit written|Base64)" "$fuzz_log" | tail -n 20
+  tail -n 40 "$fuzz_log"
+  ls -l build-fuzz/artifacts
+fi
+printf 'Failed: %s\n' "${failed[@]}"
+exit 1
