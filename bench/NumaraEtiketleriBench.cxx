@@ -1,10 +1,13 @@
 // Node and bar number labels as 3D text: the labels of a 100 m x 30 m
 // facade (about 10,700 nodes "D<n>" and 17,500 bars "C<n>"), made by the
-// text source, against the yardstick of writing every label with
-// vtkVectorText and placing it through VTK's transform filter.
+// text source and as the instances of their letters that the program
+// keeps, against the yardstick of writing every label with vtkVectorText
+// and placing it through VTK's transform filter. Counter MB: the memory of
+// the mesh made.
 #include "../tests/common/VectorTextPipeline.h"
 
 #include "toolkit/Core/Vtk/vki3DText.h"
+#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +35,35 @@ void BM_NumberLabels(benchmark::State& state)
 {
   const QVector<vki3DText::Etiket> etiketler = Etiketler();
   vtkIdType noktalar = 0;
+  double bellek = 0;
   for (auto _ : state)
   {
     vtkNew<vki3DText> yazi;
     yazi->SetTexts(etiketler);
     yazi->Update();
     noktalar = yazi->GetOutput()->GetNumberOfPoints();
+    bellek = yazi->GetOutput()->GetActualMemorySize() / 1024.0;
   }
   state.counters["points"] = static_cast<double>(noktalar);
+  state.counters["MB"] = bellek;
 }
 BENCHMARK(BM_NumberLabels)->Unit(benchmark::kMillisecond);
+
+void BM_NumberLabelInstances(benchmark::State& state)
+{
+  const QVector<vki3DText::Etiket> etiketler = Etiketler();
+  vtkIdType harfler = 0;
+  double bellek = 0;
+  for (auto _ : state)
+  {
+    vtkSmartPointer<vtkPolyData> ornekler = vtk::TakeSmartPointer(vki3DTextMapper::BuildInstances(etiketler));
+    harfler = ornekler->GetNumberOfPoints();
+    bellek = ornekler->GetActualMemorySize() / 1024.0;
+  }
+  state.counters["letters"] = static_cast<double>(harfler);
+  state.counters["MB"] = bellek;
+}
+BENCHMARK(BM_NumberLabelInstances)->Unit(benchmark::kMillisecond);
 
 // Yardstick: one vtkVectorText and transform filter run per label.
 void BM_NumberLabelsThroughThePipeline(benchmark::State& state)

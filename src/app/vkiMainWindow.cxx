@@ -11,6 +11,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
@@ -222,7 +223,7 @@ void vkiMainWindow::BuildScene()
   this->CubukMapper = vtkPolyDataMapper::New();
   this->MesnetMapper = vtkPolyDataMapper::New();
   this->MafsalMapper = vtkPolyDataMapper::New();
-  this->NumaraMapper = vtkPolyDataMapper::New();
+  this->NumaraMapper = vki3DTextMapper::New();
   this->CubukActor = vtkActor::New();
   this->MesnetActor = vtkActor::New();
   this->MafsalActor = vtkActor::New();

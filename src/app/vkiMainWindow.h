@@ -28,6 +28,7 @@ class vkfLineMapper;
 class vkfProcessDialog;
 class vkfProcessHandler;
 class vkfSpeedyPolyDataMapper;
+class vki3DTextMapper;
 class vkiZelvorCephe;
 class vkiZelvorCepheler;
 class vtkActor;
@@ -240,7 +241,7 @@ private:
   vtkEventQtSlotConnect* KameraBaglantisi = nullptr;
   vtkCamera* CubukKamerasi = nullptr;
   vtkPolyDataMapper* CubukMapper = nullptr;
-  vtkPolyDataMapper* NumaraMapper = nullptr;
+  vki3DTextMapper* NumaraMapper = nullptr;
   vtkPolyDataMapper* MesnetMapper = nullptr;
   vtkPolyDataMapper* MafsalMapper = nullptr;
   vtkActor* CubukActor = nullptr;

@@ -15,6 +15,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 #include "analysis/vkiYukCesiti.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
@@ -271,9 +272,9 @@ void vkiMainWindow::ForgetResults()
   this->ui->BarWindow->RestorePickedCellColor();
   this->ui->BarWindow->SetModelObjects(nullptr);
   this->ui->BarWindow->SetResultContext(nullptr);
-  for (vtkPolyDataMapper* m : { this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
+  for (vtkAlgorithm* m : std::initializer_list<vtkAlgorithm*>{ this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
   {
-    m->SetInputData(nullptr);
+    m->SetInputDataObject(nullptr);
   }
   this->GosterilenCephe = nullptr;
   this->AnalizEdilenCepheler.clear();

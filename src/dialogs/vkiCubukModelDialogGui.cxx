@@ -5,6 +5,7 @@
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelTaban.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ vkiCubukModelDialogGui::vkiCubukModelDialogGui(QWidget* parent)
   this->ui->checkBox_3->setEnabled(false);
 
   this->ModelMapper = vtkPolyDataMapper::New();
-  this->NumaraMapper = vtkPolyDataMapper::New();
+  this->NumaraMapper = vki3DTextMapper::New();
   this->MesnetMapper = vtkPolyDataMapper::New();
   this->ModelActor = vtkActor::New();
   this->NumaraActor = vtkActor::New();
@@ -76,7 +77,7 @@ vkiCubukModelDialogGui::~vkiCubukModelDialogGui()
   {
     a->Delete();
   }
-  for (vtkPolyDataMapper* m : { this->ModelMapper, this->NumaraMapper, this->MesnetMapper })
+  for (vtkMapper* m : std::initializer_list<vtkMapper*>{ this->ModelMapper, this->NumaraMapper, this->MesnetMapper })
   {
     m->Delete();
   }

@@ -18,6 +18,7 @@
 
 class QGraphicsPixmapItem;
 class QGraphicsScene;
+class vki3DTextMapper;
 class vkiCubukModelTaban;
 class vkiTaban;
 class vkiYukCesiti;
@@ -73,7 +74,7 @@ private:
   vtkPolyData* NumaraMesh = nullptr;
   vtkPolyData* MesnetMesh = nullptr;
   vtkPolyDataMapper* ModelMapper = nullptr;
-  vtkPolyDataMapper* NumaraMapper = nullptr;
+  vki3DTextMapper* NumaraMapper = nullptr;
   vtkPolyDataMapper* MesnetMapper = nullptr;
   vtkActor* ModelActor = nullptr;
   vtkActor* NumaraActor = nullptr;

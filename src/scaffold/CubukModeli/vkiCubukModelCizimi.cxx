@@ -1,7 +1,7 @@
 #include "CubukModeli/vkiCubukModelCizimi.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
-#include "toolkit/Core/Vtk/vki3DText.h"
+#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiDugum.h"
@@ -162,14 +162,7 @@ QVector<vki3DText::Etiket> NumaraEtiketleri(
 
 vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler)
 {
-  vki3DText* yazi = vki3DText::New();
-  yazi->SetTexts(NumaraEtiketleri(cubuklar, dugumler));
-  yazi->Update();
-  // The source goes at once: its arrays can be shared instead of copied.
-  vtkPolyData* sonuc = vtkPolyData::New();
-  sonuc->ShallowCopy(yazi->GetOutput());
-  yazi->Delete();
-  return sonuc;
+  return vki3DTextMapper::BuildInstances(NumaraEtiketleri(cubuklar, dugumler));
 }
 
 vtkPolyData* CreateMesnetGorunumu(const std::vector<vkiDugum*>& dugumler)

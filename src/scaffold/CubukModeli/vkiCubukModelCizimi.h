@@ -48,7 +48,7 @@ double FindMaxDeplasman(const std::vector<vkiDugum*>& dugumler, int yukId);
 QVector<vki3DText::Etiket> NumaraEtiketleri(
   const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler);
 
-/// The number labels as 3D text.
+/// The number labels as instances of their letters, drawn by vki3DTextMapper.
 vtkPolyData* BuildNumaraEtiketleri(const std::vector<vkiCubuk*>& cubuklar, const std::vector<vkiDugum*>& dugumler);
 
 /// A cone under every pinned support (U held, R free), apex 0.5 cm and base

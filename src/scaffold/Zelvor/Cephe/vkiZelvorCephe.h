@@ -75,7 +75,7 @@ public:
   /// not a positive number.
   virtual void GetModuleCounts(int& satir, int& sutun) const;
   /// Marks the facade as changed (its design as well).
-  virtual void Modified();
+  void Modified() override;
   /// Marks only the facade's design as out of date: the load combinations
   /// or the design code changed, the analysis results still hold.
   void ModifiedDesign() { this->TasarimDegisimZamani.Modified(); }

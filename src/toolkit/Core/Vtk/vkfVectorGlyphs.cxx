@@ -14,8 +14,8 @@
 
 namespace
 {
-const char First = 33;
-const char Last = 126;
+const char First = vkfVectorGlyphs::FirstPrintable;
+const char Last = vkfVectorGlyphs::LastPrintable;
 
 bool Printable(char c)
 {
@@ -180,35 +180,18 @@ bool vkfVectorGlyphs::Measure(const std::string& text, vtkIdType& points, vtkIdT
 
 void vkfVectorGlyphs::Layout(const std::string& text, float* points, vtkIdType* corners, vtkIdType firstPoint)
 {
-  float penX = 0.0f;
-  float penY = 0.0f;
   vtkIdType next = firstPoint;
-  for (char c : text)
-  {
-    if (c == ' ')
+  this->Walk(text, [&](char, const Glyph& g, float penX, float penY) {
+    for (size_t i = 0; i < g.X.size(); ++i)
     {
-      penX = static_cast<float>(penX + 0.4);
+      *points++ = g.X[i] + penX;
+      *points++ = g.Y[i] + penY;
+      *points++ = 0.0f;
     }
-    else if (c == '\n')
+    for (vtkIdType id : g.Triangles)
     {
-      penY = static_cast<float>(penY - 1.4);
-      penX = 0.0f;
+      *corners++ = id + next;
     }
-    else if (Printable(c))
-    {
-      const Glyph& g = this->GetGlyph(c);
-      for (size_t i = 0; i < g.X.size(); ++i)
-      {
-        *points++ = g.X[i] + penX;
-        *points++ = g.Y[i] + penY;
-        *points++ = 0.0f;
-      }
-      for (vtkIdType id : g.Triangles)
-      {
-        *corners++ = id + next;
-      }
-      next += static_cast<vtkIdType>(g.X.size());
-      penX += g.Advance;
-    }
-  }
+    next += static_cast<vtkIdType>(g.X.size());
+  });
 }

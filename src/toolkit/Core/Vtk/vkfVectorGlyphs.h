@@ -62,11 +62,44 @@ public:
   /// The letter of a printable character (33 to 126), read on first use.
   const Glyph& GetGlyph(char c);
 
+  /// Calls visit(character, glyph, penX, penY) for every printable letter
+  /// of the text, with the pen position Layout puts the letter's outline at.
+  template <class Visit>
+  void Walk(const std::string& text, Visit visit);
+
+  static constexpr char FirstPrintable = 33;
+  static constexpr char LastPrintable = 126;
+
 private:
   vkfVectorGlyphs();
   ~vkfVectorGlyphs();
   struct Table;
   std::unique_ptr<Table> Letters;
 };
+
+template <class Visit>
+void vkfVectorGlyphs::Walk(const std::string& text, Visit visit)
+{
+  float penX = 0.0f;
+  float penY = 0.0f;
+  for (char c : text)
+  {
+    if (c == ' ')
+    {
+      penX = static_cast<float>(penX + 0.4);
+    }
+    else if (c == '\n')
+    {
+      penY = static_cast<float>(penY - 1.4);
+      penX = 0.0f;
+    }
+    else if (c >= FirstPrintable && c <= LastPrintable)
+    {
+      const Glyph& g = this->GetGlyph(c);
+      visit(c, g, penX, penY);
+      penX += g.Advance;
+    }
+  }
+}
 
 #endif

@@ -62,10 +62,16 @@ vki3DText::vki3DText()
   , Transform(vtkTransform::New())
 {
   this->SetNumberOfInputPorts(0);
+  SetUpright(this->Transform);
+}
+
+void vki3DText::SetUpright(vtkTransform* transform)
+{
   // vtkVectorText writes in the XY plane from the origin: stand the letters
   // up (XY to XZ) and make them five times as large.
-  this->Transform->Scale(5, 5, 5);
-  this->Transform->RotateWXYZ(90, 1, 0, 0);
+  transform->Identity();
+  transform->Scale(5, 5, 5);
+  transform->RotateWXYZ(90, 1, 0, 0);
 }
 
 vki3DText::~vki3DText()

@@ -35,6 +35,10 @@ public:
 
   static vki3DText* New();
   vtkTypeMacro(vki3DText, vtkPolyDataAlgorithm);
+
+  /// Makes the transform the one every text starts with: letters five
+  /// times as large, stood up in the XZ plane, reading along +X.
+  static void SetUpright(vtkTransform* transform);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
   /// Appends a label; does not mark the source modified.

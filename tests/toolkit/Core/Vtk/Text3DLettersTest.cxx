@@ -15,16 +15,6 @@
 
 namespace
 {
-vki3DText::Etiket Label(double x, double y, double z, const QString& text)
-{
-  vki3DText::Etiket e;
-  e.x = x;
-  e.y = y;
-  e.z = z;
-  e.text = text;
-  return e;
-}
-
 /// The first difference between two meshes of polygons, or "".
 std::string Difference(vtkPolyData* a, vtkPolyData* b)
 {
@@ -64,17 +54,7 @@ void Turned(vtkTransform* t)
 
 TEST(Text3DLetters, NumberLabelsOfALargeFacadeAreExactlyVectorTextsLetters)
 {
-  // Node and bar numbers as a facade of about 3000 nodes labels them, at
-  // far-off positions with fractions.
-  QVector<vki3DText::Etiket> labels;
-  for (int i = 1; i <= 3000; ++i)
-  {
-    labels.push_back(Label(12345.25 + 0.1 * i, -987.5, 30.0 + i, QString("D%1").arg(i)));
-  }
-  for (int i = 1; i <= 3000; i += 7)
-  {
-    labels.push_back(Label(0.5 * i, 10000.0 / 3.0, 0.0, QString("C%1").arg(i * 13)));
-  }
+  const QVector<vki3DText::Etiket> labels = FacadeNumberLabels(3000);
   EXPECT_EQ(Difference(labels, AsBuilt), "");
   EXPECT_EQ(Difference(labels, Turned), "");
 }
