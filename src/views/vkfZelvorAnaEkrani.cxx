@@ -42,6 +42,9 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
   vkfFrameMemory::KeepBetweenFrames();
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
+  // Nothing in the view changes under the pointer: without hover events,
+  // a pointer crossing it (as when a dialog over it closes) repaints nothing.
+  this->setAttribute(Qt::WA_Hover, false);
   this->Picker = vtkWorldPointPicker::New();
   this->CaptionWidget = vkfCaptionWidget::New();
   this->CaptionWidget->SetInteractor(this->interactor());

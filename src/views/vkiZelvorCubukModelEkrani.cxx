@@ -27,6 +27,9 @@ vkiZelvorCubukModelEkrani::vkiZelvorCubukModelEkrani(QWidget* parent)
 {
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
+  // Nothing in the view changes under the pointer: without hover events,
+  // a pointer crossing it (as when a dialog over it closes) repaints nothing.
+  this->setAttribute(Qt::WA_Hover, false);
   this->Picker = vtkCellPicker::New();
   this->Picker->SetTolerance(0.005);
   this->PropertiesAction = new QAction(QString::fromUtf8("Özellikleri Göster"), this);

@@ -26,6 +26,9 @@ vkiZelvorModulEkrani::vkiZelvorModulEkrani(QWidget* parent)
   this->Secim.SetModul(gModul());
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
+  // Nothing in the view changes under the pointer: without hover events,
+  // a pointer crossing it (as when a dialog over it closes) repaints nothing.
+  this->setAttribute(Qt::WA_Hover, false);
   this->ContextMenu = new QMenu(this);
   for (int i = 0; i < ModulEkranKomutSayisi; ++i)
   {
