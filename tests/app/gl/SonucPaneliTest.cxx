@@ -17,12 +17,14 @@
 
 #include <vtkActor.h>
 #include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 #include <QImage>
@@ -83,7 +85,34 @@ protected:
     return en;
   }
   QString Etiket() const { return U()->OlcekDeplasmanLabel->text(); }
+  /// Pixels of the bar-model view's picture whose colour passes the test.
+  int Piksel(bool (*renk)(const QColor&)) const
+  {
+    const QImage resim = U()->BarWindow->grabFramebuffer();
+    int sayi = 0;
+    for (int y = 0; y < resim.height(); ++y)
+    {
+      for (int x = 0; x < resim.width(); ++x)
+      {
+        sayi += renk(resim.pixelColor(x, y)) ? 1 : 0;
+      }
+    }
+    return sayi;
+  }
 };
+
+namespace
+{
+bool Yesil(const QColor& r)
+{
+  return r.green() > 200 && r.red() < 100 && r.blue() < 100;
+}
+
+bool Siyah(const QColor& r)
+{
+  return r.red() < 60 && r.green() < 60 && r.blue() < 60;
+}
+}
 
 TEST_F(SonucPaneli, ScaleStepsAndTheWayBackToTheExactFrame)
 {
@@ -301,18 +330,31 @@ TEST_F(SonucPaneli, TheHiddenBarViewIsDrawnOnlyOnceShown)
   EXPECT_GE(cizimler.Sayi, 1) << "showing the view draws it";
   EXPECT_EQ(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
   // The frame on screen: its bars in green on white.
-  const QImage resim = U()->BarWindow->grabFramebuffer();
-  ASSERT_FALSE(resim.isNull());
-  int yesil = 0;
-  for (int y = 0; y < resim.height(); ++y)
-  {
-    for (int x = 0; x < resim.width(); ++x)
-    {
-      const QColor r = resim.pixelColor(x, y);
-      yesil += r.green() > 200 && r.red() < 100 && r.blue() < 100 ? 1 : 0;
-    }
-  }
-  EXPECT_GT(yesil, 1000);
+  EXPECT_GT(this->Piksel(Yesil), 1000);
+}
+
+// The node and bar numbers on the bar-model view: black letters over the
+// frame while shown, none once hidden again.
+TEST_F(SonucPaneli, TheNumbersShowAndHideOnTheBarView)
+{
+  this->Analiz();
+  // The letters stand in the XZ plane: look at them along +y.
+  vtkCamera* kamera = this->W->GetCubukRenderer()->GetActiveCamera();
+  double odak[3];
+  kamera->GetFocalPoint(odak);
+  kamera->SetPosition(odak[0], odak[1] - 1000, odak[2]);
+  kamera->SetViewUp(0, 0, 1);
+  this->W->GetCubukRenderer()->ResetCamera();
+  U()->BarWindow->renderWindow()->Render();
+  QTest::qWait(50);
+  const int once = this->Piksel(Siyah);
+  U()->NumaralandirmaCBox->setChecked(true);
+  QCoreApplication::processEvents();
+  const int acik = this->Piksel(Siyah);
+  EXPECT_GT(acik, once + 300) << "black pixels before: " << once;
+  U()->NumaralandirmaCBox->setChecked(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->Piksel(Siyah), once);
 }
 
 // A scale step changes the scale's text only: neither the dock nor the
