@@ -272,7 +272,8 @@ void vkiMainWindow::ForgetResults()
   this->ui->BarWindow->RestorePickedCellColor();
   this->ui->BarWindow->SetModelObjects(nullptr);
   this->ui->BarWindow->SetResultContext(nullptr);
-  for (vtkAlgorithm* m : std::initializer_list<vtkAlgorithm*>{ this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
+  for (vtkAlgorithm* m : std::initializer_list<vtkAlgorithm*>{
+         this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
   {
     m->SetInputDataObject(nullptr);
   }

@@ -144,16 +144,16 @@ void vki3DTextMapper::MatchLetters()
   {
     return;
   }
-  const int count = static_cast<int>(letters.size());
-  for (int k = 0; k < count; ++k)
+  for (size_t k = 0; k < letters.size(); ++k)
   {
     // A letter already in its place keeps its mesh.
-    if (k >= static_cast<int>(this->Letters.size()) || this->Letters[static_cast<size_t>(k)] != letters[static_cast<size_t>(k)])
+    if (k >= this->Letters.size() || this->Letters[k] != letters[k])
     {
-      vtkSmartPointer<vtkPolyData> mesh = vtk::TakeSmartPointer(BuildLetter(letters[static_cast<size_t>(k)]));
-      this->SetSourceData(k, mesh);
+      vtkSmartPointer<vtkPolyData> mesh = vtk::TakeSmartPointer(BuildLetter(letters[k]));
+      this->SetSourceData(static_cast<int>(k), mesh);
     }
   }
+  const int count = static_cast<int>(letters.size());
   if (count < this->GetNumberOfInputConnections(1))
   {
     this->SetNumberOfInputConnections(1, count);
