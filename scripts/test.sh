@@ -57,9 +57,9 @@ if [ ${#failed[@]} -eq 0 ]; then
 fi
 if [ "$fuzz_failed" -eq 1 ]; then
   echo "The end of the fuzz run ($fuzz_log):"
-  grep -E "^(==[0-9]+==ERROR|SUMMARY|MS: |artifact_prefix|Test unit written|Base64)" "$fuzz_log" | tail -n 20
+  grep -E "^(==[0-9]+==ERROR|SUMMARY|MS: |artifact_prefix|Test unit written|Base64)" "$fuzz_log" | tail -n 20 || true
   tail -n 40 "$fuzz_log"
-  ls -l build-fuzz/artifacts
+  ls -l build-fuzz/artifacts 2>/dev/null || true
 fi
 printf 'Failed: %s\n' "${failed[@]}"
 exit 1
