@@ -11,12 +11,10 @@
 #include "analysis/vkiDugum.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiYukCesiti.h"
-#include "toolkit/Core/Vtk/vkfFrameMemory.h"
 
 #include <vtkPolyData.h>
 
 #include <cstring>
-#include <future>
 #include <utility>
 
 namespace
@@ -246,29 +244,12 @@ int vkiCepheAnalizIsi::Run()
 
 void vkiCepheAnalizIsi::BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar)
 {
-  // The number labels are the largest mesh by far: they are made once the
-  // solve has given back its matrices, never beside them, on a thread of
-  // their own while this one makes the others. The memory the solve freed
-  // goes back to the system first (the allocator would keep it, and the
-  // labels take blocks of their own).
-  vkfFrameMemory::GiveBackFreed();
   const std::vector<vkiCubuk*> liste = cubuklar.Values();
-  std::future<vtkPolyData*> etiketler =
-    std::async(std::launch::async, [&liste, &dugumler] { return BuildNumaraEtiketleri(liste, dugumler); });
-  try
-  {
-    this->Cerceve = CreateDeplasmanPolyData(liste, dugumler);
-    this->MesnetIsaretleri = CreateMesnetGorunumu(dugumler);
-    this->MafsalIsaretleri = CreateMafsalGorunumu(liste, MafsalOrani);
-    CollectTumNesneler(liste, dugumler, this->Nesneler);
-  }
-  catch (...)
-  {
-    // The labels' thread is waited for and its mesh not left behind.
-    this->NumaraEtiketleri = etiketler.get();
-    throw;
-  }
-  this->NumaraEtiketleri = etiketler.get();
+  this->Cerceve = CreateDeplasmanPolyData(liste, dugumler);
+  this->NumaraEtiketleri = BuildNumaraEtiketleri(liste, dugumler);
+  this->MesnetIsaretleri = CreateMesnetGorunumu(dugumler);
+  this->MafsalIsaretleri = CreateMafsalGorunumu(liste, MafsalOrani);
+  CollectTumNesneler(liste, dugumler, this->Nesneler);
 }
 
 int vkiCepheAnalizIsi::Attach()

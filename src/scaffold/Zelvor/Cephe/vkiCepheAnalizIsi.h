@@ -94,7 +94,7 @@ private:
     std::vector<vkiElemanTaban*> Kenarda;
   };
 
-  /// The result meshes, the number labels on a thread of their own.
+  /// The result meshes.
   void BuildMeshes(const std::vector<vkiDugum*>& dugumler, const vkiCubukHash& cubuklar);
   void DeleteOwnResults();
 

@@ -20,10 +20,3 @@ bool vkfFrameMemory::KeepBetweenFrames()
   return false;
 #endif
 }
-
-void vkfFrameMemory::GiveBackFreed()
-{
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}

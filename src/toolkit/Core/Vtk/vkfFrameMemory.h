@@ -18,7 +18,7 @@
  * own, made of heaps of 64 MB, and the library unmaps every heap of such an
  * arena but its first as soon as the heap is wholly free, whatever the trim
  * threshold, unless the top pad is at least a heap's size. An analysis
- * job's result meshes, built on threads of their own, spanned two heaps on
+ * job's result meshes, built off the GUI thread, spanned two heaps on
  * a 50 m facade; once the GUI thread had freed the previous results, every
  * analysis faulted some 3,400 pages in again (a third of the job's time on
  * a busy machine). The cost: a thread's arena keeps what it once held, as
@@ -48,11 +48,6 @@ public:
   /// false where the allocator does not take the settings (not glibc, or
   /// replaced by a sanitizer).
   static bool KeepBetweenFrames();
-  /// Gives every freed block the allocator keeps back to the system at
-  /// once, whatever the settings above: after a large working set is gone
-  /// for good (a solve's matrices) and before another one is built in
-  /// blocks of its own. Nothing where the allocator is not glibc's.
-  static void GiveBackFreed();
 
 private:
   vkfFrameMemory() = delete;

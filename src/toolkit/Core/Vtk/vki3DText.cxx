@@ -29,8 +29,8 @@ vtkStandardNewMacro(vki3DText);
 namespace
 {
 // Gives the array `count` values of its own in a large block (huge pages
-// from 4 MB): a facade's labels fill hundreds of MB that would otherwise
-// cost a page fault every 4 kB.
+// from 4 MB): the values along a large facade's diagrams fill hundreds of
+// MB that would otherwise cost a page fault every 4 kB.
 template <class Array>
 void SetSize(Array* array, vtkIdType count)
 {
