@@ -5,6 +5,7 @@
 // folder of its own. Screenshots of the whole screen are kept under
 // test-artifacts/e2e and checked by their content.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -135,10 +137,18 @@ protected:
   }
 
   /// The window with the title, waited for at most 20 s; empty when none.
+  /// Asked again and again rather than with one waiting search: xdotool
+  /// ends with an X error when a window it is reading goes away, and the
+  /// program makes and drops a probe window as it starts.
   static QString Bekle(const QString& baslik)
   {
+    QElapsedTimer sure;
+    sure.start();
     QString kimlik;
-    Yardimci("xdotool", { "search", "--sync", "--name", baslik }, &kimlik, 20000);
+    while (!Yardimci("xdotool", { "search", "--name", baslik }, &kimlik, 5000) && sure.elapsed() < 20000)
+    {
+      QThread::msleep(100);
+    }
     return kimlik.section('\n', 0, 0);
   }
 
