@@ -2,6 +2,8 @@
 
 #include "ui_vkfProcessDialog.h"
 
+#include "CizimBeklemesi.h"
+
 #include <QFutureWatcher>
 #include <QThread>
 #include <QtConcurrent/QtConcurrent>
@@ -25,6 +27,10 @@ struct IsDurumu
   bool Hatali = false;
   QString Hata;
 };
+
+// How long the owner's window waits with its repaints while a job runs, in
+// milliseconds.
+constexpr int KisaIsSuresi = 100;
 
 // The job's state passes to its worker through this slot, not through the
 // task's captures (which the worker reads before any acquire): the owner
@@ -138,7 +144,12 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   }
   const QFuture<void> gorev = QtConcurrent::run(IsciyiCalistir);
   izleyici.setFuture(gorev);
-  this->exec();
+  {
+    // A job shorter than a person notices paints the owner's window once,
+    // with its result (the owner's repaints come back when RunJob returns).
+    CizimBeklemesi bekleme(this->parentWidget(), KisaIsSuresi);
+    this->exec();
+  }
   izleyici.waitForFinished();
   while (!durum->Bitti.load(std::memory_order_acquire))
   {

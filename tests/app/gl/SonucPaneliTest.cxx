@@ -363,9 +363,6 @@ TEST_F(SonucPaneli, TheNumbersShowAndHideOnTheBarView)
 TEST_F(SonucPaneli, AScaleStepLaysOutNeitherTheDockNorTheWindow)
 {
   this->Analiz();
-  U()->DeplasmanGBox->setChecked(true);
-  // What switching the shape on laid out is done with.
-  QTest::qWait(100);
   class Gozcu : public QObject
   {
   public:
@@ -384,6 +381,17 @@ TEST_F(SonucPaneli, AScaleStepLaysOutNeitherTheDockNorTheWindow)
     }
   } gozcu;
   qApp->installEventFilter(&gozcu);
+  U()->DeplasmanGBox->setChecked(true);
+  // What switching the shape on laid out is done with once 100 ms pass
+  // without a layout, nothing left posted (its first picture may take a
+  // while on a busy machine).
+  for (int i = 0; i < 50 && (i == 0 || !gozcu.Duzenler.empty()); ++i)
+  {
+    gozcu.Duzenler.clear();
+    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+  }
+  ASSERT_TRUE(gozcu.Duzenler.empty()) << "switching the shape on settles";
   const QRect once = U()->OlcekDeplasmanLabel->geometry();
   for (QPushButton* tus : { U()->OlcekArtiButton, U()->OlcekArtiButton, U()->OlcekEksiButton,
          U()->OlcekEksiButton, U()->OlcekEksiButton, U()->OlcekEksiButton })
