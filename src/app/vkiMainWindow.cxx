@@ -29,8 +29,11 @@
 
 #include <vtkActor.h>
 #include <vtkAxesActor.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
 #include <vtkEventQtSlotConnect.h>
 #include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkNew.h>
 #include <vtkOrientationMarkerWidget.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
@@ -252,6 +255,17 @@ void vkiMainWindow::BuildScene()
     this->CubukRenderer->AddActor(a);
   }
   cubuk->renderWindow()->AddRenderer(this->CubukRenderer);
+  vtkNew<vtkCallbackCommand> oturt;
+  oturt->SetClientData(this);
+  oturt->SetCallback([](vtkObject*, unsigned long, void* pencere, void*) {
+    auto* w = static_cast<vkiMainWindow*>(pencere);
+    if (w->BarKamerasiOturtulacak)
+    {
+      w->BarKamerasiOturtulacak = false;
+      w->CubukRenderer->ResetCamera();
+    }
+  });
+  cubuk->renderWindow()->AddObserver(vtkCommand::StartEvent, oturt);
 
   this->GridActor = vtkActor::New();
   this->GridMapper = vkfLineMapper::New();

@@ -288,6 +288,9 @@ private:
   void RenderBarViewOnce(const std::function<void()>& f);
   int BarCizimErtelemesi = 0;
   bool BarCizimiBekliyor = false;
+  /// A facade was shown while the bar-model view was hidden: its camera is
+  /// fitted when the view is first drawn, at the size the panel gives it.
+  bool BarKamerasiOturtulacak = false;
   Ui::vkiMainWindow* ui = nullptr;
 };
 

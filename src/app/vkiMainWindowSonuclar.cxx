@@ -129,6 +129,7 @@ void vkiMainWindow::ShowFacadeResults(int k)
   this->ui->BarWindow->SetModelObjects(&c->GetResultObjects());
   this->ui->BarWindow->SetResultContext(c->GetYukCesitleri());
   this->CubukRenderer->ResetCamera();
+  this->BarKamerasiOturtulacak = this->ui->BarWindow->isHidden();
   this->RenderBarView();
 
   // Refilling the load-case choices starts no run.

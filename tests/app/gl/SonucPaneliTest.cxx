@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <vtkActor.h>
 #include <vtkCallbackCommand.h>
@@ -112,6 +113,29 @@ bool Siyah(const QColor& r)
 {
   return r.red() < 60 && r.green() < 60 && r.blue() < 60;
 }
+}
+
+// The facade shown first after an analysis is fitted to the bar-model view
+// as the panel shows it (narrow and tall), not to the view's size while it
+// was hidden: every corner of the frame's bounds is inside the view.
+TEST_F(SonucPaneli, TheFirstFacadeShownFitsTheBarModelView)
+{
+  this->W->resize(700, 900);
+  this->Analiz();
+  QTest::qWait(100); // as the user sees it
+  vtkRenderer* r = this->W->GetCubukRenderer();
+  const int* boyut = r->GetSize();
+  ASSERT_LT(boyut[0], boyut[1]) << "the view is narrow and tall";
+  double b[6];
+  this->Gosterilen()->GetBounds(b);
+  for (int k = 0; k < 8; ++k)
+  {
+    r->SetWorldPoint(b[k & 1], b[2 + ((k >> 1) & 1)], b[4 + ((k >> 2) & 1)], 1);
+    r->WorldToDisplay();
+    const double* d = r->GetDisplayPoint();
+    EXPECT_TRUE(d[0] >= 0 && d[0] <= boyut[0] && d[1] >= 0 && d[1] <= boyut[1])
+      << "corner " << k << " at (" << d[0] << ", " << d[1] << ") of " << boyut[0] << " x " << boyut[1];
+  }
 }
 
 TEST_F(SonucPaneli, ScaleStepsAndTheWayBackToTheExactFrame)
