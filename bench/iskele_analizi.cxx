@@ -304,6 +304,9 @@ void BM_IskeleAnalizi(benchmark::State& state)
     // The target: factorisation and substitution (ours with its ordering of
     // the node graph and the residual check) against CHOLMOD's factorise and solve.
     state.counters["fact_solve_ratio"] = (Ms(t1, t2) + Ms(t2b, t3)) / (dogrudan[1] + dogrudan[2]);
+    // Like for like: both with their orderings and symbolic analyses.
+    state.counters["fact_solve_ratio_ordered"] =
+      (Ms(t1, t2) + Ms(t2b, t3)) / (dogrudan[0] + dogrudan[1] + dogrudan[2]);
     state.counters["ms_endforces"] = Ms(t3, t4);
     state.counters["ms_solve_stage"] = Ms(t0, t2) + Ms(t2b, t4);
     state.counters["cpu_ms_assemble"] = c1 - c0;
