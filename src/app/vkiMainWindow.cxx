@@ -140,6 +140,7 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
 vkiMainWindow::~vkiMainWindow()
 {
+  this->ui->BarWindow->renderWindow()->RemoveObserver(this->BarKamerasiGozcusu);
   this->KameralariBagla(false);
   if (this->DeplasmanPolyData)
   {
@@ -265,7 +266,7 @@ void vkiMainWindow::BuildScene()
       w->CubukRenderer->ResetCamera();
     }
   });
-  cubuk->renderWindow()->AddObserver(vtkCommand::StartEvent, oturt);
+  this->BarKamerasiGozcusu = cubuk->renderWindow()->AddObserver(vtkCommand::StartEvent, oturt);
 
   this->GridActor = vtkActor::New();
   this->GridMapper = vkfLineMapper::New();

@@ -291,6 +291,7 @@ private:
   /// A facade was shown while the bar-model view was hidden: its camera is
   /// fitted when the view is first drawn, at the size the panel gives it.
   bool BarKamerasiOturtulacak = false;
+  unsigned long BarKamerasiGozcusu = 0; ///< the render window's observer that fits it
   Ui::vkiMainWindow* ui = nullptr;
 };
 
