@@ -138,8 +138,8 @@ protected:
 
   /// The window with the title, waited for at most 20 s; empty when none.
   /// Asked again and again rather than with one waiting search: xdotool
-  /// ends with an X error when a window it is reading goes away, and the
-  /// program makes and drops a probe window as it starts.
+  /// ends with an X error when a window it is reading goes away, and on
+  /// the tests' display windows come and go all the time.
   static QString Bekle(const QString& baslik)
   {
     QElapsedTimer sure;
