@@ -1,8 +1,26 @@
 #include "CepheTaslagi.h"
 
+#include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 
 #include <cmath>
+
+TekliCepheDenetimi TekliCepheyiDenetle(double L, double H)
+{
+  if (!(L > 0.0) || !(H > 0.0) || !std::isfinite(L) || !std::isfinite(H))
+  {
+    return TekliCepheDenetimi::Sifir;
+  }
+  if (!DegerSinirlari::Icinde(L, DegerSinirlari::CepheUzunlugu))
+  {
+    return TekliCepheDenetimi::UzunlukAraligi;
+  }
+  if (!DegerSinirlari::Icinde(H, DegerSinirlari::BinaYuksekligi))
+  {
+    return TekliCepheDenetimi::YukseklikAraligi;
+  }
+  return TekliCepheDenetimi::Gecerli;
+}
 
 std::vector<TaslakSegmenti> TekliCepheTaslagi(double L)
 {

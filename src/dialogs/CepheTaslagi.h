@@ -32,6 +32,18 @@ struct TaslakCizgisi
   double Cikinti;
 };
 
+/// What the single facade's length and building height (cm) say on OK.
+enum class TekliCepheDenetimi
+{
+  Gecerli,
+  Sifir,            ///< either at most 0 or not a number (NaN, infinite)
+  UzunlukAraligi,   ///< the length beyond DegerSinirlari::CepheUzunlugu
+  YukseklikAraligi, ///< the height beyond DegerSinirlari::BinaYuksekligi
+};
+
+/// Checks the single facade's length L and height H in this order.
+TekliCepheDenetimi TekliCepheyiDenetle(double uzunluk, double yukseklik);
+
 /// The single facade of length L (cm) at plan y = 0.3 L with a return of
 /// depth 0.3 L at each end: three segments.
 std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);

@@ -122,6 +122,26 @@ KesitGirdisi KesitMalzemeGui::Girdi() const
   return g;
 }
 
+std::vector<AralikAlani> KesitMalzemeGui::RangedInputs() const
+{
+  const auto alan = [](const QLabel* etiket, const QLineEdit* kutu) {
+    return AralikAlani{ etiket->text().remove(QLatin1Char(':')).trimmed(), kutu->text(),
+      DegerSinirlari::KesitOlcusuMm };
+  };
+  std::vector<AralikAlani> alanlar{ alan(this->ui->ProfilKalinligiLabel, this->ui->ProfilKalinligiText),
+    alan(this->ui->YukseklikRLabel, this->ui->YukseklikRText) };
+  const int tip = this->ui->ProfilTipi->currentIndex();
+  if (tip >= 1)
+  {
+    alanlar.push_back(alan(this->ui->GenislikLabel, this->ui->GenislikText));
+  }
+  if (tip == 2)
+  {
+    alanlar.push_back(alan(this->ui->U1Label, this->ui->U1Text));
+  }
+  return alanlar;
+}
+
 void KesitMalzemeGui::ShowChangeWidgets(bool goster)
 {
   for (QWidget* w : std::initializer_list<QWidget*>{ this->ui->SilButton, this->ui->MevcutKesitler,
@@ -232,6 +252,11 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
   if (this->ui->KesitIsmi->text().isEmpty())
   {
     QMessageBox::warning(this, tr("Uyarı!"), tr("Kesit İsmi Boş Olamaz."), QMessageBox::Ok);
+    return;
+  }
+  const std::vector<AralikAlani> alanlar = this->RangedInputs();
+  if (!AraliklariDenetle(this, alanlar.data(), static_cast<int>(alanlar.size())))
+  {
     return;
   }
   const KesitGirdisi girdi = this->Girdi();

@@ -13,8 +13,12 @@
 #ifndef KesitMalzemeGui_h
 #define KesitMalzemeGui_h
 
+#include "views/AralikGirdisi.h"
+
 #include <QColor>
 #include <QDialog>
+
+#include <vector>
 
 class QDoubleValidator;
 struct KesitGirdisi;
@@ -53,6 +57,8 @@ private:
   void ShowChangeWidgets(bool goster);
   /// The profile type and dimensions as typed.
   KesitGirdisi Girdi() const;
+  /// The dimension inputs the profile type shows, with labels and ranges.
+  std::vector<AralikAlani> RangedInputs() const;
 
   QDoubleValidator* Dogrulayici = nullptr;
   Ui::KesitMalzemeGui* ui = nullptr;

@@ -1,6 +1,7 @@
 #include "ModulTasarimKurallari.h"
 
 #include "analysis/vkiKesit.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
@@ -14,7 +15,7 @@ ModulOlcusu CompareDimensions(const double alanlar[3], const double modul[3])
 {
   for (int i = 0; i < 3; ++i)
   {
-    if (!(alanlar[i] >= 1.0))
+    if (!DegerSinirlari::Icinde(alanlar[i], DegerSinirlari::ModulBoyutu))
     {
       return ModulOlcusu::Gecersiz;
     }

@@ -22,13 +22,14 @@ class vkiZelvorCephe;
 /// What the three dimension fields say against the module's dimensions.
 enum class ModulOlcusu
 {
-  Gecersiz,        ///< a field below 1 (empty or not a number reads as 0)
+  Gecersiz,        ///< a field outside DegerSinirlari::ModulBoyutu (1 to 1e6 cm;
+                   ///< empty or not a number reads as 0)
   Ayni,            ///< all three equal the module's
   Degisti,         ///< H or G differs
   GenislikDegisti, ///< H equal, W differs
 };
 
-/// H, W and G in this order: any below 1 is invalid; then the first that
+/// H, W and G in this order: any outside 1 to 1e6 (NaN, infinite) is invalid; then the first that
 /// differs from the module (compared exactly) decides.
 ModulOlcusu CompareDimensions(const double alanlar[3], const double modul[3]);
 

@@ -7,6 +7,9 @@
 #include "vkfCadHandler.h"
 #include "vkfReferansOkuyucu.h"
 
+#include "views/AralikGirdisi.h"
+
+#include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -322,13 +325,25 @@ void vkiCephelerAyari::on_pushButton_clicked()
 
 void vkiCephelerAyari::on_buttonBox_accepted()
 {
-  const double L = this->ui->CepheUzunlugu->text().toDouble();
-  const double H = this->ui->CepheYuksekligi->text().toDouble();
-  if ((L <= 0.0 || H <= 0.0) && this->ui->TekliCephe->isChecked())
+  const double L = AlanDegeri(this->ui->CepheUzunlugu->text());
+  const double H = AlanDegeri(this->ui->CepheYuksekligi->text());
+  const TekliCepheDenetimi denetim = this->ui->TekliCephe->isChecked()
+    ? TekliCepheyiDenetle(L, H)
+    : DegerSinirlari::Icinde(H, DegerSinirlari::BinaYuksekligi) ? TekliCepheDenetimi::Gecerli
+                                                                : TekliCepheDenetimi::YukseklikAraligi;
+  switch (denetim)
   {
-    QMessageBox::warning(this, tr("Uyari"), tr("Cephe genişliği ve/veya uzunluğu 0 olamaz!"),
-      QMessageBox::Ok);
-    return;
+    case TekliCepheDenetimi::Sifir:
+      QMessageBox::warning(this, tr("Uyari"), tr("Cephe genişliği ve/veya uzunluğu 0 olamaz!"),
+        QMessageBox::Ok);
+      return;
+    case TekliCepheDenetimi::UzunlukAraligi:
+      AralikUyarisiGoster(this, tr("Cephe Uzunluğu(cm)"), DegerSinirlari::CepheUzunlugu);
+      return;
+    case TekliCepheDenetimi::YukseklikAraligi:
+      AralikUyarisiGoster(this, tr("Bina Yükseklği (cm)"), DegerSinirlari::BinaYuksekligi);
+      return;
+    case TekliCepheDenetimi::Gecerli: break;
   }
   const QString olcek = this->ui->CizimOlcekLEdit->text();
   if (this->ui->CokluCephe->isChecked() && (olcek.isEmpty() || olcek.toDouble() <= 0.0))
@@ -371,7 +386,7 @@ bool vkiCephelerAyari::BuildOutline()
   std::vector<TaslakSegmenti> segmentler;
   if (tekli)
   {
-    segmentler = TekliCepheTaslagi(this->ui->CepheUzunlugu->text().toDouble());
+    segmentler = TekliCepheTaslagi(AlanDegeri(this->ui->CepheUzunlugu->text()));
   }
   else
   {
@@ -388,6 +403,6 @@ bool vkiCephelerAyari::BuildOutline()
   // may be left pointing at them.
   vkfProcessHandler::ClearAllHistories();
   TaslagiYaz(*gCepheler(), segmentler,
-    TaslakYuksekligi(this->ui->CepheYuksekligi->text().toDouble(), izgaralar));
+    TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar));
   return true;
 }

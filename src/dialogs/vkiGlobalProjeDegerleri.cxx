@@ -4,6 +4,7 @@
 #include "scaffold/Proje/ProjeDegerleriGirdileri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 
+#include <QCoreApplication>
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QIntValidator>
@@ -129,14 +130,16 @@ void vkiGlobalProjeDegerleri::InstallValidators()
     v->setLocale(locale);
     edit->setValidator(v);
   };
-  decimal(this->ui->HareketliYuk_1, 10000000.0);
-  decimal(this->ui->HareketliYukKatYukleme_1, 100.0);
+  using namespace DegerSinirlari;
+  decimal(this->ui->HareketliYuk_1, ProjeDegeri.EnCok);
+  decimal(this->ui->HareketliYukKatYukleme_1, KatYuklemeOrani.EnCok);
   for (QLineEdit* e : { this->ui->lineEditCs, this->ui->lineEditABn, this->ui->lineEditABg,
          this->ui->lineEditCfdik, this->ui->lineEditCfparalel, this->ui->lineEditqyuku })
   {
-    decimal(e, 10000000.0);
+    decimal(e, ProjeDegeri.EnCok);
   }
-  auto* kat = new QIntValidator(0, 10000000, this->ui->YuklenecekKatSayisi);
+  auto* kat = new QIntValidator(static_cast<int>(YuklenecekKat.EnAz),
+    static_cast<int>(YuklenecekKat.EnCok), this->ui->YuklenecekKatSayisi);
   kat->setLocale(locale);
   this->ui->YuklenecekKatSayisi->setValidator(kat);
 }
@@ -223,6 +226,29 @@ bool vkiGlobalProjeDegerleri::eventFilter(QObject* watched, QEvent* event)
   return false;
 }
 
+std::vector<AralikAlani> ProjeDegerleriAlanlari(const ProjeDegerleriGirdileri& g)
+{
+  const auto tr = [](const char* metin) {
+    return QCoreApplication::translate("vkiGlobalProjeDegerleri", metin);
+  };
+  using namespace DegerSinirlari;
+  std::vector<AralikAlani> alanlar{
+    { tr("Yük q1 (Ton/m²)"), g.HareketliYuk, ProjeDegeri },
+    { tr("Arakat Yükleme Oranı (%)"), g.HareketliYukKatYukleme, KatYuklemeOrani },
+    { tr("Cs"), g.Cs, ProjeDegeri },
+    { tr("A B,n (m²)"), g.ABn, ProjeDegeri },
+    { tr("A B,g (m²)"), g.ABg, ProjeDegeri },
+    { tr("Cf dik"), g.CfDik, ProjeDegeri },
+    { tr("Cf paralel"), g.CfParalel, ProjeDegeri },
+    { tr("q yükü (Ton/m²)"), g.RuzgarBasinci, ProjeDegeri },
+  };
+  if (!g.TumKatlariYukle)
+  {
+    alanlar.push_back({ tr("Yüklenecek Kat Sayisi"), g.YuklenecekKatSayisi, YuklenecekKat });
+  }
+  return alanlar;
+}
+
 void vkiGlobalProjeDegerleri::on_buttonBox_accepted()
 {
   ProjeDegerleriGirdileri g;
@@ -245,6 +271,11 @@ void vkiGlobalProjeDegerleri::on_buttonBox_accepted()
   g.QYukAuto = this->ui->QYukAuto->isChecked();
   g.OtelemeXIndex = this->ui->OtelemeX->currentIndex();
   g.OtelemeYIndex = this->ui->OtelemeY->currentIndex();
+  const std::vector<AralikAlani> alanlar = ProjeDegerleriAlanlari(g);
+  if (!AraliklariDenetle(this, alanlar.data(), static_cast<int>(alanlar.size())))
+  {
+    return;
+  }
   this->Calisma = AcceptProjeDegerleri(g, this->Calisma);
   gProjeDegerleri = this->Calisma;
   this->accept();

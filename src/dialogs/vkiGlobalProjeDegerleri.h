@@ -13,8 +13,18 @@
 #define vkiGlobalProjeDegerleri_h
 
 #include "scaffold/Proje/ProjeDegerleri.h"
+#include "views/AralikGirdisi.h"
 
 #include <QDialog>
+
+#include <vector>
+
+class ProjeDegerleriGirdileri;
+
+/// The numeric inputs of the project values with their labels and ranges,
+/// in the form's order; the storeys to load only while "Tüm Katlari Yükle"
+/// is cleared.
+std::vector<AralikAlani> ProjeDegerleriAlanlari(const ProjeDegerleriGirdileri& g);
 
 namespace Ui
 {

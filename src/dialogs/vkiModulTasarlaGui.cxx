@@ -6,6 +6,7 @@
 #include "SayiGirdisi.h"
 
 #include "analysis/vkiKesit.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
@@ -177,7 +178,8 @@ void vkiModulTasarlaGui::FillBaglantiNoktalari()
   this->ui->BaglantiComboBox->clear();
   for (double h : gModul()->GetConnectionHeights())
   {
-    this->ui->BaglantiComboBox->addItem(FormatNumber(h));
+    // The item keeps the exact height: its text has six digits only.
+    this->ui->BaglantiComboBox->addItem(FormatNumber(h), h);
   }
   this->ui->BaglantiComboBox->setCurrentIndex(0);
 }
@@ -230,7 +232,7 @@ void vkiModulTasarlaGui::on_BaglantiEkle_clicked()
   {
     QMessageBox::information(
       this, tr("Bilgi"), tr("Bağlantı noktasi H:%1 ekledi!").arg(FormatNumber(z)), QMessageBox::Ok);
-    this->ui->BaglantiComboBox->addItem(this->ui->BaglantiLine->text());
+    this->ui->BaglantiComboBox->addItem(this->ui->BaglantiLine->text(), z);
     this->ui->BaglantiComboBox->setCurrentIndex(0);
     this->UpdateModulEkrani();
   }
@@ -243,7 +245,7 @@ void vkiModulTasarlaGui::on_BaglantiEkle_clicked()
 
 void vkiModulTasarlaGui::on_DegistirButton_clicked()
 {
-  const double h = ReadNumber(this->ui->BaglantiComboBox->currentText());
+  const double h = this->ui->BaglantiComboBox->currentData().toDouble();
   bool tamam = false;
   const double v = QInputDialog::getDouble(this, tr("Flans Yuksekligini Değiştir"), tr("Yeni Değeri Giriniz:"), h,
     0.0, gModul()->GetH(), 1, &tamam);
@@ -256,6 +258,7 @@ void vkiModulTasarlaGui::on_DegistirButton_clicked()
   if (i >= 0)
   {
     this->ui->BaglantiComboBox->setItemText(i, FormatNumber(v));
+    this->ui->BaglantiComboBox->setItemData(i, v);
   }
   this->UpdateModulEkrani();
 }
@@ -268,7 +271,7 @@ void vkiModulTasarlaGui::on_BaglantiSil_clicked()
   {
     return;
   }
-  const double h = ReadNumber(liste->currentText());
+  const double h = liste->currentData().toDouble();
   if (EvetHayirSor(this, tr("Uyari!"),
         tr("Bağlantı noktası H:%1 ").arg(FormatNumber(h)) + tr(" silinecek\n Emin misiniz?")))
   {
@@ -299,7 +302,8 @@ void vkiModulTasarlaGui::on_AnkrajGirmeMesafesiButton_clicked()
   }
   bool tamam = false;
   const double d = QInputDialog::getDouble(this, tr("Ankraj Girme Mesafesi"), tr("Girme Mesafesini Giriniz(cm):"),
-    gAnkrajGirmeMesafesi, 0.0, 10000000.0, 2, &tamam);
+    gAnkrajGirmeMesafesi, DegerSinirlari::AnkrajGirmeMesafesi.EnAz, DegerSinirlari::AnkrajGirmeMesafesi.EnCok, 2,
+    &tamam);
   if (!tamam || d == gAnkrajGirmeMesafesi)
   {
     return;
@@ -349,8 +353,30 @@ void vkiModulTasarlaGui::on_MerdivenRenkButton_clicked()
   }
 }
 
+std::vector<AralikAlani> vkiModulTasarlaGui::RangedInputs() const
+{
+  using namespace DegerSinirlari;
+  const auto alan = [](const QLabel* etiket, const QLineEdit* kutu, Aralik aralik) {
+    return AralikAlani{ etiket->text().trimmed().remove(QLatin1Char(':')).trimmed(), kutu->text(), aralik };
+  };
+  return { alan(this->ui->label, this->ui->H, ModulBoyutu), alan(this->ui->label_5, this->ui->W, ModulBoyutu),
+    alan(this->ui->label_4, this->ui->G, ModulBoyutu),
+    alan(this->ui->label_9, this->ui->BasamakKesitYuksekligi, MerdivenOlcusu),
+    alan(this->ui->label_11, this->ui->BasamakKesitGenisligi, MerdivenOlcusu),
+    alan(this->ui->label_2, this->ui->YanKesitYuksekligi, MerdivenOlcusu),
+    alan(this->ui->label_3, this->ui->YanKesitGenisligi, MerdivenOlcusu),
+    alan(this->ui->label_16, this->ui->BasamakArasi, MerdivenOlcusu),
+    alan(this->ui->label_14, this->ui->BasamakSayisi, BasamakSayisi),
+    alan(this->ui->label_15, this->ui->MerdivenGenisligi, MerdivenOlcusu) };
+}
+
 void vkiModulTasarlaGui::on_TamamButton_clicked()
 {
+  const std::vector<AralikAlani> alanlar = this->RangedInputs();
+  if (!AraliklariDenetle(this, alanlar.data(), static_cast<int>(alanlar.size())))
+  {
+    return;
+  }
   const double n = ReadNumber(this->ui->BasamakSayisi->text());
   const double a = ReadNumber(this->ui->BasamakArasi->text());
   const double b = ReadNumber(this->ui->BasamakKesitGenisligi->text());

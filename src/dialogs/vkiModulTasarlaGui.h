@@ -15,10 +15,13 @@
 #ifndef vkiModulTasarlaGui_h
 #define vkiModulTasarlaGui_h
 
+#include "views/AralikGirdisi.h"
+
 #include <QColor>
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QDoubleValidator;
 class vkfSpeedyPolyDataMapper;
@@ -75,6 +78,8 @@ private:
   void FillBaglantiNoktalari();
   void UpdateModulEkrani();
   bool CheckOlculer();
+  /// H, W, G and the seven stair inputs with their labels and ranges.
+  std::vector<AralikAlani> RangedInputs() const;
   /// The module's current object takes the dialog's mapper and shows no
   /// support cones (after opening, and after a file gave another module).
   void AttachModule();

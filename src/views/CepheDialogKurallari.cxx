@@ -2,6 +2,9 @@
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +42,59 @@ QString FacadeCoordinateText(const vkiZelvorCephe& cephe)
     Six(p2[1]);
 }
 
+std::vector<AralikAlani> RangedInputs(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
+{
+  const auto tr = [](const char* metin) {
+    return QCoreApplication::translate("vkiCepheDialogGui", metin);
+  };
+  using namespace DegerSinirlari;
+  std::vector<AralikAlani> alanlar{
+    { tr("Zelvor Modul Sayısı Genişlik"), g.Genislik, ModulSayisi },
+    { tr("Zelvor Modul Sayısı Yükseklik"), g.Yukseklik, ModulSayisi },
+    { tr("Referans Noktasina Uzaklık (cm)"), g.Referans, CepheMesafesi },
+    { tr("Sistemin Yerden Yüksekliği (cm)"), g.YerdenYukseklik, CepheMesafesi },
+  };
+  if (IsSlopedFacade(cephe))
+  {
+    alanlar.push_back({ tr("Moduller Arasi Boşluk (cm)"), g.ModulArasi, CepheMesafesi });
+  }
+  alanlar.push_back({ tr("Ankraj Uzunluğu (cm)"), g.CepheyeUzaklik, CepheMesafesi });
+  alanlar.push_back({ tr("Kaç Katta Bir Ankraj Atılacak"), g.AnkrajAtimi, AnkrajAtimi });
+  return alanlar;
+}
+
+bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul, double girmeMesafesi)
+{
+  const double* p1 = cephe.GetP1();
+  const double* p2 = cephe.GetP2();
+  const double plan =
+    std::max({ std::abs(p1[0]), std::abs(p1[1]), std::abs(p2[0]), std::abs(p2[1]) });
+  const double sutun = CountFromText(g.Genislik) + 1.0;
+  const double satir = CountFromText(g.Yukseklik) + 1.0;
+  double boyunca = sutun * modul.GetG();
+  double yukari = std::abs(AlanDegeri(g.YerdenYukseklik)) + satir * modul.GetH();
+  if (IsSlopedFacade(cephe))
+  {
+    const auto& egimli = static_cast<const vkiZelvorEgimliCephe&>(cephe);
+    boyunca += sutun * std::abs(AlanDegeri(g.ModulArasi));
+    yukari += std::abs(egimli.GetRise());
+  }
+  const double yatay = plan + std::abs(AlanDegeri(g.Referans)) + boyunca +
+    std::abs(AlanDegeri(g.CepheyeUzaklik)) + std::abs(modul.GetWallDistance()) + modul.GetW() +
+    std::abs(girmeMesafesi);
+  return DegerSinirlari::Icinde(yatay, DegerSinirlari::Koordinat) &&
+    DegerSinirlari::Icinde(yukari, DegerSinirlari::Koordinat);
+}
+
+QString ScaffoldExtentWarning()
+{
+  return QCoreApplication::translate("vkiCepheDialogGui",
+    "Bu ayarlarla zelvor %1 ile %2 cm arasındaki koordinatların dışına taşar!")
+    .arg(QString::number(DegerSinirlari::Koordinat.EnAz, 'g', 12),
+      QString::number(DegerSinirlari::Koordinat.EnCok, 'g', 12));
+}
+
 bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
 {
   if (IsSlopedFacade(cephe) &&
@@ -59,12 +115,12 @@ void WriteSettings(vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   cephe.SetAnchorStep(CountFromText(g.AnkrajAtimi));
   cephe.SetRowCount(CountFromText(g.Yukseklik));
   cephe.SetColumnCount(CountFromText(g.Genislik));
-  cephe.SetReferenceDistance(g.Referans.toDouble());
-  cephe.SetWallDistance(g.CepheyeUzaklik.toDouble());
-  cephe.SetBaseHeight(g.YerdenYukseklik.toDouble());
+  cephe.SetReferenceDistance(AlanDegeri(g.Referans));
+  cephe.SetWallDistance(AlanDegeri(g.CepheyeUzaklik));
+  cephe.SetBaseHeight(AlanDegeri(g.YerdenYukseklik));
   if (IsSlopedFacade(cephe))
   {
-    static_cast<vkiZelvorEgimliCephe&>(cephe).SetModuleGap(g.ModulArasi.toDouble());
+    static_cast<vkiZelvorEgimliCephe&>(cephe).SetModuleGap(AlanDegeri(g.ModulArasi));
     cephe.SetStairsMacro(g.EgimliMerdiven ? "1" : "");
   }
   else

@@ -7,9 +7,17 @@
 #ifndef CepheDialogKurallari_h
 #define CepheDialogKurallari_h
 
+#include "AralikGirdisi.h"
+
 #include <QString>
 
+#include <vector>
+
 class vkiZelvorCephe;
+namespace vkiElemanlarZelvor
+{
+class ZelvorModulu;
+}
 
 /// The dialog's inputs as typed.
 struct CepheDialogGirdileri
@@ -39,6 +47,21 @@ int CountFromText(const QString& text);
 
 /// "Nokta 1: X:.. Y:.. Nokta 2: X:.. Y:.." with six significant digits.
 QString FacadeCoordinateText(const vkiZelvorCephe& cephe);
+
+/// The numeric inputs with their labels and ranges, in the form's order;
+/// the gap between modules only for a sloped facade.
+std::vector<AralikAlani> RangedInputs(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g);
+
+/// Whether the scaffold that the inputs lay over the facade with the module
+/// (its sizes and wall distance) and the anchor insertion distance stays
+/// within the coordinates a project file takes (DegerSinirlari::Koordinat):
+/// a conservative sum of the facade's plan position, the distances and the
+/// module copies along, across and up.
+bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul, double girmeMesafesi);
+
+/// The warning for a scaffold that does not fit, naming the range.
+QString ScaffoldExtentWarning();
 
 /// Whether the inputs differ from the facade's settings (counts compared
 /// as typed, so 3.5 differs from 3), or the macro box is checked.

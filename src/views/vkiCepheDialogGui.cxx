@@ -1,6 +1,7 @@
 #include "vkiCepheDialogGui.h"
 #include "ui_vkiCepheDialogGui.h"
 
+#include "AralikGirdisi.h"
 #include "CepheDialogKurallari.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -12,7 +13,6 @@
 #include <QDoubleValidator>
 #include <QMessageBox>
 
-#include <limits>
 
 namespace
 {
@@ -35,11 +35,15 @@ vkiCepheDialogGui::vkiCepheDialogGui(QWidget* parent)
   , ui(new Ui::vkiCepheDialogGui)
 {
   this->ui->setupUi(this);
-  this->Validator = new QDoubleValidator(this);
+  // Typing is held to the ranges as far as a validator can; OK checks the
+  // text against them, as a paste or an intermediate text passes it.
+  using namespace DegerSinirlari;
+  this->Validator =
+    new QDoubleValidator(CepheMesafesi.EnAz, CepheMesafesi.EnCok, 1000, this);
   this->Validator->setLocale(NumberLocale());
-  // Counts and the anchor step become ints: no sign, nothing beyond int.
-  this->CountValidator =
-    new QDoubleValidator(0.0, std::numeric_limits<int>::max(), 1000, this);
+  // Counts and the anchor step become ints: no sign.
+  static_assert(ModulSayisi.EnCok == AnkrajAtimi.EnCok, "one validator for the counts");
+  this->CountValidator = new QDoubleValidator(0.0, ModulSayisi.EnCok, 1000, this);
   this->CountValidator->setNotation(QDoubleValidator::StandardNotation);
   this->CountValidator->setLocale(NumberLocale());
   this->ui->ZelvorGenislik->setValidator(this->CountValidator);
@@ -128,8 +132,14 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     this->reject();
     return;
   }
+  const CepheDialogGirdileri g = this->Inputs();
+  const std::vector<AralikAlani> alanlar = RangedInputs(*this->Cephe, g);
+  if (!AraliklariDenetle(this, alanlar.data(), static_cast<int>(alanlar.size())))
+  {
+    return;
+  }
   this->Cephe->SetName(this->ui->CepheIsmi->text());
-  if (this->ui->AnkrajAtimi->text().toDouble() > 0.0 && !gModul()->HasAnchors())
+  if (AlanDegeri(g.AnkrajAtimi) > 0.0 && !gModul()->HasAnchors())
   {
     QMessageBox::warning(this, tr("Uyari!"),
       tr("Zelvor modülünde ekli ankraj yok! \n Bu yüzden akraj atımı sıfırdan büyük olamaz."),
@@ -137,9 +147,13 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     this->ui->AnkrajAtimi->setText("0");
     return;
   }
-  const CepheDialogGirdileri g = this->Inputs();
   if (SettingsChanged(*this->Cephe, g))
   {
+    if (!ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
+    {
+      QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
+      return;
+    }
     WriteSettings(*this->Cephe, g);
     // Entries of an undo history hold element pointers; the placement
     // destroys the facade's elements, so no entry may outlive them.

@@ -23,6 +23,13 @@
  *   a drawn plan in n log n steps (milliseconds at the limit), and even a
  *   crafted arrangement of equal distances and crossing segments, which
  *   needs the full reordering, stays within seconds.
+ *
+ * Below them, the range of each number a window writes into the document:
+ * the smallest and largest value a scaffold can have. Each lies within
+ * what the readers take (checked at compile time), so that whatever a
+ * window accepts is saved and opens again; a window refuses a value outside
+ * its range and names the range. The readers keep the limits above: files
+ * of earlier versions may hold values the windows now refuse.
  */
 #ifndef DegerSinirlari_h
 #define DegerSinirlari_h
@@ -39,6 +46,56 @@ constexpr int EnCokBasamak = 200;
 constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
+
+/// The smallest and largest value of one number a window writes.
+struct Aralik
+{
+  double EnAz;
+  double EnCok;
+};
+
+// Facade scaffold: module counts, anchor step (storeys), and the reference
+// distance, anchor length, height above the ground and gap between modules
+// (cm), which the facade record reads up to Uzunluk in magnitude.
+constexpr Aralik ModulSayisi{ 0, EnCokSatir };
+constexpr Aralik AnkrajAtimi{ 0, EnCokSatir };
+constexpr Aralik CepheMesafesi{ -Uzunluk, Uzunluk };
+// Facade layout (cm): the facade length leaves half the plan's range for
+// the origin and the scaffold in front of it; the building height.
+constexpr Aralik CepheUzunlugu{ 1, Uzunluk / 2 };
+constexpr Aralik BinaYuksekligi{ 1, Uzunluk };
+// Module designer (cm): H, W and G; connection levels (also at most H);
+// the stairs' sections, step spacing and width; the tread count; the
+// anchor insertion distance.
+constexpr Aralik ModulBoyutu{ 1, Uzunluk };
+constexpr Aralik BaglantiYuksekligi{ 0, Uzunluk };
+constexpr Aralik MerdivenOlcusu{ 0, Uzunluk };
+constexpr Aralik BasamakSayisi{ 0, EnCokBasamak };
+constexpr Aralik AnkrajGirmeMesafesi{ 0, Uzunluk };
+// Section library: dimensions typed in mm, read up to Uzunluk cm; a
+// tube's radius is stored as its diameter.
+constexpr Aralik KesitOlcusuMm{ 0, Uzunluk * 10 / 2 };
+// Project values: loads (t/m²), areas (m²) and factors; the storey load
+// share (%); the storeys to load (0: all).
+constexpr Aralik ProjeDegeri{ 0, Uzunluk };
+constexpr Aralik KatYuklemeOrani{ 0, 100 };
+constexpr Aralik YuklenecekKat{ 0, EnCokSatir };
+// Points typed for elements (cm): a column's new end, an anchor's far end.
+constexpr Aralik Koordinat{ -Uzunluk, Uzunluk };
+
+static_assert(ModulSayisi.EnCok <= EnCokSatir && ModulSayisi.EnCok <= EnCokSutun &&
+    AnkrajAtimi.EnCok <= EnCokSatir && CepheMesafesi.EnCok <= Uzunluk &&
+    BinaYuksekligi.EnCok <= Uzunluk && ModulBoyutu.EnCok <= Uzunluk &&
+    MerdivenOlcusu.EnCok <= Uzunluk && BasamakSayisi.EnCok <= EnCokBasamak &&
+    2 * KesitOlcusuMm.EnCok / 10 <= Uzunluk && ProjeDegeri.EnCok <= Uzunluk &&
+    Koordinat.EnCok <= Uzunluk,
+  "a window accepts only what the readers take");
+
+/// Whether v is a number within the range (NaN and infinities never are).
+inline bool Icinde(double v, Aralik a)
+{
+  return v >= a.EnAz && v <= a.EnCok;
+}
 
 /// Finite and at most limit in magnitude.
 inline bool Sinirli(double v, double limit = Uzunluk)
