@@ -70,8 +70,14 @@ bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
   const double* p2 = cephe.GetP2();
   const double plan =
     std::max({ std::abs(p1[0]), std::abs(p1[1]), std::abs(p2[0]), std::abs(p2[1]) });
-  const double sutun = CountFromText(g.Genislik) + 1.0;
-  const double satir = CountFromText(g.Yukseklik) + 1.0;
+  const int sutunSayisi = CountFromText(g.Genislik);
+  const int satirSayisi = CountFromText(g.Yukseklik);
+  if (sutunSayisi == 0 || satirSayisi == 0)
+  {
+    return true; // no module copy is laid
+  }
+  const double sutun = sutunSayisi + 1.0;
+  const double satir = satirSayisi + 1.0;
   double boyunca = sutun * modul.GetG();
   double yukari = std::abs(AlanDegeri(g.YerdenYukseklik)) + satir * modul.GetH();
   if (IsSlopedFacade(cephe))

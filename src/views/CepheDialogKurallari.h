@@ -56,7 +56,8 @@ std::vector<AralikAlani> RangedInputs(const vkiZelvorCephe& cephe, const CepheDi
 /// (its sizes and wall distance) and the anchor insertion distance stays
 /// within the coordinates a project file takes (DegerSinirlari::Koordinat):
 /// a conservative sum of the facade's plan position, the distances and the
-/// module copies along, across and up.
+/// module copies along, across and up; true when no copy is laid (a count
+/// of 0).
 bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
   const vkiElemanlarZelvor::ZelvorModulu& modul, double girmeMesafesi);
 

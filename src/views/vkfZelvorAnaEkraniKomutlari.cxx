@@ -6,6 +6,7 @@
 #include "vkfZelvorAnaEkrani.h"
 
 #include "AnaEkranKomutYardimi.h"
+#include "AralikGirdisi.h"
 #include "ElemanKomutlari.h"
 #include "ElemanYuklemleri.h"
 #include "KomutSorulari.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,6 +44,8 @@ using AnaEkranKomutYardimi::U;
 namespace
 {
 const double TamSayiSiniri = 2147483647.0;
+// An anchor's typed far end: each coordinate within the file's range.
+const char* const AnkrajUcu = "Ankraj ucunun koordinatları (cm)";
 
 QString Sayi(double v)
 {
@@ -164,11 +168,14 @@ void vkfZelvorAnaEkrani::KolonEkleFunc()
     return;
   }
   const bool ust = ColumnGoesOnTop(c);
+  // A new column on top ends no higher than the coordinates a file takes.
+  const double tepe = std::max(c->GetBaslangicNoktasiPtr()[2], c->GetBitisNoktasiPtr()[2]);
+  const double enUzun = ust ? DegerSinirlari::Koordinat.EnCok - tepe : DegerSinirlari::Koordinat.EnCok;
   bool tamam = false;
   const double L = QInputDialog::getDouble(this, U("Kolon Özellikleri"),
     U("Secilen Kolonun %1 Aynı Kesit \n ve Girilen Uzunlukta Kolon Eklenecektir.")
       .arg(U(ust ? "Üstüne" : "Altına")),
-    c->GetBoy(), -TamSayiSiniri, TamSayiSiniri, 1, &tamam);
+    c->GetBoy(), -TamSayiSiniri, std::max(enUzun, 0.0), 1, &tamam);
   if (!tamam || L <= 0)
   {
     return;
@@ -479,6 +486,11 @@ void vkfZelvorAnaEkrani::AnkrajEkleFunc()
     {
       return;
     }
+    if (!DegerSinirlari::HepsiIcinde(w, 3, DegerSinirlari::Koordinat))
+    {
+      AralikUyarisiGoster(this, U(AnkrajUcu), DegerSinirlari::Koordinat);
+      return;
+    }
     len = Distance(w, m);
   }
   if (len == 0)
@@ -514,6 +526,11 @@ void vkfZelvorAnaEkrani::CokluAnkrajFunc()
     double w[3];
     OrtaNokta(fi, m);
     ApplyAnchorPattern(kalip, m, w);
+    if (!DegerSinirlari::HepsiIcinde(w, 3, DegerSinirlari::Koordinat))
+    {
+      AralikUyarisiGoster(this, U(AnkrajUcu), DegerSinirlari::Koordinat);
+      return;
+    }
     const double len = Distance(w, m);
     if (len == 0)
     {

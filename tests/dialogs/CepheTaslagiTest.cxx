@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <array>
@@ -112,3 +113,28 @@ INSTANTIATE_TEST_SUITE_P(Taslak, Cizim,
     // Negative values are cut toward zero too: -1.9 cm gives -1.
     CizimCase{ "CutTowardZero", { -0.19, 0.19 }, { 0, 0 }, 0, 10, { 0, 0 }, { 0, 0, -1, -1, 0 } }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// OK of the single facade: a length or height at most 0 or not a number
+// ("nan", "inf", an overflowing "1e999") gets the zero message; the length
+// may reach 500000 cm (half the plan's 1e6 cm), the height 1e6 cm.
+TEST(TekliCepheDenetimi, ZeroOrNotANumberThenTheRanges)
+{
+  struct Durum
+  {
+    double L, H;
+    TekliCepheDenetimi Sonuc;
+  };
+  const Durum durumlar[] = { { 1000, 1000, TekliCepheDenetimi::Gecerli },
+    { 1, 1, TekliCepheDenetimi::Gecerli }, { 500000, 1e6, TekliCepheDenetimi::Gecerli },
+    { 0, 1000, TekliCepheDenetimi::Sifir }, { -0.0, 1000, TekliCepheDenetimi::Sifir },
+    { 1000, -5, TekliCepheDenetimi::Sifir }, { NAN, 1000, TekliCepheDenetimi::Sifir },
+    { HUGE_VAL, 1000, TekliCepheDenetimi::Sifir }, { 1000, HUGE_VAL, TekliCepheDenetimi::Sifir },
+    { 1000, NAN, TekliCepheDenetimi::Sifir }, { 0.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { 500000.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { 1000, 1000000.5, TekliCepheDenetimi::YukseklikAraligi },
+    { 1000, 0.5, TekliCepheDenetimi::YukseklikAraligi } };
+  for (const Durum& d : durumlar)
+  {
+    EXPECT_EQ(TekliCepheyiDenetle(d.L, d.H), d.Sonuc) << d.L << " " << d.H;
+  }
+}

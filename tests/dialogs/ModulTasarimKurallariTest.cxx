@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 #include <string>
 
@@ -43,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Tasarim, Olculer,
     OlcuDurumu{ "HHalf", { 0.5, 70, 200 }, ModulOlcusu::Gecersiz },
     OlcuDurumu{ "GBelowOne", { 250, 70, 0.99 }, ModulOlcusu::Gecersiz },
     OlcuDurumu{ "HOne", { 1, 70, 200 }, ModulOlcusu::Degisti },
+    // The largest module the project reader takes is 1e6 cm in each size.
+    OlcuDurumu{ "HLargest", { 1e6, 70, 200 }, ModulOlcusu::Degisti },
+    OlcuDurumu{ "WBeyondLargest", { 200, 1000000.5, 200 }, ModulOlcusu::Gecersiz },
+    OlcuDurumu{ "GInfinite", { 200, 70, HUGE_VAL }, ModulOlcusu::Gecersiz },
+    OlcuDurumu{ "HNan", { NAN, 70, 200 }, ModulOlcusu::Gecersiz },
     OlcuDurumu{ "Same", { 200, 70, 200 }, ModulOlcusu::Ayni },
     OlcuDurumu{ "H250", { 250, 70, 200 }, ModulOlcusu::Degisti },
     OlcuDurumu{ "HAndW", { 250, 80, 200 }, ModulOlcusu::Degisti },

@@ -2,8 +2,12 @@
 // ints: cut toward zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
 
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace
@@ -35,3 +39,77 @@ INSTANTIATE_TEST_SUITE_P(CepheDialog, CountFromTextCase,
     SayiCase{ "Largest", "2147483647", 2147483647 }, SayiCase{ "Beyond", "1e12", 2147483647 },
     SayiCase{ "Nan", "nan", 0 }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// How a typed text reads against a range of the table of bounds: a text
+// that is no number reads as 0 and "-0" as 0, while "nan", "inf" and an
+// overflowing "1e999" read as what they are and no range holds them.
+TEST(AralikGirdisi, TextsAgainstARange)
+{
+  const DegerSinirlari::Aralik sayi{ 0, 1000 };
+  struct Durum
+  {
+    const char* Metin;
+    bool Icinde;
+  };
+  const Durum durumlar[] = { { "0", true }, { "1000", true }, { "999.9", true }, { "1000.001", false },
+    { "-0.001", false }, { "", true }, { "abc", true }, { "-0", true }, { "nan", false }, { "inf", false },
+    { "-inf", false }, { "1e999", false }, { "1e3", true } };
+  for (const Durum& d : durumlar)
+  {
+    EXPECT_EQ(AralikIcinde(d.Metin, sayi), d.Icinde) << d.Metin;
+  }
+  EXPECT_TRUE(std::signbit(AlanDegeri("-5")));
+  EXPECT_FALSE(std::signbit(AlanDegeri("-0")));
+  EXPECT_EQ(AralikUyarisi("Cf dik", { 0, 1e6 }), QString("Cf dik 0 ile 1000000 arasında olmalıdır!"));
+  EXPECT_EQ(AralikUyarisi("Referans", { -1e6, 1e6 }), QString("Referans -1000000 ile 1000000 arasında olmalıdır!"));
+
+  const AralikAlani alanlar[] = { { "A", "5", sayi }, { "B", "1001", sayi }, { "C", "nan", sayi } };
+  ASSERT_NE(AraliktanTasan(alanlar, 3), nullptr);
+  EXPECT_EQ(AraliktanTasan(alanlar, 3)->Alan, QString("B"));
+  EXPECT_EQ(AraliktanTasan(alanlar, 1), nullptr);
+}
+
+namespace
+{
+class KapladigiAlan : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+    this->Cephe = vkiZelvorCephe::New();
+    this->Cephe->SetLine(0, 300, 1000, 300);
+  }
+  void TearDown() override
+  {
+    delete this->Cephe;
+    ResetGlobalProjectDefaults();
+  }
+  bool Sigar(const char* sutun, const char* satir, const char* referans, const char* taban = "20")
+  {
+    CepheDialogGirdileri g;
+    g.Genislik = sutun;
+    g.Yukseklik = satir;
+    g.Referans = referans;
+    g.YerdenYukseklik = taban;
+    g.CepheyeUzaklik = "20";
+    return ScaffoldFits(*this->Cephe, g, *gModul(), 0.0);
+  }
+  vkiZelvorCephe* Cephe = nullptr;
+};
+}
+
+// The scaffold a facade's settings lay out must stay within the 1e6 cm
+// coordinates a project file takes. With the default module (200 x 70 x 200
+// cm, 30 cm from the wall): 1000 columns reach 1000 + 1001 x 200 cm along,
+// 1000 rows 20 + 1001 x 200 cm up. No module copy, nothing to reach.
+TEST_F(KapladigiAlan, ScaffoldStaysWithinTheFilesCoordinates)
+{
+  EXPECT_TRUE(this->Sigar("1000", "1000", "0"));
+  EXPECT_TRUE(this->Sigar("3", "2", "-700000"));
+  EXPECT_FALSE(this->Sigar("3", "2", "1000000"));
+  EXPECT_FALSE(this->Sigar("3", "2", "0", "999700"));
+  EXPECT_TRUE(this->Sigar("0", "2", "1000000", "1000000"));
+  EXPECT_TRUE(this->Sigar("3", "0", "-1000000"));
+}

@@ -97,6 +97,19 @@ inline bool Icinde(double v, Aralik a)
   return v >= a.EnAz && v <= a.EnCok;
 }
 
+/// Whether every one of n values lies within the range.
+inline bool HepsiIcinde(const double* v, int n, Aralik a)
+{
+  for (int i = 0; i < n; ++i)
+  {
+    if (!Icinde(v[i], a))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
 /// Finite and at most limit in magnitude.
 inline bool Sinirli(double v, double limit = Uzunluk)
 {

@@ -259,6 +259,30 @@ TEST_F(ModulTasarimi, ChangingALevelToAnotherLevelsHeightLeavesBoth)
   EXPECT_TRUE(gModul()->GetConnectionHeights().contains(120));
 }
 
+TEST_F(ModulTasarimi, ALevelWithMoreDigitsThanTheListShowsIsDeletedAndMoved)
+{
+  // The list shows 123.457; the level is at 123.4567 (and at 61.23456).
+  for (const char* h : { "123.4567", "61.23456" })
+  {
+    this->Get<QLineEdit>("BaglantiLine")->setText(h);
+    ASSERT_TRUE(this->Click("BaglantiEkle", { Ok(nullptr) })) << h;
+  }
+  EXPECT_EQ(this->Levels(), (QStringList{ "123.457", "61.2346" }));
+  QComboBox* liste = this->Get<QComboBox>("BaglantiComboBox");
+
+  liste->setCurrentIndex(this->Levels().indexOf("123.457"));
+  Gorulen soru;
+  ASSERT_TRUE(this->Click("BaglantiSil", { Soru(true, &soru) }));
+  EXPECT_EQ(soru.Metin, QString("Bağlantı noktası H:123.457  silinecek\n Emin misiniz?"));
+  EXPECT_EQ(gModul()->GetConnectionHeights(), (QVector<double>{ 61.23456 }));
+  EXPECT_EQ(this->Levels(), (QStringList{ "61.2346" }));
+
+  liste->setCurrentIndex(0);
+  ASSERT_TRUE(this->Click("DegistirButton", { Sayi(150) }));
+  EXPECT_EQ(gModul()->GetConnectionHeights(), (QVector<double>{ 150 }));
+  EXPECT_EQ(this->Levels(), (QStringList{ "150" }));
+}
+
 TEST_F(ModulTasarimi, OkRefusesStairsShorterThanTheModule)
 {
   // 8 steps x (23 + 3) = 208 cm of stairs.
