@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Taslak, Cizim,
 
 // OK of the single facade: a length or height at most 0 or not a number
 // ("nan", "inf", an overflowing "1e999") gets the zero message; the length
-// may reach 500000 cm (half the plan's 1e6 cm), the height 1e6 cm.
+// lies within 2 cm (returns of 0.3 L not rounded away) and 500000 cm (half
+// the plan's 1e6 cm), the height within 1 cm and 1e6 cm.
 TEST(TekliCepheDenetimi, ZeroOrNotANumberThenTheRanges)
 {
   struct Durum
@@ -125,11 +126,11 @@ TEST(TekliCepheDenetimi, ZeroOrNotANumberThenTheRanges)
     TekliCepheDenetimi Sonuc;
   };
   const Durum durumlar[] = { { 1000, 1000, TekliCepheDenetimi::Gecerli },
-    { 1, 1, TekliCepheDenetimi::Gecerli }, { 500000, 1e6, TekliCepheDenetimi::Gecerli },
+    { 2, 1, TekliCepheDenetimi::Gecerli }, { 500000, 1e6, TekliCepheDenetimi::Gecerli },
     { 0, 1000, TekliCepheDenetimi::Sifir }, { -0.0, 1000, TekliCepheDenetimi::Sifir },
     { 1000, -5, TekliCepheDenetimi::Sifir }, { NAN, 1000, TekliCepheDenetimi::Sifir },
     { HUGE_VAL, 1000, TekliCepheDenetimi::Sifir }, { 1000, HUGE_VAL, TekliCepheDenetimi::Sifir },
-    { 1000, NAN, TekliCepheDenetimi::Sifir }, { 0.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { 1000, NAN, TekliCepheDenetimi::Sifir }, { 1.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
     { 500000.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
     { 1000, 1000000.5, TekliCepheDenetimi::YukseklikAraligi },
     { 1000, 0.5, TekliCepheDenetimi::YukseklikAraligi } };

@@ -61,8 +61,9 @@ constexpr Aralik ModulSayisi{ 0, EnCokSatir };
 constexpr Aralik AnkrajAtimi{ 0, EnCokSatir };
 constexpr Aralik CepheMesafesi{ -Uzunluk, Uzunluk };
 // Facade layout (cm): the facade length leaves half the plan's range for
-// the origin and the scaffold in front of it; the building height.
-constexpr Aralik CepheUzunlugu{ 1, Uzunluk / 2 };
+// the origin and the scaffold in front of it, and its returns of 0.3 times
+// it, rounded to whole cm, are not 0 from 2 cm on; the building height.
+constexpr Aralik CepheUzunlugu{ 2, Uzunluk / 2 };
 constexpr Aralik BinaYuksekligi{ 1, Uzunluk };
 // Module designer (cm): H, W and G; connection levels (also at most H);
 // the stairs' sections, step spacing and width; the tread count; the
