@@ -3,6 +3,7 @@
 // facades hold elements, canvas mode with too few lines, and reference
 // drawings that take the place of the drawn items only when they show
 // something.
+#include "CepheTaslagi.h"
 #include "GirdiYardimcisi.h"
 #include "ModalYanit.h"
 #include "TuvalYardimcisi.h"
@@ -19,6 +20,8 @@
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -412,4 +415,41 @@ TEST_F(CephelerAyari, BuiltInReaderDrawsADxfAndWarnsOfItsBlock)
   }
   EXPECT_EQ(groups, 1);
   EXPECT_EQ(c.scene()->items().size(), 4);
+}
+
+// A size that is no finite number ("nan", "inf", an overflowing "1e999",
+// each of which passed a test of L <= 0 or H <= 0) or that reads as 0 ("-0",
+// an empty box) gets the zero message, in either size field, whether typed
+// or pasted; the plan that was there stays.
+TEST_F(CephelerAyari, NoFiniteSizeGetsTheZeroMessageAndKeepsThePlan)
+{
+  TaslagiYaz(*gCepheler(), TekliCepheTaslagi(1000), 1000);
+  const int cepheler = gCepheler()->GetFacades().size();
+  ASSERT_GT(cepheler, 0);
+  for (const char* alan : { "CepheUzunlugu", "CepheYuksekligi" })
+  {
+    for (const char* metin : { "nan", "inf", "1e999", "-0", "" })
+    {
+      this->Type("CepheUzunlugu", "1000");
+      this->Type("CepheYuksekligi", "1000");
+      this->Type(alan, metin);
+      ASSERT_EQ(this->Text(alan), metin);
+      const GorulenMesaj seen = this->Ok();
+      EXPECT_EQ(seen.Title, "Uyari") << alan << " " << metin;
+      EXPECT_EQ(seen.Text, "Cephe genişliği ve/veya uzunluğu 0 olamaz!") << alan << " " << metin;
+      EXPECT_TRUE(this->Dialog->isVisible()) << alan << " " << metin;
+      EXPECT_EQ(gCepheler()->GetFacades().size(), cepheler) << alan << " " << metin;
+      EXPECT_EQ(gCepheler()->GetBuildingHeight(), 1000) << alan << " " << metin;
+    }
+  }
+  // Pasted: a length beyond the plan's range names the range.
+  this->Type("CepheYuksekligi", "1000");
+  QApplication::clipboard()->setText("2000000");
+  QLineEdit* uzunluk = this->Get<QLineEdit>("CepheUzunlugu");
+  uzunluk->setFocus();
+  QTest::keyClick(uzunluk, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(uzunluk, Qt::Key_V, Qt::ControlModifier);
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_EQ(seen.Text, "Cephe Uzunluğu(cm) 2 ile 500000 arasında olmalıdır!");
+  EXPECT_EQ(gCepheler()->GetFacades().size(), cepheler);
 }

@@ -2,6 +2,7 @@
 // the defaults, the load class, c_s from the areas, cladding, the
 // height option over two OKs, Cancel, and numbers under a comma locale.
 #include "GirdiYardimcisi.h"
+#include "ModalYanit.h"
 #include "vkiGlobalProjeDegerleri.h"
 
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -248,4 +249,38 @@ TEST_F(ProjeDialog, ScreenshotShowsTheForm)
     }
   }
   EXPECT_GT(light, 500);
+}
+
+// Values typed beyond the form's ranges, which the validators keep as
+// unfinished input: OK names the range, stays open and stores nothing.
+TEST_F(ProjeDialog, TypedValuesBeyondTheirRangesAreRefused)
+{
+  struct Durum
+  {
+    const char* Alan;
+    const char* Metin;
+    const char* Mesaj;
+  };
+  const Durum durumlar[] = {
+    { "HareketliYukKatYukleme_1", "150", "Arakat Yükleme Oranı (%) 0 ile 100 arasında olmalıdır!" },
+    { "HareketliYuk_1", "1e9", "Yük q1 (Ton/m²) 0 ile 1000000 arasında olmalıdır!" },
+  };
+  const ProjeDegerleri once = gProjeDegerleri;
+  for (const Durum& d : durumlar)
+  {
+    this->Open();
+    this->Type(d.Alan, d.Metin);
+    ASSERT_EQ(this->Text(d.Alan), d.Metin);
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    this->Press(QDialogButtonBox::Ok);
+    QTest::qWait(50);
+    EXPECT_EQ(seen.Title, "Uyari!") << d.Alan;
+    EXPECT_EQ(seen.Text, d.Mesaj) << d.Alan;
+    EXPECT_TRUE(this->Dialog->isVisible()) << d.Alan;
+    EXPECT_EQ(gProjeDegerleri.HareketliYuk, once.HareketliYuk) << d.Alan;
+    EXPECT_EQ(gProjeDegerleri.HareketliYukKatYukleme, once.HareketliYukKatYukleme) << d.Alan;
+    this->Dialog.reset();
+  }
 }

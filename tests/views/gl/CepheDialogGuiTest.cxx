@@ -16,7 +16,9 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -27,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -294,4 +298,126 @@ TEST_F(CepheDialog, ScreenshotShowsTheForm)
     }
   }
   EXPECT_GT(light, 300) << "the white input boxes";
+}
+
+namespace
+{
+struct BoyutAlani
+{
+  const char* Ad;
+  const char* Mesaj; // the refusal of a value that is no finite number
+  double (*Oku)(const vkiZelvorCephe&);
+};
+
+const BoyutAlani BoyutAlanlari[] = {
+  { "ZelvorGenislik", "Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return double(c.GetColumnCount()); } },
+  { "ZelvorYukseklik", "Zelvor Modul Sayısı Yükseklik 0 ile 1000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return double(c.GetRowCount()); } },
+  { "ReferansUzaklik", "Referans Noktasina Uzaklık (cm) -1000000 ile 1000000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return c.GetReferenceDistance(); } },
+  { "YerdenYukseklik", "Sistemin Yerden Yüksekliği (cm) -1000000 ile 1000000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return c.GetBaseHeight(); } },
+  { "CepheyeUzaklik", "Ankraj Uzunluğu (cm) -1000000 ile 1000000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return c.GetWallDistance(); } },
+  { "AnkrajAtimi", "Kaç Katta Bir Ankraj Atılacak 0 ile 1000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return double(c.GetAnchorStep()); } },
+  { "ModulArasiAtlama", "Moduller Arasi Boşluk (cm) -1000000 ile 1000000 arasında olmalıdır!",
+    [](const vkiZelvorCephe& c) { return static_cast<const vkiZelvorEgimliCephe&>(c).GetModuleGap(); } },
+};
+}
+
+// "nan", "inf" and an overflowing "1e999", pasted past the validator, are
+// refused with the field's range and change nothing; "-0" and an empty box
+// read as 0, as a text that is no number does.
+TEST_F(CepheDialog, NoFiniteNumberInASizeFieldIsRefusedAndMinusZeroOrEmptyReadsAsZero)
+{
+  OrnekModul::Kur(gModul()); // anchors: any step is taken
+  std::unique_ptr<vkiZelvorEgimliCephe, CepheSil> sloped(vkiZelvorEgimliCephe::New());
+  sloped->SetLine(0, 0, 1000, 0);
+  sloped->SetSahip(&this->Building);
+  sloped->SetMapper(this->Mapper);
+  for (const BoyutAlani& alan : BoyutAlanlari)
+  {
+    const bool egimli = std::strcmp(alan.Ad, "ModulArasiAtlama") == 0;
+    vkiZelvorCephe* cephe = egimli ? sloped.get() : this->Plain.get();
+    for (const char* metin : { "nan", "inf", "1e999", "-0", "" })
+    {
+      cephe->SetRowCount(0);
+      cephe->SetColumnCount(0);
+      cephe->SetReferenceDistance(7);
+      cephe->SetBaseHeight(7);
+      cephe->SetWallDistance(7);
+      cephe->SetAnchorStep(7);
+      if (egimli)
+      {
+        sloped->SetModuleGap(7);
+      }
+      this->Open(cephe);
+      this->Get<QLineEdit>(alan.Ad)->setText(metin);
+      const GorulenMesaj m = this->Ok();
+      const bool sayi = std::strcmp(metin, "-0") == 0 || std::strlen(metin) == 0;
+      if (sayi)
+      {
+        EXPECT_FALSE(m.Shown) << alan.Ad << " " << metin;
+        EXPECT_EQ(this->Dialog->result(), QDialog::Accepted) << alan.Ad << " " << metin;
+        EXPECT_EQ(alan.Oku(*cephe), 0.0) << alan.Ad << " " << metin;
+        EXPECT_FALSE(std::signbit(alan.Oku(*cephe))) << alan.Ad << " " << metin;
+      }
+      else
+      {
+        EXPECT_EQ(m.Title, "Uyari!") << alan.Ad << " " << metin;
+        EXPECT_EQ(m.Text, alan.Mesaj) << alan.Ad << " " << metin;
+        EXPECT_TRUE(this->Dialog->isVisible()) << alan.Ad << " " << metin;
+        EXPECT_EQ(alan.Oku(*cephe), std::strcmp(alan.Ad, "ZelvorGenislik") == 0 ||
+              std::strcmp(alan.Ad, "ZelvorYukseklik") == 0 ? 0.0 : 7.0)
+          << alan.Ad << " " << metin;
+      }
+      this->Dialog.reset();
+    }
+  }
+}
+
+// A count typed beyond the range (the validator keeps it as unfinished
+// input) and one pasted: OK names the range and the facade keeps its counts.
+TEST_F(CepheDialog, CountsTypedOrPastedBeyondTheRangeAreRefused)
+{
+  OrnekModul::Kur(gModul());
+  this->Plain->SetRowCount(2);
+  this->Plain->SetColumnCount(3);
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "1200");
+  EXPECT_EQ(this->Text("ZelvorGenislik"), "1200");
+  GorulenMesaj m = this->Ok();
+  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!");
+  EXPECT_EQ(this->Plain->GetColumnCount(), 3);
+
+  this->Type("ZelvorGenislik", "3");
+  QApplication::clipboard()->setText("1001");
+  QLineEdit* satir = this->Get<QLineEdit>("ZelvorYukseklik");
+  satir->setFocus();
+  QTest::keyClick(satir, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(satir, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(satir->text(), "1001");
+  m = this->Ok();
+  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Yükseklik 0 ile 1000 arasında olmalıdır!");
+  EXPECT_EQ(this->Plain->GetRowCount(), 2);
+  EXPECT_TRUE(this->Dialog->isVisible());
+}
+
+// The saved project must open again: a scaffold reaching beyond the 1e6 cm
+// a project file takes is refused before anything is laid. The facade runs
+// from x = 0 to 1050; 3 modules of G = 200 cm from a reference distance of
+// 999000 cm end beyond 1e6 cm.
+TEST_F(CepheDialog, ScaffoldBeyondTheFilesCoordinatesIsRefused)
+{
+  this->Placed();
+  const int count = this->Plain->GetElements().size();
+  this->Open(this->Plain.get());
+  this->Type("ReferansUzaklik", "999000");
+  const GorulenMesaj m = this->Ok();
+  EXPECT_EQ(m.Text, "Bu ayarlarla zelvor -1000000 ile 1000000 cm arasındaki koordinatların dışına taşar!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetReferenceDistance(), 0.0);
+  EXPECT_EQ(this->Plain->GetElements().size(), count);
 }
