@@ -13,6 +13,9 @@
 #include <QDoubleValidator>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <iterator>
+
 
 namespace
 {
@@ -169,12 +172,24 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   {
     return;
   }
+  // The reference distance is put back, the gap stays in the facade: both
+  // must be numbers in range.
+  const std::vector<AralikAlani> alanlar = RangedInputs(*this->Cephe, this->Inputs());
+  const QString ilgili[] = { tr("Referans Noktasina Uzaklık (cm)"), tr("Moduller Arasi Boşluk (cm)") };
+  for (const AralikAlani& alan : alanlar)
+  {
+    if (std::find(std::begin(ilgili), std::end(ilgili), alan.Alan) != std::end(ilgili) &&
+      !AraliklariDenetle(this, &alan, 1))
+    {
+      return;
+    }
+  }
   const double kept = this->Cephe->GetReferenceDistance();
-  this->Cephe->SetReferenceDistance(this->ui->ReferansUzaklik->text().toDouble());
+  this->Cephe->SetReferenceDistance(AlanDegeri(this->ui->ReferansUzaklik->text()));
   if (IsSlopedFacade(*this->Cephe))
   {
     static_cast<vkiZelvorEgimliCephe*>(this->Cephe)
-      ->SetModuleGap(this->ui->ModulArasiAtlama->text().toDouble());
+      ->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
   }
   int up = 0;
   int along = 0;

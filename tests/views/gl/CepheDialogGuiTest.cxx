@@ -421,3 +421,27 @@ TEST_F(CepheDialog, ScaffoldBeyondTheFilesCoordinatesIsRefused)
   EXPECT_EQ(this->Plain->GetReferenceDistance(), 0.0);
   EXPECT_EQ(this->Plain->GetElements().size(), count);
 }
+
+// "Otomatik Hesapla" writes the typed gap into a sloped facade for good:
+// a gap that is no number in range is refused there too, and the facade
+// keeps its own.
+TEST_F(CepheDialog, AutomaticCountsRefuseAGapOutOfRange)
+{
+  std::unique_ptr<vkiZelvorEgimliCephe, CepheSil> sloped(vkiZelvorEgimliCephe::New());
+  sloped->SetLine(0, 0, 1000, 0);
+  sloped->SetModuleGap(12.5);
+  sloped->SetSahip(&this->Building);
+  this->Open(sloped.get());
+  for (const char* metin : { "nan", "1e999", "2000000" })
+  {
+    this->Get<QLineEdit>("ModulArasiAtlama")->setText(metin);
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    this->Click("pushButton");
+    QTest::qWait(50);
+    EXPECT_EQ(seen.Text, "Moduller Arasi Boşluk (cm) -1000000 ile 1000000 arasında olmalıdır!") << metin;
+    EXPECT_EQ(sloped->GetModuleGap(), 12.5) << metin;
+  }
+  this->Dialog.reset();
+}
