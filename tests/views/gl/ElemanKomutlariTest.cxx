@@ -697,3 +697,37 @@ TEST_F(DuzenlemeSahnesi, InformationShowsAndChangesNothing)
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 }
+
+// --- Typed points within the coordinates a project file takes (1e6 cm) ----------
+
+// A column on top of one ending at 200 cm may be at most 1e6 - 200 cm long.
+TEST_F(DuzenlemeSahnesi, ColumnOnTopEndsWithinTheFilesCoordinates)
+{
+  auto* taban = this->Ekle(460, 70, 0, 540, 70, 0);
+  auto* c = this->Ekle(500, 70, 0, 500, 70, 200, taban);
+  Gorulen g;
+  this->Calistir(Komut::KolonEkle, { c }, { Sayi(100, &g) });
+  EXPECT_DOUBLE_EQ(g.Cok, 999800);
+}
+
+// A typed far end beyond 1e6 cm, or no number ("1e999"), adds no anchor.
+TEST_F(DuzenlemeSahnesi, AnchorFarEndsBeyondTheFilesCoordinatesAreRefused)
+{
+  this->Cephe->SetWallDistance(70);
+  auto* p = this->Ekle(300, 70, 200, 300, 70, 600);
+  auto* f = this->Flans(p, 400);
+  this->Calistir(Komut::AnkrajEkle, { f }); // the automatic one at this height
+  const int n = this->Sayisi();
+  const QString mesaj = U("Ankraj ucunun koordinatları (cm) -1000000 ile 1000000 arasında olmalıdır!");
+  for (const char* metin : { "1e999-0-400", "300-2000000-400" })
+  {
+    Gorulen uyari;
+    this->Calistir(Komut::AnkrajEkle, { f }, { Metin(U(metin)), Tus(QMessageBox::Ok, &uyari) });
+    EXPECT_EQ(uyari.Metin, mesaj) << metin;
+    EXPECT_EQ(this->Sayisi(), n) << metin;
+  }
+  Gorulen uyari;
+  this->Calistir(Komut::CokluAnkraj, { f }, { Metin(U("- 1e7 -")), Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Metin, mesaj);
+  EXPECT_EQ(this->Sayisi(), n);
+}
