@@ -2,6 +2,7 @@
 #include "ui_vkfUserDefinedLoadInsert.h"
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
+#include "views/AralikGirdisi.h"
 
 #include <cmath>
 #include <limits>
@@ -67,8 +68,15 @@ void vkfUserDefinedLoadInsert::on_SilButton_clicked() {}
 
 void vkfUserDefinedLoadInsert::on_buttonBox_accepted()
 {
+  const AralikAlani deger{ this->ui->BirimEtiketi->text(), this->ui->YukDegeri->text(),
+    DegerSinirlari::ElemanYuku };
+  if (!AraliklariDenetle(this, &deger, 1))
+  {
+    return;
+  }
   if (!this->Tablo || !this->Eleman)
   {
+    this->accept();
     return;
   }
   vkfKullaniciYukKaydi kayit;
@@ -80,4 +88,5 @@ void vkfUserDefinedLoadInsert::on_buttonBox_accepted()
                                                                 : this->Eleman->GetBaslangicNoktasiPtr();
   }
   this->Tablo->insert(this->Eleman, kayit);
+  this->accept();
 }

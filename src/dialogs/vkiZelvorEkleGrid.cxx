@@ -1,6 +1,8 @@
 #include "vkiZelvorEkleGrid.h"
 #include "ui_vkiZelvorEkleGrid.h"
 
+#include "views/AralikGirdisi.h"
+
 #include <cmath>
 #include <limits>
 
@@ -77,7 +79,19 @@ void vkiZelvorEkleGrid::on_HVeri_textChanged(const QString&)
 
 void vkiZelvorEkleGrid::on_buttonBox_accepted()
 {
+  if (!this->ui->KolonEkleCBox->isChecked())
+  {
+    const AralikAlani alanlar[] = { { "X", this->ui->XVeri->text(), DegerSinirlari::Koordinat },
+      { "Y", this->ui->YVeri->text(), DegerSinirlari::Koordinat },
+      { "Z", this->ui->ZVeri->text(), DegerSinirlari::Koordinat },
+      { "H", this->ui->HVeri->text(), DegerSinirlari::Koordinat } };
+    if (!AraliklariDenetle(this, alanlar, 4))
+    {
+      return;
+    }
+  }
   emit this->Closed(this->ui->KolonEkleCBox->isChecked(), this->GetPoint());
+  this->accept();
 }
 
 void vkiZelvorEkleGrid::on_KolonEkleCBox_clicked(bool checked)

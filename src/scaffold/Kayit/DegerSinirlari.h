@@ -81,8 +81,10 @@ constexpr Aralik KesitOlcusuMm{ 0, Uzunluk * 10 / 2 };
 constexpr Aralik ProjeDegeri{ 0, Uzunluk };
 constexpr Aralik KatYuklemeOrani{ 0, 100 };
 constexpr Aralik YuklenecekKat{ 0, EnCokSatir };
-// Points typed for elements (cm): a column's new end, an anchor's far end.
+// Points typed for elements (cm): a column's new end, an anchor's far end,
+// a grid point; a load typed for one element (t, t·m or t/m).
 constexpr Aralik Koordinat{ -Uzunluk, Uzunluk };
+constexpr Aralik ElemanYuku{ -Uzunluk, Uzunluk };
 
 static_assert(ModulSayisi.EnCok <= EnCokSatir && ModulSayisi.EnCok <= EnCokSutun &&
     AnkrajAtimi.EnCok <= EnCokSatir && CepheMesafesi.EnCok <= Uzunluk &&

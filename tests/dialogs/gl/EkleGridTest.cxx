@@ -2,6 +2,7 @@
 // while the user types, with the column box ticked and unticked, and on OK.
 #include "DurumAdi.h"
 #include "GirdiYardimcisi.h"
+#include "ModalYanit.h"
 #include "vkiZelvorEkleGrid.h"
 
 #include <QCheckBox>
@@ -142,3 +143,19 @@ INSTANTIATE_TEST_SUITE_P(Dialog, EkleGridGirdisi,
     GirdiCase{ "1e20", "1e20", 2147483647 }, GirdiCase{ "minus 1e20", "-1e20", -2147483647 - 1 },
     GirdiCase{ "2147483647.9", "2147483647.9", 2147483647 }),
   DurumAdi<GirdiCase>);
+
+// A grid point beyond 1e6 cm, or no finite number, is refused on OK with
+// the coordinate's range; the dialog stays open and reports nothing.
+TEST_F(EkleGrid, OkRefusesAPointBeyondTheFilesCoordinates)
+{
+  this->TypeAll();
+  GorulenMesaj seen;
+  QObject context;
+  AnswerMessage(&context, &seen, QMessageBox::Ok);
+  this->Type("ZVeri", "1e20");
+  this->Ok();
+  QTest::qWait(50);
+  EXPECT_EQ(seen.Text, QString("Z -1000000 ile 1000000 arasında olmalıdır!"));
+  EXPECT_EQ(this->Kapanis->size(), 0);
+  EXPECT_TRUE(this->Dialog->isVisible());
+}

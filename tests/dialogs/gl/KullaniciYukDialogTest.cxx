@@ -3,6 +3,7 @@
 // no number.
 #include "DurumAdi.h"
 #include "GirdiYardimcisi.h"
+#include "ModalYanit.h"
 #include "vkfUserDefinedLoadInsert.h"
 
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
@@ -164,6 +165,24 @@ TEST_P(KullaniciYukDegeri, IsStoredAsFloat)
 INSTANTIATE_TEST_SUITE_P(Dialog, KullaniciYukDegeri,
   ::testing::Values(DegerCase{ "decimal", "0.125", 0.125f }, DegerCase{ "empty", "", 0.0f },
     DegerCase{ "letters", "abc", 0.0f }, DegerCase{ "comma", "1,5", 0.0f },
-    // Beyond a float's range a load would be infinite: it reads as 0.
-    DegerCase{ "beyond float", "1e300", 0.0f }, DegerCase{ "infinity", "inf", 0.0f }),
+    DegerCase{ "largest", "1000000", 1e6f }, DegerCase{ "smallest", "-1000000", -1e6f }),
   DurumAdi<DegerCase>);
+
+// A load beyond 1e6 (t, t·m or t/m), or no finite number, is refused with
+// its range; the dialog stays open and files nothing.
+TEST_F(KullaniciYuku, LoadBeyondItsRangeIsRefused)
+{
+  for (const char* metin : { "1000000.5", "-1e300", "inf", "nan", "1e999" })
+  {
+    this->Open();
+    this->Type("YukDegeri", metin);
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, QMessageBox::Ok);
+    QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(seen.Text, QString("Yük(ton) -1000000 ile 1000000 arasında olmalıdır!")) << metin;
+    EXPECT_TRUE(this->Dialog->isVisible()) << metin;
+    EXPECT_TRUE(this->Tablo.isEmpty()) << metin;
+  }
+}
