@@ -65,11 +65,10 @@ constexpr Aralik CepheMesafesi{ -Uzunluk, Uzunluk };
 // it, rounded to whole cm, are not 0 from 2 cm on; the building height.
 constexpr Aralik CepheUzunlugu{ 2, Uzunluk / 2 };
 constexpr Aralik BinaYuksekligi{ 1, Uzunluk };
-// Module designer (cm): H, W and G; connection levels (also at most H);
-// the stairs' sections, step spacing and width; the tread count; the
-// anchor insertion distance.
+// Module designer (cm): H, W and G (a connection level lies within 0 and
+// H, which the module checks); the stairs' sections, step spacing and
+// width; the tread count; the anchor insertion distance.
 constexpr Aralik ModulBoyutu{ 1, Uzunluk };
-constexpr Aralik BaglantiYuksekligi{ 0, Uzunluk };
 constexpr Aralik MerdivenOlcusu{ 0, Uzunluk };
 constexpr Aralik BasamakSayisi{ 0, EnCokBasamak };
 constexpr Aralik AnkrajGirmeMesafesi{ 0, Uzunluk };
