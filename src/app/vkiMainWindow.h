@@ -93,6 +93,13 @@ public:
   /// project, opened project, new layout).
   void ForgetResults();
 
+  // --- Design run (vkiMainWindowDizayn.cxx) ---
+  /// In result mode: every analysed facade's design step on a worker behind
+  /// the progress dialog, then each entry of the facade choice marked by its
+  /// facade's design state, the bar-model view redrawn and the stress legend
+  /// shown. Outside result mode nothing happens. No command starts it.
+  virtual void RunDizayn();
+
 public slots:
   void AnalizFunc();
   void BastanAnalizFunc();
@@ -208,6 +215,9 @@ protected:
   virtual void RunReaksiyonDiagram();
   virtual void RunYukDiagram();
   virtual void KameralariBagla(bool R);
+  /// The design run's worker: the bar's range is (0, parts + 1), a facade
+  /// of p > 1 parts counting p + 1, then it counts the facades done.
+  virtual void DizaynThreadFunc(const vkfProcessDialog* dialog);
 
 private:
   /// Makes and wires the VTK objects both views draw.

@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSvgRenderer>
 
@@ -175,7 +176,10 @@ void vkiCephelerAyari::ItemSelected(QGraphicsItem* item)
 
 void vkiCephelerAyari::SetMousePosition(QPointF p)
 {
-  this->ui->PostionLabel->setText(QString("X:%1 - Y:%2").arg(p.x()).arg(-p.y()));
+  // The shortest text that reads back as the same number, so a position on
+  // a scaled reference drawing is shown whole, not cut to six digits.
+  const auto kisa = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+  this->ui->PostionLabel->setText(QString("X:%1 - Y:%2").arg(kisa(p.x()), kisa(-p.y())));
   if (vkf2DCepheCizimi::IsPoint(this->CurrentItem))
   {
     this->ShowPointPosition(this->CurrentItem);

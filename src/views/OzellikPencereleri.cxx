@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace OzellikPencereleri
 {
@@ -36,6 +38,16 @@ QStringList Adlar(const vkiYukCesiti* cesitler, const QVector<int>& idler)
     adlar << cesitler->GetAdi(id);
   }
   return adlar;
+}
+
+void Yaz(QPlainTextEdit* kutu, const QString& metin)
+{
+  kutu->clear();
+  kutu->appendPlainText(metin);
+  // The cursor to the start as well, so that the box shows the top also
+  // when it is laid out later.
+  kutu->moveCursor(QTextCursor::Start);
+  kutu->verticalScrollBar()->setValue(0);
 }
 
 void Doldur(QComboBox* secim, QPlainTextEdit* metin, const QStringList& adlar)

@@ -24,6 +24,9 @@ QString AnalizYok();
 QVector<int> Idler(const vkiYukCesiti* cesitler);
 /// The names of these ids of the list.
 QStringList Adlar(const vkiYukCesiti* cesitler, const QVector<int>& idler);
+/// Replaces the box's text, shown from its first line: appending alone
+/// leaves the box scrolled to the text's end.
+void Yaz(QPlainTextEdit* kutu, const QString& metin);
 /// Clears the choice and its text box and fills the choice with the names:
 /// with names, both enabled and the first chosen (which shows it); without,
 /// the single entry "Yük Sayısı 0" and both disabled.

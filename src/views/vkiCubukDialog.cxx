@@ -12,9 +12,6 @@
 #include "analysis/vkiYukCesiti.h"
 #include "analysis/vkiYukCubuk.h"
 
-#include <QScrollBar>
-#include <QTextCursor>
-
 namespace
 {
 QString UcMetni(const vkiCubuk& cubuk, int uc)
@@ -71,21 +68,11 @@ void vkiCubukDialog::SetCubuk(vkiCubuk* cubuk, vkiYukCesiti* cesitler, int)
   }
 
   this->ui->No->setText(cubuk ? QString::number(cubuk->GetNumara()) : QString());
-  this->ui->GenelBilgi->clear();
-  this->ui->KesitBilgileri->clear();
-  this->ui->MalzemeBilgileri->clear();
-  if (cubuk)
-  {
-    this->ui->GenelBilgi->appendPlainText(GenelBilgiMetni(*cubuk));
-    if (cubuk->GetKesit())
-    {
-      this->ui->KesitBilgileri->appendPlainText(cubuk->GetKesit()->GetOzellikMetni());
-    }
-    if (cubuk->GetMalzeme())
-    {
-      this->ui->MalzemeBilgileri->appendPlainText(cubuk->GetMalzeme()->Print(false));
-    }
-  }
+  OzellikPencereleri::Yaz(this->ui->GenelBilgi, cubuk ? GenelBilgiMetni(*cubuk) : QString());
+  OzellikPencereleri::Yaz(
+    this->ui->KesitBilgileri, cubuk && cubuk->GetKesit() ? cubuk->GetKesit()->GetOzellikMetni() : QString());
+  OzellikPencereleri::Yaz(
+    this->ui->MalzemeBilgileri, cubuk && cubuk->GetMalzeme() ? cubuk->GetMalzeme()->Print(false) : QString());
 
   QStringList yukAdlari;
   for (const vkiYukCubuk* yuk : this->Yukler)
@@ -105,8 +92,7 @@ void vkiCubukDialog::on_CubukYukTipi_currentIndexChanged(int index)
   {
     return;
   }
-  this->ui->YukTipiTEdit->clear();
-  this->ui->YukTipiTEdit->appendPlainText("\n" + this->Yukler[index]->Print(false));
+  OzellikPencereleri::Yaz(this->ui->YukTipiTEdit, "\n" + this->Yukler[index]->Print(false));
 }
 
 void vkiCubukDialog::on_ReaksiyonYukTipi_currentTextChanged(const QString& ad)
@@ -116,23 +102,16 @@ void vkiCubukDialog::on_ReaksiyonYukTipi_currentTextChanged(const QString& ad)
     return;
   }
   const vkiReaksiyonlarCubuk* sonuc = this->Cubuk->GetSonuc(this->YukCesitleri->GetIdByAdi(ad));
-  this->ui->ReaksiyonTEdit->clear();
-  if (sonuc)
+  if (!sonuc)
   {
-    QString metin = tr("\nVi33: %1\nNi: %2\nVi22: %3\nMi33: %4\nM(T)i11: %5\nMi22: %6\nVj33: %7\nNj: %8\n"
-                       "Vj22: %9\nMj33: %10\nM(T)j11: %11\nMj22: %12");
-    for (int i = 0; i < 12; ++i)
-    {
-      metin = metin.arg(sonuc->GetUcKuvveti(i));
-    }
-    this->ui->ReaksiyonTEdit->appendPlainText(tr("Uç Degerler (Ton,m):") + metin);
+    OzellikPencereleri::Yaz(this->ui->ReaksiyonTEdit, OzellikPencereleri::AnalizYok());
+    return;
   }
-  else
+  QString metin = tr("\nVi33: %1\nNi: %2\nVi22: %3\nMi33: %4\nM(T)i11: %5\nMi22: %6\nVj33: %7\nNj: %8\n"
+                     "Vj22: %9\nMj33: %10\nM(T)j11: %11\nMj22: %12");
+  for (int i = 0; i < 12; ++i)
   {
-    this->ui->ReaksiyonTEdit->appendPlainText(OzellikPencereleri::AnalizYok());
+    metin = metin.arg(sonuc->GetUcKuvveti(i));
   }
-  // The cursor to the start, so that the box shows the top also when it is
-  // laid out later.
-  this->ui->ReaksiyonTEdit->moveCursor(QTextCursor::Start);
-  this->ui->ReaksiyonTEdit->verticalScrollBar()->setValue(0);
+  OzellikPencereleri::Yaz(this->ui->ReaksiyonTEdit, tr("Uç Degerler (Ton,m):") + metin);
 }

@@ -77,8 +77,7 @@ void vkiDugumDialog::on_DugumYukTipi_currentTextChanged(const QString& ad)
       metin += "\n" + yuk->Print(false);
     }
   }
-  this->ui->YukTipiTEdit->clear();
-  this->ui->YukTipiTEdit->appendPlainText(metin);
+  OzellikPencereleri::Yaz(this->ui->YukTipiTEdit, metin);
 }
 
 void vkiDugumDialog::on_DeplasmanYukTipi_currentTextChanged(const QString& ad)
@@ -88,15 +87,14 @@ void vkiDugumDialog::on_DeplasmanYukTipi_currentTextChanged(const QString& ad)
     return;
   }
   const vkiReaksiyonlarDugum* sonuc = this->Dugum->GetSonuc(this->YukCesitleri->GetIdByAdi(ad));
-  this->ui->DeplasmanTEdit->clear();
   if (!sonuc)
   {
-    this->ui->DeplasmanTEdit->appendPlainText(OzellikPencereleri::AnalizYok());
+    OzellikPencereleri::Yaz(this->ui->DeplasmanTEdit, OzellikPencereleri::AnalizYok());
     return;
   }
   // The solver's metres shown in cm; rotations as stored, in rad.
   const float* d = sonuc->GetDeplasmanlar();
-  this->ui->DeplasmanTEdit->appendPlainText(tr("\nDeplasmanlar(cm)\n") +
+  OzellikPencereleri::Yaz(this->ui->DeplasmanTEdit, tr("\nDeplasmanlar(cm)\n") +
     QString("U1: %1\n U2: %2\n U3: %3\n R1: %4\n R2: %5\n R3: %6\n")
       .arg(d[0] * 100.0)
       .arg(d[1] * 100.0)

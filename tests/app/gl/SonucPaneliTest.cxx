@@ -3,6 +3,7 @@
 // the shape, the symbols and the diagrams, and forgetting the results
 // before the facades are replaced.
 #include "AnalizPenceresi.h"
+#include "CizimSayaci.h"
 
 #include "analysis/vkiDugum.h"
 #include "analysis/vkiYukCesiti.h"
@@ -17,10 +18,8 @@
 #include <QTest>
 
 #include <vtkActor.h>
-#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkCommand.h>
-#include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
@@ -312,26 +311,6 @@ TEST_F(SonucPaneli, ForgettingTheResultsBeforeTheFacadesGo)
   U()->action_Kilidi_Ac->trigger();
   EXPECT_FALSE(this->W->GetSonuclarHazir());
 }
-
-// Counts the renders of one render window while it lives.
-class CizimSayaci
-{
-public:
-  explicit CizimSayaci(vtkRenderWindow* pencere)
-    : Pencere(pencere)
-  {
-    this->Komut->SetClientData(&this->Sayi);
-    this->Komut->SetCallback([](vtkObject*, unsigned long, void* sayi, void*) { ++*static_cast<int*>(sayi); });
-    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
-  }
-  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
-  int Sayi = 0;
-
-private:
-  vtkRenderWindow* Pencere;
-  vtkNew<vtkCallbackCommand> Komut;
-  unsigned long Gozcu = 0;
-};
 
 // An analysis run while the bar-model view is hidden (after an unlock)
 // draws nothing for nobody; showing the view draws the new results.

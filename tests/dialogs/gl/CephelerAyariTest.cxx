@@ -30,6 +30,7 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -226,6 +227,28 @@ TEST_F(CephelerAyari, SelectedPointShowsItsPositionWithYUp)
   EXPECT_EQ(p->pos().x(), c.GetOrigin().x()) << "a decimal comma reads as 0";
   this->Type("XLabel", "25");
   EXPECT_EQ(p->pos().x(), c.GetOrigin().x() + 25);
+}
+
+// The cursor's position keeps every digit it has (six significant digits
+// would show 0.1234567891 as 0.123457), with y counted upwards.
+TEST_F(CephelerAyari, CursorPositionShowsTheShortestExactNumbers)
+{
+  struct Durum
+  {
+    QPointF Konum;
+    const char* Metin;
+  };
+  const Durum durumlar[] = {
+    { { 0.1234567891, -2.5 }, "X:0.1234567891 - Y:2.5" },
+    { { 1234.56789, 40 }, "X:1234.56789 - Y:-40" },
+    { { -0.000125, -1e-7 }, "X:-0.000125 - Y:1e-07" },
+  };
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  for (const Durum& d : durumlar)
+  {
+    emit c.MousePosition(d.Konum);
+    EXPECT_EQ(this->Get<QLabel>("PostionLabel")->text().toStdString(), d.Metin);
+  }
 }
 
 TEST_F(CephelerAyari, SvgReferenceReplacesTheDrawnItems)

@@ -165,6 +165,32 @@ QStringList Ogeler(const QComboBox* c)
   return s;
 }
 
+/// The text boxes of the window that do not show their first line, and
+/// those whose text is longer than the box (which only then can scroll).
+struct Kaydirmalar
+{
+  QStringList IlkSatiriGizli;
+  QStringList Tasan;
+};
+Kaydirmalar KutularinKaydirmasi(const QWidget* pencere)
+{
+  QApplication::processEvents();
+  Kaydirmalar k;
+  for (QPlainTextEdit* kutu : pencere->findChildren<QPlainTextEdit*>())
+  {
+    if (kutu->verticalScrollBar()->maximum() > 0)
+    {
+      k.Tasan << kutu->objectName();
+    }
+    if (kutu->verticalScrollBar()->value() != 0 || kutu->cursorForPosition(QPoint(0, 0)).blockNumber() != 0)
+    {
+      k.IlkSatiriGizli << kutu->objectName();
+    }
+  }
+  k.Tasan.sort();
+  return k;
+}
+
 TEST_F(CubukPenceresi, ShowsTheBarsEndsReleasesAngleAndLength)
 {
   this->Open();
@@ -305,5 +331,34 @@ TEST_F(DugumPenceresi, ListsEachLoadCaseOnceAndShowsAllItsLoads)
   EXPECT_EQ(this->Plain("YukTipiTEdit"), "\nBüyüklüğü: 0.5\nYonü: FX\n\nBüyüklüğü: -1.25\nYonü: FZ\n");
   secim->setCurrentIndex(1);
   EXPECT_EQ(this->Plain("YukTipiTEdit"), "\nBüyüklüğü: -2\nYonü: FZ\n");
+}
+
+// Every box opens at its first line, also where the text is longer than
+// the box; and a case chosen later is shown from its first line too.
+TEST_F(CubukPenceresi, EveryBoxOpensAtItsFirstLine)
+{
+  for (int i = 0; i < 4; ++i)
+  {
+    this->BarLoad(i, 2, -0.5 * (i + 1));
+  }
+  this->Open();
+  const Kaydirmalar k = KutularinKaydirmasi(this->Dialog.get());
+  EXPECT_EQ(k.IlkSatiriGizli, QStringList());
+  EXPECT_TRUE(k.Tasan.contains("GenelBilgi") && k.Tasan.contains("ReaksiyonTEdit")) << k.Tasan.join(' ').toStdString();
+  this->Get<QComboBox>("ReaksiyonYukTipi")->setCurrentIndex(1);
+  EXPECT_EQ(KutularinKaydirmasi(this->Dialog.get()).IlkSatiriGizli, QStringList());
+}
+
+TEST_F(DugumPenceresi, EveryBoxOpensAtItsFirstLine)
+{
+  this->NodeLoad(this->D2, 1, 0, 0.5);
+  this->NodeLoad(this->D2, 1, 1, 0.75);
+  this->NodeLoad(this->D2, 1, 2, -1.25);
+  this->Open(this->D2);
+  const Kaydirmalar k = KutularinKaydirmasi(this->Dialog.get());
+  EXPECT_EQ(k.IlkSatiriGizli, QStringList());
+  EXPECT_EQ(k.Tasan, QStringList({ "DeplasmanTEdit", "YukTipiTEdit" })) << "the displacements U1-U3 above R1-R3";
+  this->Get<QComboBox>("DeplasmanYukTipi")->setCurrentIndex(1);
+  EXPECT_EQ(KutularinKaydirmasi(this->Dialog.get()).IlkSatiriGizli, QStringList());
 }
 }

@@ -120,6 +120,18 @@ public:
   const std::vector<vkiTaban*>& GetResultObjects() const { return this->SonucNesneleri; }
   const std::vector<vkiDugum*>& GetResultNodes() const { return this->SonucDugumleri; }
   const vkiCubukHash& GetResultBars() const { return this->SonucCubuklari; }
+
+  // --- Design of the members -------------------------------------------------
+  /// The parts the facade is laid out in: 1 for a straight facade.
+  virtual int GetPartCount() const { return 1; }
+  /// What the facade's last design check found: 0 a member fails, 1 every
+  /// member passes, 2 passes with warnings; -1 (a new facade) not checked.
+  int GetDesignState() const { return this->TasarimDurumu; }
+  /// Checks the members against the design code on the worker of a design
+  /// run; touches no widget. No check is made yet: reports success (true)
+  /// and changes nothing, the design state included.
+  virtual bool DesignStep() { return true; }
+
   /// Writes the facade record (type tag, id, line, name, settings, the
   /// elements' records, a trailing 0).
   virtual void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
@@ -271,6 +283,7 @@ protected:
   vtkTimeStamp DegisimZamani;
   vtkTimeStamp AnalizZamani;
   vtkTimeStamp TasarimDegisimZamani;
+  int TasarimDurumu = -1; // what the last design check found
 
 private:
   friend class vkiZelvorCepheAnaliz;

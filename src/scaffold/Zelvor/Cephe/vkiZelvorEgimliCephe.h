@@ -38,6 +38,8 @@ public:
   void SetOutward(bool outward) { this->Disari = outward; }
   bool GetOutward() const { return this->Disari; }
   const QVector<vkiZelvorCephe*>& GetParts() const { return this->Parcalar; }
+  /// The number of parts laid (0 before the first layout).
+  int GetPartCount() const override { return this->Parcalar.size(); }
 
   const char* GetClassName() const override { return StaticClassName(); }
   /// With reset, reference and wall distance, row and column count, anchor

@@ -96,12 +96,15 @@ TEST_P(SlopedParts, LaidAlongTheArc)
   int sigan = 0;
   egri->GetModuleCounts(satir, sigan);
   ASSERT_GT(sigan, 2);
+  const vkiZelvorCephe* cephe = egri;
+  EXPECT_EQ(cephe->GetPartCount(), 0) << "no parts before the layout";
 
   egri->PlaceModules();
 
   const QVector<vkiZelvorCephe*>& parcalar = egri->GetParts();
   const int beklenen = c.parts < 0 ? sigan : c.parts;
   ASSERT_EQ(parcalar.size(), beklenen);
+  EXPECT_EQ(cephe->GetPartCount(), beklenen) << "a facade's part count is its sloped one's";
   EXPECT_EQ(egri->GetColumnCount(), beklenen);
   int elemanlar = 0;
   for (int i = 0; i < parcalar.size(); ++i)
