@@ -161,6 +161,23 @@ protected:
     return QImage(dosya);
   }
 
+  /// The whole screen as artifacts/ad.png once the region shows at least
+  /// the colours and the drawn share (the first frames of a software
+  /// renderer take a moment), taken again until then, at most 20 s; the
+  /// last picture and what it showed.
+  static QImage CizilinceCek(const QString& ad, const QRect& bolge, int renkler, Icerik* icerik)
+  {
+    QElapsedTimer sure;
+    sure.start();
+    QImage resim;
+    do
+    {
+      resim = Cek(ad);
+      *icerik = resim.isNull() ? Icerik() : Oku(resim, bolge.intersected(resim.rect()));
+    } while (!(icerik->SiyahDisi > 0.9 && icerik->Renkler > renkler) && sure.elapsed() < 20000);
+    return resim;
+  }
+
   /// Gives the window the keyboard and types the keys into it.
   static bool Tusla(const QString& pencere, const QString& tuslar)
   {
@@ -188,11 +205,9 @@ TEST_F(GercekProgram, MainWindowAppearsDrawnAndCtrlQEndsWithCode0)
   ASSERT_FALSE(pencere.isEmpty()) << "no window \"ZelvorKantra v2.7.2\" within 20 s";
   const QRect yer = Geometri(pencere);
   ASSERT_TRUE(yer.isValid()) << "the window's geometry";
-  // The first frames of a software renderer take a moment.
-  QProcess::execute("sleep", { "1" });
-  const QImage resim = Cek("01-main-window");
+  Icerik s;
+  const QImage resim = CizilinceCek("01-main-window", yer, 20, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 01-main-window.png";
-  const Icerik s = Oku(resim, yer.intersected(resim.rect()));
   // Menus, tool bar and status bar in the window's own colours; the bare
   // server's black around it.
   EXPECT_GT(s.SiyahDisi, 0.9) << "01-main-window.png: the window is drawn";
@@ -208,10 +223,9 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
   this->Baslat({ "MESA_GL_VERSION_OVERRIDE=2.1" });
   const QString kutu = Bekle(QString::fromUtf8("Güncel Olmayan Ekran Kartı!"));
   ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 20 s";
-  QProcess::execute("sleep", { "1" });
-  const QImage resim = Cek("02-old-driver");
+  Icerik s;
+  const QImage resim = CizilinceCek("02-old-driver", Geometri(kutu), 5, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 02-old-driver.png";
-  const Icerik s = Oku(resim, Geometri(kutu).intersected(resim.rect()));
   EXPECT_GT(s.SiyahDisi, 0.9) << "02-old-driver.png: the message box is drawn";
   EXPECT_GT(s.Renkler, 5) << "02-old-driver.png: its text and icon";
   QString ana;
