@@ -207,13 +207,17 @@ protected:
                             "click", QString::number(dugme) });
   }
 
-  /// Waits until no window has the title, at most the time (ms).
+  /// Waits until no window has the title, at most the time (ms). A search
+  /// can also fail on an X error while other windows go away (see Bekle):
+  /// the window is gone when three searches in a row do not find it.
   static bool Kapanana(const QString& baslik, int sure)
   {
     QElapsedTimer gecen;
     gecen.start();
-    while (Yardimci("xdotool", { "search", "--name", baslik }, nullptr, 5000))
+    int yok = 0;
+    while (yok < 3)
     {
+      yok = Yardimci("xdotool", { "search", "--name", baslik }, nullptr, 5000) ? 0 : yok + 1;
       if (gecen.elapsed() > sure)
       {
         return false;
