@@ -19,8 +19,9 @@ function(zk_library name)
 endfunction()
 
 set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
-# Pictures of failed display tests, kept for a look after the run.
-set(ZK_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/test-screenshots)
+# Pictures of failed display tests, kept for a look after the run beside
+# the end-to-end tests' pictures (test-artifacts/e2e).
+set(ZK_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/test-artifacts/screenshots)
 
 # zk_tests(<library> [GL] [WIDGETS] [SOURCES <files>...])
 # Every test source below tests/<library> (or tests/<library>/gl for GL), or

@@ -1,7 +1,9 @@
 // The real program, started as a user starts it, on the display of the
 // test's X server: its main window appears, is drawn and ends with Ctrl+Q
 // and code 0; on a driver that offers OpenGL 2.1 only the refusal appears
-// instead, Return closes it and the code is 1. Each run has a settings
+// instead, Return closes it and the code is 1; and the main road by keys
+// and clicks, from a new project to the saved, analysed one read back by the
+// program's own reader. Each run has a settings
 // folder of its own. Screenshots of the whole screen are kept under
 // test-artifacts/e2e and checked by their content.
 #include <QDir>
@@ -15,6 +17,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 
 #include <gtest/gtest.h>
 
@@ -161,10 +167,64 @@ protected:
     return QImage(dosya);
   }
 
+  /// The whole screen as artifacts/ad.png once the region shows at least
+  /// the colours and the drawn share (the first frames of a software
+  /// renderer take a moment), taken again until then, at most 20 s; the
+  /// last picture and what it showed.
+  static QImage CizilinceCek(const QString& ad, const QRect& bolge, int renkler, Icerik* icerik)
+  {
+    QElapsedTimer sure;
+    sure.start();
+    QImage resim;
+    do
+    {
+      resim = Cek(ad);
+      *icerik = resim.isNull() ? Icerik() : Oku(resim, bolge.intersected(resim.rect()));
+    } while (!(icerik->SiyahDisi > 0.9 && icerik->Renkler > renkler) && sure.elapsed() < 20000);
+    return resim;
+  }
+
   /// Gives the window the keyboard and types the keys into it.
   static bool Tusla(const QString& pencere, const QString& tuslar)
   {
     return Yardimci("xdotool", { "windowfocus", "--sync", pencere }) && Yardimci("xdotool", { "key", tuslar });
+  }
+
+  /// Gives the window the keyboard and types the text into it.
+  static bool Yaz(const QString& pencere, const QString& metin)
+  {
+    return Yardimci("xdotool", { "windowfocus", "--sync", pencere }) &&
+      Yardimci("xdotool", { "type", "--delay", "20", metin });
+  }
+
+  /// A click of the button at the place in the window (pixels from its
+  /// top left corner).
+  static bool Tikla(const QString& pencere, QPoint yer, int dugme = 1)
+  {
+    const QRect g = Geometri(pencere);
+    return g.isValid() &&
+      Yardimci("xdotool", { "mousemove", "--sync", QString::number(g.x() + yer.x()), QString::number(g.y() + yer.y()),
+                            "click", QString::number(dugme) });
+  }
+
+  /// Waits until no window has the title, at most the time (ms). A search
+  /// can also fail on an X error while other windows go away (see Bekle):
+  /// the window is gone when three searches in a row do not find it.
+  static bool Kapanana(const QString& baslik, int sure)
+  {
+    QElapsedTimer gecen;
+    gecen.start();
+    int yok = 0;
+    while (yok < 3)
+    {
+      yok = Yardimci("xdotool", { "search", "--name", baslik }, nullptr, 5000) ? 0 : yok + 1;
+      if (gecen.elapsed() > sure)
+      {
+        return false;
+      }
+      QThread::msleep(100);
+    }
+    return true;
   }
 
   /// The program's exit code once it ended (within 20 s), else -1.
@@ -188,11 +248,9 @@ TEST_F(GercekProgram, MainWindowAppearsDrawnAndCtrlQEndsWithCode0)
   ASSERT_FALSE(pencere.isEmpty()) << "no window \"ZelvorKantra v2.7.2\" within 20 s";
   const QRect yer = Geometri(pencere);
   ASSERT_TRUE(yer.isValid()) << "the window's geometry";
-  // The first frames of a software renderer take a moment.
-  QProcess::execute("sleep", { "1" });
-  const QImage resim = Cek("01-main-window");
+  Icerik s;
+  const QImage resim = CizilinceCek("01-main-window", yer, 20, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 01-main-window.png";
-  const Icerik s = Oku(resim, yer.intersected(resim.rect()));
   // Menus, tool bar and status bar in the window's own colours; the bare
   // server's black around it.
   EXPECT_GT(s.SiyahDisi, 0.9) << "01-main-window.png: the window is drawn";
@@ -208,10 +266,9 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
   this->Baslat({ "MESA_GL_VERSION_OVERRIDE=2.1" });
   const QString kutu = Bekle(QString::fromUtf8("Güncel Olmayan Ekran Kartı!"));
   ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 20 s";
-  QProcess::execute("sleep", { "1" });
-  const QImage resim = Cek("02-old-driver");
+  Icerik s;
+  const QImage resim = CizilinceCek("02-old-driver", Geometri(kutu), 5, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 02-old-driver.png";
-  const Icerik s = Oku(resim, Geometri(kutu).intersected(resim.rect()));
   EXPECT_GT(s.SiyahDisi, 0.9) << "02-old-driver.png: the message box is drawn";
   EXPECT_GT(s.Renkler, 5) << "02-old-driver.png: its text and icon";
   QString ana;
@@ -220,5 +277,134 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
 
   ASSERT_TRUE(Tusla(kutu, "Return"));
   EXPECT_EQ(this->Bitis(), 1) << "the refusal ends the program with code 1";
+}
+
+/// The middle of the pixels of the region that pass the test; none found: an invalid point.
+QPoint Orta(const QImage& resim, const QRect& bolge, bool (*kosul)(QRgb))
+{
+  long sx = 0, sy = 0, n = 0;
+  const QRect r = bolge.intersected(resim.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+  {
+    for (int x = r.left(); x <= r.right(); ++x)
+    {
+      if (kosul(resim.pixel(x, y)))
+      {
+        sx += x;
+        sy += y;
+        ++n;
+      }
+    }
+  }
+  return n ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
+}
+
+/// The facade walls' green-blue (48, 214, 200), lit.
+bool Duvar(QRgb c)
+{
+  return qGreen(c) > qRed(c) + 60 && qBlue(c) > qRed(c) + 60;
+}
+
+// The main road by keys and clicks: a new project of one facade, the
+// braced bay module opened from its file (tests/data/modul, written by the
+// program's own module writer), a facade filled through its right-click
+// menu and "Otomatik Hesapla", the analysis (F4, which saves first),
+// Ctrl+S and Ctrl+Q; the saved file then read back by the program's own
+// reader.
+TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
+{
+  QTemporaryDir klasor;
+  ASSERT_TRUE(klasor.isValid());
+  const QString dosya = klasor.filePath("yol.zpd");
+  this->Baslat();
+  const QString ana = Bekle("ZelvorKantra v2.7.2");
+  ASSERT_FALSE(ana.isEmpty()) << "no main window within 20 s";
+
+  ASSERT_TRUE(Tusla(ana, "ctrl+n"));
+  const QString konum = Bekle("Proje Konumunu");
+  ASSERT_FALSE(konum.isEmpty()) << "no file dialog for the new project";
+  ASSERT_TRUE(Yaz(konum, dosya) && Tusla(konum, "Return"));
+  const QString degerler = Bekle("Temel Proje");
+  ASSERT_FALSE(degerler.isEmpty()) << "no project values dialog";
+  // The name box has the keyboard; Return is OK.
+  ASSERT_TRUE(Yaz(degerler, "GercekYol") && Tusla(degerler, "Return"));
+  const QString yerlesim = Bekle("Cepheler Ayar");
+  ASSERT_FALSE(yerlesim.isEmpty()) << "no facade layout dialog";
+  // OK has the keyboard; the box before it is the facade's length.
+  ASSERT_TRUE(Tusla(yerlesim, "shift+Tab") && Tusla(yerlesim, "ctrl+a") && Yaz(yerlesim, "1000") && Tusla(yerlesim, "Return"));
+  const QString proje = Bekle("yol.zpd");
+  ASSERT_FALSE(proje.isEmpty()) << "the window's title names the new project";
+
+  // "A&yarlar" > "&Modül Ayarları"; in the designer "Modül Aç", the file, "Tamam".
+  ASSERT_TRUE(Tusla(proje, "alt+y") && Yardimci("xdotool", { "key", "m" }));
+  const QString tasarim = Bekle("Mod.*Ayarlar");
+  ASSERT_FALSE(tasarim.isEmpty()) << "no module designer";
+  Icerik icerik;
+  CizilinceCek("03-module-designer", Geometri(tasarim), 20, &icerik); // its buttons take clicks once drawn
+  ASSERT_TRUE(Tikla(tasarim, { 172, 660 })) << "\"Modül Aç\"";
+  const QString modulDosyasi = Bekle("Mod.*Dosyas.*A");
+  ASSERT_FALSE(modulDosyasi.isEmpty()) << "no file dialog for the module";
+  ASSERT_TRUE(Yaz(modulDosyasi, QString(ZK_TEST_DATA) + "/modul/caprazli.zmd") && Tusla(modulDosyasi, "Return"));
+  ASSERT_TRUE(Kapanana("Mod.*Dosyas.*A", 10000));
+  ASSERT_TRUE(Tikla(tasarim, { 62, 722 })) << "\"Tamam\"";
+  ASSERT_TRUE(Kapanana("Mod.*Ayarlar", 10000)) << "\"Tamam\" closes the designer";
+
+  // The view looks down on the roof: a drag turns it to the facade below,
+  // whose wall is then right-clicked where it shows.
+  const QRect pencere = Geometri(proje);
+  const QPoint orta = pencere.center();
+  ASSERT_TRUE(Yardimci("xdotool", { "mousemove", "--sync", QString::number(orta.x()), QString::number(orta.y() + 90),
+                                    "mousedown", "1", "mousemove", QString::number(orta.x()), QString::number(orta.y() + 40),
+                                    "mousemove", QString::number(orta.x()), QString::number(orta.y() - 10),
+                                    "mousemove", QString::number(orta.x()), QString::number(orta.y() - 60), "mouseup", "1" }));
+  QImage resim;
+  QPoint duvar(-1, -1);
+  QElapsedTimer sure;
+  sure.start();
+  while (!QRect(pencere).contains(duvar) && sure.elapsed() < 20000)
+  {
+    resim = Cek("04-turned");
+    duvar = resim.isNull() ? QPoint(-1, -1) : Orta(resim, pencere, Duvar);
+  }
+  ASSERT_TRUE(pencere.contains(duvar)) << "03-turned.png: a wall in view";
+  ASSERT_TRUE(Yardimci("xdotool",
+    { "mousemove", "--sync", QString::number(duvar.x()), QString::number(duvar.y()), "click", "3" }));
+  // The menu's one entry, "Cephe Zelvor Ayarları".
+  ASSERT_TRUE(Yardimci("xdotool", { "key", "--delay", "200", "Down", "Return" }));
+  const QString cephe = Bekle("Cephe Zelvor Men");
+  ASSERT_FALSE(cephe.isEmpty()) << "no facade scaffold dialog";
+  CizilinceCek("05-facade-dialog", Geometri(cephe), 20, &icerik);
+  ASSERT_TRUE(Tikla(cephe, { 72, 530 })) << "\"Otomatik Hesapla\"";
+  ASSERT_TRUE(Tikla(cephe, { 385, 530 })) << "OK";
+  ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 20000)) << "OK fills the facade";
+
+  ASSERT_TRUE(Tusla(proje, "F4"));
+  ASSERT_FALSE(Bekle("Analiz - L").isEmpty()) << "F4 shows the analysis's progress";
+  ASSERT_TRUE(Kapanana("Analiz - L", 120000)) << "the analysis ends";
+  QString hataKutusu;
+  EXPECT_FALSE(Yardimci("xdotool", { "search", "--name", "Hata" }, &hataKutusu, 5000)) << "no error box";
+  const QImage sonuc = CizilinceCek("06-results", pencere, 20, &icerik);
+  EXPECT_FALSE(sonuc.isNull());
+  ASSERT_TRUE(Tusla(proje, "ctrl+s"));
+  ASSERT_TRUE(Tusla(proje, "ctrl+q"));
+  EXPECT_EQ(this->Bitis(), 0) << "Ctrl+Q after the save ends with code 0 and no question";
+
+  vkiZelvorProjesi okunan;
+  QString hata;
+  ASSERT_TRUE(okunan.OpenProject(dosya, nullptr, &hata)) << hata.toStdString();
+  EXPECT_EQ(okunan.Degerler.IsinAdi, QString("GercekYol"));
+  ASSERT_EQ(okunan.GetCepheler()->GetFacades().size(), 4) << "the facade and its returns, closed";
+  int dolu = 0;
+  for (vkiZelvorCephe* c : okunan.GetCepheler()->GetFacades())
+  {
+    if (!c->GetElements().isEmpty())
+    {
+      ++dolu;
+      EXPECT_EQ(c->GetLength(), 1000.0);
+      EXPECT_EQ(c->GetColumnCount(), 5) << "1000 cm along in 200 cm modules";
+      EXPECT_EQ(c->GetRowCount(), 5) << "1000 cm up in 200 cm modules";
+    }
+  }
+  EXPECT_EQ(dolu, 1) << "one filled facade";
 }
 }

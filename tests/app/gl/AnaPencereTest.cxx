@@ -8,13 +8,13 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "PencereYanitlari.h"
+#include "HataResmi.h"
 
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -200,7 +200,7 @@ TEST_F(Baslangic, FirstWindowOffersOnlyTheFileActions)
   pencere.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
 
-  pencere.grab().save(QDir::tempPath() + "/main_window_first.png");
+  const HataResmi resim(pencere.grab().toImage(), "main-window");
   EXPECT_FALSE(ui->menu_Ayarlar->isEnabled());
   EXPECT_FALSE(ui->menu_Araclar->isEnabled());
   EXPECT_FALSE(ui->menu_Pencere->isEnabled());
@@ -335,7 +335,7 @@ TEST_F(Baslangic, EmptyBarModelViewIsWhiteBesideItsAxes)
   QTest::qWait(50);
   const QImage resim = gorunum->grabFramebuffer();
   ASSERT_FALSE(resim.isNull());
-  resim.save(QString("%1/bar_model_view_empty.png").arg(QDir::tempPath()));
+  const HataResmi kanit(resim, "bar-model-view");
   const int w = resim.width(), h = resim.height();
   int beyazDisi = 0, isaret = 0;
   for (int y = 0; y < h; ++y)

@@ -3,6 +3,7 @@
 // the load-case list of the run, the refusal, and result mode with its
 // way back.
 #include "AnalizPenceresi.h"
+#include "ProjeYanitlari.h"
 
 #include "analysis/vkiYukCesiti.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -13,14 +14,24 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <vtkActor.h>
 
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 namespace
 {
+QByteArray DosyaIcerigi(const QString& yol)
+{
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool Analizli(const vkiZelvorCephe* c)
 {
   return c->GetAnalysedTime() > c->GetModifiedTime();
@@ -36,22 +47,19 @@ TEST_F(AnalizCalismasi, ThreeFacadesReportProgressAndEnterResultMode)
   }
   this->HepsiSecili();
   std::vector<int> degerler;
-  std::vector<QString> etiketler;
-  int enAz = -1, enCok = -1;
   DialogGozcusu gozcu;
   gozcu.Gosterildi = [&](vkfProcessDialog* d) {
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Analiz - Lütfen Bekleyiniz!"));
-    QProgressBar* bar = d->GetProgressBar();
-    QObject::connect(bar, &QProgressBar::valueChanged, [&, bar](int v) {
-      degerler.push_back(v);
-      enAz = bar->minimum();
-      enCok = bar->maximum();
-    });
+    QObject::connect(d->GetProgressBar(), &QProgressBar::valueChanged, [&](int v) { degerler.push_back(v); });
   };
   U()->action_Analiz_Et->trigger();
-  EXPECT_EQ(gozcu.Sayi, 1);
-  EXPECT_EQ(enAz, 0);
-  EXPECT_EQ(enCok, 4);
+  ASSERT_EQ(gozcu.Kayitlar.size(), 1u);
+  const IslemKaydi& k = gozcu.Kayitlar[0];
+  EXPECT_EQ(k.Baslik, QStringLiteral("Analiz - Lütfen Bekleyiniz!"));
+  EXPECT_EQ(k.Grup, QStringLiteral("Sistem Analiz Süreci"));
+  EXPECT_EQ(k.Etiketler,
+    (QStringList{ QStringLiteral("Cephe: Cephe-1"), QStringLiteral("Cephe: Cephe-2"), QStringLiteral("Cephe: Cephe-3") }));
+  EXPECT_EQ(k.EnAz, 0);
+  EXPECT_EQ(k.EnCok, 4);
   // Posted 1, 1, 2, 3: the bar signals a value only when it changes.
   EXPECT_EQ(degerler, (std::vector<int>{ 1, 2, 3 }));
   EXPECT_EQ(this->W->GetAnalizSonucu(), 1);
@@ -140,7 +148,24 @@ class AnalizReddi : public AnalizPenceresi, public ::testing::WithParamInterface
 TEST_P(AnalizReddi, NoChosenFacadeWithElementsIsRefused)
 {
   const Reddetme& r = GetParam();
+  // The project saved before its elements came, then changed: an analysis
+  // that goes ahead writes the file first, a refusal leaves it alone.
+  QTemporaryDir klasor;
+  const QString dosya = klasor.filePath("p.zpd");
+  {
+    QPointer<QTimer> izci = SiraylaYanitla({ Dosya(dosya) });
+    this->W->ProjeFarkliKayitFunc();
+    delete izci.data();
+  }
+  ASSERT_EQ(this->W->GetProjectFile(), dosya);
+  const QByteArray kayitli = DosyaIcerigi(dosya);
+  ASSERT_FALSE(kayitli.isEmpty());
+  // An old time, so that a new write shows whatever the clock's grain.
+  const auto eskiZaman = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(dosya.toStdString(), eskiZaman);
   this->Caprazli(0, 400, 200); // elements, not chosen
+  this->W->ChangedMainScreen();
+  ASSERT_TRUE(this->W->SetTitleMark('c'));
   auto& secili = this->W->GetAnalizEdilecekCepheler();
   secili.clear();
   if (r.BosSecili)
@@ -151,7 +176,6 @@ TEST_P(AnalizReddi, NoChosenFacadeWithElementsIsRefused)
   {
     secili.push_back(this->Cephe(0));
   }
-  const QString oncekiBaslik = this->W->windowTitle();
   DialogGozcusu gozcu;
   GorulenMesaj m;
   if (!r.ElemanliSecili)
@@ -165,13 +189,18 @@ TEST_P(AnalizReddi, NoChosenFacadeWithElementsIsRefused)
     EXPECT_TRUE(this->W->GetSonuclarHazir());
     ASSERT_EQ(U()->CephelerCBox->count(), 1) << "a chosen facade without elements is not listed";
     EXPECT_EQ(U()->CephelerCBox->itemText(0), QStringLiteral("Cephe-1"));
+    EXPECT_NE(DosyaIcerigi(dosya), kayitli) << "the elements are saved before the analysis";
+    EXPECT_NE(std::filesystem::last_write_time(dosya.toStdString()), eskiZaman);
+    EXPECT_FALSE(this->W->SetTitleMark('c'));
     return;
   }
   EXPECT_EQ(m.Title, QStringLiteral("Uyarı!"));
   EXPECT_EQ(m.Icon, QMessageBox::Warning);
   EXPECT_EQ(m.Text, QStringLiteral("Cepheye Eleman Eklenmeden Analiz Yapılamaz!"));
   EXPECT_EQ(gozcu.Sayi, 0) << "no dialog, no worker";
-  EXPECT_EQ(this->W->windowTitle(), oncekiBaslik);
+  EXPECT_EQ(DosyaIcerigi(dosya), kayitli) << "nothing was saved";
+  EXPECT_EQ(std::filesystem::last_write_time(dosya.toStdString()), eskiZaman) << "the file was not written";
+  EXPECT_TRUE(this->W->SetTitleMark('c')) << "the changes are still unsaved";
   EXPECT_FALSE(this->W->GetSonuclarHazir());
 }
 

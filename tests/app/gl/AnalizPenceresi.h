@@ -24,6 +24,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 
@@ -31,14 +34,27 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-/// Calls a function with every progress dialog as it is shown, before any
-/// queued call of its worker is delivered.
+/// What a progress dialog showed: its titles, every text of its label in
+/// turn, and the bar's range at its end.
+struct IslemKaydi
+{
+  QString Baslik;
+  QString Grup;
+  QStringList Etiketler;
+  int EnAz = -1;
+  int EnCok = -1;
+};
+
+/// Keeps what every progress dialog showed and calls a function with each
+/// as it is shown, before any queued call of its worker is delivered.
 class DialogGozcusu : public QObject
 {
 public:
   std::function<void(vkfProcessDialog*)> Gosterildi;
   int Sayi = 0;
+  std::vector<IslemKaydi> Kayitlar;
   DialogGozcusu() { qApp->installEventFilter(this); }
   ~DialogGozcusu() override { qApp->removeEventFilter(this); }
 
@@ -50,14 +66,37 @@ protected:
       if (auto* d = qobject_cast<vkfProcessDialog*>(o))
       {
         ++this->Sayi;
+        this->Kayitlar.push_back({ d->windowTitle(), d->GetGroupBox()->title(), {}, -1, -1 });
+        this->Acik = d;
+        this->SonMetin = d->GetLabel()->text(); // the form's own until the worker's first
         if (this->Gosterildi)
         {
           this->Gosterildi(d);
         }
       }
     }
+    // The worker's calls arrive in the order it posted them, each text
+    // before a later call to the bar or the dialog (the last is always
+    // the dialog's reject): what the label shows then is every text it got.
+    if (e->type() == QEvent::MetaCall && this->Acik &&
+      (o == this->Acik || o == this->Acik->GetProgressBar()))
+    {
+      IslemKaydi& k = this->Kayitlar.back();
+      const QString metin = this->Acik->GetLabel()->text();
+      if (metin != this->SonMetin)
+      {
+        k.Etiketler << metin;
+        this->SonMetin = metin;
+      }
+      k.EnAz = this->Acik->GetProgressBar()->minimum();
+      k.EnCok = this->Acik->GetProgressBar()->maximum();
+    }
     return false;
   }
+
+private:
+  QPointer<vkfProcessDialog> Acik;
+  QString SonMetin;
 };
 
 class AnalizPenceresi : public ::testing::Test

@@ -30,7 +30,10 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -114,14 +117,46 @@ bool Siyah(const QColor& r)
 }
 }
 
+// Counts the renders of one render window while it lives, and keeps the
+// size of the last.
+class CizimSayaci
+{
+public:
+  explicit CizimSayaci(vtkRenderWindow* pencere)
+    : Pencere(pencere)
+  {
+    this->Komut->SetClientData(this);
+    this->Komut->SetCallback([](vtkObject* kaynak, unsigned long, void* sayac, void*) {
+      auto* s = static_cast<CizimSayaci*>(sayac);
+      ++s->Sayi;
+      const int* boyut = static_cast<vtkRenderWindow*>(kaynak)->GetSize();
+      s->Boyut = QSize(boyut[0], boyut[1]);
+    });
+    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
+  }
+  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
+  int Sayi = 0;
+  QSize Boyut;
+
+private:
+  vtkRenderWindow* Pencere;
+  vtkNew<vtkCallbackCommand> Komut;
+  unsigned long Gozcu = 0;
+};
+
 // The facade shown first after an analysis is fitted to the bar-model view
 // as the panel shows it (narrow and tall), not to the view's size while it
 // was hidden: every corner of the frame's bounds is inside the view.
 TEST_F(SonucPaneli, TheFirstFacadeShownFitsTheBarModelView)
 {
   this->W->resize(700, 900);
+  CizimSayaci cizimler(U()->BarWindow->renderWindow());
   this->Analiz();
-  QTest::qWait(100); // as the user sees it
+  // As the user sees it: drawn at the size the panel gives the view.
+  vkiZelvorCubukModelEkrani* gorunum = U()->BarWindow;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return cizimler.Sayi > 0 && cizimler.Boyut == gorunum->size() * gorunum->devicePixelRatioF();
+  })) << "drawn at " << cizimler.Boyut.width() << " x " << cizimler.Boyut.height();
   vtkRenderer* r = this->W->GetCubukRenderer();
   const int* boyut = r->GetSize();
   ASSERT_LT(boyut[0], boyut[1]) << "the view is narrow and tall";
@@ -284,6 +319,57 @@ TEST_F(SonucPaneli, Interlocks)
   EXPECT_EQ(U()->DeplasmanYTipiComBox->currentIndex(), 0);
   EXPECT_TRUE(this->W->GetSonuclarHazir());
 }
+
+// Each result job runs behind its progress dialog: its two titles, the one
+// text its worker posts and the busy bar.
+struct SonucIsi
+{
+  const char* Ad;
+  std::function<void(Ui::vkiMainWindow*)> Baslat;
+  const char* Baslik;
+  const char* Grup;
+  const char* Etiket;
+};
+void PrintTo(const SonucIsi& i, std::ostream* os)
+{
+  *os << i.Ad;
+}
+
+class SonucIsleri : public SonucPaneli, public ::testing::WithParamInterface<SonucIsi>
+{
+};
+
+TEST_P(SonucIsleri, ShowTheirTitlesTextAndABusyBar)
+{
+  this->Analiz();
+  DialogGozcusu gozcu;
+  GetParam().Baslat(U());
+  ASSERT_EQ(gozcu.Kayitlar.size(), 1u);
+  const IslemKaydi& k = gozcu.Kayitlar[0];
+  EXPECT_EQ(k.Baslik, QString::fromUtf8(GetParam().Baslik));
+  EXPECT_EQ(k.Grup, QString::fromUtf8(GetParam().Grup));
+  EXPECT_EQ(k.Etiketler, QStringList{ QString::fromUtf8(GetParam().Etiket) });
+  EXPECT_EQ(k.EnAz, 0);
+  EXPECT_EQ(k.EnCok, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Isler, SonucIsleri,
+  ::testing::Values(
+    SonucIsi{ "DisplacedShape", [](Ui::vkiMainWindow* u) { u->DeplasmanGBox->setChecked(true); },
+      "Deplasmanlar - Lütfen Bekleyiniz!", "Deplasmanlar Oluşturma Süreci", "Deplasmanlar Oluşturuluyor:" },
+    SonucIsi{ "ForceDiagram",
+      [](Ui::vkiMainWindow* u) {
+        u->ReaksiyonDiagramGBox->setChecked(true);
+        emit u->ReaksiyonDiagramGBox->clicked(true);
+      },
+      "Diagram - Lütfen Bekleyiniz!", "Diagram Oluşturma Süreci", "Diagram Oluşturuluyor:" },
+    SonucIsi{ "LoadDiagram",
+      [](Ui::vkiMainWindow* u) {
+        u->YukGbox->setChecked(true);
+        emit u->YukGbox->clicked(true);
+      },
+      "Diagram - Lütfen Bekleyiniz!", "Diagram Oluşturma Süreci", "Diagram Oluşturuluyor:" }),
+  [](const ::testing::TestParamInfo<SonucIsi>& i) { return std::string(i.param.Ad); });
 
 // Before the facades are replaced (new project, opened project, new
 // layout) the window forgets them: nothing keeps pointing into them.

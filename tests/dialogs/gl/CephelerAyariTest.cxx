@@ -5,6 +5,7 @@
 // something.
 #include "CepheTaslagi.h"
 #include "GirdiYardimcisi.h"
+#include "HataResmi.h"
 #include "ModalYanit.h"
 #include "TuvalYardimcisi.h"
 #include "vkf2DCepheOgeleri.h"
@@ -361,7 +362,7 @@ TEST_F(CephelerAyari, ScreenshotOfCanvasModeShowsPointsAndLines)
   this->Cizgi(c, q, r);
   Tikla(c, r->pos());
   const QImage shot = this->Dialog->grab().toImage();
-  shot.save(QDir::temp().filePath("zk_cepheler_ayari.png"));
+  const HataResmi resim(shot, "dialog");
   int green = 0;
   int red = 0;
   for (int y = 0; y < shot.height(); ++y)

@@ -3,6 +3,7 @@
 // what happens without a model or without load cases.
 #include "CepheYukCesitleri.h"
 #include "GirdiYardimcisi.h"
+#include "HataResmi.h"
 #include "PencereYanitlari.h"
 #include "IskeleKurucu.h"
 #include "vkiCubukModelDialogGui.h"
@@ -18,7 +19,6 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QDir>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPushButton>
@@ -125,13 +125,16 @@ protected:
     v->GetPropertiesAction()->trigger();
     delete pencere.data();
   }
-  /// Pixels of a colour in the view's picture.
-  int Count(QColor renk, const char* save)
+  /// The view's picture as drawn now.
+  QImage Picture()
   {
     this->View()->renderWindow()->Render();
     QTest::qWait(20);
-    const QImage g = this->View()->grabFramebuffer();
-    g.save(QDir::tempPath() + "/" + save);
+    return this->View()->grabFramebuffer();
+  }
+  /// Pixels of a colour in the picture.
+  static int Count(const QImage& g, QColor renk)
+  {
     int n = 0;
     for (int y = 0; y < g.height(); ++y)
     {
@@ -190,7 +193,9 @@ TEST_F(CubukModelDialog, ModelIsShownWithItsObjectsAndTheLoadCasesOfTheLastAnaly
   EXPECT_FALSE(this->Dialog->GetMesnetActor()->GetPickable());
   EXPECT_FALSE(this->Dialog->GetNumaraActor()->GetPickable());
   // The frame's bars are drawn green on white.
-  EXPECT_GT(this->Count(QColor(0, 255, 0), "bar_model_dialog.png"), 100);
+  const QImage g = this->Picture();
+  const HataResmi resim(g, "view");
+  EXPECT_GT(Count(g, QColor(0, 255, 0)), 100);
 }
 
 TEST_F(CubukModelDialog, MotorHesaplaSolvesAndEnablesTheMatrixOption)

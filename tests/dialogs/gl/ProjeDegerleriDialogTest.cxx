@@ -2,13 +2,14 @@
 // the defaults, the load class, c_s from the areas, cladding, the
 // height option over two OKs, Cancel, and numbers under a comma locale.
 #include "GirdiYardimcisi.h"
+#include "FormResmi.h"
+#include "HataResmi.h"
 #include "ModalYanit.h"
 #include "vkiGlobalProjeDegerleri.h"
 
 #include "scaffold/Proje/vkiGenelNesneler.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QImage>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -237,18 +238,14 @@ TEST_F(ProjeDialog, ScreenshotShowsTheForm)
 {
   this->Open();
   const QImage shot = this->Dialog->grab().toImage();
-  shot.save(QDir::temp().filePath("zk_proje_degerleri.png"));
+  const HataResmi resim(shot, "dialog");
   EXPECT_EQ(shot.width(), this->Dialog->width() * shot.devicePixelRatio());
-  // White input boxes on the window's grey: a good share of light pixels.
-  int light = 0;
-  for (int y = 0; y < shot.height(); y += 2)
-  {
-    for (int x = 0; x < shot.width(); x += 2)
-    {
-      light += qGray(shot.pixel(x, y)) > 245;
-    }
-  }
-  EXPECT_GT(light, 500);
+  // The defaults in open boxes, the empty name box, the storey count greyed
+  // while every storey is loaded, and the load class's note.
+  KutulariDenetle(shot, this->Dialog.get(),
+    { { "IsinAdi", true, false }, { "HareketliYuk_1", true, true }, { "HareketliYukKatYukleme_1", true, true },
+      { "lineEditCs", true, true }, { "lineEditqyuku", true, true }, { "YuklenecekKatSayisi", false, false } });
+  EXPECT_GT(Icerik(shot, this->Dialog.get(), this->Get<QLabel>("Aciklama")).Koyu, 500) << "the note's four lines";
 }
 
 // Values typed beyond the form's ranges, which the validators keep as

@@ -2,9 +2,9 @@
 // their colours back, the menus by selection, the reference point on the
 // plan outline, and the edit lock.
 #include "AnaEkranSahnesi.h"
+#include "HataResmi.h"
 #include "PlanHatti.h"
 
-#include <QDir>
 #include <QMenu>
 
 #include <vtkCellData.h>
@@ -91,7 +91,7 @@ TEST_P(SecimSiralari, RedWhileSelectedAndOwnColourAfter)
   }
   EXPECT_EQ(this->Ekran->GetSelectionOrder(), beklenen);
   const QImage g = this->Goruntu();
-  g.save(QDir::tempPath() + "/main_view_selection_" + QString::fromStdString(d.Ad) + ".png");
+  const HataResmi resim(g, "main-view");
   for (Eleman e : { pL1, pL2, pC1 })
   {
     vkiElemanTaban* el = this->*e;
@@ -189,7 +189,7 @@ TEST_F(AnaEkranSahnesi, ReferencePointMarksTheFacadeUntilTheNextClick)
   EXPECT_TRUE(this->Ekran->GetCaptionShown());
   EXPECT_EQ(this->Ekran->GetCaptionText(), QString("Referans Noktasi"));
   QImage g = this->Goruntu();
-  g.save(QDir::tempPath() + "/main_view_reference.png");
+  const HataResmi resim(g, "marked");
   // All of the row but where the short column stands in front of it.
   EXPECT_GT(KirmiziDuvar(g, sol, sag), (sag.x() - sol.x()) * 9 / 10);
 

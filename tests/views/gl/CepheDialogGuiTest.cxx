@@ -3,6 +3,8 @@
 // when it lays the scaffold anew, the anchor refusal, the automatic counts,
 // "Eskiye Dön", and the undo history cleared before the old elements go.
 #include "GirdiYardimcisi.h"
+#include "FormResmi.h"
+#include "HataResmi.h"
 #include "ModalYanit.h"
 #include "vkiCepheDialogGui.h"
 
@@ -20,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -288,16 +289,14 @@ TEST_F(CepheDialog, ScreenshotShowsTheForm)
 {
   this->Open(this->Plain.get());
   const QImage shot = this->Dialog->grab().toImage();
-  shot.save(QDir::temp().filePath("zk_cephe_dialog.png"));
-  int light = 0;
-  for (int y = 0; y < shot.height(); y += 2)
-  {
-    for (int x = 0; x < shot.width(); x += 2)
-    {
-      light += qGray(shot.pixel(x, y)) > 245;
-    }
-  }
-  EXPECT_GT(light, 300) << "the white input boxes";
+  const HataResmi resim(shot, "dialog");
+  // The facade's name and counts in open boxes, its place and length
+  // greyed (shown, not typed), and the macro options greyed and empty
+  // while "Makro Özellikleri" is off.
+  KutulariDenetle(shot, this->Dialog.get(),
+    { { "CepheIsmi", true, true }, { "CepheKoordinati", false, false }, { "CepheUzunlugu", false, false },
+      { "ZelvorGenislik", true, true }, { "ZelvorYukseklik", true, true }, { "YerdenYukseklik", true, true },
+      { "CaprazSirasiLEdit", false, false }, { "MerdivenSiraLEdit", false, false } });
 }
 
 namespace

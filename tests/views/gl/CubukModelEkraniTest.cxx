@@ -4,6 +4,7 @@
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include "PencereYanitlari.h"
+#include "HataResmi.h"
 
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiDugum.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QTest>
 
 #include <vtkActor.h>
@@ -146,7 +146,7 @@ TEST_F(CubukModelEkrani, NodeTurnsRedAndTheNextNodeGivesItsColourBack)
   this->Ekran->renderWindow()->Render();
   QTest::qWait(20);
   const QImage g = this->Ekran->grabFramebuffer();
-  g.save(QDir::tempPath() + "/bar_model_view_node.png");
+  const HataResmi resim(g, "bar-model-view");
   const QPoint p = this->Ekranda(200);
   int kirmizi = 0;
   for (int y = p.y() - 3; y <= p.y() + 3; ++y)

@@ -5,6 +5,11 @@
 
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace
 {
 QString U(const char* s)
@@ -202,24 +207,51 @@ TEST_F(DuzenlemeSahnesi, DeletionAnsweredNoOnlyClearsTheSelection)
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
+/// Hears which elements are destroyed.
+struct YokOlanlar : vkiElemanIzleyicisi
+{
+  std::vector<vkiElemanTaban*> Liste;
+  void ElemanSiliniyor(vkiElemanTaban* e) override { this->Liste.push_back(e); }
+};
+
 TEST_F(DuzenlemeSahnesi, DeletedElementDestroyedWhenItsEntryFallsOut)
 {
-  auto* l = this->Ekle(0, 70, 500, 200, 70, 500);
-  this->Flans(l, 50);
-  auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
-  this->Calistir(Komut::ElemanlariSil, { l }, { Tus(QMessageBox::Yes) });
+  // A post with a flange, and a post standing on it: the upper post's
+  // start names the lower one.
+  auto* c = this->Ekle(300, 70, 0, 300, 70, 200);
+  auto* f = this->Flans(c, 100);
+  auto* ust = this->Ekle(300, 70, 200, 300, 70, 400, c);
+  ASSERT_EQ(ust->GetBaslangicUcElemani(), c);
+  // As element pointers while they live: the base is virtual.
+  const std::vector<vkiElemanTaban*> silinecek = { f, c };
+  YokOlanlar yokOlanlar;
+  for (vkiElemanTaban* e : silinecek)
+  {
+    e->AddIzleyici(&yokOlanlar);
+  }
+  this->Calistir(Komut::ElemanlariSil, { c }, { Tus(QMessageBox::Yes) });
+  ASSERT_FALSE(this->Tutuyor(c) || this->Tutuyor(f));
+  EXPECT_EQ(ust->GetBaslangicUcElemani(), nullptr) << "the upper post no longer rests on the deleted one";
+  EXPECT_TRUE(yokOlanlar.Liste.empty()) << "the undo entry keeps the deleted elements";
   for (int i = 0; i < 10; ++i)
   {
-    c->SetBirlesimSekli(0);
-    this->Calistir(Komut::MafsalDegisimi, { c }, { Metin(U("Mafsallı-R3")) });
+    ust->SetBirlesimSekli(0);
+    this->Calistir(Komut::MafsalDegisimi, { ust }, { Metin(U("Mafsallı-R3")) });
   }
-  // The deletion entry was dropped: the ledger and its flange are gone and
-  // nothing left points to them.
+  // Ten later entries pushed the deletion out: both elements are destroyed
+  // and the upper post, the one element left, points to neither.
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 10);
-  for (vkiElemanTaban* e : this->Cephe->GetElements())
+  EXPECT_EQ(yokOlanlar.Liste, silinecek) << "flange first, as deleted";
+  ASSERT_EQ(this->Cephe->GetElements().size(), 1);
+  EXPECT_EQ(ust->GetBaslangicUcElemani(), nullptr);
+  EXPECT_EQ(ust->GetBitisUcElemani(), nullptr);
+  EXPECT_TRUE(ust->GetBagliElemanlar().empty());
+  for (vkiElemanTaban* e : silinecek)
   {
-    EXPECT_TRUE(e->GetBagliElemanlar().empty());
-    EXPECT_EQ(e->GetBaslangicUcElemani(), nullptr);
+    if (std::find(yokOlanlar.Liste.begin(), yokOlanlar.Liste.end(), e) == yokOlanlar.Liste.end())
+    {
+      e->RemoveIzleyici(&yokOlanlar); // still alive: the failure above says so
+    }
   }
   this->Ciz();
 }
@@ -597,28 +629,81 @@ TEST_F(DuzenlemeSahnesi, SheetsRefusedOverACrossMember)
   EXPECT_EQ(this->Sayisi(), n);
 }
 
-TEST_F(DuzenlemeSahnesi, StairsNeedModuleStairsLongEnough)
+/// The module's stairs of a number of steps 25 cm apart, and the angle
+/// typed for the flight.
+struct MerdivenDurumu
 {
-  auto* a = this->Ekle(0, 0, 200, 200, 0, 200);
-  auto* b = this->Ekle(0, 0, 400, 200, 0, 400);
+  const char* Ad;
+  double Basamak; // steps; the stairs are 25 cm per step long, the module 200 cm high
+  double Aci;     // degrees
+  bool Konur;     // a flight is laid
+  double Bitis[3];
+};
+void PrintTo(const MerdivenDurumu& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class MerdivenKomutu : public DuzenlemeSahnesi, public ::testing::WithParamInterface<MerdivenDurumu>
+{
+protected:
+  void TearDown() override
+  {
+    if (vkiElemanZelvorMerdiven* m = gModul()->GetStairs())
+    {
+      m->SetBasamakAraligi(this->Eski[0]);
+      m->SetBasamakGenisligi(this->Eski[1]);
+      m->SetBasamakSayisi(this->Eski[2]);
+    }
+    DuzenlemeSahnesi::TearDown();
+  }
+  double Eski[3] = { 0, 0, 0 };
+};
+
+TEST_P(MerdivenKomutu, StairsNeedModuleStairsLongEnough)
+{
+  const MerdivenDurumu& d = GetParam();
   vkiElemanZelvorMerdiven* merdiven = gModul()->GetStairs();
   ASSERT_NE(merdiven, nullptr);
+  ASSERT_EQ(gModul()->GetH(), 200);
+  this->Eski[0] = merdiven->GetBasamakAraligi();
+  this->Eski[1] = merdiven->GetBasamakGenisligi();
+  this->Eski[2] = merdiven->GetBasamakSayisi();
+  merdiven->SetBasamakAraligi(22);
+  merdiven->SetBasamakGenisligi(3);
+  merdiven->SetBasamakSayisi(d.Basamak);
+  ASSERT_EQ(merdiven->GetBoy(), 25 * d.Basamak);
+  // Two ledgers along x, the upper one 200 above the lower.
+  auto* a = this->Ekle(0, 0, 200, 200, 0, 200);
+  auto* b = this->Ekle(0, 0, 400, 200, 0, 400);
   const int n = this->Sayisi();
-  if (merdiven->GetBoy() >= gModul()->GetH())
-  {
-    this->Calistir(Komut::IkiDikeyYatayElemanSecili, { a, b }, { Sayi(0) });
-    ASSERT_EQ(this->Sayisi(), n + 1);
-    const double* bas = this->Yeniler(n).first()->GetBaslangicNoktasiPtr();
-    EXPECT_TRUE(Ayni(bas, 100, 0, 400));
-    this->Gecmis->PreviousSlot();
-  }
-  else
-  {
-    this->Calistir(Komut::IkiDikeyYatayElemanSecili, { a, b }, { Sayi(0) });
-    EXPECT_EQ(this->Sayisi(), n);
-  }
+  this->Calistir(Komut::IkiDikeyYatayElemanSecili, { a, b }, { Sayi(d.Aci) });
   EXPECT_TRUE(this->Ekran->GetSelection().IsEmpty());
+  if (!d.Konur)
+  {
+    EXPECT_EQ(this->Sayisi(), n);
+    EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+    return;
+  }
+  ASSERT_EQ(this->Sayisi(), n + 1);
+  vkiElemanTaban* yeni = this->Yeniler(n).first();
+  EXPECT_STREQ(yeni->GetClassName(), "vkiElemanZelvorMerdiven");
+  // From the middle of the upper ledger down to the lower one's level,
+  // square to the ledgers.
+  EXPECT_TRUE(Ayni(yeni->GetBaslangicNoktasiPtr(), 100, 0, 400));
+  EXPECT_TRUE(Ayni(yeni->GetBitisNoktasiPtr(), d.Bitis[0], d.Bitis[1], d.Bitis[2]));
+  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::AddItems);
+  this->Gecmis->PreviousSlot();
+  EXPECT_EQ(this->Sayisi(), n);
 }
+
+// A flight 250 long over a height of 200 runs 150 in plan (3-4-5); 180
+// turns it to the other side of the ledgers.
+INSTANTIATE_TEST_SUITE_P(Merdivenler, MerdivenKomutu,
+  ::testing::Values(MerdivenDurumu{ "ShorterThanTheModuleIsHigh", 6, 0, false, { 0, 0, 0 } },
+    MerdivenDurumu{ "LongEnough", 10, 0, true, { 100, 150, 200 } },
+    MerdivenDurumu{ "LongEnoughTurned180", 10, 180, true, { 100, -150, 200 } }),
+  [](const auto& info) { return std::string(info.param.Ad); });
 
 TEST_F(DuzenlemeSahnesi, PositionNameStoresNothing)
 {

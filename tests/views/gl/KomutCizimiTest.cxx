@@ -8,6 +8,9 @@
 #include <vtkCommand.h>
 #include <vtkTimeStamp.h>
 
+#include <QApplication>
+#include <QEvent>
+
 #include <ostream>
 
 namespace
@@ -37,6 +40,39 @@ void PrintTo(const CizimDurumu& d, std::ostream* os)
 {
   *os << d.Adi;
 }
+
+/// Whether the view was painted since the last modal window closed.
+class KapanisBoyamasi : public QObject
+{
+public:
+  explicit KapanisBoyamasi(QWidget* gorunum)
+    : Gorunum(gorunum)
+  {
+    qApp->installEventFilter(this);
+  }
+  ~KapanisBoyamasi() override { qApp->removeEventFilter(this); }
+  bool Kapandi = false; ///< a modal window closed
+  bool Boyandi = false; ///< the view was painted after it
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override
+  {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Hide && w && w->isWindow() && w->isModal())
+    {
+      this->Kapandi = true;
+      this->Boyandi = false;
+    }
+    else if (e->type() == QEvent::Paint && o == this->Gorunum && this->Kapandi)
+    {
+      this->Boyandi = true;
+    }
+    return false;
+  }
+
+private:
+  QWidget* Gorunum;
+};
 
 class KomutCizimi : public DuzenlemeSahnesi, public ::testing::WithParamInterface<CizimDurumu>
 {
@@ -126,8 +162,12 @@ TEST_P(KomutCizimi, OneRenderUploadingOnlyWhatChanged)
   const vtkIdType ib = this->Mapper->GetNumberOfIndexBufferUploads();
   this->Cizimler = 0;
 
+  KapanisBoyamasi boyama(this->Ekran);
   d.Komut(*this);
-  QTest::qWait(50); // the closed window's repaint of the view
+  if (boyama.Kapandi)
+  {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boyama.Boyandi; })) << "the closed window's repaint of the view";
+  }
 
   EXPECT_EQ(this->Cizimler, 1);
   EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads() - vb, d.VertexUploads);
