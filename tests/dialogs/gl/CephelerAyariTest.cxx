@@ -31,6 +31,7 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsSvgItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,7 +270,13 @@ TEST_F(CephelerAyari, SvgReferenceReplacesTheDrawnItems)
   EXPECT_EQ(c.scene(), this->Dialog->GetUnderlayScene());
   EXPECT_TRUE(c.GetPoints().empty());
   EXPECT_EQ(c.GetOriginMarker(), nullptr);
-  EXPECT_EQ(c.scene()->items().size(), 1);
+  // The drawing alone, as one SVG item laid at the scene's origin unscaled.
+  ASSERT_EQ(c.scene()->items().size(), 1);
+  auto* item = qgraphicsitem_cast<QGraphicsSvgItem*>(c.scene()->items().front());
+  ASSERT_NE(item, nullptr) << "the one item is the SVG drawing";
+  EXPECT_EQ(item->pos(), QPointF(0, 0));
+  EXPECT_EQ(item->scale(), 1.0);
+  EXPECT_EQ(item->boundingRect(), QRectF(0, 0, 200, 100)) << "the file's own width and height";
   EXPECT_EQ(Menu(c, { 50, 50 }), (QStringList{ "Nokta Ekle", "Orjin Ekle" }));
 }
 
