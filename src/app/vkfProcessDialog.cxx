@@ -3,8 +3,8 @@
 #include "ui_vkfProcessDialog.h"
 
 #include "CizimBeklemesi.h"
+#include "PencereEtkinligi.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -183,14 +183,8 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   }
   QtConcurrent::run(SiradakiIsiCalistir);
 
-  // The window that had the keys gets them back after the dialog. Without a
-  // window manager nobody else gives them back: the X server hands the
-  // closed dialog's input focus to the root window; and when something
-  // moved the focus to the window while the dialog was up, the server keeps
-  // it there (Qt's request to hand it to the modal dialog carries an older
-  // time and is dropped), so no focus event ever tells Qt that the window
-  // is active again, and Qt matches its shortcuts against no window.
-  QPointer<QWidget> sahibi = QApplication::activeWindow();
+  // The window that had the keys gets them back after the dialog.
+  QPointer<QWidget> sahibi = WindowInFront();
   if (!sahibi && this->parentWidget())
   {
     sahibi = this->parentWidget()->window();
@@ -222,11 +216,7 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   this->Durum->Bekle();
   this->Busy = false;
   QDialog::reject();
-  if (sahibi && sahibi->isVisible())
-  {
-    sahibi->activateWindow();
-    QApplication::setActiveWindow(sahibi);
-  }
+  ReactivateWindow(sahibi);
   const std::lock_guard<std::mutex> kilit(this->Durum->Kilit);
   if (this->Durum->Hatali && error)
   {
