@@ -66,16 +66,13 @@ void SiradakiIsiCalistir()
     durum = std::move(gKuyruk.front());
     gKuyruk.pop_front();
   }
-  std::function<void()> is;
-  {
-    const std::lock_guard<std::mutex> kilit(durum->Kilit);
-    is.swap(durum->Is);
-  }
+  // The job itself is the GUI thread's until the queue hands it over and
+  // again once its end is marked: it is destroyed there, as it was made.
   bool hatali = false;
   QString hata;
   try
   {
-    is();
+    durum->Is();
   }
   catch (const std::exception& e)
   {
@@ -86,8 +83,6 @@ void SiradakiIsiCalistir()
   {
     hatali = true;
   }
-  // What the job holds goes here, on its own thread, before its end.
-  is = nullptr;
   {
     const std::lock_guard<std::mutex> kilit(durum->Kilit);
     durum->Bitti = true;
@@ -218,6 +213,7 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   QDialog::reject();
   ReactivateWindow(sahibi);
   const std::lock_guard<std::mutex> kilit(this->Durum->Kilit);
+  this->Durum->Is = nullptr;
   if (this->Durum->Hatali && error)
   {
     *error = this->Durum->Hata;

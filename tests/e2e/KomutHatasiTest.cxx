@@ -7,6 +7,7 @@
 #include "app/ZelvorKantra.h"
 #include "app/vkiMainWindow.h"
 
+#include "AnaPencereyiBekle.h"
 #include "ModalYanit.h"
 
 #include "analysis/vkiCozum.h"
@@ -18,7 +19,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -86,26 +86,9 @@ void Yuru(vkiMainWindow* pencere)
   QTest::keyClick(pencere, Qt::Key_Q, Qt::ControlModifier);
 }
 
-void PencereyiBekle(int deneme)
+void UygulamaHazir()
 {
-  QTimer::singleShot(20, qApp, [deneme]() {
-    vkiMainWindow* pencere = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-      pencere = pencere ? pencere : qobject_cast<vkiMainWindow*>(w);
-    }
-    if (!pencere || !pencere->isVisible() || QThread::currentThread()->loopLevel() == 0)
-    {
-      if (deneme == 0)
-      {
-        ADD_FAILURE() << "no main window after the start";
-        QApplication::exit(1);
-        return;
-      }
-      PencereyiBekle(deneme - 1);
-      return;
-    }
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(pencere));
+  WhenMainWindowUp(1000, [](vkiMainWindow* pencere) {
     // The shortcuts of the window that has the keys.
     pencere->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(pencere));
@@ -115,11 +98,6 @@ void PencereyiBekle(int deneme)
       QApplication::exit(1);
     }
   });
-}
-
-void UygulamaHazir()
-{
-  PencereyiBekle(1000);
 }
 
 TEST(KomutHatasi, AThrowingCommandShowsHataAndTheProgramGoesOn)
