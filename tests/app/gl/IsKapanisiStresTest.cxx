@@ -1,22 +1,20 @@
 // Many short jobs behind the progress dialog, one after the other without a
 // pause, while other threads keep every core busy: jobs that return or
-// throw at once (mostly before their dialog is shown), jobs that return or
+// throw at once (often before their dialog is up), jobs that return or
 // throw once their dialog is up, jobs that talk to the dialog, and jobs
 // that end while their dialog is being shown, before its modal loop exists
 // (the show waits for their end, and then processes events, as any handler
 // reached from show() may: their "reject" arrives before the loop). Each
 // dialog must be gone from the X server's screen, and RunJob returned,
-// within 1 s of its job's end. A watchdog on the
-// GUI thread names a dialog that outstays that and closes it, so a failure
-// ends the run instead of hanging it. Built and run under ThreadSanitizer
-// too (ZK_TSAN).
+// within 1 s of its job's end. A watchdog on the GUI thread names a dialog
+// that outstays that and closes it, so a failure ends the run instead of
+// hanging it. Built and run under ThreadSanitizer too (ZK_TSAN).
 #include "XSunucusu.h"
 
 #include "app/vkfProcessDialog.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
