@@ -6,9 +6,9 @@
  * Without a window manager nobody else does: the X server hands a closed
  * modal window's input focus to the root window; and when something moved
  * the focus to the window behind while the modal one was up, the server
- * keeps it there (Qt's request to hand it to the modal window carries an
- * older time and is dropped), so no focus event ever tells Qt that the
- * window is active again, and Qt matches its shortcuts against no window.
+ * keeps it there (Qt's request to hand it to the modal window has no
+ * effect), so no focus event ever tells Qt that the window is active
+ * again, and Qt matches its shortcuts against no window.
  */
 #ifndef PencereEtkinligi_h
 #define PencereEtkinligi_h

@@ -88,7 +88,7 @@ protected:
         OdakOlayi olay(this->Pencere);
         this->X.Focus(this->Pencere);
         // Qt has had the main window's focus event (it asks the server to
-        // hand the focus to the modal dialog; the server drops that).
+        // hand the focus to the modal dialog, with no effect).
         EXPECT_TRUE(QTest::qWaitFor([&olay]() { return olay.Geldi; }));
         QCoreApplication::processEvents();
       }
