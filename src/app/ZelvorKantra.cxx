@@ -2,6 +2,7 @@
 
 #include "OpenGLKontrolu.h"
 #include "ProgramBilgileri.h"
+#include "ZelvorUygulamasi.h"
 #include "vkiMainWindow.h"
 
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -108,7 +109,7 @@ int ZelvorKantraMain(int argc, char** argv)
   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
   int sonuc = 0;
   {
-    QApplication app(argc, argv);
+    ZelvorUygulamasi app(argc, argv);
     sonuc = RunZelvorKantra(app);
   }
   ReleaseGlobalProjectDefaults();

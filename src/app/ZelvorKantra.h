@@ -42,7 +42,8 @@ void CenterOnDesktop(QWidget& window);
 /// code; deletes gSettings at the end.
 int RunZelvorKantra(QApplication& app);
 /// The program: the defaults guard, the settings store, the surface format
-/// and the application, then RunZelvorKantra.
+/// and the application (ZelvorUygulamasi, which turns an exception escaping
+/// a command into a message), then RunZelvorKantra.
 int ZelvorKantraMain(int argc, char** argv);
 
 #endif

@@ -3,63 +3,94 @@
 #include "ui_vkfProcessDialog.h"
 
 #include "CizimBeklemesi.h"
+#include "PencereEtkinligi.h"
 
-#include <QFutureWatcher>
-#include <QThread>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrent>
 
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
-#include <memory>
+#include <mutex>
+
+// What the GUI thread and the worker share for one job, under its lock.
+struct vkfProcessDialog::IsDurumu
+{
+  std::mutex Kilit;
+  std::condition_variable BittiSinyali;
+  std::function<void()> Is;
+  vkfProcessDialog* Dialog = nullptr;
+  bool Bitti = false;
+  bool Hatali = false;
+  QString Hata;
+
+  bool IsBitti()
+  {
+    const std::lock_guard<std::mutex> kilit(this->Kilit);
+    return this->Bitti;
+  }
+  void Bekle()
+  {
+    std::unique_lock<std::mutex> kilit(this->Kilit);
+    this->BittiSinyali.wait(kilit, [this]() { return this->Bitti; });
+  }
+};
 
 namespace
 {
-// What the GUI thread and the worker share for one job. Qt's pool and its
-// futures hand over through their own locks; the two atomics make the
-// start and the end of the job visible to the thread sanitizer as well, and
-// they are what the GUI thread relies on before it reads the job's results.
-struct IsDurumu
-{
-  std::function<void()> Is;
-  const vkfProcessDialog* Dialog = nullptr;
-  std::atomic<bool> Basladi{ false };
-  std::atomic<bool> Bitti{ false };
-  bool Hatali = false;
-  QString Hata;
-};
-
 // How long the owner's window waits with its repaints while a job runs, in
 // milliseconds.
 constexpr int KisaIsSuresi = 100;
+// How often the GUI thread looks at the job's state itself, in
+// milliseconds: the dialog closes by then even when the worker's "reject"
+// comes late.
+constexpr int DenetimAraligi = 100;
 
-// The job's state passes to its worker through this slot, not through the
-// task's captures (which the worker reads before any acquire): the owner
-// fills it once it is empty, the worker empties it.
-std::atomic<IsDurumu*> gDevir{ nullptr };
+// Jobs handed to the pool wait here for a worker. The queue's lock is the
+// hand-over the thread sanitizer sees; the pool's own locks it does not.
+// Each task takes one job, whichever it is: every job queued has its task.
+std::mutex gKuyrukKilidi;
+std::deque<std::shared_ptr<vkfProcessDialog::IsDurumu>> gKuyruk;
 
-void IsciyiCalistir()
+// The worker's side: runs one queued job, then marks its end and posts
+// "reject" under the job's lock, so the GUI thread that sees the end knows
+// the worker is done with the dialog.
+void SiradakiIsiCalistir()
 {
-  IsDurumu* durum = nullptr;
-  while (!(durum = gDevir.exchange(nullptr, std::memory_order_acq_rel)))
+  using IsDurumu = vkfProcessDialog::IsDurumu;
+  std::shared_ptr<IsDurumu> durum;
   {
-    QThread::yieldCurrentThread();
+    const std::lock_guard<std::mutex> kilit(gKuyrukKilidi);
+    durum = std::move(gKuyruk.front());
+    gKuyruk.pop_front();
   }
-  (void)durum->Basladi.load(std::memory_order_acquire);
+  // The job itself is the GUI thread's until the queue hands it over and
+  // again once its end is marked: it is destroyed there, as it was made.
+  bool hatali = false;
+  QString hata;
   try
   {
     durum->Is();
   }
   catch (const std::exception& e)
   {
-    durum->Hatali = true;
-    durum->Hata = QString::fromLocal8Bit(e.what());
+    hatali = true;
+    hata = QString::fromLocal8Bit(e.what());
   }
   catch (...)
   {
-    durum->Hatali = true;
+    hatali = true;
   }
-  QMetaObject::invokeMethod(const_cast<vkfProcessDialog*>(durum->Dialog), "reject", Qt::QueuedConnection);
-  durum->Bitti.store(true, std::memory_order_release);
+  {
+    const std::lock_guard<std::mutex> kilit(durum->Kilit);
+    durum->Bitti = true;
+    durum->Hatali = hatali;
+    durum->Hata = hata;
+    QMetaObject::invokeMethod(durum->Dialog, "reject", Qt::QueuedConnection);
+  }
+  durum->BittiSinyali.notify_all();
 }
 }
 
@@ -112,9 +143,22 @@ void vkfProcessDialog::reject()
 {
   if (this->Busy)
   {
+    this->CloseIfEnded();
     return;
   }
   QDialog::reject();
+}
+
+void vkfProcessDialog::CloseIfEnded()
+{
+  // Only the running loop is ended here; RunJob hides the dialog once show()
+  // has returned. A hide from inside show() (a handler there that processes
+  // events) would leave Qt counting the dialog hidden while the X server
+  // still maps it, and the loop started next would wait for nothing.
+  if (this->Dongu && this->Durum->IsBitti())
+  {
+    this->Dongu->quit();
+  }
 }
 
 bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
@@ -125,39 +169,54 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   }
   this->Used = true;
   this->Busy = true;
-  auto durum = std::make_shared<IsDurumu>();
-  durum->Is = std::move(job);
-  durum->Dialog = this;
-
-  // The dialog closes when the job has ended, whether its "reject" came
-  // first or not; a job that ended before the loop starts closes it at once.
-  QFutureWatcher<void> izleyici;
-  connect(&izleyici, &QFutureWatcherBase::finished, this, [this]() {
-    this->Busy = false;
-    this->reject();
-  });
-  durum->Basladi.store(true, std::memory_order_release);
-  for (IsDurumu* bos = nullptr; !gDevir.compare_exchange_weak(bos, durum.get(), std::memory_order_acq_rel);
-       bos = nullptr)
+  this->Durum = std::make_shared<IsDurumu>();
+  this->Durum->Is = std::move(job);
+  this->Durum->Dialog = this;
   {
-    QThread::yieldCurrentThread();
+    const std::lock_guard<std::mutex> kilit(gKuyrukKilidi);
+    gKuyruk.push_back(this->Durum);
   }
-  const QFuture<void> gorev = QtConcurrent::run(IsciyiCalistir);
-  izleyici.setFuture(gorev);
+  QtConcurrent::run(SiradakiIsiCalistir);
+
+  // The window that had the keys gets them back after the dialog.
+  QPointer<QWidget> sahibi = WindowInFront();
+  if (!sahibi && this->parentWidget())
+  {
+    sahibi = this->parentWidget()->window();
+  }
   {
     // A job shorter than a person notices paints the owner's window once,
     // with its result (the owner's repaints come back when RunJob returns).
     CizimBeklemesi bekleme(this->parentWidget(), KisaIsSuresi);
-    this->exec();
+    // The modal loop ends on the job's state, not on one queued call: the
+    // worker's "reject" ends it at once, the GUI thread's own look within
+    // the interval; for a job that ended before the loop (even while the
+    // dialog was being shown) the loop makes one pass.
+    QTimer denetim;
+    connect(&denetim, &QTimer::timeout, this, &vkfProcessDialog::CloseIfEnded);
+    denetim.start(DenetimAraligi);
+    this->setWindowModality(Qt::ApplicationModal);
+    this->show();
+    QEventLoop dongu;
+    this->Dongu = &dongu;
+    if (this->Durum->IsBitti())
+    {
+      QMetaObject::invokeMethod(&dongu, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+    dongu.exec(QEventLoop::DialogExec);
+    this->Dongu = nullptr;
   }
-  izleyici.waitForFinished();
-  while (!durum->Bitti.load(std::memory_order_acquire))
-  {
-  }
+  // The loop also ends when the application quits: the results are read
+  // only after the job's end all the same.
+  this->Durum->Bekle();
   this->Busy = false;
-  if (durum->Hatali && error)
+  QDialog::reject();
+  ReactivateWindow(sahibi);
+  const std::lock_guard<std::mutex> kilit(this->Durum->Kilit);
+  this->Durum->Is = nullptr;
+  if (this->Durum->Hatali && error)
   {
-    *error = durum->Hata;
+    *error = this->Durum->Hata;
   }
-  return !durum->Hatali;
+  return !this->Durum->Hatali;
 }

@@ -12,6 +12,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "AnaPencereyiBekle.h"
 #include "ArdisikYanitlar.h"
 #include "CaprazliModul.h"
 #include "ProjeYanitlari.h"
@@ -777,43 +778,16 @@ public:
 
 Senaryo* gSenaryo = nullptr;
 
-/// Waits for the main window and its event loop, then walks the steps.
-void PencereyiBekle(int deneme)
-{
-  QTimer::singleShot(20, qApp, [deneme]() {
-    vkiMainWindow* pencere = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-      pencere = pencere ? pencere : qobject_cast<vkiMainWindow*>(w);
-    }
-    if (!pencere || !pencere->isVisible() || QThread::currentThread()->loopLevel() == 0 ||
-      QApplication::activeModalWidget())
-    {
-      if (deneme == 0)
-      {
-        ADD_FAILURE() << "no main window after the start";
-        QApplication::exit(1);
-        return;
-      }
-      PencereyiBekle(deneme - 1);
-      return;
-    }
-    gSenaryo->W = pencere;
-    gSenaryo->Ui = pencere->GetUi();
-    if (!QTest::qWaitForWindowExposed(pencere))
-    {
-      ADD_FAILURE() << "the main window is not exposed";
-    }
-    gSenaryo->Yuru();
-  });
-}
-
 /// Runs when the entry function has made the application: answers the
 /// welcome question and waits for the window.
 void UygulamaHazir()
 {
   gSenaryo->HosgeldinYaniti = SiraylaYanitla({ Tus(QMessageBox::No, &gSenaryo->Hosgeldin) });
-  PencereyiBekle(1000);
+  WhenMainWindowUp(1000, [](vkiMainWindow* pencere) {
+    gSenaryo->W = pencere;
+    gSenaryo->Ui = pencere->GetUi();
+    gSenaryo->Yuru();
+  });
 }
 
 TEST(ProgramSenaryosu, FromTheFirstStartToTheReopenedAnalysedProject)
