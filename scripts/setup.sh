@@ -8,7 +8,7 @@ root=$(pwd)
 packages=(
   qtbase5-dev libqt5svg5-dev libqt5opengl5-dev libvtk9-dev libvtk9-qt-dev
   libcgal-dev libgmp-dev libmpfr-dev libdxflib-dev libglew-dev
-  xvfb xauth mesa-utils libgl1-mesa-dri ccache xdotool imagemagick
+  xvfb xauth mesa-utils libgl1-mesa-dri ccache xdotool imagemagick libxcb1-dev
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   liblapack-dev libopenblas-dev libsuitesparse-dev zlib1g-dev
   clang libclang-rt-14-dev
