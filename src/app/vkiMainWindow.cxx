@@ -91,7 +91,6 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   connect(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::GeriAlFunc));
 
-  this->SonuclarHazir = false;
   this->ui->toolBar->setWindowTitle(tr("Araçlar"));
   this->PencereBasligi = GetProgramTitle();
   this->setWindowTitle(this->PencereBasligi);

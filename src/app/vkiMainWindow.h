@@ -11,6 +11,8 @@
 #ifndef vkiMainWindow_h
 #define vkiMainWindow_h
 
+#include "SonucDurumu.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -71,9 +73,9 @@ public:
 
   // --- Analysis and results (vkiMainWindowAnaliz, vkiMainWindowSonuclar) ---
   std::vector<vkiZelvorCephe*>& GetAnalizEdilecekCepheler() { return this->AnalizEdilecekCepheler; }
-  const std::vector<vkiZelvorCephe*>& GetAnalizEdilenCepheler() const { return this->AnalizEdilenCepheler; }
-  vkiZelvorCephe* GetGosterilenCephe() const { return this->GosterilenCephe; }
-  bool GetSonuclarHazir() const { return this->SonuclarHazir; }
+  const std::vector<vkiZelvorCephe*>& GetAnalizEdilenCepheler() const { return this->Sonuclar.GetAnalysed(); }
+  vkiZelvorCephe* GetGosterilenCephe() const { return this->Sonuclar.GetShown(); }
+  bool GetSonuclarHazir() const { return this->Sonuclar.IsResultMode(); }
   int GetAnalizSonucu() const { return this->AnalizSonucu; }
   double GetDeplasmanOlcekTabani() const { return this->DeplasmanOlcekTabani; }
   int GetDeplasmanOlcekAdimi() const { return this->DeplasmanOlcekAdimi; }
@@ -87,11 +89,17 @@ public:
   /// that throws is reported ("Hata!") and gives false.
   bool RunJob(vkfProcessDialog* dialog, std::function<void()> job);
   bool IsJobRunning() const { return this->IslemSuruyor; }
-  /// Leaves result mode, switches the displaced shape off and forgets the
-  /// results shown: the shown facade, the analysed facades, the facade
-  /// choice and gYukCesitleri. Called before the facades are replaced (new
-  /// project, opened project, new layout).
+  /// Forgets the results: the shown facade, the analysed facades, the
+  /// facade choice, the panel's meshes and gYukCesitleri; every switch of
+  /// the panel goes off and the window leaves result mode. Reads no facade,
+  /// so it may run after the facades are gone.
   void ForgetResults();
+  /// The document's facades, or a facade's scaffold, were replaced (new
+  /// project, opened project, new facade layout, "Cepheyi Temizle"): the
+  /// selection and the reference point go, the results are forgotten with
+  /// the panel's switches and the lock. Runs once the replacement is done,
+  /// never before its outcome is known.
+  void FacadesReplaced();
 
   // --- Design run (vkiMainWindowDizayn.cxx) ---
   /// In result mode: every analysed facade's design step on a worker behind
@@ -121,8 +129,8 @@ public:
   /// only when the save succeeded), Discard (true) or Cancel (false).
   /// Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
-  /// After the facades were made or read: the outline, the project
-  /// actions, the camera and a render.
+  /// After the facades were made or read: FacadesReplaced, the outline,
+  /// the project actions, the camera and a render.
   void RefreshProjectView();
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
@@ -220,6 +228,10 @@ protected:
   virtual void DizaynThreadFunc(const vkfProcessDialog* dialog);
 
 private:
+  /// The actions, menus, dock, views and locks of the mode the results are
+  /// in; leaving result mode also switches the panel's symbols, camera
+  /// link and displaced shape off.
+  void ApplyResultMode();
   /// Makes and wires the VTK objects both views draw.
   void BuildScene();
   /// Makes an axes marker in the lower right corner of a view.
@@ -235,7 +247,7 @@ private:
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);
 
-  bool SonuclarHazir = false;
+  SonucDurumu Sonuclar;
   QString ProjeDosyasi;
   QString PencereBasligi;
   double DeplasmanOlcekTabani = 1.0;
@@ -266,12 +278,10 @@ private:
   vtkPolyDataMapper* YukMapper = nullptr;
   vtkActor* YukActor = nullptr;
   vkiZelvorCepheler* Cepheler = nullptr;
-  vkiZelvorCephe* GosterilenCephe = nullptr;
   vkfProcessHandler* ProcessHandler = nullptr;
   vkfLineMapper* GridMapper = nullptr;
   vtkActor* GridActor = nullptr;
   std::vector<vkiZelvorCephe*> AnalizEdilecekCepheler;
-  std::vector<vkiZelvorCephe*> AnalizEdilenCepheler;
   // Analysis and results.
   /// The progress dialog of the running analysis.
   vkfProcessDialog* IslemDialog = nullptr;

@@ -93,7 +93,6 @@ void vkiMainWindow::AnalizFunc()
   this->IslemDialog = new vkfProcessDialog(this);
   this->IslemDialog->setWindowTitle(tr("Analiz - Lütfen Bekleyiniz!"));
   this->IslemDialog->GetGroupBox()->setTitle(tr("Sistem Analiz Süreci"));
-  this->AnalizEdilenCepheler.clear();
   this->ui->CephelerCBox->clear();
 
   // Every facade's job is prepared here, on the thread that owns the
@@ -152,7 +151,6 @@ void vkiMainWindow::AnalizFunc()
     }
   }
   isler.clear();
-  this->AnalizEdilenCepheler = cepheler;
 
   // The list with the most load cases; the earliest of equal ones.
   vkiYukCesiti* enCok = cepheler.front()->GetYukCesitleri();
@@ -168,38 +166,32 @@ void vkiMainWindow::AnalizFunc()
   if (!tamam)
   {
     this->AnalizSonucu = -1;
-    this->GosterilenCephe = nullptr;
+    this->Sonuclar.RunEnded(cepheler, -1);
     return;
   }
+  this->Sonuclar.RunEnded(cepheler, this->AnalizSonucu == -1 ? rapor->Hatali : -1);
   if (this->AnalizSonucu == -1)
   {
-    this->GosterilenCephe = cepheler[rapor->Hatali];
     QMessageBox::critical(nullptr, tr("Hata!"),
       tr("Sistem Stabil Değil!\nSistem mafsallarını ve/veya ayak adedini kontrol ediniz.\n Hatalı Cephe: %1")
-        .arg(this->GosterilenCephe->GetName()),
+        .arg(this->Sonuclar.GetShown()->GetName()),
       QMessageBox::Ok);
     return;
   }
 
-  for (vkiZelvorCephe* c : this->AnalizEdilenCepheler)
+  // Result mode first: the first facade shown by the choice below is shown
+  // in it, and refilling its load-case boxes starts no run.
+  this->Sonuclar.Enter();
+  for (vkiZelvorCephe* c : this->Sonuclar.GetAnalysed())
   {
     this->ui->CephelerCBox->addItem(c->GetName());
   }
   this->ui->CephelerCBox->setCurrentIndex(0);
-  this->ShowResultPanel();
   this->ClearKombinler();
   BuildDefaultLoadCombinations();
-  this->ui->action_Kilidi_Ac->setEnabled(true);
-  this->ui->actionKombine_Ayarlar->setEnabled(true);
-  this->ui->actionYonetmelik_Ayarlar->setEnabled(true);
-  this->ui->action_Analiz_Et->setEnabled(false);
-  this->ui->action_Analiz_Bastan->setEnabled(false);
-  this->ui->actionAnaliz_Edilecek_Cepheler->setEnabled(false);
-  this->ui->menu_Ayarlar->setEnabled(false);
+  // The selection gives its colours back before the view is locked.
   this->ui->MainWindow->SecimleriGeriAl();
-  this->ui->MainWindow->KilitSetSlot(true);
-  this->ProcessHandler->SetLocked(true);
-  this->SonuclarHazir = true;
+  this->ApplyResultMode();
 }
 
 void vkiMainWindow::BastanAnalizFunc()
@@ -225,22 +217,30 @@ void vkiMainWindow::KilidiAcFunc()
   this->UnlockModel();
 }
 
-void vkiMainWindow::UnlockModel()
+void vkiMainWindow::ApplyResultMode()
 {
-  this->SonuclarHazir = false;
-  this->ui->action_Kilidi_Ac->setEnabled(false);
-  this->ui->actionKombine_Ayarlar->setEnabled(false);
-  this->ui->actionYonetmelik_Ayarlar->setEnabled(false);
-  this->ui->action_Analiz_Et->setEnabled(true);
-  this->ui->action_Analiz_Bastan->setEnabled(true);
-  this->ui->actionAnaliz_Edilecek_Cepheler->setEnabled(true);
-  this->ui->menu_Ayarlar->setEnabled(true);
+  const bool R = this->Sonuclar.IsResultMode();
+  for (QAction* a : { this->ui->action_Kilidi_Ac, this->ui->actionKombine_Ayarlar, this->ui->actionYonetmelik_Ayarlar })
+  {
+    a->setEnabled(R);
+  }
+  for (QAction* a :
+    { this->ui->action_Analiz_Et, this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler })
+  {
+    a->setEnabled(!R);
+  }
+  this->ui->menu_Ayarlar->setEnabled(!R);
+  this->ui->MainWindow->KilitSetSlot(R);
+  this->ProcessHandler->SetLocked(R);
+  if (R)
+  {
+    this->ShowResultPanel();
+    return;
+  }
   this->ui->menu_Cubuk_Model_Ekran->setEnabled(false);
   this->ui->dockWidget->setEnabled(false);
   this->ui->dockWidget->hide();
   this->ui->BarWindow->hide();
-  this->ui->MainWindow->KilitSetSlot(false);
-  this->ProcessHandler->SetLocked(false);
   for (QCheckBox* kutu : { this->ui->KameralariBaglaCBox, this->ui->MesnetGosterCBox, this->ui->NumaralandirmaCBox })
   {
     if (kutu->isChecked())
@@ -257,34 +257,43 @@ void vkiMainWindow::UnlockModel()
   }
 }
 
+void vkiMainWindow::UnlockModel()
+{
+  this->Sonuclar.Unlock();
+  this->ApplyResultMode();
+}
+
 void vkiMainWindow::ForgetResults()
 {
-  if (this->SonuclarHazir)
+  // The facades may be gone: they are forgotten before any switch below
+  // asks for the one on show.
+  const bool sonucModu = this->Sonuclar.IsResultMode();
+  this->Sonuclar.Forget();
+  this->ui->BarWindow->SetModelObjects(nullptr);
+  this->ui->BarWindow->SetResultContext(nullptr);
+  if (sonucModu)
   {
     this->UnlockModel();
   }
-  if (this->ui->DeplasmanGBox->isChecked())
-  {
-    this->ui->DeplasmanGBox->setChecked(false);
-  }
+  this->ResetDockClicks();
   this->ShowUndisplacedShape();
-  this->ClearDiagrams();
-  this->ui->BarWindow->RestorePickedCellColor();
-  this->ui->BarWindow->SetModelObjects(nullptr);
-  this->ui->BarWindow->SetResultContext(nullptr);
   for (vtkAlgorithm* m : std::initializer_list<vtkAlgorithm*>{
          this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
   {
     m->SetInputDataObject(nullptr);
   }
-  this->GosterilenCephe = nullptr;
-  this->AnalizEdilenCepheler.clear();
   for (QComboBox* kutu : { this->ui->CephelerCBox, this->ui->YukTipleriComBox, this->ui->YukCesitiReaksiyon,
          this->ui->DeplasmanYTipiComBox })
   {
     kutu->clear();
   }
   gYukCesitleri = nullptr;
+}
+
+void vkiMainWindow::FacadesReplaced()
+{
+  this->ui->MainWindow->SecimleriGeriAl();
+  this->ForgetResults();
 }
 
 void vkiMainWindow::FillLoadTypeCombos()

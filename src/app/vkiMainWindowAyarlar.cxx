@@ -181,7 +181,7 @@ void vkiMainWindow::KoordinatGostericiFunc(bool R)
 {
   this->AnaEksenWidget->SetEnabled(R);
   this->ui->MainWindow->RenderView();
-  if (this->SonuclarHazir)
+  if (this->Sonuclar.IsResultMode())
   {
     this->CubukEksenWidget->SetEnabled(R);
     this->ui->BarWindow->renderWindow()->Render();

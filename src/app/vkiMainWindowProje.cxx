@@ -59,6 +59,7 @@ void vkiMainWindow::ConnectProjectCommands()
   connect(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
   connect(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
   connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
+  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 
@@ -179,10 +180,6 @@ void vkiMainWindow::YeniProjeFunc()
     }
   }
   durum->showMessage(Metin("Cephe Ayarlarini Giriniz"));
-  // The layout's OK deletes every facade with its elements: nothing may
-  // stay selected.
-  this->ui->MainWindow->SecimleriGeriAl();
-  this->ForgetResults();
   {
     vkiCephelerAyari yerlesim;
     this->PrepareFacadeLayoutDialog(yerlesim);
@@ -212,9 +209,6 @@ void vkiMainWindow::ProjeAcFunc()
   const QString dosya = this->ChooseProjectFile(Metin("Zelvor Proje Dosyası Aç"), false);
   if (!dosya.isEmpty())
   {
-    // The selection names elements an accepted file replaces.
-    this->ui->MainWindow->SecimleriGeriAl();
-    this->ForgetResults();
     this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
     QString hata;
     // The file is read whole into a document of its own; only an accepted
@@ -317,6 +311,9 @@ void vkiMainWindow::EnableProjectActions()
 
 void vkiMainWindow::RefreshProjectView()
 {
+  // The selection, the results, the panel's switches and the lock leave
+  // with the facades they named.
+  this->FacadesReplaced();
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();

@@ -103,7 +103,7 @@ void vkiMainWindow::ClearDiagrams()
 
 void vkiMainWindow::on_CephelerCBox_currentIndexChanged(int k)
 {
-  if (k < 0 || k >= static_cast<int>(this->AnalizEdilenCepheler.size()))
+  if (k < 0 || k >= static_cast<int>(this->Sonuclar.GetAnalysed().size()))
   {
     return;
   }
@@ -120,8 +120,7 @@ void vkiMainWindow::ShowFacadeResults(int k)
   this->on_DeplasmanGBox_toggled(false);
   this->ui->BarWindow->RestorePickedCellColor();
 
-  vkiZelvorCephe* c = this->AnalizEdilenCepheler[k];
-  this->GosterilenCephe = c;
+  vkiZelvorCephe* c = this->Sonuclar.Show(k);
   this->CubukMapper->SetInputData(c->GetDisplacedShape());
   this->NumaraMapper->SetInputData(c->GetNumberLabels());
   this->MesnetMapper->SetInputData(c->GetSupportMarkers());
@@ -133,7 +132,7 @@ void vkiMainWindow::ShowFacadeResults(int k)
   this->RenderBarView();
 
   // Refilling the load-case choices starts no run.
-  this->SonuclarHazir = false;
+  const SonucDurumu::Dolum dolum(this->Sonuclar);
   const QStringList adlar = c->GetYukCesitleri()->GetAdlar();
   for (QComboBox* kutu : { this->ui->YukTipleriComBox, this->ui->YukCesitiReaksiyon, this->ui->DeplasmanYTipiComBox })
   {
@@ -144,7 +143,6 @@ void vkiMainWindow::ShowFacadeResults(int k)
       kutu->setCurrentIndex(0);
     }
   }
-  this->SonuclarHazir = true;
 }
 
 void vkiMainWindow::on_NumaralandirmaCBox_toggled(bool R)
@@ -338,15 +336,16 @@ void vkiMainWindow::RunDiagram(vtkPolyData* output, std::function<vtkPolyData*()
 
 void vkiMainWindow::RunReaksiyonDiagram()
 {
-  if (!this->SonuclarHazir || !this->GosterilenCephe)
+  if (!this->Sonuclar.RunsAllowed())
   {
     return;
   }
   const int yuk = this->ui->YukCesitiReaksiyon->currentIndex();
   const QString bilesen = this->ui->ReaksiyonTipiCBox->currentText();
   const double carpan = this->ui->CarpanSpinBox->value() * 100;
-  const vkiYukCesiti* cesitler = this->GosterilenCephe->GetYukCesitleri();
-  const std::vector<vkiCubuk*> cubuklar = this->GosterilenCephe->GetResultBars().Values();
+  const vkiZelvorCephe* c = this->Sonuclar.GetShown();
+  const vkiYukCesiti* cesitler = c->GetYukCesitleri();
+  const std::vector<vkiCubuk*> cubuklar = c->GetResultBars().Values();
   this->RunDiagram(this->DiyagramPolyData, [=]() {
     vtkSmartPointer<vtkPolyData> p = KuvvetDiyagramiVerisi(yuk, bilesen, carpan, cesitler, cubuklar);
     p->Register(nullptr);
@@ -356,15 +355,16 @@ void vkiMainWindow::RunReaksiyonDiagram()
 
 void vkiMainWindow::RunYukDiagram()
 {
-  if (this->ui->YukTipleriComBox->currentIndex() < 0 || !this->SonuclarHazir || !this->GosterilenCephe)
+  if (this->ui->YukTipleriComBox->currentIndex() < 0 || !this->Sonuclar.RunsAllowed())
   {
     return;
   }
   const int yuk = this->ui->YukTipleriComBox->currentIndex();
   const double carpan = this->ui->CarpanSpinBoxY->value() * 100;
-  const vkiYukCesiti* cesitler = this->GosterilenCephe->GetYukCesitleri();
-  const std::vector<vkiCubuk*> cubuklar = this->GosterilenCephe->GetResultBars().Values();
-  const std::vector<vkiDugum*> dugumler = this->GosterilenCephe->GetResultNodes();
+  const vkiZelvorCephe* c = this->Sonuclar.GetShown();
+  const vkiYukCesiti* cesitler = c->GetYukCesitleri();
+  const std::vector<vkiCubuk*> cubuklar = c->GetResultBars().Values();
+  const std::vector<vkiDugum*> dugumler = c->GetResultNodes();
   this->RunDiagram(this->YukPolyData, [=]() {
     vtkSmartPointer<vtkPolyData> p = YukDiyagramiVerisi(yuk, cesitler, cubuklar, dugumler, carpan);
     p->Register(nullptr);
@@ -376,12 +376,13 @@ void vkiMainWindow::RunYukDiagram()
 
 void vkiMainWindow::on_DeplasmanYTipiComBox_currentTextChanged(const QString& ad)
 {
-  if (ad.isEmpty() || !this->GosterilenCephe)
+  vkiZelvorCephe* c = this->Sonuclar.GetShown();
+  if (ad.isEmpty() || !c)
   {
     return;
   }
-  const int id = this->GosterilenCephe->GetYukCesitleri()->GetIdByAdi(ad);
-  const double u = FindMaxDeplasman(this->GosterilenCephe->GetResultNodes(), id);
+  const int id = c->GetYukCesitleri()->GetIdByAdi(ad);
+  const double u = FindMaxDeplasman(c->GetResultNodes(), id);
   if (u > 0)
   {
     // The largest displacement (m) is drawn about half the module's depth (cm) long.
@@ -444,9 +445,9 @@ void vkiMainWindow::on_OlcekEksiButton_clicked()
 void vkiMainWindow::ShowUndisplacedShape()
 {
   this->ui->BarWindow->RestorePickedCellColor();
-  if (this->GosterilenCephe)
+  if (vkiZelvorCephe* c = this->Sonuclar.GetShown())
   {
-    this->CubukMapper->SetInputData(this->GosterilenCephe->GetDisplacedShape());
+    this->CubukMapper->SetInputData(c->GetDisplacedShape());
   }
   if (this->DeplasmanPolyData)
   {
@@ -457,12 +458,16 @@ void vkiMainWindow::ShowUndisplacedShape()
 
 void vkiMainWindow::RunDeplasman()
 {
-  if (this->ui->DeplasmanYTipiComBox->currentIndex() < 0 || !this->SonuclarHazir || !this->GosterilenCephe)
+  if (this->ui->DeplasmanYTipiComBox->currentIndex() < 0 || !this->Sonuclar.RunsAllowed())
   {
     return;
   }
+  vkiZelvorCephe* c = this->Sonuclar.GetShown();
   const double olcek = this->GetDeplasmanOlcegi();
-  vtkPolyData* cerceve = this->GosterilenCephe->GetDisplacedShape();
+  // A node or bar picked on the frame gets its colour back first: the
+  // displaced copy must not take the highlight along.
+  this->ui->BarWindow->RestorePickedCellColor();
+  vtkPolyData* cerceve = c->GetDisplacedShape();
   if (olcek == 0 || !cerceve)
   {
     // Scale 0 is the facade's own, undisplaced frame.
@@ -471,8 +476,8 @@ void vkiMainWindow::RunDeplasman()
   else
   {
     // The facade's frame is never moved: the shape is a displaced copy of it.
-    const int id = this->GosterilenCephe->GetYukCesitleri()->GetIdByAdi(this->ui->DeplasmanYTipiComBox->currentText());
-    const std::vector<vkiDugum*> dugumler = this->GosterilenCephe->GetResultNodes();
+    const int id = c->GetYukCesitleri()->GetIdByAdi(this->ui->DeplasmanYTipiComBox->currentText());
+    const std::vector<vkiDugum*> dugumler = c->GetResultNodes();
     vtkSmartPointer<vtkPolyData> kopya = vtkSmartPointer<vtkPolyData>::New();
     kopya->DeepCopy(cerceve);
     vtkPolyData* yeni = kopya;

@@ -39,6 +39,27 @@ QString KomutMetni(AnaEkranKomutu komut)
 
 // --- Selection ----------------------------------------------------------------
 
+ElemanSecimi::~ElemanSecimi()
+{
+  for (const auto& s : this->Secili)
+  {
+    s.first->RemoveIzleyici(this);
+  }
+}
+
+void ElemanSecimi::ElemanSiliniyor(vkiElemanTaban* eleman)
+{
+  // The element clears its own list of referrers; only the pointer goes.
+  for (int i = 0; i < this->Secili.size(); ++i)
+  {
+    if (this->Secili[i].first == eleman)
+    {
+      this->Secili.remove(i);
+      return;
+    }
+  }
+}
+
 bool ElemanSecimi::Contains(vkiElemanTaban* e) const
 {
   for (const auto& s : this->Secili)
@@ -106,6 +127,7 @@ void ElemanSecimi::Select(vkiElemanTaban* e)
     return;
   }
   this->Secili.push_back({ e, RememberColor(e) });
+  e->AddIzleyici(this);
   e->SetColor(1.0, 0.0, 0.0);
 }
 
@@ -116,6 +138,7 @@ void ElemanSecimi::Deselect(vkiElemanTaban* e)
     if (this->Secili[i].first == e)
     {
       GeriVer(e, this->Secili[i].second);
+      e->RemoveIzleyici(this);
       this->Secili.remove(i);
       return;
     }
@@ -127,6 +150,7 @@ void ElemanSecimi::Reset()
   for (const auto& s : this->Secili)
   {
     GeriVer(s.first, s.second);
+    s.first->RemoveIzleyici(this);
   }
   this->Secili.clear();
 }

@@ -7,13 +7,14 @@
 #ifndef AnaEkranKurallari_h
 #define AnaEkranKurallari_h
 
+#include "scaffold/Eleman/vkiElemanTaban.h"
+
 #include <QColor>
 #include <QString>
 #include <QVector>
 
 #include <utility>
 
-class vkiElemanTaban;
 class vkiZelvorCephe;
 
 /// The commands of the main view's right-click menus, numbered as its
@@ -61,10 +62,20 @@ using MenuGirdileri = QVector<MenuGirdisi>;
  * The selected elements in the order they were picked, each with the colour
  * it had before it was painted red (8 bits a component, cut toward zero).
  * Everything that walks the selection walks it in this order.
+ *
+ * The selection holds only elements of the scene: an element that leaves
+ * the scene while selected (a deletion, an undo or a redo takes it out)
+ * leaves the selection with its colour given back, and one that is
+ * destroyed leaves it without a colour given back.
  */
-class ElemanSecimi
+class ElemanSecimi : private vkiElemanIzleyicisi
 {
 public:
+  ElemanSecimi() = default;
+  ~ElemanSecimi();
+  ElemanSecimi(const ElemanSecimi&) = delete;
+  ElemanSecimi& operator=(const ElemanSecimi&) = delete;
+
   bool IsEmpty() const { return this->Secili.isEmpty(); }
   int GetCount() const { return this->Secili.size(); }
   bool Contains(vkiElemanTaban* e) const;
@@ -86,6 +97,9 @@ public:
   static QColor RememberColor(vkiElemanTaban* e);
 
 private:
+  void ElemanSiliniyor(vkiElemanTaban* eleman) override;
+  void ElemanSahnedenCikti(vkiElemanTaban* eleman) override { this->Deselect(eleman); }
+
   QVector<std::pair<vkiElemanTaban*, QColor>> Secili;
 };
 

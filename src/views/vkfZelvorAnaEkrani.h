@@ -97,6 +97,8 @@ public:
 signals:
   /// The facade commands changed the model.
   void AnaEkranDegisti();
+  /// "Cepheyi Temizle" deleted the scaffold of the reference facade.
+  void CepheTemizlendi();
 
 public slots:
   /// Empties the selection and clears a shown reference point; no render.

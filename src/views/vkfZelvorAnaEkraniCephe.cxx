@@ -126,6 +126,7 @@ void vkfZelvorAnaEkrani::CleanCepheFunc()
   QThread::msleep(750);
   Durum(this->StatusBar, "Cephe Temizlendi...");
   this->ShowWholeScene();
+  emit this->CepheTemizlendi();
   emit this->AnaEkranDegisti();
 }
 

@@ -14,7 +14,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 /// What a file dialog showed.
 struct DosyaPenceresi
@@ -69,6 +71,26 @@ inline Yanit Yerlesim(const QString& uzunluk, const QString& yukseklik = "1000")
     Yaz(Bul<QLineEdit>(d, "CepheUzunlugu"), uzunluk);
     Yaz(Bul<QLineEdit>(d, "CepheYuksekligi"), yukseklik);
     Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
+/// Facade layout over facades that hold elements: as Yerlesim, and Yes to
+/// its question whether they may go, asked inside the OK click in a loop of
+/// its own (a watch that goes with the dialog).
+inline Yanit SoruluYerlesim(const QString& uzunluk, const QString& yukseklik)
+{
+  const Yanit yerlesim = Yerlesim(uzunluk, yukseklik);
+  return [=](QWidget* w) {
+    auto* soruya = new QTimer(w);
+    QObject::connect(soruya, &QTimer::timeout, [soruya]() {
+      if (auto* soru = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      {
+        soruya->stop();
+        soru->button(QMessageBox::Yes)->click();
+      }
+    });
+    soruya->start(10);
+    yerlesim(w);
   };
 }
 

@@ -5,9 +5,11 @@
 #include "IskeleKurucu.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,6 +129,137 @@ TEST(ElemanSecimi, GreyComesBackThroughEightBits)
   secim.Reset();
   EXPECT_DOUBLE_EQ(e->GetColor()[0], 127 / 255.0);
   EXPECT_TRUE(secim.IsEmpty());
+}
+
+// --- The selection follows the scene ------------------------------------------------
+// It holds only elements of the scene, whatever takes one out: a deletion,
+// an undo or a redo gives its colour back, a destruction drops it unpainted.
+
+class SecimVeSahne : public ::testing::Test
+{
+protected:
+  void TearDown() override { this->Gecmis.reset(); } // drops what it owns before the facade goes
+
+  /// A member of the facade in (0.2, 0.4, 0.6), not recorded.
+  vkiElemanTaban* Uye(double x)
+  {
+    vkiElemanTaban* e = this->K.Boruyu(x, 0, 100, x + 100, 0, 100);
+    for (auto& p : this->K.Elemanlar)
+    {
+      if (p.get() == e)
+      {
+        p.release(); // the facade owns it
+      }
+    }
+    e->SetColor(0.2, 0.4, 0.6);
+    e->SetModul(this->Cephe.get());
+    e->AttachToUcElemanlari();
+    return e;
+  }
+  /// The main view's "add": a member, recorded.
+  vkiElemanTaban* Ekle(double x)
+  {
+    vkiElemanTaban* e = this->Uye(x);
+    this->Gecmis->ProcessAddItem(ProcessKind::AddItems, e);
+    return e;
+  }
+  /// The main view's "Elemanları Sil" on the selection: the colours go back,
+  /// the elements leave the scene, the deletion is recorded.
+  void SecimiSil()
+  {
+    const QVector<vkiElemanTaban*> secili = this->Secim.GetSelectionOrder();
+    this->Secim.Reset();
+    for (vkiElemanTaban* e : secili)
+    {
+      e->DetachFromUcElemanlari();
+    }
+    this->Gecmis->ProcessAddList(ProcessKind::RemoveItems, secili);
+  }
+  int Kez(vkiElemanTaban* e) const { return this->Cephe->GetElements().count(e); }
+  static bool Eski(vkiElemanTaban* e) { return e->GetColor()[0] == 51 / 255.0 && e->GetColor()[2] == 153 / 255.0; }
+
+  IskeleKurucu K;
+  std::unique_ptr<vkiZelvorCephe> Cephe{ vkiZelvorCephe::New() };
+  std::unique_ptr<vkfProcessHandler> Gecmis = std::make_unique<vkfProcessHandler>();
+  ElemanSecimi Secim; // goes before the elements it names
+};
+
+TEST_F(SecimVeSahne, ALeavingElementGivesItsColourBackADestroyedOneJustGoes)
+{
+  vkiElemanTaban* a = this->Uye(0);
+  vkiElemanTaban* b = this->Uye(200);
+  vkiElemanTaban* c = this->Uye(400);
+  for (vkiElemanTaban* e : { a, b, c })
+  {
+    this->Secim.Select(e);
+  }
+  a->DetachFromUcElemanlari();
+  EXPECT_EQ(this->Secim.GetSelectionOrder(), (QVector<vkiElemanTaban*>{ b, c }));
+  EXPECT_TRUE(Eski(a));
+  delete c; // a facade cleared or refilled
+  EXPECT_EQ(this->Secim.GetSelectionOrder(), QVector<vkiElemanTaban*>{ b });
+  a->AttachToUcElemanlari(); // back, not selected again
+  EXPECT_TRUE(Eski(a));
+  this->Secim.Reset();
+  EXPECT_TRUE(Eski(b));
+  EXPECT_TRUE(this->Secim.IsEmpty());
+}
+
+TEST_F(SecimVeSahne, ASelectionGoneIsNoLongerTold)
+{
+  vkiElemanTaban* a = this->Uye(0);
+  {
+    ElemanSecimi kisa;
+    kisa.Select(a);
+  }
+  a->DetachFromUcElemanlari(); // would reach the selection gone if it were still registered
+  delete a;
+}
+
+// Two members added and selected, Ctrl+Z, then "Elemanları Sil" on what
+// the view still shows selected.
+TEST_F(SecimVeSahne, UndoingAnAdditionTakesTheMemberOutOfTheSelection)
+{
+  vkiElemanTaban* a = this->Ekle(0);
+  vkiElemanTaban* b = this->Ekle(200);
+  this->Secim.Select(a);
+  this->Secim.Select(b);
+  this->Gecmis->PreviousSlot();
+  EXPECT_EQ(this->Secim.GetSelectionOrder(), QVector<vkiElemanTaban*>{ a });
+  EXPECT_TRUE(Eski(b)) << "the undone member is not left red";
+
+  this->SecimiSil(); // ends the redo side: the undone member is destroyed
+  const ProcessRecord* silme = this->Gecmis->GetEntry(this->Gecmis->GetCurrentIndex());
+  ASSERT_NE(silme, nullptr);
+  EXPECT_EQ(silme->Kind, ProcessKind::RemoveItems);
+  EXPECT_EQ(silme->Elements, QVector<vkiElemanTaban*>{ a });
+  this->Gecmis->PreviousSlot();
+  EXPECT_EQ(this->Kez(a), 1);
+}
+
+// A deletion redone while its element is selected, then the selection
+// deleted and both undone: each element comes back once.
+TEST_F(SecimVeSahne, RedoingADeletionTakesTheElementOutOfTheSelection)
+{
+  vkiElemanTaban* a = this->Uye(0);
+  vkiElemanTaban* b = this->Uye(200);
+  this->Secim.Select(a);
+  this->SecimiSil();
+  this->Gecmis->PreviousSlot();
+  this->Secim.Select(a);
+  this->Secim.Select(b);
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(this->Secim.GetSelectionOrder(), QVector<vkiElemanTaban*>{ b });
+
+  this->SecimiSil();
+  this->Gecmis->PreviousSlot();
+  this->Gecmis->PreviousSlot();
+  EXPECT_EQ(this->Kez(a), 1);
+  EXPECT_EQ(this->Kez(b), 1);
+  this->Gecmis->NextSlot();
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(this->Kez(a), 0);
+  EXPECT_EQ(this->Kez(b), 0);
 }
 
 // --- Menus ----------------------------------------------------------------------

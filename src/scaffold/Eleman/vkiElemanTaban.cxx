@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -29,6 +30,14 @@ void Copy3(const double from[3], double to[3])
 {
   std::copy(from, from + 3, to);
 }
+
+// Each referrer once, whatever number of pointers it registered.
+std::vector<vkiElemanIzleyicisi*> Distinct(std::vector<vkiElemanIzleyicisi*> izleyiciler)
+{
+  std::sort(izleyiciler.begin(), izleyiciler.end());
+  izleyiciler.erase(std::unique(izleyiciler.begin(), izleyiciler.end()), izleyiciler.end());
+  return izleyiciler;
+}
 }
 
 vkiElemanTaban::vkiElemanTaban()
@@ -39,10 +48,8 @@ vkiElemanTaban::vkiElemanTaban()
 
 vkiElemanTaban::~vkiElemanTaban()
 {
-  std::vector<vkiElemanIzleyicisi*> izleyiciler;
-  izleyiciler.swap(this->Izleyiciler);
-  std::sort(izleyiciler.begin(), izleyiciler.end());
-  izleyiciler.erase(std::unique(izleyiciler.begin(), izleyiciler.end()), izleyiciler.end());
+  const std::vector<vkiElemanIzleyicisi*> izleyiciler = Distinct(std::move(this->Izleyiciler));
+  this->Izleyiciler.clear();
   for (vkiElemanIzleyicisi* izleyici : izleyiciler)
   {
     izleyici->ElemanSiliniyor(this);
@@ -623,6 +630,15 @@ int vkiElemanTaban::AttachToUcElemanlari()
 void vkiElemanTaban::DetachFromUcElemanlari()
 {
   vkiElemanBaglari::Detach(*this);
+  // A referrer may leave while it is told (a selection drops the element):
+  // each is told once, and only while it is still registered.
+  for (vkiElemanIzleyicisi* izleyici : Distinct(this->Izleyiciler))
+  {
+    if (std::find(this->Izleyiciler.begin(), this->Izleyiciler.end(), izleyici) != this->Izleyiciler.end())
+    {
+      izleyici->ElemanSahnedenCikti(this);
+    }
+  }
 }
 
 void vkiElemanTaban::TransferBagliElemanlar(vkiElemanTaban* yeni)

@@ -52,15 +52,20 @@ class vkiMalzeme;
 class vtkPolyData;
 class vtkPolyDataAlgorithm;
 
-/// Whoever keeps element pointers outside the element graph (an undo entry)
-/// registers once per pointer it holds and hears of the element's
-/// destruction, so that it never keeps a dangling pointer.
+/// Whoever keeps element pointers outside the element graph (an undo entry,
+/// a selection) registers once per pointer it holds and hears of the
+/// element's destruction, so that it never keeps a dangling pointer, and of
+/// the element leaving the scene.
 class vkiElemanIzleyicisi
 {
 public:
   /// The element is being destroyed (it still is whole): forget every
   /// pointer to it. Each registered referrer hears this once.
   virtual void ElemanSiliniyor(vkiElemanTaban* eleman) = 0;
+  /// The element left the scene (DetachFromUcElemanlari: a deletion, an
+  /// undo or a redo took it out); it is whole and may come back. Each
+  /// registered referrer hears this once; nothing by default.
+  virtual void ElemanSahnedenCikti(vkiElemanTaban*) {}
 
 protected:
   ~vkiElemanIzleyicisi() = default;
@@ -304,7 +309,8 @@ public:
   /// connected element that has a free end. Returns the connected count.
   virtual int AttachToUcElemanlari();
   /// Leaves the graph (and the owner): the reverse of Attach. The element
-  /// keeps its own end elements and list, so Attach can undo it.
+  /// keeps its own end elements and list, so Attach can undo it. Then tells
+  /// its referrers (vkiElemanIzleyicisi::ElemanSahnedenCikti).
   virtual void DetachFromUcElemanlari();
   /// Hands this element's place under its connected elements to another.
   void TransferBagliElemanlar(vkiElemanTaban* yeni);

@@ -7,6 +7,7 @@
 
 #include "ArdisikYanitlar.h"
 #include "GirdiYardimcisi.h"
+#include "ProjeYanitlari.h"
 
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
@@ -113,18 +114,9 @@ Yanit ProjeSorusu(const QString& yol, QStringList* mesajlar)
       Yaz(Bul<QLineEdit>(d, "IsinAdi"), QStringLiteral("Yeni"));
       Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     }
-    else if (auto* y = qobject_cast<vkiCephelerAyari*>(w))
+    else if (qobject_cast<vkiCephelerAyari*>(w))
     {
-      Yaz(Bul<QLineEdit>(y, "CepheUzunlugu"), QStringLiteral("1000"));
-      Yaz(Bul<QLineEdit>(y, "CepheYuksekligi"), QStringLiteral("600"));
-      // Its question comes up inside the click, in a loop of its own.
-      QTimer::singleShot(0, []() {
-        if (auto* soru = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        {
-          soru->button(QMessageBox::Yes)->click();
-        }
-      });
-      Bul<QDialogButtonBox>(y, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+      SoruluYerlesim(QStringLiteral("1000"), QStringLiteral("600"))(w);
     }
   };
 }

@@ -18,6 +18,11 @@
 #include <QTest>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCell.h>
+#include <vtkCellData.h>
+#include <vtkCellType.h>
+#include <vtkDataArray.h>
 #include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkPoints.h>
@@ -27,8 +32,12 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QPointer>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -397,6 +406,108 @@ TEST_F(SonucPaneli, ForgettingTheResultsBeforeTheFacadesGo)
   U()->action_Kilidi_Ac->trigger();
   EXPECT_FALSE(this->W->GetSonuclarHazir());
 }
+
+namespace
+{
+std::vector<std::array<double, 3>> HucreRenkleri(vtkPolyData* p)
+{
+  std::vector<std::array<double, 3>> v;
+  vtkDataArray* renkler = p->GetCellData()->GetScalars();
+  for (vtkIdType i = 0; renkler && i < renkler->GetNumberOfTuples(); ++i)
+  {
+    std::array<double, 3> r{};
+    renkler->GetTuple(i, r.data());
+    v.push_back(r);
+  }
+  return v;
+}
+
+int Farkli(const std::vector<std::array<double, 3>>& a, const std::vector<std::array<double, 3>>& b)
+{
+  int n = a.size() == b.size() ? 0 : 1000000;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+  {
+    n += a[i] != b[i] ? 1 : 0;
+  }
+  return n;
+}
+}
+
+// A right-click on the bar-model view highlights the node or bar under it
+// (Esc closes the menu); switching the displaced shape on then shows the
+// shape without that highlight, and a pick on the shape is its only one.
+TEST_F(SonucPaneli, APickIsNotCarriedIntoTheDisplacedShape)
+{
+  this->Analiz();
+  vtkPolyData* cerceve = this->Cephe(0)->GetDisplacedShape();
+  const auto renkler = HucreRenkleri(cerceve);
+  ASSERT_FALSE(renkler.empty());
+  // The right-click on the point of the mesh's first node cell, and on its
+  // last, as the mesh on show places them.
+  const auto sagTik = [this](bool ilk) {
+    vtkPolyData* p = this->Gosterilen();
+    vtkIdType nokta = -1;
+    for (vtkIdType i = 0; i < p->GetNumberOfCells(); ++i)
+    {
+      if (p->GetCellType(i) == VTK_VERTEX && (nokta < 0 || !ilk))
+      {
+        nokta = p->GetCell(i)->GetPointId(0);
+      }
+    }
+    ASSERT_GE(nokta, 0);
+    U()->BarWindow->renderWindow()->Render(); // fits the camera when it is the view's first picture
+    double x[3];
+    p->GetPoint(nokta, x);
+    vtkRenderer* r = this->W->GetCubukRenderer();
+    r->SetWorldPoint(x[0], x[1], x[2], 1.0);
+    r->WorldToDisplay();
+    const double* d = r->GetDisplayPoint();
+    const QPoint konum(static_cast<int>(d[0] + 0.5), U()->BarWindow->height() - 1 - static_cast<int>(d[1] + 0.5));
+    QTest::mousePress(U()->BarWindow, Qt::RightButton, Qt::NoModifier, konum);
+    QStringList menu;
+    QPointer<QTimer> izci = MenuyuOku(menu); // read, then closed as Esc does
+    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, U()->BarWindow->mapToGlobal(konum));
+    QApplication::sendEvent(U()->BarWindow, &olay);
+    QTest::mouseRelease(U()->BarWindow, Qt::RightButton, Qt::NoModifier, konum);
+    delete izci.data();
+    EXPECT_NE(U()->BarWindow->GetPickedCell(), -1) << "something was picked";
+  };
+  ASSERT_TRUE(QTest::qWaitFor([this]() { return U()->BarWindow->width() > 100; })) << "the panel laid out";
+  sagTik(true);
+  ASSERT_EQ(Farkli(HucreRenkleri(cerceve), renkler), 1) << "the pick shows on the frame";
+
+  U()->DeplasmanGBox->setChecked(true);
+  vtkPolyData* sekil = this->Gosterilen();
+  ASSERT_NE(sekil, cerceve);
+  EXPECT_EQ(Farkli(HucreRenkleri(sekil), renkler), 0) << "the shape came with the frame's highlight";
+  EXPECT_EQ(Farkli(HucreRenkleri(cerceve), renkler), 0);
+
+  sagTik(false);
+  EXPECT_EQ(Farkli(HucreRenkleri(sekil), renkler), 1) << "one highlight on the shape";
+  U()->DeplasmanGBox->setChecked(false);
+  EXPECT_EQ(this->Gosterilen(), cerceve);
+  EXPECT_EQ(Farkli(HucreRenkleri(cerceve), renkler), 0);
+}
+
+// Counts the renders of one render window while it lives.
+class CizimSayaci
+{
+public:
+  explicit CizimSayaci(vtkRenderWindow* pencere)
+    : Pencere(pencere)
+  {
+    this->Komut->SetClientData(&this->Sayi);
+    this->Komut->SetCallback([](vtkObject*, unsigned long, void* sayi, void*) { ++*static_cast<int*>(sayi); });
+    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
+  }
+  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
+  int Sayi = 0;
+
+private:
+  vtkRenderWindow* Pencere;
+  vtkNew<vtkCallbackCommand> Komut;
+  unsigned long Gozcu = 0;
+};
 
 // An analysis run while the bar-model view is hidden (after an unlock)
 // draws nothing for nobody; showing the view draws the new results.

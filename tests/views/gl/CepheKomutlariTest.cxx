@@ -100,6 +100,7 @@ TEST_F(CepheKomutlari, ClearingAnsweredYesEmptiesTheFacadeAndTheHistory)
 {
   this->Doldur();
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
+  QSignalSpy temizlendi(this->Ekran, &vkfZelvorAnaEkrani::CepheTemizlendi);
   Gorulen soru;
   const QStringList menu = this->SagTikSec(this->Duvar(), U("Cepheyi Temizle"), { Tus(QMessageBox::Yes, &soru) });
   EXPECT_EQ(menu, (QStringList{ U("Cepheyi Temizle"), U("Cephe Zelvor Ayarları") }));
@@ -117,6 +118,7 @@ TEST_F(CepheKomutlari, ClearingAnsweredYesEmptiesTheFacadeAndTheHistory)
   EXPECT_EQ(this->Cephe->GetBaseHeight(), 15.0);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
   EXPECT_EQ(degisti.count(), 1);
+  EXPECT_EQ(temizlendi.count(), 1) << "the window forgets what the scaffold was";
   EXPECT_EQ(this->Durum.currentMessage(), U("Cephe Temizlendi..."));
   // Undo and redo find nothing to bring back.
   this->Gecmis->PreviousSlot();
@@ -128,12 +130,14 @@ TEST_F(CepheKomutlari, ClearingAnsweredNoChangesNothing)
 {
   this->Doldur();
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
+  QSignalSpy temizlendi(this->Ekran, &vkfZelvorAnaEkrani::CepheTemizlendi);
   this->SagTikSec(this->Duvar(), U("Cepheyi Temizle"), { Tus(QMessageBox::No) });
   EXPECT_EQ(this->Cephe->GetElements(), (QVector<vkiElemanTaban*>{ this->L }));
   EXPECT_EQ(this->Cephe->GetRowCount(), 3);
   EXPECT_EQ(this->Cephe->GetAnchorStep(), 2);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
   EXPECT_EQ(degisti.count(), 0);
+  EXPECT_EQ(temizlendi.count(), 0);
   // The entry still undoes: the flange is back on its ledger.
   this->Gecmis->PreviousSlot();
   EXPECT_TRUE(this->Tutuyor(this->F));

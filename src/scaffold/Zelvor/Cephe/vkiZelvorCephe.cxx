@@ -77,13 +77,20 @@ vkiZelvorCephe::~vkiZelvorCephe()
 
 void vkiZelvorCephe::AddElement(vkiElemanTaban* eleman)
 {
-  if (!eleman)
+  // An element put back (an undo or a redo) that never left stays listed
+  // once: a second entry would be analysed, saved and deleted twice.
+  if (!eleman || this->ListsElement(eleman))
   {
     return;
   }
   SetElementModul(eleman, this);
   this->Elemanlar.append(eleman);
   this->Modified();
+}
+
+bool vkiZelvorCephe::ListsElement(const vkiElemanTaban* eleman) const
+{
+  return eleman->GetModul() == this && this->Elemanlar.contains(const_cast<vkiElemanTaban*>(eleman));
 }
 
 bool vkiZelvorCephe::RemoveElement(vkiElemanTaban* eleman)

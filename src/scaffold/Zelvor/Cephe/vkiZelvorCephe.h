@@ -142,8 +142,12 @@ public:
   virtual bool Load(QDataStream& stream);
 
   // --- Elements (vkiElemanSahibi) ----------------------------------------
-  /// Makes the facade the element's owner, appends it, marks the facade.
+  /// Makes the facade the element's owner, appends it, marks the facade;
+  /// nothing for an element the facade lists already (each once).
   void AddElement(vkiElemanTaban* eleman) override;
+  /// Whether the facade's own list holds the element; at once false for an
+  /// element owned elsewhere.
+  bool ListsElement(const vkiElemanTaban* eleman) const;
   /// Takes the element out of the list without deleting it; false when it
   /// was not there.
   bool RemoveElement(vkiElemanTaban* eleman) override;

@@ -137,10 +137,17 @@ void vkiZelvorEgimliCephe::AddElement(vkiElemanTaban* eleman)
   eleman->GetBaslangicNoktasi(p);
   if (vkiZelvorCephe* parca = this->PartAt(p))
   {
-    parca->AddElement(eleman);
-    this->Elemanlar.append(eleman);
-    this->Modified();
+    if (!parca->ListsElement(eleman))
+    {
+      parca->AddElement(eleman);
+      this->Elemanlar.append(eleman);
+      this->Modified();
+    }
     return;
+  }
+  if (eleman->GetModul() == this && this->KendiElemanlari.contains(eleman))
+  {
+    return; // listed once, as by every facade
   }
   this->KendiElemanlari.append(eleman);
   vkiZelvorCephe::AddElement(eleman);

@@ -117,6 +117,18 @@ void vkfProcessHandler::ProcessAdd(void** Process)
   {
     return;
   }
+  // An entry names each element once: every name is put back, taken out
+  // and, when the history owns it, destroyed once.
+  QVector<vkiElemanTaban*> names;
+  for (vkiElemanTaban* e : record->Elements)
+  {
+    if (!names.contains(e))
+    {
+      names.append(e);
+    }
+  }
+  record->Elements = names;
+  this->ForgetRedoOwned(*record);
   if (!IsValid(*record))
   {
     if (record->Kind == ProcessKind::SwapSection && record->Section)
@@ -129,16 +141,39 @@ void vkfProcessHandler::ProcessAdd(void** Process)
   this->Append(record);
 }
 
+void vkfProcessHandler::ForgetRedoOwned(ProcessRecord& record) const
+{
+  // The new entry ends the redo side, which destroys the elements it owns
+  // (added, then undone: out of the scene); an edit cannot have changed
+  // them, and the entry must not keep their names.
+  for (int k = this->CurrentIndex + 1; k < this->History.size(); ++k)
+  {
+    if (this->History[k]->Kind == ProcessKind::AddItems)
+    {
+      for (vkiElemanTaban* e : this->History[k]->Elements)
+      {
+        record.Elements.removeAll(e);
+      }
+    }
+  }
+}
+
+void vkfProcessHandler::DropRedoSide()
+{
+  if (!this->CanRedo())
+  {
+    return;
+  }
+  while (this->CurrentIndex < this->History.size() - 1)
+  {
+    this->DeleteProcess(this->CurrentIndex + 1, true);
+  }
+  emit this->NextButtonSignal(false);
+}
+
 void vkfProcessHandler::Append(ProcessRecord* record)
 {
-  if (this->CanRedo())
-  {
-    while (this->CurrentIndex < this->History.size() - 1)
-    {
-      this->DeleteProcess(this->CurrentIndex + 1, true);
-    }
-    emit this->NextButtonSignal(false);
-  }
+  this->DropRedoSide();
   if (this->History.isEmpty())
   {
     emit this->PreviousButtonSignal(true);
@@ -260,14 +295,7 @@ void vkfProcessHandler::ClearAllHistory(bool)
 {
   // The redo side first: whether an entry owns its elements depends on the
   // side it lies on, so every entry is dropped while its side is known.
-  if (this->CanRedo())
-  {
-    while (this->CurrentIndex < this->History.size() - 1)
-    {
-      this->DeleteProcess(this->CurrentIndex + 1, true);
-    }
-    emit this->NextButtonSignal(false);
-  }
+  this->DropRedoSide();
   while (!this->History.isEmpty())
   {
     this->DeleteProcess(0, false);

@@ -103,8 +103,10 @@ protected:
 
 public slots:
   /// Adds an entry; Process points to a heap ProcessRecord, which the
-  /// history owns from now on. A record that names no element (or a column
-  /// that is not joined) is dropped without recording anything.
+  /// history owns from now on. The entry names each element once, and
+  /// never one that only the redo side holds (it goes with the redo side).
+  /// A record left naming no element (or a column that is not joined) is
+  /// dropped without recording anything.
   virtual void ProcessAdd(void** Process);
 
 public:
@@ -139,6 +141,10 @@ private:
   /// The entry registers as referrer of its elements and ledger, or leaves.
   void Watch(ProcessRecord& record, bool watch);
   void Apply(int k, bool undo);
+  /// Drops the names of the elements the redo side owns from a new entry.
+  void ForgetRedoOwned(ProcessRecord& record) const;
+  /// Drops every entry after the current position.
+  void DropRedoSide();
   /// Each element of entry k joins or leaves the scene, in list order.
   void MoveItems(int k, bool intoScene);
   void Append(ProcessRecord* record);

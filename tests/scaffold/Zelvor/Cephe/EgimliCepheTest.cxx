@@ -6,6 +6,7 @@
 #include "analysis/vkiDugum.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 
 #include <gtest/gtest.h>
 #include <vtkPolyData.h>
@@ -163,6 +164,28 @@ TEST_F(SlopedFacadeParts, ElementListFollowsThePartsAndOwnElements)
   delete silinen; // leaves its part
   EXPECT_EQ(egri->GetElements().size(), sayi - 1);
   EXPECT_FALSE(egri->GetElements().contains(silinen));
+}
+
+// Each list holds an element once, put back as often as an undo may: the
+// sloped facade's own list and a part's.
+TEST_F(SlopedFacadeParts, AnElementPutBackIsListedOnce)
+{
+  const auto bina = Bina();
+  vkiZelvorEgimliCephe* egri = Egri(*bina);
+  vkiElemanTaban* kendi = vkiElemanZelvorBoru::New(); // before the parts: the facade's own
+  kendi->SetUcNoktalari(0, 0, 0, 0, 0, 100);
+  egri->AddElement(kendi);
+  egri->AddElement(kendi);
+  kendi->AttachToUcElemanlari();
+  EXPECT_EQ(egri->GetElements().count(kendi), 1);
+
+  egri->SetColumnCount(2);
+  egri->PlaceModules(); // deletes its own elements
+  const int sayi = egri->GetElements().size();
+  vkiElemanTaban* parcada = egri->GetParts()[1]->GetElements().front();
+  parcada->AttachToUcElemanlari();
+  EXPECT_EQ(egri->GetParts()[1]->GetElements().count(parcada), 1);
+  EXPECT_EQ(egri->GetElements().size(), sayi);
 }
 
 // Parts are analysed side by side; the sloped facade lists their results

@@ -261,6 +261,23 @@ TEST_F(Facade, ElementsComeAndGoThroughTheirOwner)
   delete d;
 }
 
+// An element put back that never left (an undo out of step with the scene)
+// is not listed a second time: it would be analysed, saved and deleted
+// twice.
+TEST_F(Facade, AnElementPutBackIsListedOnce)
+{
+  CephePtr f(vkiZelvorCephe::New());
+  vkiElemanTaban* e = Boru(0, 0, 0, 0, 0, 100);
+  f->AddElement(e);
+  f->AddElement(e);
+  e->AttachToUcElemanlari();
+  EXPECT_EQ(f->GetElements().count(e), 1);
+  e->DetachFromUcElemanlari();
+  EXPECT_FALSE(f->GetElements().contains(e));
+  e->AttachToUcElemanlari();
+  EXPECT_EQ(f->GetElements().count(e), 1);
+} // the facade deletes it, once
+
 TEST_F(Facade, ClearingDeletesEveryElementOnceAndEmptiesTheMapper)
 {
   auto mapper = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();

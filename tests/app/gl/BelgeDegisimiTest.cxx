@@ -1,0 +1,263 @@
+// The main window when the document's facades are replaced (a new facade
+// layout, a new project, "Cepheyi Temizle"): nothing it keeps names an
+// element or a facade that is gone, and a command cancelled or a file
+// refused before anything was replaced leaves the results as they were.
+// Under the sanitizer build the steps after each replacement (a right-click,
+// a save, the next analysis) read a freed element or facade without the
+// window's forgetting; the checks on what the window names fail in every
+// build.
+#include "AnalizPenceresi.h"
+
+#include "ArdisikYanitlar.h"
+#include "ProjeYanitlari.h"
+
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+
+#include <vtkActor.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderer.h>
+
+#include <ostream>
+#include <string>
+
+namespace
+{
+QString U(const char* s)
+{
+  return QString::fromUtf8(s);
+}
+
+/// The facade layout: one facade 1000 long and 600 high, Yes to its question.
+Yanit YeniYerlesim()
+{
+  return SoruluYerlesim(QStringLiteral("1000"), QStringLiteral("600"));
+}
+
+class BelgeDegisimi : public AnalizPenceresi
+{
+protected:
+  void SetUp() override
+  {
+    this->AnalizPenceresi::SetUp();
+    this->W->RefreshProjectView(); // a project on screen: the views and the project actions
+    // Its file, which the save before an analysis writes.
+    this->Calistir(this->U()->actionProjeyi_Farkli_Kaydet, { Dosya(this->Klasor.filePath(QStringLiteral("p.zpd"))) });
+  }
+
+  /// Triggers the action with the answers for the windows it opens; every
+  /// answer is given and no other window comes.
+  void Calistir(QAction* eylem, QList<Yanit> yanitlar)
+  {
+    SiraliYanitlar sirali(std::move(yanitlar));
+    eylem->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << eylem->objectName().toStdString();
+  }
+  /// Cephe-1 (400 x 200, braced) analysed and on show.
+  void Analiz()
+  {
+    this->Caprazli(0, 400, 200);
+    this->HepsiSecili();
+    this->AnalizEt();
+    ASSERT_TRUE(this->W->GetSonuclarHazir());
+    ASSERT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
+  }
+  vkfZelvorAnaEkrani* Ekran() const { return this->U()->MainWindow; }
+  /// A right-click in the main view's corner, where nothing is drawn.
+  void BosYereSagTik() { SagTikVeSec(this->Ekran(), QPoint(3, 3), QString(), {}); }
+
+  QTemporaryDir Klasor;
+};
+
+// Right-click an element, Esc, "Cephe Ayarları" → OK → "Evet"; then a
+// right-click in the view and a save.
+TEST_F(BelgeDegisimi, ANewLayoutLeavesNothingSelected)
+{
+  this->Caprazli(0, 400, 200);
+  vkiElemanTaban* e = this->Cephe(0)->GetElements().front();
+  this->Ekran()->SelectElement(e);
+  ASSERT_EQ(this->Ekran()->GetSelection().GetCount(), 1);
+
+  this->Calistir(this->U()->actionCephe_Ayarlari, { YeniYerlesim() });
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  EXPECT_TRUE(this->Ekran()->GetSelection().IsEmpty());
+
+  this->BosYereSagTik();
+  this->Calistir(this->U()->actionProjeyi_Kaydet, {});
+  EXPECT_FALSE(this->W->SetTitleMark('c')) << "saved";
+}
+
+struct SonucVeYerlesim
+{
+  std::string Ad;
+  bool Kararli; // false: the run ends with "Sistem Stabil Değil!"
+};
+void PrintTo(const SonucVeYerlesim& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class YerlesimSonrasi
+  : public BelgeDegisimi
+  , public ::testing::WithParamInterface<SonucVeYerlesim>
+{
+};
+
+// Analyse (or get "Sistem Stabil Değil!"), F6, "Cephe Ayarları" → OK, fill
+// a facade, F4.
+TEST_P(YerlesimSonrasi, ANewLayoutForgetsTheResultsAndTheNextRunShowsTheNewFacade)
+{
+  this->Caprazli(0, 400, 200, GetParam().Kararli);
+  this->HepsiSecili();
+  GorulenMesaj hata;
+  if (!GetParam().Kararli)
+  {
+    this->MesajaTamam(&hata);
+  }
+  this->AnalizEt();
+  if (GetParam().Kararli)
+  {
+    ASSERT_TRUE(this->W->GetSonuclarHazir());
+    this->U()->action_Kilidi_Ac->trigger();
+  }
+  else
+  {
+    ASSERT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0)) << "the facade that failed";
+  }
+
+  this->Calistir(this->U()->actionCephe_Ayarlari, { YeniYerlesim() });
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
+  EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
+  EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
+  EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), nullptr);
+
+  this->Caprazli(0, 400, 200);
+  this->AnalizEt(); // every new facade is to be analysed
+  ASSERT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
+  EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), this->Cephe(0)->GetDisplacedShape());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sonuclar, YerlesimSonrasi,
+  ::testing::Values(SonucVeYerlesim{ "AfterResults", true }, SonucVeYerlesim{ "AfterAnUnstableRun", false }),
+  [](const auto& info) { return info.param.Ad; });
+
+struct Vazgecis
+{
+  std::string Ad;
+  int Adim; // Ctrl+N cancelled in the file dialog (1), the values (2), the layout (3); 0: a refused file
+};
+void PrintTo(const Vazgecis& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class Vazgecilen
+  : public BelgeDegisimi
+  , public ::testing::WithParamInterface<Vazgecis>
+{
+};
+
+// Results on show with the displaced shape, then a new project cancelled at
+// one of its steps or a file the reader refuses: nothing was replaced, so
+// the window still shows the same results.
+TEST_P(Vazgecilen, ResultsStayAsTheyWere)
+{
+  this->Analiz();
+  this->U()->DeplasmanGBox->setChecked(true);
+  vtkPolyData* sekil = this->W->GetCubukMapper()->GetInput();
+  ASSERT_NE(sekil, this->Cephe(0)->GetDisplacedShape()) << "the displaced copy on show";
+
+  QTemporaryDir& klasor = this->Klasor;
+  const int adim = GetParam().Adim;
+  if (adim == 0)
+  {
+    QFile bozuk(klasor.filePath(QStringLiteral("bozuk.zpd")));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write(QByteArray(200, 'x'));
+    bozuk.close();
+    this->Calistir(this->U()->actionProje_Ac, { Dosya(bozuk.fileName()), Tus(QMessageBox::Ok) });
+  }
+  else
+  {
+    QList<Yanit> y{ adim == 1 ? Vazgec() : Dosya(klasor.filePath(QStringLiteral("yeni.zpd"))) };
+    if (adim >= 2)
+    {
+      y << (adim == 2 ? Vazgec() : Degerler(QStringLiteral("Yeni")));
+    }
+    if (adim == 3)
+    {
+      y << Vazgec();
+    }
+    this->Calistir(this->U()->actionYeni_Proje, y);
+  }
+
+  EXPECT_TRUE(this->W->GetSonuclarHazir());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
+  EXPECT_EQ(this->W->GetAnalizEdilenCepheler(), std::vector<vkiZelvorCephe*>{ this->Cephe(0) });
+  EXPECT_EQ(this->U()->CephelerCBox->count(), 1);
+  EXPECT_TRUE(this->U()->dockWidget->isVisible());
+  EXPECT_TRUE(this->U()->DeplasmanGBox->isChecked());
+  EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), sekil);
+  EXPECT_TRUE(this->Ekran()->GetEditLock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Adimlar, Vazgecilen,
+  ::testing::Values(Vazgecis{ "RefusedFile", 0 }, Vazgecis{ "NewProjectFileDialog", 1 },
+    Vazgecis{ "NewProjectValues", 2 }, Vazgecis{ "NewProjectLayout", 3 }),
+  [](const auto& info) { return info.param.Ad; });
+
+// Every switch of the panel is ticked, then a new project is made: the
+// panel starts over and the window is in edit mode.
+TEST_F(BelgeDegisimi, ANewProjectStartsThePanelOverAndUnlocks)
+{
+  this->Analiz();
+  for (QCheckBox* kutu :
+    { this->U()->NumaralandirmaCBox, this->U()->MesnetGosterCBox, this->U()->MafsalGosterCBox, this->U()->KameralariBaglaCBox })
+  {
+    kutu->setChecked(true);
+  }
+  ASSERT_TRUE(this->W->GetMafsalActor()->GetVisibility());
+  const QString yeni = this->Klasor.filePath(QStringLiteral("yeni.zpd"));
+  this->Calistir(this->U()->actionYeni_Proje, { Dosya(yeni), Degerler(QStringLiteral("Yeni")), YeniYerlesim() });
+  ASSERT_EQ(this->W->GetProjectFile(), yeni);
+
+  for (QCheckBox* kutu :
+    { this->U()->NumaralandirmaCBox, this->U()->MesnetGosterCBox, this->U()->MafsalGosterCBox, this->U()->KameralariBaglaCBox })
+  {
+    EXPECT_FALSE(kutu->isChecked()) << kutu->objectName().toStdString();
+  }
+  EXPECT_FALSE(this->W->GetMafsalActor()->GetVisibility());
+  EXPECT_NE(this->W->GetCubukRenderer()->GetActiveCamera(), this->W->GetAnaRenderer()->GetActiveCamera())
+    << "the cameras are apart again";
+  EXPECT_FALSE(this->W->GetSonuclarHazir());
+  EXPECT_FALSE(this->Ekran()->GetEditLock());
+  EXPECT_FALSE(this->W->GetProcessHandler()->IsLocked());
+  EXPECT_TRUE(this->U()->action_Analiz_Et->isEnabled());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
+}
+
+// "Cepheyi Temizle" (after F6) deletes the scaffold the results were
+// computed from: the window forgets them with the selection.
+TEST_F(BelgeDegisimi, ClearingAFacadeForgetsTheResults)
+{
+  this->Analiz();
+  this->U()->action_Kilidi_Ac->trigger();
+  this->Ekran()->SelectElement(this->Cephe(0)->GetElements().front());
+  vkfProcessHandler::ClearAllHistories();
+  this->Cephe(0)->ClearElements(true);
+  emit this->Ekran()->CepheTemizlendi(); // what the command tells when it is done
+
+  EXPECT_TRUE(this->Ekran()->GetSelection().IsEmpty());
+  EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
+  EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
+  EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
+  this->BosYereSagTik();
+}
+}
