@@ -3,24 +3,33 @@
 #ifndef CizimSayaci_h
 #define CizimSayaci_h
 
+#include <QSize>
+
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
 
-// Counts the renders of one render window while it lives.
+// Counts the renders of one render window while it lives, and keeps the
+// size of the last.
 class CizimSayaci
 {
 public:
   explicit CizimSayaci(vtkRenderWindow* pencere)
     : Pencere(pencere)
   {
-    this->Komut->SetClientData(&this->Sayi);
-    this->Komut->SetCallback([](vtkObject*, unsigned long, void* sayi, void*) { ++*static_cast<int*>(sayi); });
+    this->Komut->SetClientData(this);
+    this->Komut->SetCallback([](vtkObject* kaynak, unsigned long, void* sayac, void*) {
+      auto* s = static_cast<CizimSayaci*>(sayac);
+      ++s->Sayi;
+      const int* boyut = static_cast<vtkRenderWindow*>(kaynak)->GetSize();
+      s->Boyut = QSize(boyut[0], boyut[1]);
+    });
     this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
   }
   ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
   int Sayi = 0;
+  QSize Boyut;
 
 private:
   vtkRenderWindow* Pencere;

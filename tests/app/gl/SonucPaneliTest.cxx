@@ -18,13 +18,11 @@
 #include <QTest>
 
 #include <vtkActor.h>
-#include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
 #include <vtkCell.h>
 #include <vtkCellData.h>
 #include <vtkCellType.h>
 #include <vtkDataArray.h>
-#include <vtkCamera.h>
-#include <vtkCommand.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
@@ -125,33 +123,6 @@ bool Siyah(const QColor& r)
   return r.red() < 60 && r.green() < 60 && r.blue() < 60;
 }
 }
-
-// Counts the renders of one render window while it lives, and keeps the
-// size of the last.
-class CizimSayaci
-{
-public:
-  explicit CizimSayaci(vtkRenderWindow* pencere)
-    : Pencere(pencere)
-  {
-    this->Komut->SetClientData(this);
-    this->Komut->SetCallback([](vtkObject* kaynak, unsigned long, void* sayac, void*) {
-      auto* s = static_cast<CizimSayaci*>(sayac);
-      ++s->Sayi;
-      const int* boyut = static_cast<vtkRenderWindow*>(kaynak)->GetSize();
-      s->Boyut = QSize(boyut[0], boyut[1]);
-    });
-    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
-  }
-  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
-  int Sayi = 0;
-  QSize Boyut;
-
-private:
-  vtkRenderWindow* Pencere;
-  vtkNew<vtkCallbackCommand> Komut;
-  unsigned long Gozcu = 0;
-};
 
 // The facade shown first after an analysis is fitted to the bar-model view
 // as the panel shows it (narrow and tall), not to the view's size while it
@@ -488,26 +459,6 @@ TEST_F(SonucPaneli, APickIsNotCarriedIntoTheDisplacedShape)
   EXPECT_EQ(this->Gosterilen(), cerceve);
   EXPECT_EQ(Farkli(HucreRenkleri(cerceve), renkler), 0);
 }
-
-// Counts the renders of one render window while it lives.
-class CizimSayaci
-{
-public:
-  explicit CizimSayaci(vtkRenderWindow* pencere)
-    : Pencere(pencere)
-  {
-    this->Komut->SetClientData(&this->Sayi);
-    this->Komut->SetCallback([](vtkObject*, unsigned long, void* sayi, void*) { ++*static_cast<int*>(sayi); });
-    this->Gozcu = pencere->AddObserver(vtkCommand::StartEvent, this->Komut);
-  }
-  ~CizimSayaci() { this->Pencere->RemoveObserver(this->Gozcu); }
-  int Sayi = 0;
-
-private:
-  vtkRenderWindow* Pencere;
-  vtkNew<vtkCallbackCommand> Komut;
-  unsigned long Gozcu = 0;
-};
 
 // An analysis run while the bar-model view is hidden (after an unlock)
 // draws nothing for nobody; showing the view draws the new results.
