@@ -36,7 +36,6 @@
 #include <vector>
 
 using AnaEkranKomutYardimi::SahibiDegisti;
-using AnaEkranKomutYardimi::SahibineVer;
 using AnaEkranKomutYardimi::U;
 
 namespace
@@ -120,7 +119,7 @@ void vkfZelvorAnaEkrani::AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip
   }
   if (sahip)
   {
-    SahibineVer(sahip, e);
+    sahip->AddElement(e);
   }
   if (this->ProcessHandler)
   {
@@ -299,7 +298,7 @@ void vkfZelvorAnaEkrani::FlansEkleFunc()
   f->SetModul(sahip);
   if (sahip)
   {
-    SahibineVer(sahip, f);
+    sahip->AddElement(f);
   }
   e->AddBagliEleman(f);
   if (this->ProcessHandler)
@@ -348,7 +347,7 @@ void vkfZelvorAnaEkrani::AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1,
   }
   if (vkiElemanSahibi* sahip = GetElementModul(f1))
   {
-    SahibineVer(sahip, m);
+    sahip->AddElement(m);
   }
 }
 
@@ -450,7 +449,7 @@ void vkfZelvorAnaEkrani::AddAnchor(
   }
   if (c)
   {
-    SahibineVer(c, a);
+    c->AddElement(a);
   }
   this->AddSolid(a);
   if (this->ProcessHandler)
@@ -584,7 +583,7 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     e->SetMalzeme(kayit->GetMalzeme());
     if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(GetElementModul(e)))
     {
-      cephe->MoveSectionUse(e, eski);
+      cephe->MoveSectionUse(e);
     }
     this->Secim.SetRememberedColor(e, kayit->Renk);
     SahibiDegisti(e);
