@@ -81,9 +81,11 @@ ModulElemanTuru ModuleElementKind(const vkiElemanlarZelvor::ZelvorModulu& modul,
   return IsModuleAnchor(e) ? ModulElemanTuru::Ankraj : ModulElemanTuru::Uye;
 }
 
-bool IsFootPanelPair(vkiElemanTaban* a, vkiElemanTaban* b)
+bool IsFootPanelPair(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* a, vkiElemanTaban* b)
 {
-  if (!a || !b || a == b || std::strcmp(a->GetClassName(), b->GetClassName()) != 0 || a->GetBoy() != b->GetBoy())
+  // Only members: the plates go at every rebuild, and a module file keeps
+  // the pair as two of its members.
+  if (a == b || !IsModuleMember(modul, a) || !IsModuleMember(modul, b) || a->GetBoy() != b->GetBoy())
   {
     return false;
   }
@@ -409,7 +411,7 @@ Karar Klasik(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* p, v
       k.Menu = { ModulEkranKomutu::ElemanEkle };
       return k;
     }
-    if (IsFootPanelPair(f, s) && secili)
+    if (IsFootPanelPair(modul, f, s) && secili)
     {
       k.Menu = { ModulEkranKomutu::AyakPaneliEkle };
       return k;
@@ -427,7 +429,7 @@ Karar Klasik(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* p, v
   }
   if (!IsModuleFlange(p))
   {
-    if (ctrl && IsFootPanelPair(f, p))
+    if (ctrl && IsFootPanelPair(modul, f, p))
     {
       k.Sec = Karar::Secim::Ikinci;
       return k;

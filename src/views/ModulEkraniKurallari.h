@@ -64,10 +64,11 @@ bool IsModuleAnchor(vkiElemanTaban* e);
 bool IsConnectionFlange(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* e);
 /// One of the module's members (a member element in its member list).
 bool IsModuleMember(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* e);
-/// Two different horizontal elements of one class and length, a's start at
+/// Two different members of the module (IsModuleMember: never a foot, a
+/// plate, a flange or an anchor), horizontal, of one length, a's start at
 /// b's end height, apart in x or else in y: the members of a foot panel.
 /// Every comparison is exact.
-bool IsFootPanelPair(vkiElemanTaban* a, vkiElemanTaban* b);
+bool IsFootPanelPair(const vkiElemanlarZelvor::ZelvorModulu& modul, vkiElemanTaban* a, vkiElemanTaban* b);
 
 /**
  * The module view's selection: a first and a second element, or the group

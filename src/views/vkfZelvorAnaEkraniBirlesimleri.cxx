@@ -25,7 +25,6 @@
 #include <QMessageBox>
 
 using AnaEkranKomutYardimi::SahibiDegisti;
-using AnaEkranKomutYardimi::SahibineVer;
 using AnaEkranKomutYardimi::U;
 
 // --- Sheets, stairs, position names -----------------------------------------------
@@ -82,7 +81,7 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     s->SetModul(sahip);
     if (sahip)
     {
-      SahibineVer(sahip, s);
+      sahip->AddElement(s);
     }
     a->AddBagliEleman(s);
     b->AddBagliEleman(s);

@@ -38,7 +38,6 @@
 #include <vector>
 
 using AnaEkranKomutYardimi::SahibiDegisti;
-using AnaEkranKomutYardimi::SahibineVer;
 using AnaEkranKomutYardimi::U;
 
 namespace
@@ -124,7 +123,7 @@ void vkfZelvorAnaEkrani::AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip
   }
   if (sahip)
   {
-    SahibineVer(sahip, e);
+    sahip->AddElement(e);
   }
   if (this->ProcessHandler)
   {
@@ -306,7 +305,7 @@ void vkfZelvorAnaEkrani::FlansEkleFunc()
   f->SetModul(sahip);
   if (sahip)
   {
-    SahibineVer(sahip, f);
+    sahip->AddElement(f);
   }
   e->AddBagliEleman(f);
   if (this->ProcessHandler)
@@ -355,7 +354,7 @@ void vkfZelvorAnaEkrani::AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1,
   }
   if (vkiElemanSahibi* sahip = GetElementModul(f1))
   {
-    SahibineVer(sahip, m);
+    sahip->AddElement(m);
   }
 }
 
@@ -457,7 +456,7 @@ void vkfZelvorAnaEkrani::AddAnchor(
   }
   if (c)
   {
-    SahibineVer(c, a);
+    c->AddElement(a);
   }
   this->AddSolid(a);
   if (this->ProcessHandler)
@@ -601,7 +600,7 @@ void vkfZelvorAnaEkrani::ProfilDegistirFunc()
     e->SetMalzeme(kayit->GetMalzeme());
     if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(GetElementModul(e)))
     {
-      cephe->MoveSectionUse(e, eski);
+      cephe->MoveSectionUse(e);
     }
     this->Secim.SetRememberedColor(e, kayit->Renk);
     SahibiDegisti(e);

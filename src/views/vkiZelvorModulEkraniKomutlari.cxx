@@ -224,10 +224,14 @@ void vkiZelvorModulEkrani::AnkrajSil()
   this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
-  if (e && this->ConfirmDeletion())
+  if (!e || !this->ConfirmDeletion())
   {
-    this->Modul()->RemoveAnchor(e);
+    return;
   }
+  // The selection hears of the anchor's end and lets it go without a colour.
+  vkiElemanlarZelvor::ZelvorModulu* modul = this->Modul();
+  modul->RemoveAnchor(e);
+  modul->Rebuild(false);
 }
 
 void vkiZelvorModulEkrani::TabanElemaniSil()

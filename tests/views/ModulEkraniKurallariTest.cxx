@@ -122,14 +122,35 @@ TEST_F(ModulOrtami, KindsByClassAndByTheModulesLists)
 
 TEST_F(ModulOrtami, FootPanelPairs)
 {
-  EXPECT_TRUE(IsFootPanelPair(Al("Kiris0"), Al("Kiris70")));
-  EXPECT_TRUE(IsFootPanelPair(Al("Kiris70"), Al("Kiris0")));
-  EXPECT_FALSE(IsFootPanelPair(Al("Kiris0"), Al("Kiris0")));  // one element
-  EXPECT_FALSE(IsFootPanelPair(Al("Kiris0"), Al("Ayni")));    // same midpoint
-  EXPECT_FALSE(IsFootPanelPair(Al("Kiris0"), Al("Ust")));     // another height
-  EXPECT_FALSE(IsFootPanelPair(Al("Kiris0"), Al("USac")));    // 70 long, not 200
-  EXPECT_FALSE(IsFootPanelPair(Al("Ayak"), M->GetFeet()[0])); // vertical
-  EXPECT_FALSE(IsFootPanelPair(Al("Kiris0"), Al("F0-100")));  // another class
+  EXPECT_TRUE(IsFootPanelPair(*M, Al("Kiris0"), Al("Kiris70")));
+  EXPECT_TRUE(IsFootPanelPair(*M, Al("Kiris70"), Al("Kiris0")));
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), Al("Kiris0")));  // one element
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), Al("Ayni")));    // same midpoint
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), Al("Ust")));     // another height
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), Al("USac")));    // 70 long, not 200
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Ayak"), M->GetFeet()[0])); // vertical
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), Al("F0-100")));  // another class
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Kiris0"), nullptr));
+}
+
+TEST_F(ModulOrtami, PlatesAndAnchorsLyingLikeAPairAreNoPair)
+{
+  // Two plates: level, 70 long, side by side along y. Every rebuild
+  // deletes them, so a panel between them would be built from freed ones.
+  const auto& saclar = M->GetFootPanelPlates();
+  ASSERT_GE(saclar.size(), 2u);
+  vkiElemanTaban* a = saclar[0];
+  vkiElemanTaban* b = saclar[1];
+  ASSERT_EQ(a->GetBoy(), b->GetBoy());
+  ASSERT_EQ(a->GetBaslangicKoordinati(2), b->GetBitisKoordinati(2));
+  ASSERT_NE(a->GetBaslangicKoordinati(1) + a->GetBitisKoordinati(1),
+    b->GetBaslangicKoordinati(1) + b->GetBitisKoordinati(1));
+  EXPECT_FALSE(IsFootPanelPair(*M, a, b));
+  // Two anchors hung at one level, 200 apart: a module file keeps the
+  // pair as members and could not be read back.
+  vkiElemanTaban* ikinci = M->AddAnchorOnFlange(vkiElemanZelvorFlans::SafeDownCast(Al("F3-150")), 1);
+  ASSERT_EQ(Al("Ankraj")->GetBoy(), ikinci->GetBoy());
+  EXPECT_FALSE(IsFootPanelPair(*M, Al("Ankraj"), ikinci));
 }
 
 // --- Right-click ----------------------------------------------------------------------

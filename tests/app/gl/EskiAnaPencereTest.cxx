@@ -7,6 +7,7 @@
 #include "IskeleKurucu.h"
 #include "ModalYanit.h"
 #include "PencereYanitlari.h"
+#include "PlanHatti.h"
 #include "MainWindow.h"
 
 #include "analysis/vkiKesit.h"
@@ -15,6 +16,9 @@
 #include "scaffold/Proje/KombinKaydi.h"
 #include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Islem/ProcessRecord.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
@@ -29,6 +33,7 @@
 
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderWindow.h>
+#include <vtkSmartPointer.h>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +145,57 @@ TEST_F(EskiAnaPencere, SavedProjectOpensAndShowsItsOutline)
   this->Click("pushButton_3");
   EXPECT_FALSE(mesaj.Shown) << mesaj.Text.toStdString();
   EXPECT_NE(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+}
+
+TEST_F(EskiAnaPencere, FacadesItMadeAndReadGoBackToTheEarlierMapper)
+{
+  // The collection draws through another window's mapper before this one.
+  this->Pencere.reset();
+  auto onceki = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  gCepheler()->SetMapper(onceki);
+  this->Pencere = std::make_unique<MainWindow>();
+  vkfSpeedyPolyDataMapper* kendi = this->Pencere->GetElemanMapper();
+
+  // Facades made while the window lives, one holding a tube, saved and
+  // read back by the window.
+  PlanHattiEkle(gCepheler(), { { 0, 0 }, { 1000, 0 }, { 1000, 600 } });
+  gCepheler()->GenerateFacades();
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  vkiZelvorCephe* cephe = gCepheler()->GetFacades().front();
+  EXPECT_EQ(cephe->GetMapper(), kendi);
+  vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
+  boru->SetKesit(gKesitler.at(1)->GetKesit());
+  boru->SetMalzeme(gKesitler.at(1)->GetMalzeme());
+  boru->SetUcNoktalari(0, -100, 0, 0, -100, 200);
+  boru->SetBoy(200);
+  cephe->AddElement(boru);
+  cephe->AttachElements();
+  const QString ad = this->Klasor.filePath("cepheler.zpd");
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  this->AnswerFile(ad);
+  this->Click("pushButton_5");
+  this->AnswerFile(ad);
+  this->Click("pushButton_3");
+  ASSERT_FALSE(mesaj.Shown) << mesaj.Text.toStdString();
+  int elemanlar = 0;
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    EXPECT_EQ(c->GetMapper(), kendi);
+    elemanlar += c->GetElements().size();
+  }
+  ASSERT_EQ(elemanlar, 1);
+  EXPECT_EQ(kendi->GetInputs().size(), 1u);
+
+  this->Pencere.reset(); // its mapper goes with it
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    EXPECT_EQ(c->GetMapper(), onceki.Get()) << "no facade keeps the freed mapper";
+  }
+  EXPECT_EQ(onceki->GetInputs().size(), 1u) << "the earlier mapper draws the tube";
+  gCepheler()->Clear(); // takes the solids out of the facades' mapper
+  EXPECT_TRUE(onceki->GetInputs().empty());
+  gCepheler()->SetMapper(nullptr);
 }
 
 TEST_F(EskiAnaPencere, EmptyLibraryShowsOnlyTheFlangePart)

@@ -351,6 +351,74 @@ TEST_F(DuzenlemeSahnesi, MemberCountsItsEntryThroughProfileChangeClearingAndUndo
   EXPECT_EQ(ikinci->KullanimSayisi, sac);
 }
 
+TEST_F(DuzenlemeSahnesi, ADeletedMemberGivesItsUseBackUntilTheDeletionIsUndone)
+{
+  // The only member on an entry nothing else uses: once it is deleted the
+  // section library may delete the entry.
+  KesitKaydi* kayit = nullptr;
+  for (KesitKaydi* k : gKesitler)
+  {
+    kayit = !kayit && k->KullanimSayisi == 0 && k->GetKesit()->GetKesitCinsi() != 8 ? k : kayit;
+  }
+  ASSERT_NE(kayit, nullptr);
+  auto* a = this->Ekle(0, 70, 0, 0, 70, 400);
+  auto* b = this->Ekle(200, 70, 0, 200, 70, 400);
+  const int n = this->Sayisi();
+  this->Calistir(Komut::IkiFlansSecili, { this->Flans(a, 200), this->Flans(b, 200) },
+    { Metin(kayit->GetKesit()->GetAdi()) });
+  ASSERT_EQ(this->Sayisi(), n + 3);
+  vkiElemanTaban* uye = this->Yeniler(n + 2).first();
+  ASSERT_EQ(uye->GetKesit(), kayit->GetKesit());
+  ASSERT_EQ(kayit->KullanimSayisi, 1);
+
+  this->Calistir(Komut::ElemanlariSil, { uye }, { Tus(QMessageBox::Yes) });
+  ASSERT_FALSE(this->Tutuyor(uye));
+  EXPECT_EQ(kayit->KullanimSayisi, 0) << "a deleted element keeps no use";
+  this->Gecmis->PreviousSlot();
+  ASSERT_TRUE(this->Tutuyor(uye));
+  EXPECT_EQ(kayit->KullanimSayisi, 1) << "the undone deletion takes it again";
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(kayit->KullanimSayisi, 0);
+  this->Gecmis->PreviousSlot();
+  this->Gecmis->PreviousSlot(); // the member was never added
+  EXPECT_FALSE(this->Tutuyor(uye));
+  EXPECT_EQ(kayit->KullanimSayisi, 0);
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(kayit->KullanimSayisi, 1);
+}
+
+TEST_F(DuzenlemeSahnesi, AnAnchorsProfileChangeMovesNoUse)
+{
+  // Anchors count no use: changing one, undoing and redoing it leaves the
+  // count of the member on the anchor's old entry alone.
+  KesitKaydi* cubuk = nullptr;
+  for (KesitKaydi* k : gKesitler)
+  {
+    cubuk = k->GetKesit()->GetAdi() == U("Ø12") ? k : cubuk;
+  }
+  ASSERT_NE(cubuk, nullptr);
+  auto* a = this->Ekle(0, 70, 0, 0, 70, 400);
+  auto* b = this->Ekle(200, 70, 0, 200, 70, 400);
+  const int n = this->Sayisi();
+  this->Calistir(Komut::IkiFlansSecili, { this->Flans(a, 200), this->Flans(b, 200) }, { Metin(U("Ø48X3")) });
+  ASSERT_EQ(this->Sayisi(), n + 3);
+  auto* ankraj = this->Ekle<vkiElemanZelvorAnkraj>(-30, 70, 300, 0, 70, 300, a);
+  const int boru = this->Boru->KullanimSayisi;
+  const int ince = cubuk->KullanimSayisi;
+  for (int tur = 0; tur < 3; ++tur)
+  {
+    this->Calistir(Komut::ProfilDegistir, { ankraj }, { Metin(U("Ø12")) });
+    ASSERT_EQ(ankraj->GetKesit(), cubuk->GetKesit());
+    EXPECT_EQ(this->Boru->KullanimSayisi, boru);
+    this->Gecmis->PreviousSlot();
+    this->Gecmis->NextSlot();
+    this->Gecmis->PreviousSlot();
+    ASSERT_EQ(ankraj->GetKesit(), this->Boru->GetKesit());
+    EXPECT_EQ(this->Boru->KullanimSayisi, boru) << "round " << tur;
+    EXPECT_EQ(cubuk->KullanimSayisi, ince);
+  }
+}
+
 TEST_F(DuzenlemeSahnesi, ThreeFlangesGiveTwoMembersWithAnEntryEach)
 {
   QVector<vkiElemanTaban*> f;
@@ -766,6 +834,33 @@ TEST_F(DuzenlemeSahnesi, SeparatingWithoutAColumnAboveWarns)
   auto* capraz = this->Ekle(0, 70, 0, 200, 70, 200);
   this->Calistir(Komut::KolonOrmeSecili, { capraz, g });
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+}
+
+TEST_F(DuzenlemeSahnesi, AColumnWithoutAJointTypeIsSeparatedInItsOwnEntry)
+{
+  auto* g = this->Ekle(0, 70, 200, 200, 70, 200);
+  auto* c = this->Ekle(100, 70, 200, 100, 70, 395, g); // rests on g, no joint type
+  this->Ekle(100, 70, 395, 100, 70, 595, c);
+  ASSERT_EQ(c->GetBirlesimSekli(), nullptr);
+  // An edit before the separation: the ledger's joint type.
+  g->SetBirlesimSekli(0);
+  this->Calistir(Komut::MafsalDegisimi, { g }, { Metin(U("Mafsallı-R3")) });
+  ASSERT_NE(*g->GetBirlesimSekli(), 0);
+  const int mafsal = *g->GetBirlesimSekli();
+
+  this->Calistir(Komut::OrmeKolonBirlesimiAyir, { c }, { Tus(QMessageBox::Yes) });
+  EXPECT_EQ(c->GetBaslangicUcElemani(), nullptr);
+  EXPECT_DOUBLE_EQ(c->GetBaslangicNoktasiPtr()[2], 195);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 2);
+
+  this->Gecmis->PreviousSlot(); // the separation, not the edit before it
+  EXPECT_EQ(c->GetBaslangicUcElemani(), g);
+  EXPECT_DOUBLE_EQ(c->GetBaslangicNoktasiPtr()[2], 200);
+  EXPECT_EQ(c->GetBirlesimSekli(), nullptr);
+  EXPECT_EQ(*g->GetBirlesimSekli(), mafsal);
+  this->Gecmis->NextSlot();
+  EXPECT_EQ(c->GetBaslangicUcElemani(), nullptr);
+  EXPECT_DOUBLE_EQ(c->GetBaslangicNoktasiPtr()[2], 195);
 }
 
 // --- Information -----------------------------------------------------------------------------

@@ -282,6 +282,21 @@ TEST_F(ModulEkraniSahnesi, DeletingAnAnchorAnsweredNoKeepsItSelected)
   EXPECT_TRUE(this->Flans(0, 150)->GetBagliElemanlar().empty());
 }
 
+TEST_F(ModulEkraniSahnesi, DeletingAnAnchorRebuildsTheModule)
+{
+  vkiElemanTaban* ankraj = this->M->AddAnchorOnFlange(this->Flans(0, 150), 1);
+  vkiElemanTaban* kalan = this->M->AddAnchorOnFlange(this->Flans(3, 150), 1);
+  // A wall distance and insertion the anchors have not followed yet.
+  this->M->SetWallDistance(45);
+  gAnkrajGirmeMesafesi = 5;
+  this->Calistir(K::AnkrajSil, ankraj, nullptr, { Dugme(U("Evet")) });
+  ASSERT_EQ(this->M->GetAnchors().size(), 1u);
+  // L = wall distance 45 + insertion 5.
+  EXPECT_TRUE(Ayni(kalan->GetBaslangicNoktasiPtr(), -50, 200, 150));
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
+  this->Ciz();
+}
+
 // --- Foot panels --------------------------------------------------------------------------
 
 class AyakPaneli : public ModulEkraniSahnesi
@@ -370,6 +385,27 @@ TEST_F(AyakPaneli, PlatesFromThePairTheirMenuAndTheirRemoval)
   EXPECT_EQ(this->M->GetPlateSectionRecord(), this->Sac);
   EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
   EXPECT_TRUE(this->Kiris0->GetBagliElemanlar().empty());
+  this->Ciz();
+}
+
+TEST_F(AyakPaneli, TwoPlatesAreNoPair)
+{
+  this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70, { Metin(U("U300X50X30x3")) });
+  const std::vector<vkiElemanZelvorTemel*> saclar = this->M->GetFootPanelPlates();
+  ASSERT_GE(saclar.size(), 2u);
+  // A plate, then Ctrl and a second plate: every rebuild deletes the plates,
+  // so a panel between them would be laid from freed ones.
+  this->Ekran->ElemanlariSecEskiyeAl();
+  this->Ekran->SelectElement(saclar[0]);
+  this->CtrlBas(true);
+  this->SagTik(saclar[1]);
+  this->CtrlBas(false);
+  ASSERT_NE(this->M->FindInExtraList(this->Ekran->GetSelection().GetFirst()), nullptr) << "a plate was picked";
+  EXPECT_EQ(this->Ekran->GetSelection().GetSecond(), nullptr);
+  const QStringList menu = this->SagTik(saclar[1]);
+  EXPECT_FALSE(menu.contains(U("Ayak Sacı Ekle"))) << menu.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(this->M->GetFootPanel(0), this->Kiris0);
+  EXPECT_EQ(this->M->GetFootPanel(1), this->Kiris70);
   this->Ciz();
 }
 

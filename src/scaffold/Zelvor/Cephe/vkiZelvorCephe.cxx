@@ -85,6 +85,7 @@ void vkiZelvorCephe::AddElement(vkiElemanTaban* eleman)
   }
   SetElementModul(eleman, this);
   this->Elemanlar.append(eleman);
+  this->CountSectionUse(this->Proje(), eleman);
   this->Modified();
 }
 
@@ -101,6 +102,7 @@ bool vkiZelvorCephe::RemoveElement(vkiElemanTaban* eleman)
     return false;
   }
   this->Elemanlar.remove(index);
+  this->ReleaseSectionUse(eleman);
   this->Modified();
   return true;
 }
@@ -113,51 +115,79 @@ vkiZelvorProjesi& vkiZelvorCephe::Proje() const
 
 void vkiZelvorCephe::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
 {
-  for (KesitKaydi* kayit : this->SayilanKayitlar)
+  for (const auto& sayilan : this->SayilanKayitlar)
   {
-    kayitlar.insert(kayit);
+    kayitlar.insert(sayilan.second);
   }
 }
 
 void vkiZelvorCephe::CountSectionUse(const vkiZelvorProjesi& belge, const vkiElemanTaban* e)
 {
-  KesitKaydi* kayit = CountsSectionUse(e) ? belge.FindSectionRecord(e->GetKesit()) : nullptr;
-  if (kayit)
-  {
-    // Counted down by ClearElements, whatever library lists it by then.
-    kayit->KullanimiArtir();
-    this->SayilanKayitlar.append(kayit);
-  }
-}
-
-void vkiZelvorCephe::CountSectionUse(const vkiElemanTaban* eleman)
-{
-  if (eleman)
-  {
-    this->CountSectionUse(this->Proje(), eleman);
-  }
-}
-
-void vkiZelvorCephe::MoveSectionUse(const vkiElemanTaban* eleman, const vkiKesit* eski)
-{
-  if (!eleman || eleman->GetKesit() == eski)
+  if (this->SayilanKayitlar.count(e) != 0)
   {
     return;
   }
-  const vkiZelvorProjesi& belge = this->Proje();
-  KesitKaydi* eskiKayit = eski ? belge.FindSectionRecord(eski) : nullptr;
-  if (eskiKayit)
+  KesitKaydi* kayit = CountsSectionUse(e) ? belge.FindSectionRecord(e->GetKesit()) : nullptr;
+  if (kayit)
   {
-    // A use never counted (an element added without counting) stays so.
-    const int sira = this->SayilanKayitlar.indexOf(eskiKayit);
-    if (sira < 0)
-    {
-      return;
-    }
-    this->SayilanKayitlar.remove(sira);
-    KesitKaydi::KullanimiAzalt(eskiKayit);
+    kayit->KullanimiArtir();
+    this->SayilanKayitlar.emplace(e, kayit);
   }
-  this->CountSectionUse(belge, eleman);
+}
+
+void vkiZelvorCephe::ReleaseSectionUse(const vkiElemanTaban* e)
+{
+  const auto sayilan = this->SayilanKayitlar.find(e);
+  if (sayilan != this->SayilanKayitlar.end())
+  {
+    KesitKaydi* kayit = sayilan->second;
+    this->SayilanKayitlar.erase(sayilan);
+    KesitKaydi::KullanimiAzalt(kayit);
+  }
+}
+
+void vkiZelvorCephe::MoveSectionUse(const vkiElemanTaban* eleman)
+{
+  // An element out of the list (deleted, waiting in the undo history)
+  // counts again only when it comes back.
+  if (!eleman || !this->Elemanlar.contains(const_cast<vkiElemanTaban*>(eleman)))
+  {
+    return;
+  }
+  this->ReleaseSectionUse(eleman);
+  this->CountSectionUse(this->Proje(), eleman);
+}
+
+void vkiZelvorCephe::SetMapper(vkfSpeedyPolyDataMapper* mapper)
+{
+  this->MoveSolids(this->Elemanlar, mapper);
+}
+
+void vkiZelvorCephe::MoveSolids(const QVector<vkiElemanTaban*>& elemanlar, vkfSpeedyPolyDataMapper* mapper)
+{
+  if (mapper == this->Mapper)
+  {
+    return;
+  }
+  // The earlier mapper may be about to go: it keeps no solid it would no
+  // longer be told about.
+  if (this->Mapper)
+  {
+    for (vkiElemanTaban* e : elemanlar)
+    {
+      this->Mapper->RemoveInput(e->GetSolid());
+    }
+    this->Mapper->FlushPendingRemoves();
+  }
+  this->Mapper = mapper;
+  if (mapper)
+  {
+    for (vkiElemanTaban* e : elemanlar)
+    {
+      mapper->AddInput(e->GetSolid());
+    }
+    mapper->FlushPendingAdds();
+  }
 }
 
 void vkiZelvorCephe::AttachElements()
@@ -206,11 +236,11 @@ void vkiZelvorCephe::ClearElements(bool reset)
     }
     e->SetModul(nullptr);
   }
-  QVector<KesitKaydi*> sayilanlar;
+  std::unordered_map<const vkiElemanTaban*, KesitKaydi*> sayilanlar;
   sayilanlar.swap(this->SayilanKayitlar);
-  for (KesitKaydi* kayit : sayilanlar)
+  for (const auto& sayilan : sayilanlar)
   {
-    KesitKaydi::KullanimiAzalt(kayit);
+    KesitKaydi::KullanimiAzalt(sayilan.second);
   }
   if (this->Mapper)
   {

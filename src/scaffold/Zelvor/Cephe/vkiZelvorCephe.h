@@ -58,12 +58,13 @@ public:
   virtual ~vkiZelvorCephe();
 
   /// Deletes every element (its solid leaves the mapper, its library entry
-  /// loses a use) and marks the facade. With reset, the reference distance,
+  /// loses its use) and marks the facade. With reset, the reference distance,
   /// wall distance, row and column counts and anchor step become 0 and the
   /// wall distance override -1 first. Linear in the element count.
   virtual void ClearElements(bool reset);
   /// Puts every element's solid into the mapper, makes the facade its owner
-  /// and counts a use of its library entry (not for flanges, anchors, stairs).
+  /// and counts its use of its library entry (see AddElement) when that is
+  /// not counted yet.
   virtual void AttachElements();
   /// The facade's elements, in plan coordinates.
   virtual QVector<vkiElemanTaban*>& GetElements() { return this->Elemanlar; }
@@ -142,24 +143,24 @@ public:
   virtual bool Load(QDataStream& stream);
 
   // --- Elements (vkiElemanSahibi) ----------------------------------------
-  /// Makes the facade the element's owner, appends it, marks the facade;
-  /// nothing for an element the facade lists already (each once).
+  // Every element in the list counts one use of the library entry of its
+  // section (flanges, anchors, stairs and sections outside the library
+  // count none) for as long as it is in the list: an element taken out (a
+  // deletion, an undo) gives its use back and takes it again when it comes
+  // back.
+  /// Makes the facade the element's owner, appends it, counts its use,
+  /// marks the facade; nothing for an element the facade lists already
+  /// (each once).
   void AddElement(vkiElemanTaban* eleman) override;
   /// Whether the facade's own list holds the element; at once false for an
   /// element owned elsewhere.
   bool ListsElement(const vkiElemanTaban* eleman) const;
-  /// Takes the element out of the list without deleting it; false when it
-  /// was not there.
+  /// Takes the element out of the list without deleting it and gives its
+  /// use back; false when it was not there.
   bool RemoveElement(vkiElemanTaban* eleman) override;
-  /// Counts a use of the library entry of an element added singly (not for
-  /// flanges, anchors, stairs, nor a section outside the library); the use
-  /// is counted down by ClearElements like those AttachElements counts.
-  void CountSectionUse(const vkiElemanTaban* eleman);
-  /// The element's section changed from eski: one counted use of eski's
-  /// entry moves to the entry of its section now. A section outside the
-  /// library had no use to move: the new one is counted; a library section
-  /// whose use was never counted leaves the new one uncounted too.
-  void MoveSectionUse(const vkiElemanTaban* eleman, const vkiKesit* eski);
+  /// The element's section changed: its use moves to the entry of its
+  /// section now. Nothing for an element that is not in the list.
+  void MoveSectionUse(const vkiElemanTaban* eleman);
 
   // --- Settings -------------------------------------------------------------
   void SetName(const QString& ad) { this->Adi = ad; }
@@ -199,7 +200,10 @@ public:
   QString GetLengthExceptions() const { return this->BoyIstisnalari; }
   void SetStairsMacro(const QString& m) { this->MerdivenMakrosu = m; }
   QString GetStairsMacro() const { return this->MerdivenMakrosu; }
-  void SetMapper(vkfSpeedyPolyDataMapper* mapper) { this->Mapper = mapper; }
+  /// The mapper that draws the elements' solids; not owned, may be null.
+  /// The solids of the listed elements leave the earlier mapper and join
+  /// this one.
+  virtual void SetMapper(vkfSpeedyPolyDataMapper* mapper);
   vkfSpeedyPolyDataMapper* GetMapper() const { return this->Mapper; }
   /// The collection the facade belongs to (building height); may be null.
   void SetSahip(vkiCepheSahibi* sahip) { this->Sahip = sahip; }
@@ -208,7 +212,7 @@ public:
   /// The document whose module the facade places and whose library entries
   /// its elements use: its collection's, else the current one.
   vkiZelvorProjesi& Proje() const;
-  /// The library entries whose use AttachElements counted (once per use).
+  /// The library entries the elements' counted uses are on.
   virtual void CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const;
 
   // --- Derived values ---------------------------------------------------------
@@ -247,8 +251,14 @@ protected:
   /// Attaches the elements of the list: their solids join the mapper, the
   /// facade becomes their owner and counts their library uses.
   void AttachElementList(const QVector<vkiElemanTaban*>& elemanlar);
-  /// Counts the element's library use in the project's library.
+  /// Counts the element's library use in the project's library, unless
+  /// it is counted already.
   void CountSectionUse(const vkiZelvorProjesi& belge, const vkiElemanTaban* e);
+  /// Gives the element's counted use back, when it has one.
+  void ReleaseSectionUse(const vkiElemanTaban* e);
+  /// Makes the mapper the facade's, moving the solids of the elements
+  /// there from the earlier one.
+  void MoveSolids(const QVector<vkiElemanTaban*>& elemanlar, vkfSpeedyPolyDataMapper* mapper);
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
@@ -270,7 +280,8 @@ protected:
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
   vkiCepheSahibi* Sahip = nullptr;
   QVector<vkiElemanTaban*> Elemanlar;
-  QVector<KesitKaydi*> SayilanKayitlar; // one per counted use, counted down by ClearElements
+  // The entry each counted element uses, whatever library lists it by now.
+  std::unordered_map<const vkiElemanTaban*, KesitKaydi*> SayilanKayitlar;
   vkiYukCesiti* YukCesitleri = nullptr;
 
   // Results of the last analysis, in the local frame.

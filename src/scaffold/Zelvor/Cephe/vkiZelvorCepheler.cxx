@@ -398,18 +398,23 @@ void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)
   other.Adopt();
 }
 
+void vkiZelvorCepheler::SetMapper(vkfSpeedyPolyDataMapper* mapper)
+{
+  this->Mapper = mapper;
+  this->Adopt();
+}
+
 void vkiZelvorCepheler::Adopt()
 {
   for (vkiZelvorCephe* cephe : this->Cepheler)
   {
     cephe->SetSahip(this);
-    cephe->SetMapper(this->Mapper);
+    cephe->SetMapper(this->Mapper); // a sloped facade's parts as well
     if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(cephe))
     {
       for (vkiZelvorCephe* parca : egimli->GetParts())
       {
         parca->SetSahip(this);
-        parca->SetMapper(this->Mapper);
       }
     }
   }

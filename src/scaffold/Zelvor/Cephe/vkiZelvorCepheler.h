@@ -54,8 +54,10 @@ public:
   void SetOrigin(double x, double y);
   const double* GetOrigin() const { return this->Orijin; }
   double GetScale() const { return this->Olcek; }
-  /// The mapper that draws the solids; given to every facade. Not owned.
-  void SetMapper(vkfSpeedyPolyDataMapper* mapper) { this->Mapper = mapper; }
+  /// The mapper that draws the solids; not owned. Every facade (and part)
+  /// takes it at once, its elements' solids moving there from the earlier
+  /// one, and so does every facade made later.
+  void SetMapper(vkfSpeedyPolyDataMapper* mapper);
   vkfSpeedyPolyDataMapper* GetMapper() const { return this->Mapper; }
 
   /// Makes the chain and a new set of facades from the outline; the old
@@ -117,7 +119,8 @@ private:
   QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
   bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
-  /// Makes this collection the holder of its facades and their parts.
+  /// Makes this collection the holder of its facades and their parts, and
+  /// gives them its mapper.
   void Adopt();
 
   std::vector<CepheSegmenti> Outline;

@@ -88,6 +88,15 @@ void vkiZelvorEgimliCephe::AttachElements()
   this->AttachElementList(this->KendiElemanlari);
 }
 
+void vkiZelvorEgimliCephe::SetMapper(vkfSpeedyPolyDataMapper* mapper)
+{
+  for (vkiZelvorCephe* parca : this->Parcalar)
+  {
+    parca->SetMapper(mapper);
+  }
+  this->MoveSolids(this->KendiElemanlari, mapper);
+}
+
 void vkiZelvorEgimliCephe::CollectCountedEntries(QSet<KesitKaydi*>& kayitlar) const
 {
   for (const vkiZelvorCephe* parca : this->Parcalar)
@@ -156,6 +165,10 @@ void vkiZelvorEgimliCephe::AddElement(vkiElemanTaban* eleman)
 bool vkiZelvorEgimliCephe::RemoveElement(vkiElemanTaban* eleman)
 {
   bool vardi = this->KendiElemanlari.removeOne(eleman);
+  if (vardi)
+  {
+    this->ReleaseSectionUse(eleman);
+  }
   for (vkiZelvorCephe* parca : this->Parcalar)
   {
     vardi = parca->RemoveElement(eleman) || vardi;

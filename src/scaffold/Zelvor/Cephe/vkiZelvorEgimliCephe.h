@@ -47,6 +47,8 @@ public:
   /// cleared the same way and deleted, and so are the own elements.
   void ClearElements(bool reset) override;
   void AttachElements() override;
+  /// The parts' mapper too; the own elements' solids move as a facade's do.
+  void SetMapper(vkfSpeedyPolyDataMapper* mapper) override;
   /// Every part's elements, then the sloped facade's own.
   QVector<vkiElemanTaban*>& GetElements() override;
   /// ClearElements without reset, then LayParts(true).

@@ -10,8 +10,9 @@
  *   that is not in use (one reference, owned by the entry);
  * - SwapRecord: an element's joint type changed; Value holds the other one;
  * - ChangeGeometry: a column joined to a ledger or separated from it;
- *   EndElement and Value keep the ledger it rests on and its joint type
- *   while joined (filled in by the history when the entry is added).
+ *   EndElement keeps the ledger it rests on while joined, and Value its
+ *   joint type then when HasJoint says it has one (filled in by the
+ *   history when the entry is added).
  */
 #ifndef ProcessRecord_h
 #define ProcessRecord_h
@@ -37,6 +38,7 @@ struct ProcessRecord
   vkiKesit* Section = nullptr;
   int Value = 0;
   vkiElemanTaban* EndElement = nullptr;
+  bool HasJoint = false;
 };
 
 #endif

@@ -73,9 +73,9 @@ bool IsValid(const ProcessRecord& r)
   }
   if (r.Kind == ProcessKind::ChangeGeometry)
   {
-    // Only a column joined to a ledger can be toggled.
-    const vkiElemanTaban* c = r.Elements.first();
-    return c->GetBaslangicUcElemani() && c->GetBirlesimSekli();
+    // Only a column joined to a ledger can be toggled, with a joint type
+    // or without one.
+    return r.Elements.first()->GetBaslangicUcElemani() != nullptr;
   }
   return true;
 }
@@ -186,7 +186,9 @@ void vkfProcessHandler::Append(ProcessRecord* record)
   {
     vkiElemanTaban* column = record->Elements.first();
     record->EndElement = column->GetBaslangicUcElemani();
-    record->Value = *column->GetBirlesimSekli();
+    const int* joint = column->GetBirlesimSekli();
+    record->HasJoint = joint != nullptr;
+    record->Value = joint ? *joint : 0;
   }
   this->Watch(*record, true);
   this->History.append(record);
@@ -433,7 +435,7 @@ void vkfProcessHandler::SwapSection(int k)
   e->SetKesit(other);
   if (auto* cephe = dynamic_cast<vkiZelvorCephe*>(e->GetModul()))
   {
-    cephe->MoveSectionUse(e, current);
+    cephe->MoveSectionUse(e);
   }
   if (KesitKaydi* kayit = other ? FindSectionRecord(other) : nullptr)
   {
@@ -468,17 +470,20 @@ void vkfProcessHandler::RestoreGeometry(int k)
   double lower[3];
   double upper[3];
   LowerUpper(c, lower, upper);
-  if (!c->GetBirlesimSekli())
+  vkiElemanTaban* ledger = record->EndElement;
+  if (c->GetBaslangicUcElemani() != ledger)
   {
     // Separated: join it again, down to the ledger it rested on.
-    vkiElemanTaban* ledger = record->EndElement;
     const double z = ledger->GetBaslangicKoordinati(2);
     c->SetBoy(upper[2] - z);
     lower[2] = z;
     c->SetUcNoktalariP(lower, upper);
     c->SetUcElemanlari(ledger, nullptr);
     ledger->AddBagliEleman(c);
-    c->SetBirlesimSekli(record->Value);
+    if (record->HasJoint)
+    {
+      c->SetBirlesimSekli(record->Value);
+    }
   }
   else
   {
@@ -490,11 +495,8 @@ void vkfProcessHandler::RestoreGeometry(int k)
     }
     lower[2] = upper[2] - c->GetBoy();
     c->SetUcNoktalariP(lower, upper);
-    if (vkiElemanTaban* ledger = c->GetBaslangicUcElemani())
-    {
-      ledger->RemoveBagliEleman(c);
-      c->RemoveUcEleman(ledger);
-    }
+    ledger->RemoveBagliEleman(c);
+    c->RemoveUcEleman(ledger);
     c->ClearBirlesimSekli();
   }
   MarkOwner(c);

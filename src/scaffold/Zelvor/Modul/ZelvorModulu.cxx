@@ -156,6 +156,13 @@ void ZelvorModulu::FlushRemoves()
 
 void ZelvorModulu::Release(vkiElemanTaban* eleman)
 {
+  if (eleman && (eleman == this->AyakPanelleri[0] || eleman == this->AyakPanelleri[1]))
+  {
+    // Plates resting on an element that is gone would hang in the air, and
+    // the next rebuild would lay them from a freed one.
+    this->AyakPanelleri = {};
+    this->ReleasePlates();
+  }
   this->RemoveMesh(eleman);
   this->FlushRemoves();
   delete eleman;

@@ -193,6 +193,8 @@ public:
   /// An anchor from (-(wall distance + insertion), m.y, m.z) to the
   /// flange's midpoint m, resting on the flange.
   vkiElemanZelvorAnkraj* AddAnchorOnFlange(vkiElemanZelvorFlans* flans, int mafsal);
+  /// Releases an anchor; one that is a foot-panel member takes the foot
+  /// panel and its plates with it, as RemoveMember does.
   void RemoveAnchor(vkiElemanTaban* eleman);
   /// Removes every anchor, last first.
   void RemoveAllAnchors();
@@ -305,7 +307,8 @@ private:
   void FlushRemoves();
   /// The four flanges of a level at z, one on each foot (no checks, no flush).
   void AddLevelFlanges(double z);
-  /// Removes the element's mesh and deletes it.
+  /// Removes the element's mesh and deletes it. A foot-panel member takes
+  /// the foot panel and its plates with it.
   void Release(vkiElemanTaban* eleman);
   /// Back from plan coordinates to the module's frame, when placed.
   void Unplace();

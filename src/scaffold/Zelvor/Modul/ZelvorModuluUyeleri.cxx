@@ -130,13 +130,6 @@ void ZelvorModuluUyeleri::RemoveMember(ZelvorModulu& m, vkiElemanTaban* eleman)
   }
   vkiElemanZelvorTemel* uye = m.Uyeler[index];
   EraseMember(m, index);
-  const bool panel = eleman == m.AyakPanelleri[0] || eleman == m.AyakPanelleri[1];
-  if (panel)
-  {
-    // Plates resting on a member that is gone would hang in the air.
-    m.AyakPanelleri = {};
-    m.ReleasePlates();
-  }
   m.Release(uye);
 }
 

@@ -4,6 +4,8 @@
 
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiDugum.h"
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
@@ -186,6 +188,38 @@ TEST_F(SlopedFacadeParts, AnElementPutBackIsListedOnce)
   parcada->AttachToUcElemanlari();
   EXPECT_EQ(egri->GetParts()[1]->GetElements().count(parcada), 1);
   EXPECT_EQ(egri->GetElements().size(), sayi);
+}
+
+TEST_F(SlopedFacadeParts, AnElementGivesItsUseBackWhereverItIsHeld)
+{
+  const auto bina = Bina();
+  vkiZelvorEgimliCephe* egri = Egri(*bina);
+  KesitKaydi* kayit = gKesitler.at(1);
+  const int once = kayit->KullanimSayisi;
+  // Without parts the sloped facade holds the element itself.
+  vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
+  boru->SetKesit(kayit->GetKesit());
+  boru->SetUcNoktalari(0, 0, 0, 0, 0, 100);
+  egri->AddElement(boru);
+  EXPECT_EQ(kayit->KullanimSayisi, once + 1);
+  ASSERT_TRUE(egri->RemoveElement(boru));
+  EXPECT_EQ(kayit->KullanimSayisi, once);
+  delete boru;
+
+  // With parts, a part holds it.
+  egri->SetColumnCount(2);
+  egri->PlaceModules();
+  vkiElemanTaban* silinen = nullptr;
+  for (vkiElemanTaban* e : egri->GetParts()[1]->GetElements())
+  {
+    silinen = !silinen && FindSectionRecord(e->GetKesit()) == kayit ? e : silinen;
+  }
+  ASSERT_NE(silinen, nullptr);
+  const int dolu = kayit->KullanimSayisi;
+  delete silinen;
+  EXPECT_EQ(kayit->KullanimSayisi, dolu - 1);
+  egri->ClearElements(false);
+  EXPECT_EQ(kayit->KullanimSayisi, once);
 }
 
 // Parts are analysed side by side; the sloped facade lists their results

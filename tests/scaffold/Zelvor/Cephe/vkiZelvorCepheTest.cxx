@@ -7,6 +7,7 @@
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -313,7 +314,7 @@ TEST_F(Facade, ClearingDeletesEveryElementOnceAndEmptiesTheMapper)
   EXPECT_EQ(f->GetWallDistanceOverride(), -1);
 }
 
-TEST_F(Facade, ElementsAddedSinglyCountTheirEntryUntilCleared)
+TEST_F(Facade, AnElementCountsItsEntryWhileItIsInTheList)
 {
   CephePtr f(vkiZelvorCephe::New());
   KesitKaydi* boru = gKesitler.at(1);
@@ -324,35 +325,56 @@ TEST_F(Facade, ElementsAddedSinglyCountTheirEntryUntilCleared)
 
   vkiElemanTaban* e = Boru(0, 0, 0, 0, 0, 100);
   f->AddElement(e);
-  f->CountSectionUse(e);
   vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
   flans->SetKesit(boru->GetKesit());
-  f->AddElement(flans);
-  f->CountSectionUse(flans); // connection points use no entry
-  f->CountSectionUse(nullptr);
+  f->AddElement(flans); // connection points use no entry
+  vkiElemanZelvorAnkraj* ankraj = vkiElemanZelvorAnkraj::New();
+  ankraj->SetKesit(boru->GetKesit());
+  f->AddElement(ankraj); // nor do anchors
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
+  f->AttachElements(); // counts nothing twice
   EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
 
   // A profile change moves the use, and back.
   e->SetKesit(diger->GetKesit());
-  f->MoveSectionUse(e, boru->GetKesit());
+  f->MoveSectionUse(e);
   EXPECT_EQ(boru->KullanimSayisi, boruOnce);
   EXPECT_EQ(diger->KullanimSayisi, digerOnce + 1);
-  f->MoveSectionUse(e, boru->GetKesit()); // told twice: nothing more moves
+  f->MoveSectionUse(e); // told twice: nothing more moves
   EXPECT_EQ(boru->KullanimSayisi, boruOnce);
   EXPECT_EQ(diger->KullanimSayisi, digerOnce + 1);
   e->SetKesit(boru->GetKesit());
-  f->MoveSectionUse(e, diger->GetKesit());
+  f->MoveSectionUse(e);
   EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
   EXPECT_EQ(diger->KullanimSayisi, digerOnce);
 
+  // An anchor's profile change takes nothing off the tube's entry.
+  ankraj->SetKesit(diger->GetKesit());
+  f->MoveSectionUse(ankraj);
+  ankraj->SetKesit(boru->GetKesit());
+  f->MoveSectionUse(ankraj);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce);
+
+  // Taken out (a deletion) it gives its use back; a profile change while
+  // it is out counts nothing; back in, it counts the entry it has now.
+  ASSERT_TRUE(f->RemoveElement(e));
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
+  e->SetKesit(diger->GetKesit());
+  f->MoveSectionUse(e);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce);
+  f->AddElement(e);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce + 1);
+  delete e; // leaves the facade with its use
+  EXPECT_EQ(diger->KullanimSayisi, digerOnce);
+
+  vkiElemanTaban* d = Boru(0, 0, 0, 0, 0, 100);
+  f->AddElement(d);
+  EXPECT_EQ(boru->KullanimSayisi, boruOnce + 1);
   f->ClearElements(false);
   EXPECT_EQ(boru->KullanimSayisi, boruOnce);
   EXPECT_EQ(diger->KullanimSayisi, digerOnce);
-  // An element added without counting is not counted down.
-  vkiElemanTaban* sayilmayan = Boru(0, 0, 0, 0, 0, 100);
-  f->AddElement(sayilmayan);
-  f->ClearElements(false);
-  EXPECT_EQ(boru->KullanimSayisi, boruOnce);
 }
 
 TEST_F(Facade, PlacedModulesAreDrawnAndClearedWithARealMapper)

@@ -278,25 +278,47 @@ INSTANTIATE_TEST_SUITE_P(UndoHistory, ColumnToggle,
 
 TEST_F(GecmisSahnesi, ColumnRecordedBeforeItsSeparationJoinsOnUndo)
 {
-  IzlenenKutu* ledger = this->Yeni(0, 0, 100, 200, 0, 100);
-  IzlenenKutu* column = this->Yeni(0, 0, 100, 0, 0, 300, ledger, nullptr);
-  column->SetBoy(200);
-  column->SetBirlesimSekli(2);
-  this->Yeni(0, 0, 300, 0, 0, 420, column, nullptr)->SetBoy(120);
-  this->History->ProcessAddItem(ProcessKind::ChangeGeometry, column);
-  // The separation itself, as the view's command makes it.
-  ledger->RemoveBagliEleman(column);
-  column->RemoveUcEleman(ledger);
-  column->ClearBirlesimSekli();
-  column->SetUcNoktalari(0, 0, 180, 0, 0, 300);
-  column->SetBoy(120);
+  // A column with joint type 2, and one that rests on its ledger without a
+  // joint type: both are recorded, and each gets back what it had.
+  for (const bool mafsalli : { true, false })
+  {
+    SCOPED_TRACE(mafsalli ? "joint type 2" : "no joint type");
+    IzlenenKutu* ledger = this->Yeni(0, 0, 100, 200, 0, 100);
+    IzlenenKutu* column = this->Yeni(0, 0, 100, 0, 0, 300, ledger, nullptr);
+    column->SetBoy(200);
+    if (mafsalli)
+    {
+      column->SetBirlesimSekli(2);
+    }
+    this->Yeni(0, 0, 300, 0, 0, 420, column, nullptr)->SetBoy(120);
+    const int entries = this->History->GetNumberOfEntries();
+    this->History->ProcessAddItem(ProcessKind::ChangeGeometry, column);
+    ASSERT_EQ(this->History->GetNumberOfEntries(), entries + 1);
+    // The separation itself, as the view's command makes it.
+    ledger->RemoveBagliEleman(column);
+    column->RemoveUcEleman(ledger);
+    column->ClearBirlesimSekli();
+    column->SetUcNoktalari(0, 0, 180, 0, 0, 300);
+    column->SetBoy(120);
 
-  this->History->PreviousSlot();
-  EXPECT_EQ(column->GetBaslangicUcElemani(), ledger);
-  EXPECT_DOUBLE_EQ(column->GetBoy(), 200.0);
-  EXPECT_DOUBLE_EQ(column->GetBaslangicKoordinati(2), 100.0);
-  ASSERT_NE(column->GetBirlesimSekli(), nullptr);
-  EXPECT_EQ(*column->GetBirlesimSekli(), 2);
+    this->History->PreviousSlot();
+    EXPECT_EQ(column->GetBaslangicUcElemani(), ledger);
+    EXPECT_DOUBLE_EQ(column->GetBoy(), 200.0);
+    EXPECT_DOUBLE_EQ(column->GetBaslangicKoordinati(2), 100.0);
+    if (mafsalli)
+    {
+      ASSERT_NE(column->GetBirlesimSekli(), nullptr);
+      EXPECT_EQ(*column->GetBirlesimSekli(), 2);
+    }
+    else
+    {
+      EXPECT_EQ(column->GetBirlesimSekli(), nullptr);
+    }
+    this->History->NextSlot();
+    EXPECT_EQ(column->GetBaslangicUcElemani(), nullptr);
+    EXPECT_DOUBLE_EQ(column->GetBoy(), 120.0);
+    EXPECT_EQ(column->GetBirlesimSekli(), nullptr);
+  }
 }
 }
 

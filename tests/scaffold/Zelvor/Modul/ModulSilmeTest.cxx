@@ -129,4 +129,24 @@ TEST_F(ModulSilme, RemovingAFootPanelMemberTakesThePlatesAlong)
   EXPECT_EQ(this->Kiris->GetBagliElemanlar(), std::vector<vkiElemanTaban*>{ this->Nokta });
   this->M->Rebuild(false);
 }
+
+TEST_F(ModulSilme, RemovingAFootPanelAnchorTakesThePlatesAlong)
+{
+  // Two anchors hung at 150 on the posts at x = 0 lie level, 200 apart,
+  // each long enough for plates.
+  this->M->SetWallDistance(200);
+  vkiElemanZelvorAnkraj* a = this->M->AddAnchorOnFlange(this->Flans(1, 0), 1);
+  vkiElemanZelvorAnkraj* b = this->M->AddAnchorOnFlange(this->Flans(1, 3), 1);
+  this->M->SetPlateSectionRecord(gKesitler.at(2));
+  this->M->SetFootPanels(a, b);
+  this->M->Rebuild(false);
+  ASSERT_FALSE(this->M->GetFootPanelPlates().empty());
+  this->M->RemoveAnchor(a);
+  EXPECT_EQ(this->M->GetFootPanel(0), nullptr) << "no freed anchor left as a foot-panel member";
+  EXPECT_EQ(this->M->GetFootPanel(1), nullptr);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+  EXPECT_TRUE(b->GetBagliElemanlar().empty());
+  this->M->Rebuild(false); // would lay plates from the freed anchor
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+}
 }
