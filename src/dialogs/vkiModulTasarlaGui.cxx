@@ -291,9 +291,8 @@ void vkiModulTasarlaGui::on_BaglantiSil_clicked()
 
 void vkiModulTasarlaGui::on_AnkrajGirmeMesafesiButton_clicked()
 {
-  if (QMessageBox::warning(this, tr("Uyari!"),
-        tr("Bu işlem modül ve çalışma ekranındaki tüm ankrajların\ngirme mesafesini değiştirecekir\nEmin misiniz?"),
-        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+  if (!YikiciSoru(this, QMessageBox::Warning, tr("Uyari!"),
+        tr("Bu işlem modül ve çalışma ekranındaki tüm ankrajların\ngirme mesafesini değiştirecekir\nEmin misiniz?")))
   {
     return;
   }
