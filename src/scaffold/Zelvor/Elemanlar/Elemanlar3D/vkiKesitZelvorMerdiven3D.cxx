@@ -2,13 +2,18 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
+#include "toolkit/Core/Vtk/vkfBooleanFilter.h"
+
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 
 vtkStandardNewMacro(vkiKesitZelvorMerdiven3D);
@@ -32,6 +37,32 @@ vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1,
   auto copy = vtkSmartPointer<vtkPolyData>::New();
   copy->DeepCopy(box->GetOutput());
   return copy;
+}
+
+/// The treads 1 to n, each from i a + (i - 1) c to i (a + c) along the
+/// flight, in groups whose treads neither overlap nor touch, in order of
+/// first appearance.
+std::vector<std::vector<std::pair<double, double>>> TreadsApart(int n, double a, double c)
+{
+  std::vector<std::vector<std::pair<double, double>>> groups;
+  for (int i = 1; i <= n; ++i)
+  {
+    const std::pair<double, double> tread(i * a + (i - 1) * c, i * (a + c));
+    auto apart = [&tread](const std::vector<std::pair<double, double>>& g) {
+      return std::none_of(g.begin(), g.end(), [&tread](const std::pair<double, double>& o) {
+        return std::min(tread.first, tread.second) <= std::max(o.first, o.second) &&
+          std::min(o.first, o.second) <= std::max(tread.first, tread.second);
+      });
+    };
+    auto group = std::find_if(groups.begin(), groups.end(), apart);
+    if (group == groups.end())
+    {
+      groups.emplace_back();
+      group = groups.end() - 1;
+    }
+    group->push_back(tread);
+  }
+  return groups;
 }
 }
 
@@ -74,11 +105,16 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
   auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);
   auto left = Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0);
   vtkSmartPointer<vtkPolyData> result = ZelvorKatiBirlestir(this, right, left);
-  for (int i = 1; i <= n; ++i)
+  // Treads apart from each other are united with the stringers in one
+  // operation: the cost grows with the treads, not with their square.
+  for (const auto& group : TreadsApart(n, a, c))
   {
-    auto tread = Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, i * a + (i - 1) * c, i * (a + c),
-      -d / 2.0, d / 2.0);
-    result = ZelvorKatiBirlestir(this, result, tread);
+    auto treads = vtkSmartPointer<vtkPolyData>::New();
+    for (const auto& [from, to] : group)
+    {
+      AppendPolyDataShifted(treads, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
+    }
+    result = ZelvorKatiBirlestir(this, result, treads);
   }
   this->Result = result;
 }
