@@ -39,17 +39,8 @@ bool Cizer(vkiElemanTaban* e)
   return e->GetSolid()->GetCells()->GetNumberOfCells() > 0;
 }
 
-class HeavyDrawingFile : public DosyaFixture
+class HeavyDrawingFile : public ProjeFixture
 {
-protected:
-  void SetUp() override
-  {
-    DosyaFixture::SetUp();
-    ProjeKur();
-  }
-  QStringList Hepsi() { return Tarif() + ProjeTarifi(this->Izgara) << KullanimSayilari(); }
-
-  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
 };
 }
 

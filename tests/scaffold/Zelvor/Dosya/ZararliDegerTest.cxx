@@ -77,19 +77,9 @@ void PrintTo(const ZararliCase& c, std::ostream* os)
 }
 
 class HostileValue
-  : public DosyaFixture
+  : public ProjeFixture
   , public ::testing::WithParamInterface<ZararliCase>
 {
-protected:
-  void SetUp() override
-  {
-    DosyaFixture::SetUp();
-    ProjeKur();
-  }
-
-  QStringList Hepsi() { return Tarif() + ProjeTarifi(this->Izgara) << KullanimSayilari(); }
-
-  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
 };
 
 TEST_P(HostileValue, WrittenIsRefusedAsDamagedAndChangesNothing)

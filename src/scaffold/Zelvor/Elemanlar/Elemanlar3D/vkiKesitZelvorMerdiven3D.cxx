@@ -2,8 +2,8 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
+#include "toolkit/Core/Grafik/AyriGruplar.h"
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
-
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 
 #include <vtkNew.h>
@@ -40,29 +40,18 @@ vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1,
 }
 
 /// The treads 1 to n, each from i a + (i - 1) c to i (a + c) along the
-/// flight, in groups whose treads neither overlap nor touch, in order of
-/// first appearance.
+/// flight, in groups whose treads neither overlap nor touch.
 std::vector<std::vector<std::pair<double, double>>> TreadsApart(int n, double a, double c)
 {
-  std::vector<std::vector<std::pair<double, double>>> groups;
+  std::vector<std::pair<double, double>> treads;
   for (int i = 1; i <= n; ++i)
   {
-    const std::pair<double, double> tread(i * a + (i - 1) * c, i * (a + c));
-    auto apart = [&tread](const std::vector<std::pair<double, double>>& g) {
-      return std::none_of(g.begin(), g.end(), [&tread](const std::pair<double, double>& o) {
-        return std::min(tread.first, tread.second) <= std::max(o.first, o.second) &&
-          std::min(o.first, o.second) <= std::max(tread.first, tread.second);
-      });
-    };
-    auto group = std::find_if(groups.begin(), groups.end(), apart);
-    if (group == groups.end())
-    {
-      groups.emplace_back();
-      group = groups.end() - 1;
-    }
-    group->push_back(tread);
+    treads.emplace_back(i * a + (i - 1) * c, i * (a + c));
   }
-  return groups;
+  return GroupApart(treads, [](const std::pair<double, double>& s, const std::pair<double, double>& t) {
+    return std::min(s.first, s.second) <= std::max(t.first, t.second) &&
+      std::min(t.first, t.second) <= std::max(s.first, s.second);
+  });
 }
 }
 

@@ -1,5 +1,6 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
 
+#include "Core/Grafik/AyriGruplar.h"
 #include "Core/Vtk/vkfPointBounds.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
@@ -104,26 +105,6 @@ bool Clash(const Bore& a, const Bore& b)
     }
   }
   return true;
-}
-
-/// Groups of holes that can be cut together, in order of first appearance.
-std::vector<std::vector<Bore>> GroupApart(const std::vector<Bore>& bores)
-{
-  std::vector<std::vector<Bore>> groups;
-  for (const Bore& b : bores)
-  {
-    auto fits = [&](const std::vector<Bore>& g) {
-      return std::none_of(g.begin(), g.end(), [&](const Bore& o) { return Clash(b, o); });
-    };
-    auto group = std::find_if(groups.begin(), groups.end(), fits);
-    if (group == groups.end())
-    {
-      groups.emplace_back();
-      group = groups.end() - 1;
-    }
-    group->push_back(b);
-  }
-  return groups;
 }
 }
 
@@ -254,7 +235,7 @@ void vkiDelikAc3D::CutHoles()
       bores.push_back(ToBore(p, q, h.Radius, h.NumberOfSides));
     }
   }
-  for (const auto& group : GroupApart(MergeCollinear(bores)))
+  for (const auto& group : GroupApart(MergeCollinear(bores), Clash))
   {
     this->Parts->RemoveAllInputs();
     for (const Bore& b : group)
