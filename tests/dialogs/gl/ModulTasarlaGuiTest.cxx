@@ -278,6 +278,24 @@ TEST_F(ModulTasarimi, OkRefusesStairsShorterThanTheModule)
   EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 50);
 }
 
+// Each tread is drawn; a flight has about ten: 200 is the most a stairs
+// may have (the module file's reader refuses more).
+TEST_F(ModulTasarimi, OkRefusesATreadCountBeyond200)
+{
+  this->Type("BasamakSayisi", "201");
+  Gorulen g;
+  ASSERT_TRUE(this->Click("TamamButton", { Ok(&g) }));
+  EXPECT_EQ(g.Baslik, QString("Uyarı"));
+  EXPECT_EQ(g.Metin, QString("Basamak sayısı 0 ile 200 arasında olmalıdır!"));
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakSayisi(), 8);
+
+  this->Type("BasamakSayisi", "200");
+  ASSERT_TRUE(this->Click("TamamButton", {}));
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakSayisi(), 200);
+}
+
 TEST_F(ModulTasarimi, CloseButtonKeepsEverythingButTheStairs)
 {
   this->Type("H", "250");
