@@ -126,8 +126,8 @@ public:
   /// "<file name> - <folder> - <program title>", without a mark.
   void UpdateWindowTitle();
   /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
-  /// only when the save succeeded), Discard (true) or Cancel (false).
-  /// Without changes true at once.
+  /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
+  /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: FacadesReplaced, the outline,
   /// the project actions, the camera and a render.

@@ -116,9 +116,12 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
   {
     return true;
   }
-  const auto cevap = QMessageBox::warning(this, Metin("Çıkış Onayı!"), text,
-    QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
-  switch (cevap)
+  QMessageBox soru(QMessageBox::Warning, Metin("Çıkış Onayı!"), text,
+    QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
+  // Return and Escape keep the work: neither may discard it unread.
+  soru.setDefaultButton(QMessageBox::Cancel);
+  soru.setEscapeButton(QMessageBox::Cancel);
+  switch (soru.exec())
   {
     case QMessageBox::SaveAll:
       // Work is dropped only when it is safe on disk.

@@ -11,6 +11,23 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+
+namespace
+{
+/// Moves the bar by `pixels`, held within its range: at the end of a range
+/// that fills the int, or over a drawing with coordinates near the largest
+/// double, the move lies beyond any int (or is not a number, which leaves
+/// the bar where it is).
+void MoveScrollBar(QScrollBar* bar, double pixels)
+{
+  const double target = bar->value() + pixels;
+  if (std::isfinite(target))
+  {
+    bar->setValue(static_cast<int>(std::clamp(target, double(bar->minimum()), double(bar->maximum()))));
+  }
+}
+}
 
 vkf2DCepheCizimi::vkf2DCepheCizimi(QWidget* parent)
   : QGraphicsView(parent)
@@ -225,8 +242,8 @@ void vkf2DCepheCizimi::wheelEvent(QWheelEvent* event)
   const double f = event->angleDelta().y() >= 1 ? this->ZoomFactor : 1.0 / this->ZoomFactor;
   this->scale(f, f);
   const QPointF moved = this->mapFromScene(p) - QPointF(cursor);
-  this->horizontalScrollBar()->setValue(static_cast<int>(this->horizontalScrollBar()->value() + moved.x()));
-  this->verticalScrollBar()->setValue(static_cast<int>(this->verticalScrollBar()->value() + moved.y()));
+  MoveScrollBar(this->horizontalScrollBar(), moved.x());
+  MoveScrollBar(this->verticalScrollBar(), moved.y());
   event->accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -11,9 +12,12 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <exception>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
 namespace
 {
@@ -23,6 +27,67 @@ constexpr double FullTurn = 5760.0;
 /// Angles beyond this many sixteenths of a degree are taken as broken
 /// values: they would not fit the whole numbers Qt draws arcs with.
 constexpr double AngleLimit = 1.0e8;
+
+/// The most items one count group may announce, whatever the file's size:
+/// a polyline of a million vertices is far beyond any plan, and dxflib
+/// sizes its arrays by the count (32 MB for as many polyline vertices).
+constexpr long long MostItems = 1000000;
+/// The fewest bytes one counted item takes in a file: a group such as
+/// "10\n0\n".
+constexpr long long LeastItemBytes = 5;
+
+/// A count group of a record whose count dxflib sizes an array or a loop
+/// by, and the group of the items it counts (0: not matched, only bounded,
+/// as a hatch counts per loop and per edge).
+struct SayimGrubu
+{
+  const char* Type;
+  unsigned int Code;
+  unsigned int Item;
+};
+
+constexpr SayimGrubu SayimGruplari[] = {
+  { "LWPOLYLINE", 90, 10 },
+  { "SPLINE", 72, 40 },
+  { "SPLINE", 73, 10 },
+  { "SPLINE", 74, 11 },
+  { "LEADER", 76, 10 },
+  { "HATCH", 91, 0 },
+  { "HATCH", 93, 0 },
+  { "HATCH", 95, 0 },
+  { "HATCH", 96, 0 },
+  { "HATCH", 97, 0 },
+  { "HATCH", 98, 0 },
+};
+
+/// The slot of the record's counts that an item group fills; -1 for a
+/// group that is no counted item.
+int ItemSlot(unsigned int itemCode)
+{
+  switch (itemCode)
+  {
+    case 10:
+      return 0;
+    case 11:
+      return 1;
+    case 40:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+/// A real number as dxflib reads it: a comma taken as the decimal point,
+/// whatever the program's locale.
+double ReadReal(std::string text)
+{
+  std::replace(text.begin(), text.end(), ',', '.');
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double v = 0;
+  in >> v;
+  return v;
+}
 
 bool Finite(double v)
 {
@@ -201,9 +266,13 @@ int vkfCadHandler::ReadFile()
   this->Section.clear();
   this->EntitiesSeen = false;
   this->EntityCount = 0;
+  this->CountLimit = std::min(QFileInfo(name).size() / LeastItemBytes, MostItems);
   this->PolyBlock = nullptr;
 
   bool opened = false;
+  // dxflib reads under the "C" locale and puts the program's back only when
+  // it comes to the end of the file.
+  const std::locale programLocale;
   try
   {
     DL_Dxf dxf;
@@ -211,7 +280,9 @@ int vkfCadHandler::ReadFile()
   }
   catch (const std::exception&)
   {
+    // A refused count, or memory dxflib could not get.
     opened = false;
+    std::locale::global(programLocale);
   }
   const int result = opened && this->EntitiesSeen && this->EntityCount > 0 ? 1 : -1;
   if (result == 1 && this->Scene)
@@ -242,6 +313,7 @@ void vkfCadHandler::processCodeValuePair(unsigned int groupCode, const std::stri
     case 0:
     {
       // The record that ends here is the one dxflib reports next.
+      CheckItems(this->Pending);
       if (this->Section == "ENTITIES" && !this->Pending.Type.empty() &&
         this->Pending.Type != "SECTION")
       {
@@ -251,6 +323,8 @@ void vkfCadHandler::processCodeValuePair(unsigned int groupCode, const std::stri
       this->Pending.Type = Trimmed(groupValue);
       this->Pending.Invisible = false;
       this->Pending.Flags = 0;
+      this->Pending.Elevation = 0;
+      this->Pending.Counts = {};
       if (this->Pending.Type == "ENDSEC" || this->Pending.Type == "EOF")
       {
         this->Section.clear();
@@ -267,11 +341,56 @@ void vkfCadHandler::processCodeValuePair(unsigned int groupCode, const std::stri
     case 60:
       this->Pending.Invisible = std::atoi(groupValue.c_str()) == 1;
       break;
+    case 30:
+      this->Pending.Elevation = ReadReal(groupValue);
+      break;
     case 70:
       this->Pending.Flags = std::atoi(groupValue.c_str());
       break;
     default:
+      this->CheckCount(groupCode, groupValue);
       break;
+  }
+}
+
+void vkfCadHandler::CheckCount(unsigned int groupCode, const std::string& groupValue)
+{
+  const int slot = ItemSlot(groupCode);
+  if (slot >= 0)
+  {
+    ++this->Pending.Counts[static_cast<size_t>(slot)].Seen;
+    return;
+  }
+  for (const SayimGrubu& g : SayimGruplari)
+  {
+    if (g.Code != groupCode || this->Pending.Type != g.Type)
+    {
+      continue;
+    }
+    // Read as dxflib reads it (leading digits), but without its wrap to an int.
+    const long long count = std::strtoll(groupValue.c_str(), nullptr, 10);
+    if (count < 0 || count > this->CountLimit)
+    {
+      throw std::length_error("DXF count out of range");
+    }
+    if (g.Item != 0)
+    {
+      // A repeated count starts the items over, as dxflib does.
+      Sayim& s = this->Pending.Counts[static_cast<size_t>(ItemSlot(g.Item))];
+      s.Announced = count;
+      s.Seen = 0;
+    }
+  }
+}
+
+void vkfCadHandler::CheckItems(const Kayit& record)
+{
+  for (const Sayim& s : record.Counts)
+  {
+    if (s.Announced >= 0 && s.Seen != s.Announced)
+    {
+      throw std::length_error("DXF count differs from its items");
+    }
   }
 }
 
@@ -374,7 +493,9 @@ void vkfCadHandler::addPolyline(const DL_PolylineData& data)
   if (this->PolyOcs)
   {
     ObjectAxes(n, this->PolyAxes);
-    this->PolyElevation = data.elevation;
+    // An old-style polyline keeps its elevation in group 30; dxflib passes
+    // on the group 38 of the lightweight kind.
+    this->PolyElevation = this->Reported.Elevation;
   }
 }
 

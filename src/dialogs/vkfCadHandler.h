@@ -24,6 +24,7 @@
 
 #include <dl_creationadapter.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -44,8 +45,13 @@ public:
   /// Reads a name ending in DXF (any case) and draws it into the scene.
   /// 1 when the file held an ENTITIES section with at least one entity;
   /// -1 when it did not (empty, junk, truncated or binary), when it cannot
-  /// be opened, and for DWG; on -1 the scene is left as it was. A name
-  /// with any other ending reads nothing and gives 1.
+  /// be opened, for DWG, and when a record announces a count of items (the
+  /// vertices of a lightweight polyline, the knots, control or fit points
+  /// of a spline, the vertices of a leader, the loops, edges and points of
+  /// a hatch) that is negative, larger than the file or 1,000,000 could
+  /// hold, or differs from the vertices, knots or points that follow; on -1
+  /// the scene is left as it was. A name with any other ending reads
+  /// nothing and gives 1.
   int ReadFile() override;
   bool HasTransformBlock() const override { return this->TransformBlock; }
 
@@ -66,13 +72,29 @@ public:
   void endSequence() override;
 
 private:
+  /// How many items a record announced in one of its count groups, and how
+  /// many followed.
+  struct Sayim
+  {
+    long long Announced = -1; ///< -1: no count given
+    long long Seen = 0;
+  };
+
   /// What the reader saw of one record (from its group 0 to the next).
   struct Kayit
   {
     std::string Type;
     bool Invisible = false;   ///< group 60 = 1
     int Flags = 0;            ///< group 70
+    double Elevation = 0;     ///< group 30: an old-style polyline's elevation
+    std::array<Sayim, 4> Counts;
   };
+
+  /// Refuses (throws) a count group of the record being read that lies
+  /// outside [0, CountLimit], and counts the items its count groups announce.
+  void CheckCount(unsigned int groupCode, const std::string& groupValue);
+  /// Refuses (throws) a record whose items differ from the counts it announced.
+  static void CheckItems(const Kayit& record);
 
   CadVarlik& Append(CadVarlik::Tur kind);
   void Place(QGraphicsItem* item, QGraphicsItemGroup* group);
@@ -94,6 +116,8 @@ private:
   std::string Section;
   bool EntitiesSeen = false;
   long EntityCount = 0;
+  /// The most items one count group may announce in this file.
+  long long CountLimit = 0;
 
   // The polyline whose vertices are arriving: its block and position.
   dx_ifaceBlock* PolyBlock = nullptr;

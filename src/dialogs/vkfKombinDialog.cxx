@@ -2,6 +2,8 @@
 
 #include "ui_vkfKombinDialog.h"
 
+#include "OnaySorusu.h"
+
 #include "analysis/vkiYukCesiti.h"
 #include "scaffold/Proje/KombinKaydi.h"
 
@@ -185,10 +187,8 @@ void vkfKombinDialog::on_KombinSilButton_clicked()
   {
     return;
   }
-  const QMessageBox::StandardButton cevap = QMessageBox::question(this, tr("Silme Onayı"),
-    tr("%1 isimli kombin silinecek\n Emin misiniz?").arg(item->text()),
-    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-  if (cevap != QMessageBox::Yes)
+  if (!YikiciSoru(this, QMessageBox::Question, tr("Silme Onayı"),
+        tr("%1 isimli kombin silinecek\n Emin misiniz?").arg(item->text())))
   {
     return;
   }
@@ -272,10 +272,8 @@ void vkfKombinDialog::on_YukSilButton_clicked()
   }
   const int id = item->data(IdRolu).toInt();
   const QString ad = this->YukCesitleri ? this->YukCesitleri->GetAdi(id) : QString();
-  const QMessageBox::StandardButton cevap = QMessageBox::question(this, tr("Silme Onayı"),
-    tr("%1 isimli yük kombinden silinecek\n Emin misiniz?").arg(ad), QMessageBox::Yes | QMessageBox::No,
-    QMessageBox::NoButton);
-  if (cevap == QMessageBox::Yes)
+  if (YikiciSoru(this, QMessageBox::Question, tr("Silme Onayı"),
+        tr("%1 isimli yük kombinden silinecek\n Emin misiniz?").arg(ad)))
   {
     kombin->RemoveCarpan(id);
     delete this->ui->KombinYukListWidget->takeItem(this->ui->KombinYukListWidget->row(item));

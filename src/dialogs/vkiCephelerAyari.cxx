@@ -2,6 +2,7 @@
 #include "ui_vkiCephelerAyari.h"
 
 #include "CepheTaslagi.h"
+#include "OnaySorusu.h"
 #include "vkf2DCepheCizimi.h"
 #include "vkf2DCepheOgeleri.h"
 #include "vkfCadHandler.h"
@@ -363,10 +364,8 @@ void vkiCephelerAyari::on_buttonBox_accepted()
   }
   if (elemanVar)
   {
-    const auto answer = QMessageBox::warning(this, tr("Uyari"),
-      tr("Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?"),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!YikiciSoru(this, QMessageBox::Warning, tr("Uyari"),
+          tr("Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?")))
     {
       this->reject();
       return;

@@ -5,6 +5,7 @@
 
 #include "AnaEkranKomutYardimi.h"
 #include "ElemanKomutlari.h"
+#include "OnaySorusu.h"
 #include "ElemanYuklemleri.h"
 #include "KomutSorulari.h"
 
@@ -196,8 +197,8 @@ void vkfZelvorAnaEkrani::OrmeKolonBirlesimiAyirFunc()
   {
     return;
   }
-  if (QMessageBox::question(this, U("Ayırma Onayı!"), U("Secilen Kolon Örme Kirişinden Ayrılacak\n Emin misiniz?"),
-        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+  if (!YikiciSoru(this, QMessageBox::Question, U("Ayırma Onayı!"),
+        U("Secilen Kolon Örme Kirişinden Ayrılacak\n Emin misiniz?")))
   {
     return;
   }

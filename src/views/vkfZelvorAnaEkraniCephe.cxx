@@ -4,6 +4,7 @@
 // that the model changed.
 #include "vkfZelvorAnaEkrani.h"
 
+#include "OnaySorusu.h"
 #include "vkiCepheDialogGui.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -110,10 +111,8 @@ void vkfZelvorAnaEkrani::CleanCepheFunc()
   {
     return;
   }
-  const auto cevap = QMessageBox::question(this, QString::fromUtf8("Silme Onayı!"),
-    QString::fromUtf8("Bu Cephedeki Tüm Elemanlar Silinecek!\n Emin misiniz?"), QMessageBox::Yes | QMessageBox::No,
-    QMessageBox::NoButton);
-  if (cevap != QMessageBox::Yes)
+  if (!YikiciSoru(this, QMessageBox::Question, QString::fromUtf8("Silme Onayı!"),
+        QString::fromUtf8("Bu Cephedeki Tüm Elemanlar Silinecek!\n Emin misiniz?")))
   {
     return;
   }

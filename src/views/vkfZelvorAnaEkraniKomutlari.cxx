@@ -8,6 +8,7 @@
 #include "AnaEkranKomutYardimi.h"
 #include "AralikGirdisi.h"
 #include "ElemanKomutlari.h"
+#include "OnaySorusu.h"
 #include "ElemanYuklemleri.h"
 #include "KomutSorulari.h"
 
@@ -222,10 +223,9 @@ void vkfZelvorAnaEkrani::KolonEkleFunc()
 void vkfZelvorAnaEkrani::ElemanlariSilFunc()
 {
   const QVector<vkiElemanTaban*> secili = this->Selected();
-  const auto yanit = QMessageBox::question(this, U("Silme Onayı!"),
-    U("Secilen %1 Eleman Silinecek\n Emin misiniz?").arg(secili.size()),
-    QMessageBox::Yes | QMessageBox::No);
-  if (yanit != QMessageBox::Yes || secili.isEmpty())
+  const bool evet = YikiciSoru(this, QMessageBox::Question, U("Silme Onayı!"),
+    U("Secilen %1 Eleman Silinecek\n Emin misiniz?").arg(secili.size()));
+  if (!evet || secili.isEmpty())
   {
     this->ResetSelection();
     return;

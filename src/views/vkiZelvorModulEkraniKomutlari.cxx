@@ -4,6 +4,7 @@
 
 #include "KomutSorulari.h"
 #include "ModulKomutlari.h"
+#include "OnaySorusu.h"
 
 #include "analysis/vkiKesit.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
@@ -15,7 +16,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <utility>
 
@@ -72,13 +72,7 @@ void vkiZelvorModulEkrani::ConnectCommands()
 
 bool vkiZelvorModulEkrani::ConfirmDeletion()
 {
-  QMessageBox soru(QMessageBox::Warning, tr("Uyari!"), tr("Eleman Silinecek") + tr("\nEmin misiniz?"),
-    QMessageBox::NoButton, this);
-  QPushButton* evet = soru.addButton(tr("Evet"), QMessageBox::YesRole);
-  soru.addButton(U("Hayır"), QMessageBox::NoRole);
-  soru.setDefaultButton(evet);
-  soru.exec();
-  return soru.clickedButton() == evet;
+  return EvetHayirSor(this, tr("Uyari!"), tr("Eleman Silinecek") + tr("\nEmin misiniz?"));
 }
 
 // --- Members and connection points -------------------------------------------------

@@ -4,6 +4,7 @@
 #ifndef ArdisikYanitlar_h
 #define ArdisikYanitlar_h
 
+#include "ModalYanit.h"
 #include "PencereYanitlari.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,16 @@ inline Yanit Tus(QMessageBox::StandardButton tus, Gorulen* g = nullptr)
     else if (k)
     {
       ADD_FAILURE() << "no such button in \"" << k->windowTitle().toStdString() << "\"";
+    }
+  };
+}
+/// Message box: keeps title and text, presses the key (PressKeyInBox).
+inline Yanit Klavye(Qt::Key tus, Gorulen* g = nullptr)
+{
+  return [=](QWidget* w) {
+    if (QMessageBox* k = Kutu(w, g))
+    {
+      PressKeyInBox(k, tus);
     }
   };
 }

@@ -42,17 +42,40 @@ void AnswerModal(QObject* context, std::function<void(W*)> answer, int tries = 2
   });
 }
 
-/// Clicks the button of the given standard kind in the next message box and
-/// records what it showed into seen (which must outlive the answer).
-inline void AnswerMessage(
-  QObject* context, GorulenMesaj* seen, QMessageBox::StandardButton button)
+/// Records what the next message box showed into seen (which must outlive
+/// the answer) and lets `act` answer it.
+inline void AnswerMessageWith(
+  QObject* context, GorulenMesaj* seen, std::function<void(QMessageBox*)> act)
 {
-  AnswerModal<QMessageBox>(context, [seen, button](QMessageBox* box) {
+  AnswerModal<QMessageBox>(context, [seen, act](QMessageBox* box) {
     seen->Shown = true;
     seen->Title = box->windowTitle();
     seen->Text = box->text();
     seen->Icon = box->icon();
     seen->Buttons = box->standardButtons();
+    act(box);
+  });
+}
+
+/// Presses the key where the keyboard is in the message box (its focus
+/// button, else the box), as a user does who answers without reading.
+inline void PressKeyInBox(QMessageBox* box, Qt::Key key)
+{
+  QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+}
+
+/// Presses the key in the next message box (PressKeyInBox).
+inline void AnswerMessageByKey(QObject* context, GorulenMesaj* seen, Qt::Key key)
+{
+  AnswerMessageWith(context, seen, [key](QMessageBox* box) { PressKeyInBox(box, key); });
+}
+
+/// Clicks the button of the given standard kind in the next message box and
+/// records what it showed into seen (which must outlive the answer).
+inline void AnswerMessage(
+  QObject* context, GorulenMesaj* seen, QMessageBox::StandardButton button)
+{
+  AnswerMessageWith(context, seen, [button](QMessageBox* box) {
     QAbstractButton* b = box->button(button);
     if (b)
     {

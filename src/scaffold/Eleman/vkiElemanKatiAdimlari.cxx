@@ -1,5 +1,7 @@
 #include "Eleman/vkiElemanKatiAdimlari.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
@@ -128,7 +130,17 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutNotches(
 vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutHoles(
   vtkPolyData* body, const std::vector<vkiDelik>& holes)
 {
-  return CutEach<vkiDelikAc3D>(body, holes, [](vkiDelikAc3D* cut, const vkiDelik& h) {
+  // One cut-out for all holes: each hole starts from the settings of the
+  // one before, and all are cut in one go.
+  auto work = vtkSmartPointer<vtkPolyData>::New();
+  work->DeepCopy(body);
+  if (holes.empty() || !HolesWithinBounds(holes))
+  {
+    return work;
+  }
+  auto cut = vtkSmartPointer<vkiDelikAc3D>::New();
+  SetInputPolyData(cut, work);
+  auto configure = [](vkiDelikAc3D* cut, const vkiDelik& h) {
     double center[3] = { h.Merkez[0], h.Merkez[1], h.Merkez[2] };
     int direction[3] = { h.Yon[0], h.Yon[1], h.Yon[2] };
     cut->SetCenter(center);
@@ -150,7 +162,19 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutHoles(
       cut->SetNumberOfSides(kenar > vkiDelikAc3D::MinSides - 1.0 && kenar < vkiDelikAc3D::MaxSides + 1.0
           ? static_cast<int>(kenar) : 0);
     }
-  });
+  };
+  for (std::size_t i = 0; i < holes.size(); ++i)
+  {
+    if (i > 0)
+    {
+      cut->AddHole();
+    }
+    configure(cut, holes[i]);
+  }
+  cut->Update();
+  auto result = vtkSmartPointer<vtkPolyData>::New();
+  result->DeepCopy(cut->GetOutput());
+  return result;
 }
 
 void vkiElemanKatiAdimlari::AppendHoleMarkers(
@@ -175,6 +199,28 @@ void vkiElemanKatiAdimlari::AppendHoleMarkers(
     }
   }
   points->Modified();
+}
+
+long long vkiElemanKatiAdimlari::HoleSideCount(const std::vector<vkiDelik>& holes)
+{
+  double sides = 20; // the cut-out's own until a hole gives its sides
+  long long total = 0;
+  for (const vkiDelik& h : holes)
+  {
+    sides = h.KenarSayisi.value_or(sides);
+    const QString letters = h.Eksenler.value_or(QString());
+    const long long copies = 1 + std::count_if(letters.begin(), letters.end(), IsMarkerLetter);
+    // A count the cut-out refuses cuts nothing.
+    total += copies * (sides > vkiDelikAc3D::MinSides - 1.0 && sides < vkiDelikAc3D::MaxSides + 1.0
+                          ? static_cast<long long>(sides) : 0);
+  }
+  return total;
+}
+
+bool vkiElemanKatiAdimlari::HolesWithinBounds(const std::vector<vkiDelik>& holes)
+{
+  return holes.size() <= static_cast<std::size_t>(DegerSinirlari::EnCokDelik) &&
+    HoleSideCount(holes) <= DegerSinirlari::EnCokDelikKenari;
 }
 
 int vkiElemanKatiAdimlari::HoleMarkerCount(const std::vector<vkiDelik>& holes)

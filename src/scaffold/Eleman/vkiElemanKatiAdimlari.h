@@ -44,9 +44,20 @@ public:
   /// The body with the notches cut one after another.
   static vtkSmartPointer<vtkPolyData> CutNotches(
     vtkPolyData* body, const std::vector<vkiKertik>& notches);
-  /// The body with the holes cut one after another.
+  /// The body with the holes cut, each starting from the settings of the
+  /// one before (a hole without a depth or sides keeps the earlier one's),
+  /// all in one cut-out: one Boolean operation per group of holes apart from
+  /// each other. Holes beyond the bounds (HolesWithinBounds) are not cut.
   static vtkSmartPointer<vtkPolyData> CutHoles(
     vtkPolyData* body, const std::vector<vkiDelik>& holes);
+
+  /// The sides of the cylinders the holes cut, every mirrored copy counted
+  /// (a hole without sides has those of the one before, the first 20).
+  static long long HoleSideCount(const std::vector<vkiDelik>& holes);
+  /// At most DegerSinirlari::EnCokDelik holes with at most
+  /// DegerSinirlari::EnCokDelikKenari sides in all: what one element may
+  /// ask of the drawing.
+  static bool HolesWithinBounds(const std::vector<vkiDelik>& holes);
 
   /// Marker points of the holes: per hole its centre, then per letter x, y
   /// or z the point added last mirrored across the middle of the points'

@@ -2,6 +2,7 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiKesit.h"
@@ -264,7 +265,8 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   }
   if (!DegerlerGecerli(boy, points, durum, jointPresent, joint, renk) ||
     !std::all_of(notches.begin(), notches.end(), KertikGecerli) ||
-    !std::all_of(holes.begin(), holes.end(), DelikGecerli))
+    !std::all_of(holes.begin(), holes.end(), DelikGecerli) ||
+    !vkiElemanKatiAdimlari::HolesWithinBounds(holes))
   {
     s.setStatus(QDataStream::ReadCorruptData);
     return false;

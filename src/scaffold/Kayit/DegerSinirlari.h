@@ -15,7 +15,13 @@
  * - rotations: 1e6 degrees (turns add up while a user works);
  * - the sides of a hole's cylinder: 3 to 360 (the default is 20);
  * - the treads of one stairs flight: 200 (a flight spans a module, about
- *   ten treads; each tread is one Boolean union while drawing);
+ *   ten treads); the treads are united with the stringers in one Boolean
+ *   operation, and 200 treads draw in under half a second;
+ * - the holes of one element: 200, and the sides of all of them, each
+ *   mirrored copy counted, 4,000 (200 holes of the default 20 sides, or
+ *   eleven of 360). A tube has a few bolt or pin holes; all holes of an
+ *   element are cut in one Boolean operation, whose cost grows with the
+ *   sides: 4,000 sides take about 3 s, 18,000 (fifty holes of 360) 19 s;
  * - rows and columns of a facade: 1,000 each (a 200 m high, 1 km long
  *   scaffold stays below);
  * - outline segments: 4,000. A plan is drawn from a few dozen lines, a
@@ -43,6 +49,8 @@ constexpr double Donme = 1e6;
 constexpr int EnAzKenar = 3;
 constexpr int EnCokKenar = 360;
 constexpr int EnCokBasamak = 200;
+constexpr int EnCokDelik = 200;
+constexpr int EnCokDelikKenari = 4000;
 constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;

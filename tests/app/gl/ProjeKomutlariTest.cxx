@@ -442,7 +442,7 @@ struct KapatmaDurumu
 {
   std::string Ad;
   bool Degisik;
-  QMessageBox::StandardButton Tus;
+  Yanit Cevap;
   bool Kapandi;
   bool Yazildi;
 };
@@ -469,7 +469,7 @@ TEST_P(Kapatma, CloseButtonAsksOnlyWithUnsavedChanges)
   bool soruldu = false;
   QPointer<QTimer> izci = SiraylaYanitla({ [&soruldu, &d](QWidget* w) {
     soruldu = true;
-    Tus(d.Tus)(w);
+    d.Cevap(w);
   } });
   EXPECT_EQ(this->Pencere->close(), d.Kapandi);
   EXPECT_EQ(soruldu, d.Degisik);
@@ -479,10 +479,13 @@ TEST_P(Kapatma, CloseButtonAsksOnlyWithUnsavedChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Yanitlar, Kapatma,
-  ::testing::Values(KapatmaDurumu{ "NoChanges", false, QMessageBox::Cancel, true, false },
-    KapatmaDurumu{ "Cancel", true, QMessageBox::Cancel, false, false },
-    KapatmaDurumu{ "Discard", true, QMessageBox::Discard, true, false },
-    KapatmaDurumu{ "SaveAll", true, QMessageBox::SaveAll, true, true }),
+  ::testing::Values(KapatmaDurumu{ "NoChanges", false, Tus(QMessageBox::Cancel), true, false },
+    KapatmaDurumu{ "Cancel", true, Tus(QMessageBox::Cancel), false, false },
+    KapatmaDurumu{ "Discard", true, Tus(QMessageBox::Discard), true, false },
+    KapatmaDurumu{ "SaveAll", true, Tus(QMessageBox::SaveAll), true, true },
+    // Return and Escape, pressed without reading, keep the window and its work.
+    KapatmaDurumu{ "Return", true, Klavye(Qt::Key_Return), false, false },
+    KapatmaDurumu{ "Escape", true, Klavye(Qt::Key_Escape), false, false }),
   [](const auto& info) { return info.param.Ad; });
 
 TEST_F(ProjeKomutlari, SaveAsClearsTheMarkAndKeepsTheOldNameInTheTitle)

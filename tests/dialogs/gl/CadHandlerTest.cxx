@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -179,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Dxf, CadHandlerReads,
       { "polyline (0,0) (10,0) (10,-5) (0,-5)" }, false },
     Okunan{ "PolylineWithDownwardExtrusion", "polyline_ters_eksen.dxf", nullptr,
       { "polyline (-1,-2) (-3,-4)" }, false },
+    // Extrusion (1, 0, 0), elevation 7 in group 30 (R12): ezdxf's OCS puts
+    // the vertices (1, 2) and (3, 4) at (7, 1, 2) and (7, 3, 4).
+    Okunan{ "R12PolylineElevationFromGroup30", "polyline_yukseltili.dxf", nullptr,
+      { "polyline (7,-1) (7,-3)" }, false },
     Okunan{ "PolyfaceMeshVerticesOnly", "polyface.dxf", nullptr, { "polyline (0,0) (10,0) (10,-10)" },
       false },
     Okunan{ "LightweightPolylineOnly", "lwpolyline.dxf", nullptr, {}, false },
@@ -241,9 +248,59 @@ INSTANTIATE_TEST_SUITE_P(Dxf, CadHandlerRefuses,
     Okunamayan{ "TruncatedInTheFirstEntity", "bozuk_kesik_varlik.dxf", nullptr },
     Okunamayan{ "BinaryDxf", "bozuk_ikili.dxf", nullptr },
     Okunamayan{ "MissingFile", nullptr, nullptr },
+    // Counts dxflib would size its arrays by, in files of 81 to 89 bytes:
+    // 4 * 2^30 doubles wrap to none, 10^8 vertices take 3.2 GB, 3 * 10^8
+    // knots 2.4 GB.
+    Okunamayan{ "VertexCount2To30", "bozuk_sayi_2_30.dxf", nullptr },
+    Okunamayan{ "VertexCount10To8", "bozuk_sayi_1e8.dxf", nullptr },
+    Okunamayan{ "VertexCountLargestInt", "bozuk_sayi_int_en_buyuk.dxf", nullptr },
+    Okunamayan{ "SplineKnots3Times10To8", "bozuk_spline_dugum.dxf", nullptr },
+    Okunamayan{ "NegativeVertexCount", "bozuk_sayi_eksi.dxf", nullptr },
+    Okunamayan{ "FiveVerticesAnnouncedThreeGiven", "bozuk_sayi_fazla.dxf", nullptr },
     // A drawing saved under a DWG name: no DWG reader, whatever it holds.
     Okunamayan{ "Dwg", "cizgi.dxf", "plan.dwg" }),
   [](const ::testing::TestParamInfo<Okunamayan>& i) { return std::string(i.param.name); });
+
+// Every refused count again, in a process that may map no more than 1 GB:
+// nothing of the size the counts announce is ever asked for.
+void ReadHostileFilesWithin1GB()
+{
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = rlim_t{ 1 } << 30;
+  if (setrlimit(RLIMIT_AS, &limit) != 0)
+  {
+    std::_Exit(3);
+  }
+  for (const char* file : { "bozuk_sayi_2_30.dxf", "bozuk_sayi_1e8.dxf", "bozuk_sayi_int_en_buyuk.dxf",
+         "bozuk_spline_dugum.dxf", "bozuk_sayi_eksi.dxf", "bozuk_sayi_fazla.dxf" })
+  {
+    QGraphicsScene scene;
+    QGraphicsLineItem* before = scene.addLine(1, 2, 3, 4);
+    std::unique_ptr<vkfCadHandler> h = vkfCadHandler::New();
+    h->SetFileName(Data(file));
+    h->SetScene(&scene);
+    if (h->ReadFile() != -1 || scene.items() != QList<QGraphicsItem*>{ before })
+    {
+      std::_Exit(2);
+    }
+  }
+  // The drawings within the bounds still read under the limit.
+  QGraphicsScene scene;
+  std::unique_ptr<vkfCadHandler> h = vkfCadHandler::New();
+  h->SetFileName(Data("polyline_r12.dxf"));
+  h->SetScene(&scene);
+  std::_Exit(h->ReadFile() == 1 && scene.items().size() == 1 ? 0 : 1);
+}
+
+TEST(CadHandler, HostileCountsAreRefusedWithin1GBOfAddressSpace)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no address-space limit can hold";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReadHostileFilesWithin1GB(), ::testing::ExitedWithCode(0), "");
+#endif
+}
 
 TEST(CadHandler, CircleShowsAsOutlineWhateverTheBrush)
 {

@@ -4,10 +4,14 @@
 #include "TuvalYardimcisi.h"
 #include "vkf2DCepheCizimi.h"
 #include "vkf2DCepheOgeleri.h"
+#include "vkfCadHandler.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +227,61 @@ TEST_F(Tuval, DraggingAPointMovesItsLinesButACtrlClickStartsNoDrag)
   EXPECT_EQ(p->pos(), before) << "the first point stays";
   EXPECT_EQ(r->pos(), rBefore);
   EXPECT_EQ(this->Canvas.GetSecondSelection(), r);
+}
+
+/// One wheel step (120: in, -120: out) at the viewport point `at`.
+void Tekerlek(vkf2DCepheCizimi& canvas, QPoint at, int step)
+{
+  QWheelEvent wheel(QPointF(at), QPointF(canvas.viewport()->mapToGlobal(at)), QPoint(), QPoint(0, step),
+    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(canvas.viewport(), &wheel);
+}
+
+// A scene 2e9 wide scrolled to its right end: after one step in near the
+// right edge the view's own recentring leaves the point under the cursor
+// more than 2^31 pixels away (the move asked of the bar is -2147484038),
+// beyond any int. The bar stays within its range (the sanitizer build
+// checks the conversion).
+TEST(TuvalYakinlastirma, ZoomPastAnIntWideRangeKeepsTheBarInRange)
+{
+  QGraphicsScene scene;
+  scene.setSceneRect(0, 0, 2e9, 1000);
+  vkf2DCepheCizimi canvas;
+  canvas.setScene(&scene);
+  canvas.resize(400, 400);
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  QScrollBar* bar = canvas.horizontalScrollBar();
+  bar->setValue(bar->maximum());
+  Tekerlek(canvas, QPoint(390, 200), 120);
+  EXPECT_EQ(bar->maximum(), 2147483647);
+  EXPECT_GE(bar->value(), bar->minimum());
+  EXPECT_LE(bar->value(), bar->maximum());
+}
+
+// A drawing out to 1e308 read from a DXF file, fitted, then wheel steps in
+// and out: every move stays a number within the bars' range (the sanitizer
+// build checks each conversion).
+TEST(TuvalYakinlastirma, WheelOverADrawingOfTheLargestCoordinatesKeepsTheBarsInRange)
+{
+  QGraphicsScene scene;
+  std::unique_ptr<vkfCadHandler> h = vkfCadHandler::New();
+  h->SetFileName(QDir(ZK_TEST_DATA).filePath("dxf/uzak.dxf"));
+  h->SetScene(&scene);
+  ASSERT_EQ(h->ReadFile(), 1);
+  vkf2DCepheCizimi canvas;
+  canvas.setScene(&scene);
+  canvas.resize(400, 400);
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  canvas.ResetOrigin();
+  for (int step : { 120, 120, -120, -120, -120, 120 })
+  {
+    Tekerlek(canvas, QPoint(150, 250), step);
+    for (const QScrollBar* bar : { canvas.horizontalScrollBar(), canvas.verticalScrollBar() })
+    {
+      EXPECT_GE(bar->value(), bar->minimum());
+      EXPECT_LE(bar->value(), bar->maximum());
+    }
+  }
 }

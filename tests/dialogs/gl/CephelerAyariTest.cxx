@@ -67,9 +67,14 @@ protected:
   /// OK, with the next message box answered by button; what it showed.
   GorulenMesaj Ok(QMessageBox::StandardButton button = QMessageBox::Ok)
   {
+    return this->OkAnswered([button](QObject* context, GorulenMesaj* seen) { AnswerMessage(context, seen, button); });
+  }
+  /// OK, with the message that follows answered by `answer`.
+  GorulenMesaj OkAnswered(const std::function<void(QObject*, GorulenMesaj*)>& answer)
+  {
     GorulenMesaj seen;
     QObject context;
-    AnswerMessage(&context, &seen, button);
+    answer(&context, &seen);
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTest::qWait(50);
     return seen;
@@ -168,7 +173,26 @@ TEST_F(CephelerAyari, AProjectWithGridsGetsABuildingHeightOf100)
   EXPECT_EQ(gCepheler()->GetBuildingHeight(), 100);
 }
 
-TEST_F(CephelerAyari, NoToTheDeletionQuestionLeavesTheElements)
+/// How the deletion question is answered: its No button, or Return or
+/// Escape pressed without reading it.
+struct Hayir
+{
+  const char* Name;
+  std::function<void(QObject*, GorulenMesaj*)> Answer;
+};
+
+void PrintTo(const Hayir& h, std::ostream* os)
+{
+  *os << h.Name;
+}
+
+class CephelerAyariSilmeSorusu
+  : public CephelerAyari
+  , public ::testing::WithParamInterface<Hayir>
+{
+};
+
+TEST_P(CephelerAyariSilmeSorusu, LeavesTheElementsUnlessAnsweredYes)
 {
   gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
   gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
@@ -181,7 +205,7 @@ TEST_F(CephelerAyari, NoToTheDeletionQuestionLeavesTheElements)
   facade->AddElement(e);
 
   this->Type("CepheUzunlugu", "500");
-  const GorulenMesaj seen = this->Ok(QMessageBox::No);
+  const GorulenMesaj seen = this->OkAnswered(GetParam().Answer);
   EXPECT_EQ(seen.Title, "Uyari");
   EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
   EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
@@ -191,6 +215,13 @@ TEST_F(CephelerAyari, NoToTheDeletionQuestionLeavesTheElements)
   EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
   EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cevap, CephelerAyariSilmeSorusu,
+  ::testing::Values(
+    Hayir{ "No", [](QObject* c, GorulenMesaj* s) { AnswerMessage(c, s, QMessageBox::No); } },
+    Hayir{ "Return", [](QObject* c, GorulenMesaj* s) { AnswerMessageByKey(c, s, Qt::Key_Return); } },
+    Hayir{ "Escape", [](QObject* c, GorulenMesaj* s) { AnswerMessageByKey(c, s, Qt::Key_Escape); } }),
+  [](const ::testing::TestParamInfo<Hayir>& i) { return std::string(i.param.Name); });
 
 TEST_F(CephelerAyari, CanvasModeRefusesFewerThanThreeLines)
 {

@@ -35,6 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -283,24 +286,60 @@ TEST_F(ModulTasarimi, ALevelWithMoreDigitsThanTheListShowsIsDeletedAndMoved)
   EXPECT_EQ(this->Levels(), (QStringList{ "150" }));
 }
 
-TEST_F(ModulTasarimi, OkRefusesStairsShorterThanTheModule)
+/// A value OK refuses with a warning "Uyarı" (the dialog stays open and
+/// the stairs keep their value), then one it takes.
+struct Reddedilen
 {
-  // 8 steps x (23 + 3) = 208 cm of stairs.
-  this->Type("H", "209");
-  this->Type("BasamakArasi", "23");
-  this->Type("MerdivenGenisligi", "50");
+  const char* Ad;
+  std::vector<std::pair<const char*, const char*>> Kotu; ///< fields typed first
+  const char* Mesaj;
+  std::pair<const char*, const char*> Iyi;               ///< then this one
+  double (vkiElemanZelvorMerdiven::*Deger)() const;      ///< the stairs value
+  double Once, Sonra;
+};
+
+void PrintTo(const Reddedilen& r, std::ostream* os)
+{
+  *os << r.Ad;
+}
+
+class ModulTasarimiReddi
+  : public ModulTasarimi
+  , public ::testing::WithParamInterface<Reddedilen>
+{
+};
+
+TEST_P(ModulTasarimiReddi, OkRefusesThenTakes)
+{
+  const Reddedilen& r = GetParam();
+  for (const auto& [alan, deger] : r.Kotu)
+  {
+    this->Type(alan, deger);
+  }
   Gorulen g;
   ASSERT_TRUE(this->Click("TamamButton", { Ok(&g) }));
   EXPECT_EQ(g.Baslik, QString("Uyarı"));
-  EXPECT_EQ(g.Metin, QString("Merdiven boyu kolonun boyundan kısa olamaz!..."));
+  EXPECT_EQ(g.Metin, QString(r.Mesaj));
   EXPECT_TRUE(this->Dialog->isVisible());
-  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 46);
+  EXPECT_DOUBLE_EQ((gModul()->GetStairs()->*r.Deger)(), r.Once);
 
-  this->Type("H", "208");
+  this->Type(r.Iyi.first, r.Iyi.second);
   ASSERT_TRUE(this->Click("TamamButton", {}));
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 50);
+  EXPECT_DOUBLE_EQ((gModul()->GetStairs()->*r.Deger)(), r.Sonra);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tamam, ModulTasarimiReddi,
+  ::testing::Values(
+    // 8 steps x (23 + 3) = 208 cm of stairs.
+    Reddedilen{ "StairsShorterThanTheModule", { { "H", "209" }, { "BasamakArasi", "23" }, { "MerdivenGenisligi", "50" } },
+      "Merdiven boyu kolonun boyundan kısa olamaz!...", { "H", "208" }, &vkiElemanZelvorMerdiven::GetBasamakBoyu, 46,
+      50 },
+    // Each tread is drawn; a flight has about ten: 200 is the most a stairs
+    // may have (the module file's reader refuses more).
+    Reddedilen{ "TreadCountBeyond200", { { "BasamakSayisi", "201" } }, "Basamak sayısı 0 ile 200 arasında olmalıdır!",
+      { "BasamakSayisi", "200" }, &vkiElemanZelvorMerdiven::GetBasamakSayisi, 8, 200 }),
+  [](const ::testing::TestParamInfo<Reddedilen>& i) { return std::string(i.param.Ad); });
 
 TEST_F(ModulTasarimi, CloseButtonKeepsEverythingButTheStairs)
 {

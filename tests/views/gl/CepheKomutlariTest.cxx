@@ -126,18 +126,25 @@ TEST_F(CepheKomutlari, ClearingAnsweredYesEmptiesTheFacadeAndTheHistory)
   EXPECT_TRUE(this->Cephe->GetElements().isEmpty());
 }
 
-TEST_F(CepheKomutlari, ClearingAnsweredNoChangesNothing)
+TEST_F(CepheKomutlari, ClearingAnsweredNoReturnOrEscapeChangesNothing)
 {
   this->Doldur();
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
   QSignalSpy temizlendi(this->Ekran, &vkfZelvorAnaEkrani::CepheTemizlendi);
-  this->SagTikSec(this->Duvar(), U("Cepheyi Temizle"), { Tus(QMessageBox::No) });
-  EXPECT_EQ(this->Cephe->GetElements(), (QVector<vkiElemanTaban*>{ this->L }));
-  EXPECT_EQ(this->Cephe->GetRowCount(), 3);
-  EXPECT_EQ(this->Cephe->GetAnchorStep(), 2);
-  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
-  EXPECT_EQ(degisti.count(), 0);
-  EXPECT_EQ(temizlendi.count(), 0);
+  // Return and Escape, pressed without reading, answer No.
+  const std::pair<const char*, Yanit> yanitlar[] = { { "No", Tus(QMessageBox::No) },
+    { "Return", Klavye(Qt::Key_Return) }, { "Escape", Klavye(Qt::Key_Escape) } };
+  for (const auto& [ad, yanit] : yanitlar)
+  {
+    SCOPED_TRACE(ad);
+    this->SagTikSec(this->Duvar(), U("Cepheyi Temizle"), { yanit });
+    EXPECT_EQ(this->Cephe->GetElements(), (QVector<vkiElemanTaban*>{ this->L }));
+    EXPECT_EQ(this->Cephe->GetRowCount(), 3);
+    EXPECT_EQ(this->Cephe->GetAnchorStep(), 2);
+    EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
+    EXPECT_EQ(degisti.count(), 0);
+    EXPECT_EQ(temizlendi.count(), 0);
+  }
   // The entry still undoes: the flange is back on its ledger.
   this->Gecmis->PreviousSlot();
   EXPECT_TRUE(this->Tutuyor(this->F));

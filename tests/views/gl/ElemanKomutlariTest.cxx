@@ -196,15 +196,22 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, SilmeReddi,
     Reddedilen{ "TwoElementsOneWithFlange", "Bir Elemanı Silmeden Önce Ona Bağlı\n Elemanları Siliniz!" }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
-TEST_F(DuzenlemeSahnesi, DeletionAnsweredNoOnlyClearsTheSelection)
+TEST_F(DuzenlemeSahnesi, DeletionAnsweredNoReturnOrEscapeOnlyClearsTheSelection)
 {
   auto* l = this->Ekle(0, 70, 500, 200, 70, 500);
   const double renk = l->GetColor()[0];
-  this->Calistir(Komut::ElemanlariSil, { l }, { Tus(QMessageBox::No) });
-  EXPECT_TRUE(this->Tutuyor(l));
-  EXPECT_TRUE(this->Ekran->GetSelection().IsEmpty());
-  EXPECT_DOUBLE_EQ(l->GetColor()[0], renk);
-  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+  // Return and Escape, pressed without reading, answer No.
+  const std::pair<const char*, Yanit> yanitlar[] = { { "No", Tus(QMessageBox::No) },
+    { "Return", Klavye(Qt::Key_Return) }, { "Escape", Klavye(Qt::Key_Escape) } };
+  for (const auto& [ad, yanit] : yanitlar)
+  {
+    SCOPED_TRACE(ad);
+    this->Calistir(Komut::ElemanlariSil, { l }, { yanit });
+    EXPECT_TRUE(this->Tutuyor(l));
+    EXPECT_TRUE(this->Ekran->GetSelection().IsEmpty());
+    EXPECT_DOUBLE_EQ(l->GetColor()[0], renk);
+    EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+  }
 }
 
 /// Hears which elements are destroyed.
@@ -799,9 +806,12 @@ TEST_F(DuzenlemeSahnesi, ColumnJoinedToALedgerAndSeparated)
   EXPECT_EQ(*c->GetBirlesimSekli(), 0);
   EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::ChangeGeometry);
 
-  // No keeps everything.
-  this->Calistir(Komut::OrmeKolonBirlesimiAyir, { c }, { Tus(QMessageBox::No) });
-  EXPECT_EQ(c->GetBaslangicUcElemani(), g);
+  // No, Return and Escape keep everything.
+  for (const Yanit& hayir : { Tus(QMessageBox::No), Klavye(Qt::Key_Return), Klavye(Qt::Key_Escape) })
+  {
+    this->Calistir(Komut::OrmeKolonBirlesimiAyir, { c }, { hayir });
+    EXPECT_EQ(c->GetBaslangicUcElemani(), g);
+  }
 
   Gorulen soru;
   this->Calistir(Komut::OrmeKolonBirlesimiAyir, { c }, { Tus(QMessageBox::Yes, &soru) });

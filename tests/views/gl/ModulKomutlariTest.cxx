@@ -191,10 +191,13 @@ TEST_F(ModulEkraniSahnesi, AFlangeAMemberEndsAtIsRefusedUntilTheMemberIsGone)
   EXPECT_TRUE(Tutar(this->M->GetOtherFlanges(), nokta));
   EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nokta);
 
-  // "Hayır" keeps the member and its selection.
-  this->Calistir(K::ElemanSil, enine, nullptr, { Dugme(U("Hayır")) });
-  EXPECT_TRUE(Tutar(this->M->GetMembers(), enine));
-  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), enine);
+  // "Hayır", Return and Escape keep the member and its selection.
+  for (const Yanit& hayir : { Dugme(U("Hayır")), Klavye(Qt::Key_Return), Klavye(Qt::Key_Escape) })
+  {
+    this->Calistir(K::ElemanSil, enine, nullptr, { hayir });
+    EXPECT_TRUE(Tutar(this->M->GetMembers(), enine));
+    EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), enine);
+  }
 
   this->Calistir(K::ElemanSil, enine, nullptr, { Dugme(U("Evet")) });
   EXPECT_FALSE(Tutar(this->M->GetMembers(), enine));

@@ -506,3 +506,15 @@ bool ProjeOku(const QString& path, vkfLineMapper* mapper, QString* error)
   return ok;
 }
 }
+
+void ProjeFixture::SetUp()
+{
+  DosyaFixture::SetUp();
+  this->Izgara = vtkSmartPointer<vkfLineMapper>::New();
+  DosyaSahnesi::ProjeKur();
+}
+
+QStringList ProjeFixture::Hepsi()
+{
+  return DosyaSahnesi::Tarif() + DosyaSahnesi::ProjeTarifi(this->Izgara) << DosyaSahnesi::KullanimSayilari();
+}

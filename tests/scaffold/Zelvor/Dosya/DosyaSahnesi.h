@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vtkSmartPointer.h>
+
 #include <memory>
 
 class vkfLineMapper;
@@ -85,6 +87,17 @@ class DosyaFixture : public KatalogFixture
 protected:
   QTemporaryDir Klasor;
   QString Yol(const char* name) const { return this->Klasor.filePath(QString::fromLatin1(name)); }
+};
+
+/// The project of ProjeKur in memory, with a grid mapper.
+class ProjeFixture : public DosyaFixture
+{
+protected:
+  void SetUp() override;
+  /// The whole program-wide state: module, library, project and use counts.
+  QStringList Hepsi();
+
+  vtkSmartPointer<vkfLineMapper> Izgara;
 };
 
 #endif

@@ -77,19 +77,9 @@ void PrintTo(const ZararliCase& c, std::ostream* os)
 }
 
 class HostileValue
-  : public DosyaFixture
+  : public ProjeFixture
   , public ::testing::WithParamInterface<ZararliCase>
 {
-protected:
-  void SetUp() override
-  {
-    DosyaFixture::SetUp();
-    ProjeKur();
-  }
-
-  QStringList Hepsi() { return Tarif() + ProjeTarifi(this->Izgara) << KullanimSayilari(); }
-
-  vtkSmartPointer<vkfLineMapper> Izgara = vtkSmartPointer<vkfLineMapper>::New();
 };
 
 TEST_P(HostileValue, WrittenIsRefusedAsDamagedAndChangesNothing)
@@ -158,6 +148,30 @@ const ZararliCase CizilenDegerler[] = {
       {
         gModul()->GetStairs()->SetBasamakSayisi(2e9);
         return static_cast<vkiElemanTaban*>(gModul()->GetStairs());
+      } },
+    // 201 holes of 3 sides: more holes than one element may have.
+    ZararliCase{ "Holes201",
+      []
+      {
+        for (int i = 0; i < 201; ++i)
+        {
+          const int yon[3] = { 0, 0, -1 };
+          const double merkez[3] = { 0, 5.0 + 0.9 * i, 2 };
+          ElleUye()->AddDelik(yon, merkez, 0.3, QString(), 0.0, 3);
+        }
+        return ElleUye();
+      } },
+    // Six holes of 335 sides, each mirrored on x: 4,020 sides in all.
+    ZararliCase{ "HoleSides4020",
+      []
+      {
+        for (int i = 0; i < 6; ++i)
+        {
+          const int yon[3] = { 0, 0, -1 };
+          const double merkez[3] = { 0, 20.0 + 10 * i, 2 };
+          ElleUye()->AddDelik(yon, merkez, 0.3, QStringLiteral("x"), 0.0, 335);
+        }
+        return ElleUye();
       } },
     ZararliCase{ "StairsSteps201",
       []

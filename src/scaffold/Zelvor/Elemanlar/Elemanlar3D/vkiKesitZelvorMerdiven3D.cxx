@@ -2,13 +2,18 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
+#include "toolkit/Core/Grafik/AyriGruplar.h"
+#include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 
 #include <vtkNew.h>
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 
 vtkStandardNewMacro(vkiKesitZelvorMerdiven3D);
@@ -32,6 +37,21 @@ vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1,
   auto copy = vtkSmartPointer<vtkPolyData>::New();
   copy->DeepCopy(box->GetOutput());
   return copy;
+}
+
+/// The treads 1 to n, each from i a + (i - 1) c to i (a + c) along the
+/// flight, in groups whose treads neither overlap nor touch.
+std::vector<std::vector<std::pair<double, double>>> TreadsApart(int n, double a, double c)
+{
+  std::vector<std::pair<double, double>> treads;
+  for (int i = 1; i <= n; ++i)
+  {
+    treads.emplace_back(i * a + (i - 1) * c, i * (a + c));
+  }
+  return GroupApart(treads, [](const std::pair<double, double>& s, const std::pair<double, double>& t) {
+    return std::min(s.first, s.second) <= std::max(t.first, t.second) &&
+      std::min(t.first, t.second) <= std::max(s.first, s.second);
+  });
 }
 }
 
@@ -74,11 +94,16 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
   auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);
   auto left = Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0);
   vtkSmartPointer<vtkPolyData> result = ZelvorKatiBirlestir(this, right, left);
-  for (int i = 1; i <= n; ++i)
+  // Treads apart from each other are united with the stringers in one
+  // operation: the cost grows with the treads, not with their square.
+  for (const auto& group : TreadsApart(n, a, c))
   {
-    auto tread = Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, i * a + (i - 1) * c, i * (a + c),
-      -d / 2.0, d / 2.0);
-    result = ZelvorKatiBirlestir(this, result, tread);
+    auto treads = vtkSmartPointer<vtkPolyData>::New();
+    for (const auto& [from, to] : group)
+    {
+      AppendPolyDataShifted(treads, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
+    }
+    result = ZelvorKatiBirlestir(this, result, treads);
   }
   this->Result = result;
 }

@@ -1,11 +1,14 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
 
+#include "Core/Grafik/AyriGruplar.h"
 #include "Core/Vtk/vkfPointBounds.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
+#include <vtkAppendPolyData.h>
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,17 +18,22 @@ vtkStandardNewMacro(vkiDelikAc3D);
 
 namespace
 {
-/// One axis-parallel hole: its axis, its position across and its extent along.
+/// One axis-parallel hole: its axis, its position across, its extent along
+/// and its cylinder.
 struct Bore
 {
   int Axis;
   double Across[2];
   double From, To;
+  double Radius;
+  int Sides;
 };
 
-Bore ToBore(const double p[3], const double q[3])
+Bore ToBore(const double p[3], const double q[3], double radius, int sides)
 {
   Bore b;
+  b.Radius = radius;
+  b.Sides = sides;
   b.Axis = 0;
   for (int a = 1; a < 3; ++a)
   {
@@ -54,8 +62,8 @@ bool Overlap(double lo1, double hi1, double lo2, double hi2)
   return lo1 <= hi2 && lo2 <= hi1;
 }
 
-/// Holes on one line that overlap or touch become one longer hole: cutting
-/// both would subtract coincident cylinder walls.
+/// Holes of one cylinder on one line that overlap or touch become one longer
+/// hole: cutting both would subtract coincident cylinder walls.
 std::vector<Bore> MergeCollinear(std::vector<Bore> bores)
 {
   for (bool merged = true; merged;)
@@ -68,7 +76,7 @@ std::vector<Bore> MergeCollinear(std::vector<Bore> bores)
         Bore& a = bores[i];
         const Bore& b = bores[j];
         if (a.Axis == b.Axis && a.Across[0] == b.Across[0] && a.Across[1] == b.Across[1] &&
-          Overlap(a.From, a.To, b.From, b.To))
+          a.Radius == b.Radius && a.Sides == b.Sides && Overlap(a.From, a.To, b.From, b.To))
         {
           a.From = std::min(a.From, b.From);
           a.To = std::max(a.To, b.To);
@@ -81,55 +89,82 @@ std::vector<Bore> MergeCollinear(std::vector<Bore> bores)
   return bores;
 }
 
-/// True when the boxes around two cylinders of radius r overlap: cut in one
-/// go they would form a self-intersecting cutter.
-bool Clash(const Bore& a, const Bore& b, double r)
+/// True when the boxes around two cylinders overlap: cut in one go they
+/// would form a self-intersecting cutter.
+bool Clash(const Bore& a, const Bore& b)
 {
   double pa[3], qa[3], pb[3], qb[3];
   Ends(a, pa, qa);
   Ends(b, pb, qb);
   for (int axis = 0; axis < 3; ++axis)
   {
-    if (!Overlap(std::min(pa[axis], qa[axis]) - r, std::max(pa[axis], qa[axis]) + r,
-          std::min(pb[axis], qb[axis]) - r, std::max(pb[axis], qb[axis]) + r))
+    if (!Overlap(std::min(pa[axis], qa[axis]) - a.Radius, std::max(pa[axis], qa[axis]) + a.Radius,
+          std::min(pb[axis], qb[axis]) - b.Radius, std::max(pb[axis], qb[axis]) + b.Radius))
     {
       return false;
     }
   }
   return true;
 }
-
-/// Groups of holes that can be cut together, in order of first appearance.
-std::vector<std::vector<Bore>> GroupApart(const std::vector<Bore>& bores, double r)
-{
-  std::vector<std::vector<Bore>> groups;
-  for (const Bore& b : bores)
-  {
-    auto fits = [&](const std::vector<Bore>& g) {
-      return std::none_of(g.begin(), g.end(), [&](const Bore& o) { return Clash(b, o, r); });
-    };
-    auto group = std::find_if(groups.begin(), groups.end(), fits);
-    if (group == groups.end())
-    {
-      groups.emplace_back();
-      group = groups.end() - 1;
-    }
-    group->push_back(b);
-  }
-  return groups;
-}
 }
 
 vkiDelikAc3D::vkiDelikAc3D()
   : Cylinder(vkiKesitDaire3D::New())
-  , Cutter(new vkiKesici3D(this->Cylinder))
+  , Parts(vtkAppendPolyData::New())
+  , Cutter(new vkiKesici3D(this->Parts))
 {
 }
 
 vkiDelikAc3D::~vkiDelikAc3D()
 {
   this->Cutter.reset();
+  this->Parts->Delete();
   this->Cylinder->Delete();
+}
+
+vkiDelikAc3D::Hole vkiDelikAc3D::Present() const
+{
+  Hole h;
+  std::copy(this->Direction, this->Direction + 3, h.Direction);
+  std::copy(this->Center, this->Center + 3, h.Center);
+  h.Radius = this->Radius;
+  h.Depth = this->Depth;
+  h.NumberOfSides = this->NumberOfSides;
+  h.Yon = this->Yon;
+  return h;
+}
+
+void vkiDelikAc3D::AddHole()
+{
+  this->Kept.push_back(this->Present());
+  this->Modified();
+}
+
+void vkiDelikAc3D::ClearHoles()
+{
+  this->Kept.clear();
+  this->Modified();
+}
+
+bool vkiDelikAc3D::Segment(const Hole& h, double from[3], double to[3]) const
+{
+  int axis = 0;
+  while (axis < 3 && h.Direction[axis] == 0)
+  {
+    ++axis;
+  }
+  if (axis == 3)
+  {
+    return false;
+  }
+  const double sense = h.Direction[axis] > 0 ? 1.0 : -1.0;
+  const double reach =
+    h.Depth != 0.0 ? h.Depth : this->Bounds[2 * axis + 1] - this->Bounds[2 * axis] + 1.0;
+  std::copy(h.Center, h.Center + 3, from);
+  std::copy(h.Center, h.Center + 3, to);
+  from[axis] -= sense;
+  to[axis] += sense * reach;
+  return true;
 }
 
 void vkiDelikAc3D::AddYon(char letter)
@@ -152,73 +187,69 @@ double vkiDelikAc3D::MirrorValue(double value, int axis)
 void vkiDelikAc3D::BuildCylinder()
 {
   this->Cylinder->ResetSegments();
-  int axis = 0;
-  while (axis < 3 && this->Direction[axis] == 0)
+  double from[3], to[3];
+  if (this->Segment(this->Present(), from, to))
   {
-    ++axis;
+    this->Cylinder->AddSegment(from, to);
   }
-  if (axis == 3)
-  {
-    return;
-  }
-  const double sense = this->Direction[axis] > 0 ? 1.0 : -1.0;
-  const double reach =
-    this->Depth != 0.0 ? this->Depth : this->Bounds[2 * axis + 1] - this->Bounds[2 * axis] + 1.0;
-  double from[3] = { this->Center[0], this->Center[1], this->Center[2] };
-  double to[3] = { this->Center[0], this->Center[1], this->Center[2] };
-  from[axis] -= sense;
-  to[axis] += sense * reach;
-  this->Cylinder->AddSegment(from, to);
 }
 
 void vkiDelikAc3D::ConfigureCut()
 {
   this->Cylinder->SetReleaseDataFlag(this->GetReleaseDataFlag());
-  this->Cylinder->SetRadius(this->Radius);
-  this->Cylinder->SetNumberOfSides(this->NumberOfSides);
   this->Cutter->Start(this->Input, this->GetReleaseDataFlag());
 }
 
 void vkiDelikAc3D::CutHoles()
 {
-  if (this->NumberOfSides < MinSides || this->NumberOfSides > MaxSides)
-  {
-    vtkWarningMacro(<< "hole left uncut: " << this->NumberOfSides << " sides");
-    return;
-  }
-  this->BuildCylinder();
-  if (this->Cylinder->GetNumberOfSegments() == 0 || this->Input->GetNumberOfPolys() == 0)
+  if (this->Input->GetNumberOfPolys() == 0)
   {
     return;
   }
-  for (char letter : this->Yon)
+  std::vector<Hole> holes = this->Kept;
+  holes.push_back(this->Present());
+  std::vector<Bore> bores;
+  for (const Hole& h : holes)
   {
-    const int axis = letter - 'x';
-    if (axis < 0 || axis > 2)
+    if (h.NumberOfSides < MinSides || h.NumberOfSides > MaxSides)
     {
+      vtkWarningMacro(<< "hole left uncut: " << h.NumberOfSides << " sides");
       continue;
     }
     double p[3], q[3];
-    this->Cylinder->GetSegment(this->Cylinder->GetNumberOfSegments() - 1, p, q);
-    p[axis] = this->MirrorValue(p[axis], axis);
-    q[axis] = this->MirrorValue(q[axis], axis);
-    this->Cylinder->AddSegment(p, q);
+    if (!this->Segment(h, p, q))
+    {
+      continue;
+    }
+    bores.push_back(ToBore(p, q, h.Radius, h.NumberOfSides));
+    for (char letter : h.Yon)
+    {
+      // Each letter mirrors the copy added last.
+      const int axis = letter - 'x';
+      if (axis < 0 || axis > 2)
+      {
+        continue;
+      }
+      p[axis] = this->MirrorValue(p[axis], axis);
+      q[axis] = this->MirrorValue(q[axis], axis);
+      bores.push_back(ToBore(p, q, h.Radius, h.NumberOfSides));
+    }
   }
-  std::vector<Bore> bores;
-  for (vtkIdType i = 0; i < this->Cylinder->GetNumberOfSegments(); ++i)
+  for (const auto& group : GroupApart(MergeCollinear(bores), Clash))
   {
-    double p[3], q[3];
-    this->Cylinder->GetSegment(i, p, q);
-    bores.push_back(ToBore(p, q));
-  }
-  for (const auto& group : GroupApart(MergeCollinear(bores), this->Radius))
-  {
-    this->Cylinder->ResetSegments();
+    this->Parts->RemoveAllInputs();
     for (const Bore& b : group)
     {
       double p[3], q[3];
       Ends(b, p, q);
+      this->Cylinder->ResetSegments();
+      this->Cylinder->SetRadius(b.Radius);
+      this->Cylinder->SetNumberOfSides(b.Sides);
       this->Cylinder->AddSegment(p, q);
+      this->Cylinder->Update();
+      auto cylinder = vtkSmartPointer<vtkPolyData>::New();
+      cylinder->DeepCopy(this->Cylinder->GetOutput());
+      this->Parts->AddInputData(cylinder);
     }
     std::string why;
     if (!this->Cutter->Cut(why))
@@ -252,4 +283,5 @@ void vkiDelikAc3D::PrintSelf(ostream& os, vtkIndent indent)
   os << indent << "Depth: " << this->Depth << "\n";
   os << indent << "NumberOfSides: " << this->NumberOfSides << "\n";
   os << indent << "Yon: " << this->Yon << "\n";
+  os << indent << "Kept holes: " << this->Kept.size() << "\n";
 }

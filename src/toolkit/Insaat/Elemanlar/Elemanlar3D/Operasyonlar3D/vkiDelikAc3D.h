@@ -6,9 +6,13 @@
  * sign counts) from 1 cm behind Center to Depth beyond it, or through the
  * whole body when Depth is 0. Each letter of Yon adds a copy of the last
  * hole mirrored about the middle of the body on that axis ('0' adds none).
- * Copies that coincide are cut once; copies that overlap are cut one after
- * the other. A zero Direction, or a cut that fails, leaves the body as it is.
- * Sizes in cm.
+ * AddHole keeps the hole set so far and starts the next one from its
+ * settings: all kept holes and the present one are cut in one request,
+ * with one Boolean operation for every group of holes apart from each
+ * other (the cost grows with the holes, not with their square). Holes that
+ * coincide are cut once; holes that overlap are cut one after the other. A
+ * zero Direction leaves the hole out; a cut that fails leaves the body as
+ * it was before it. Sizes in cm.
  */
 #ifndef vkiDelikAc3D_h
 #define vkiDelikAc3D_h
@@ -17,9 +21,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class vkiKesitDaire3D;
 class vkiKesici3D;
+class vtkAppendPolyData;
 
 class vkiDelikAc3D : public vtkPolyDataAlgorithm
 {
@@ -33,10 +39,16 @@ public:
   /// Puts the hole's one segment into the cutting cylinder (none when
   /// Direction is zero).
   virtual void BuildCylinder();
-  /// Passes radius, sides and the release-data flag to the cutting parts.
+  /// Passes the release-data flag to the cutting parts and starts the cut.
   virtual void ConfigureCut();
-  /// Adds the mirrored copies and subtracts all of them from the body.
+  /// Adds the mirrored copies of every hole and subtracts all of them from
+  /// the body.
   virtual void CutHoles();
+  /// Keeps the present hole (direction, centre, radius, depth, sides and
+  /// letters), to be cut with the next one set.
+  void AddHole();
+  /// Forgets the kept holes.
+  void ClearHoles();
   /// Appends '0', 'x', 'y' or 'z'; any other letter is refused with the
   /// warning "yon must be x,y,z or 0".
   virtual void AddYon(char letter);
@@ -75,9 +87,27 @@ protected:
   std::string Yon;
   vtkPolyData* Input = nullptr;
   vkiKesitDaire3D* Cylinder;
+  /// The cylinders of one group of holes, which one cut subtracts.
+  vtkAppendPolyData* Parts;
   std::unique_ptr<vkiKesici3D> Cutter;
 
 private:
+  struct Hole
+  {
+    int Direction[3];
+    double Center[3];
+    double Radius;
+    double Depth;
+    int NumberOfSides;
+    std::string Yon;
+  };
+  Hole Present() const;
+  /// The hole's one segment, from 1 cm behind its centre to its reach; false
+  /// for a zero direction.
+  bool Segment(const Hole& h, double from[3], double to[3]) const;
+
+  std::vector<Hole> Kept;
+
   vkiDelikAc3D(const vkiDelikAc3D&) = delete;
   void operator=(const vkiDelikAc3D&) = delete;
 };

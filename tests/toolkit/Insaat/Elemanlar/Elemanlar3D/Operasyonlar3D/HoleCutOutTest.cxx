@@ -148,6 +148,49 @@ TEST_F(HoleTest, OverlappingMirroredHolesAreCutOneAtATime)
   EXPECT_TRUE(messages.Text().empty()) << messages.Text();
 }
 
+// Holes kept with AddHole are cut with the present one in one request:
+// those apart from each other by one Boolean operation, however many, each
+// with its own radius and sides; a hole that overlaps one of them by a
+// second operation.
+TEST_F(HoleTest, KeptHolesAreCutTogetherOneBooleanPerGroupApart)
+{
+  MeshChecks::MessageCatcher messages;
+  auto body = Plate();
+  vtkNew<vkiDelikAc3D> cut;
+  SetInputPolyData(cut, body);
+  cut->SetDirection(0, 0, 1);
+  // Ten holes through the plate 8 cm apart: radius 2 with 20 sides and
+  // radius 3 with 8 sides in turn; then one of radius 2 with 16 sides whose
+  // centre lies 2.5 cm from the first's.
+  for (int i = 0; i < 11; ++i)
+  {
+    if (i > 0)
+    {
+      cut->AddHole();
+    }
+    const bool wide = i % 2 == 1;
+    cut->SetCenter(i < 10 ? 10.0 + 8.0 * i : 12.5, 20, 0);
+    cut->SetRadius(wide ? 3.0 : 2.0);
+    cut->SetNumberOfSides(wide ? 8 : i < 10 ? 20 : 16);
+  }
+  cut->Update();
+  EXPECT_TRUE(IsClosedAndConsistent(cut->GetOutput()));
+  const vkfBooleanCache::Statistics s = vkfBooleanCache::Shared().GetStatistics();
+  EXPECT_EQ(s.Hits + s.Misses, 2u);
+  const double apart = 5 * PolygonArea(20, 2.0) * 20 + 5 * PolygonArea(8, 3.0) * 20;
+  const double removed = SignedVolume(body) - SignedVolume(cut->GetOutput());
+  // The eleventh hole adds less than its own volume: it overlaps the first.
+  EXPECT_GT(removed, apart + 1.0);
+  EXPECT_LT(removed, apart + PolygonArea(16, 2.0) * 20);
+  EXPECT_TRUE(messages.Text().empty()) << messages.Text();
+
+  // Forgotten, only the present hole is cut.
+  cut->ClearHoles();
+  cut->Update();
+  EXPECT_NEAR(SignedVolume(body) - SignedVolume(cut->GetOutput()), PolygonArea(16, 2.0) * 20,
+    1e-6 * SignedVolume(body));
+}
+
 TEST_F(HoleTest, ZeroDirectionLeavesTheBodyAsItIs)
 {
   MeshChecks::MessageCatcher messages;

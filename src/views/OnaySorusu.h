@@ -1,0 +1,24 @@
+/**
+ * @file    OnaySorusu.h
+ * @brief   The questions whose Yes destroys elements or discards work.
+ *
+ * "Hayır" (No) is the default and the answer of Escape: Return or Escape
+ * pressed without reading the question leaves everything as it was.
+ */
+#ifndef OnaySorusu_h
+#define OnaySorusu_h
+
+#include <QMessageBox>
+
+class QString;
+class QWidget;
+
+/// A warning box with the buttons "Evet" and "Hayır" in this order. True
+/// when "Evet" was pressed.
+bool EvetHayirSor(QWidget* parent, const QString& baslik, const QString& metin);
+
+/// A box with the given icon and the standard buttons Yes and No. True when
+/// Yes was pressed.
+bool YikiciSoru(QWidget* parent, QMessageBox::Icon icon, const QString& baslik, const QString& metin);
+
+#endif
