@@ -379,12 +379,6 @@ void vkiModulTasarlaGui::on_TamamButton_clicked()
   const double n = ReadNumber(this->ui->BasamakSayisi->text());
   const double a = ReadNumber(this->ui->BasamakArasi->text());
   const double b = ReadNumber(this->ui->BasamakKesitGenisligi->text());
-  if (!DegerSinirlari::TamKismiArada(n, 0, DegerSinirlari::EnCokBasamak))
-  {
-    QMessageBox::warning(this, tr("Uyarı"),
-      tr("Basamak sayısı 0 ile %1 arasında olmalıdır!").arg(DegerSinirlari::EnCokBasamak), QMessageBox::Ok);
-    return;
-  }
   if (!StairsReach(gModul()->GetH(), n, a, b))
   {
     QMessageBox::warning(this, tr("Uyarı"), tr("Merdiven boyu kolonun boyundan kısa olamaz!..."), QMessageBox::Ok);

@@ -286,12 +286,13 @@ TEST_F(ModulTasarimi, ALevelWithMoreDigitsThanTheListShowsIsDeletedAndMoved)
   EXPECT_EQ(this->Levels(), (QStringList{ "150" }));
 }
 
-/// A value OK refuses with a warning "Uyarı" (the dialog stays open and
-/// the stairs keep their value), then one it takes.
+/// A value OK refuses with a warning (the dialog stays open and the stairs
+/// keep their value), then one it takes.
 struct Reddedilen
 {
   const char* Ad;
   std::vector<std::pair<const char*, const char*>> Kotu; ///< fields typed first
+  const char* Baslik;
   const char* Mesaj;
   std::pair<const char*, const char*> Iyi;               ///< then this one
   double (vkiElemanZelvorMerdiven::*Deger)() const;      ///< the stairs value
@@ -318,7 +319,7 @@ TEST_P(ModulTasarimiReddi, OkRefusesThenTakes)
   }
   Gorulen g;
   ASSERT_TRUE(this->Click("TamamButton", { Ok(&g) }));
-  EXPECT_EQ(g.Baslik, QString("Uyarı"));
+  EXPECT_EQ(g.Baslik, QString(r.Baslik));
   EXPECT_EQ(g.Metin, QString(r.Mesaj));
   EXPECT_TRUE(this->Dialog->isVisible());
   EXPECT_DOUBLE_EQ((gModul()->GetStairs()->*r.Deger)(), r.Once);
@@ -332,12 +333,13 @@ TEST_P(ModulTasarimiReddi, OkRefusesThenTakes)
 INSTANTIATE_TEST_SUITE_P(Tamam, ModulTasarimiReddi,
   ::testing::Values(
     // 8 steps x (23 + 3) = 208 cm of stairs.
-    Reddedilen{ "StairsShorterThanTheModule", { { "H", "209" }, { "BasamakArasi", "23" }, { "MerdivenGenisligi", "50" } },
+    Reddedilen{ "StairsShorterThanTheModule", { { "H", "209" }, { "BasamakArasi", "23" }, { "MerdivenGenisligi", "50" } }, "Uyarı",
       "Merdiven boyu kolonun boyundan kısa olamaz!...", { "H", "208" }, &vkiElemanZelvorMerdiven::GetBasamakBoyu, 46,
       50 },
     // Each tread is drawn; a flight has about ten: 200 is the most a stairs
     // may have (the module file's reader refuses more).
-    Reddedilen{ "TreadCountBeyond200", { { "BasamakSayisi", "201" } }, "Basamak sayısı 0 ile 200 arasında olmalıdır!",
+    Reddedilen{ "TreadCountBeyond200", { { "BasamakSayisi", "201" } }, "Uyari!",
+      "Basamak Sayısı 0 ile 200 arasında olmalıdır!",
       { "BasamakSayisi", "200" }, &vkiElemanZelvorMerdiven::GetBasamakSayisi, 8, 200 }),
   [](const ::testing::TestParamInfo<Reddedilen>& i) { return std::string(i.param.Ad); });
 
