@@ -95,11 +95,14 @@ void RastgeleYanitlar::Yokla()
   {
     return;
   }
-  if (w == this->Son)
+  const auto yanitlandi = std::any_of(this->Yanitlanan.begin(), this->Yanitlanan.end(),
+    [w](const QPointer<QWidget>& y) { return y.data() == w; });
+  if (yanitlandi)
   {
-    // The queued answer did not close it (a refused input): after a
-    // while it is closed as Escape would.
-    if (++this->Bekleme == 200)
+    // The queued answer did not close it (a refused input), or it is up
+    // again while its answer closes it: it gets no second answer, and
+    // after a while it is closed as Escape would.
+    if (w == this->Son && ++this->Bekleme == 200)
     {
       *this->Gorulen << QStringLiteral("closed \"%1\"").arg(w->windowTitle());
       if (auto* d = qobject_cast<QDialog*>(w))
@@ -111,8 +114,14 @@ void RastgeleYanitlar::Yokla()
         QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
       }
     }
+    else if (w != this->Son)
+    {
+      this->Son = w;
+      this->Bekleme = 0;
+    }
     return;
   }
+  this->Yanitlanan << w;
   this->Son = w;
   this->Bekleme = 0;
   this->Yanitla(w);
@@ -219,10 +228,12 @@ void RastgeleOturum::Yuru()
     }
   });
 #endif
-  // Every session starts as a user does: a new project, the module, a
-  // facade filled.
+  // Every session starts as a user does: a new project, the module, the
+  // long facade filled (the returns are narrower than a bay).
   this->Adimlar << QStringLiteral("0:new project %1").arg(this->YeniProje());
-  this->Adimlar << QStringLiteral("0:fill %1").arg(this->CepheMenusu({ U("Cephe Zelvor Ayarları") }));
+  this->Adimlar << QStringLiteral("0:fill %1")
+                     .arg(this->CepheMenusu({ U("Cephe Zelvor Ayarları") }, gCepheler()->GetFacades().value(1)));
+  this->Adimlar.last() += this->Gorulen.isEmpty() ? QString() : " [" + this->Gorulen.join(", ") + "]";
   int toplam = 0;
   for (const KomutTanimi& k : Komutlar())
   {
@@ -254,6 +265,11 @@ void RastgeleOturum::Yuru()
                          .arg(k->Ad)
                          .arg(ne)
                          .arg(this->Gorulen.isEmpty() ? QString() : " [" + this->Gorulen.join(", ") + "]");
+    }
+    if (qEnvironmentVariableIsSet("ZK_RANDOM_VERBOSE"))
+    {
+      std::printf("seed %u %s\n", this->Tohum, qPrintable(this->Adimlar.last()));
+      std::fflush(stdout);
     }
     const QString ad = k ? k->Ad : "start";
     const QString hata = this->Hata.isEmpty() ? this->Denetle() : this->Hata;
@@ -542,6 +558,9 @@ vkiZelvorCephe* RastgeleOturum::RastgeleCephe()
 
 void RastgeleOturum::Bak(vkiZelvorCephe* c)
 {
+  // A view just shown gets its size from the window's layout first.
+  QWidget* ekran = this->Ui->MainWindow;
+  QTest::qWaitFor([ekran]() { return ekran->width() > 100 && ekran->height() > 100; }, 2000);
   vtkRenderer* r = this->W->GetAnaRenderer();
   vtkPolyData* plan = this->W->GetPlanMapper()->GetInput();
   if (!plan || !c)
@@ -740,9 +759,9 @@ QString RastgeleOturum::UyeEkle()
   return QStringLiteral("(%1, %2) and (%3, %4): %5").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(secilen);
 }
 
-QString RastgeleOturum::CepheMenusu(const QStringList& girdiler)
+QString RastgeleOturum::CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c)
 {
-  vkiZelvorCephe* c = this->RastgeleCephe();
+  c = c ? c : this->RastgeleCephe();
   if (!c || !this->Ui->MainWindow->isVisible())
   {
     return QStringLiteral("(no facade)");

@@ -53,8 +53,9 @@ private:
   QString Dosya;
   QStringList* Gorulen;
   QPointer<QTimer> Zamanlayici;
-  QPointer<QWidget> Son;
-  int Bekleme = 0;
+  QList<QPointer<QWidget>> Yanitlanan; ///< each window is answered once
+  QPointer<QWidget> Son;              ///< the window up at the last look
+  int Bekleme = 0;                    ///< looks since it came up
 };
 
 /// One random session on its own main window and project folder.
@@ -111,7 +112,9 @@ private:
   // The commands.
   QString YeniProje();
   QString Yerlesim(bool tamam);
-  QString CepheMenusu(const QStringList& girdiler);
+  /// The facade menu of the facade (a random one when null): the first of
+  /// the entries it offers.
+  QString CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c = nullptr);
   QString ElemanSec(bool ctrl);
   QString Sil();
   QString KolonEkle();
