@@ -8,6 +8,7 @@
 #   ZK_RANDOM_STEPS  steps a seed (default 500)
 #   ZK_RANDOM_BUILD  the build folder to take the tests from
 #   ZK_RANDOM_JOBS   seeds run at once (default: half the cores)
+#   ZK_RANDOM_VERBOSE=1  every step in the seed's log as it ends
 set -uo pipefail
 cd "$(dirname "$0")/.."
 first=${1:-1}

@@ -560,7 +560,10 @@ void RastgeleOturum::Bak(vkiZelvorCephe* c)
 {
   // A view just shown gets its size from the window's layout first.
   QWidget* ekran = this->Ui->MainWindow;
-  QTest::qWaitFor([ekran]() { return ekran->width() > 100 && ekran->height() > 100; }, 2000);
+  if (!QTest::qWaitFor([ekran]() { return ekran->width() > 100 && ekran->height() > 100; }, 2000))
+  {
+    this->Gorulen << QStringLiteral("the view has no size");
+  }
   vtkRenderer* r = this->W->GetAnaRenderer();
   vtkPolyData* plan = this->W->GetPlanMapper()->GetInput();
   if (!plan || !c)
