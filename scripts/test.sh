@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets the project up, then runs every test: the full build (display tests
-# each on a private Xvfb server, see with-display.sh), the headless tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# tests that run threads built with ThreadSanitizer (only those are built
+# each on a private Xvfb server, see with-display.sh), every test again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (the windows and
+# the end-to-end tests included, without benchmarks and fuzz targets), and
+# the tests that run threads built with ThreadSanitizer (only those are built
 # there); before the tests, a short fuzz run of the file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,14 +18,13 @@ export CCACHE_NOHASHDIR=true
 jobs=$(nproc)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZK_SANITIZE=ON -DZK_HEADLESS_ONLY=ON -DZK_BENCHMARKS=OFF
+  -DZK_SANITIZE=ON -DZK_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_TSAN=ON
 cmake --build build-tsan -j"$jobs"
 
-export ASAN_OPTIONS="detect_leaks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source scripts/sanitizer-env.sh
 failed=()
 fuzz_failed=0
 # A short run of the file readers' fuzz target (built with clang into
