@@ -141,6 +141,12 @@ vkiMainWindow::~vkiMainWindow()
 {
   this->ui->BarWindow->renderWindow()->RemoveObserver(this->BarKamerasiGozcusu);
   this->KameralariBagla(false);
+  // The facades outlive the window: they hand their solids back while the
+  // mapper still exists.
+  if (this->Cepheler->GetMapper() == this->ElemanMapper)
+  {
+    this->Cepheler->SetMapper(nullptr);
+  }
   if (this->DeplasmanPolyData)
   {
     this->DeplasmanPolyData->Delete();
@@ -159,10 +165,6 @@ vkiMainWindow::~vkiMainWindow()
     w->Delete();
   }
   this->KameraBaglantisi->Delete();
-  if (this->Cepheler->GetMapper() == this->ElemanMapper)
-  {
-    this->Cepheler->SetMapper(nullptr);
-  }
   delete this->ProcessHandler;
   delete this->ui;
   ReleaseGlobalProjectDefaults();
