@@ -51,9 +51,7 @@ protected:
   void SetUp() override { vkiCozum::SetVarsayilanBeklemeSuresi(0); }
 };
 
-// Not run with the tests yet: the selection, the undo history and the use
-// counts still break its checks (the faults are being mended).
-TEST_P(RastgeleKomutlar, DISABLED_EveryStepLeavesTheDocumentSound)
+TEST_P(RastgeleKomutlar, EveryStepLeavesTheDocumentSound)
 {
   RastgeleOturum oturum(GetParam(), AdimSayisi());
   oturum.Yuru();
