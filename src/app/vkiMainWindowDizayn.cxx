@@ -45,10 +45,10 @@ void vkiMainWindow::RunDizayn()
   }
 
   QComboBox* secim = this->ui->CephelerCBox;
-  const int n = std::min(secim->count(), static_cast<int>(this->AnalizEdilenCepheler.size()));
+  const int n = std::min(secim->count(), static_cast<int>(this->GetAnalizEdilenCepheler().size()));
   for (int i = 0; i < n; ++i)
   {
-    const vkiZelvorCephe* c = this->AnalizEdilenCepheler[i];
+    const vkiZelvorCephe* c = this->GetAnalizEdilenCepheler()[i];
     const int durum = c->GetDesignState();
     if (durum < 0 || durum >= static_cast<int>(std::size(TasarimIsaretleri)))
     {
@@ -65,7 +65,7 @@ void vkiMainWindow::RunDizayn()
 void vkiMainWindow::DizaynThreadFunc(const vkfProcessDialog* dialog)
 {
   // The facades do not change while the GUI thread waits in the dialog.
-  const std::vector<vkiZelvorCephe*>& cepheler = this->AnalizEdilenCepheler;
+  const std::vector<vkiZelvorCephe*>& cepheler = this->GetAnalizEdilenCepheler();
   int parcalar = 0;
   for (const vkiZelvorCephe* c : cepheler)
   {
