@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrent>
 
 #include <condition_variable>
+#include <initializer_list>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -209,6 +210,12 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
   // The loop also ends when the application quits: the results are read
   // only after the job's end all the same.
   this->Durum->Bekle();
+  // Everything the worker posted is in the queue by its end: it reaches the
+  // dialog now, in order, and nothing of this job arrives after RunJob.
+  for (QObject* alici : std::initializer_list<QObject*>{ this->ui->progressBar, this->ui->label, this })
+  {
+    QCoreApplication::sendPostedEvents(alici, QEvent::MetaCall);
+  }
   this->Busy = false;
   QDialog::reject();
   ReactivateWindow(sahibi);
