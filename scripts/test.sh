@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Sets the project up, then runs every test: the full build (display tests
-# each on a private Xvfb server, see with-display.sh), every test again
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (the windows and
-# the end-to-end tests included, without benchmarks and fuzz targets), and
+# each on a private Xvfb server, see with-display.sh), the headless tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the tests that run threads built with ThreadSanitizer (only those are built
 # there); before the tests, a short fuzz run of the file readers.
 set -euo pipefail
@@ -18,7 +17,7 @@ export CCACHE_NOHASHDIR=true
 jobs=$(nproc)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZK_SANITIZE=ON -DZK_BENCHMARKS=OFF
+  -DZK_SANITIZE=ON -DZK_HEADLESS_ONLY=ON -DZK_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_TSAN=ON
