@@ -104,6 +104,9 @@ class AnalizPenceresi : public ::testing::Test
 protected:
   void SetUp() override
   {
+    // The start-up document, whatever an earlier test of this process made
+    // or opened: the facades are drawn from its module and values.
+    ResetGenelNesneler();
     vkiCozum::SetVarsayilanBeklemeSuresi(0);
     this->W = std::make_unique<vkiMainWindow>();
     this->W->resize(1200, 800);

@@ -28,11 +28,6 @@
 
 namespace
 {
-QString U(const char* s)
-{
-  return QString::fromUtf8(s);
-}
-
 /// The facade layout: one facade 1000 long and 600 high, Yes to its question.
 Yanit YeniYerlesim()
 {
