@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -167,19 +168,21 @@ protected:
     return QImage(dosya);
   }
 
-  /// The whole screen as artifacts/ad.png once the region shows at least
+  /// The whole screen as artifacts/ad.png once the window shows at least
   /// the colours and the drawn share (the first frames of a software
   /// renderer take a moment), taken again until then, at most 20 s; the
-  /// last picture and what it showed.
-  static QImage CizilinceCek(const QString& ad, const QRect& bolge, int renkler, Icerik* icerik)
+  /// last picture and what it showed. The window's place is read for each
+  /// picture: a window just shown can still be moving.
+  static QImage CizilinceCek(const QString& ad, const QString& pencere, int renkler, Icerik* icerik)
   {
     QElapsedTimer sure;
     sure.start();
     QImage resim;
     do
     {
+      const QRect bolge = Geometri(pencere);
       resim = Cek(ad);
-      *icerik = resim.isNull() ? Icerik() : Oku(resim, bolge.intersected(resim.rect()));
+      *icerik = resim.isNull() || !bolge.isValid() ? Icerik() : Oku(resim, bolge.intersected(resim.rect()));
     } while (!(icerik->SiyahDisi > 0.9 && icerik->Renkler > renkler) && sure.elapsed() < 20000);
     return resim;
   }
@@ -249,7 +252,7 @@ TEST_F(GercekProgram, MainWindowAppearsDrawnAndCtrlQEndsWithCode0)
   const QRect yer = Geometri(pencere);
   ASSERT_TRUE(yer.isValid()) << "the window's geometry";
   Icerik s;
-  const QImage resim = CizilinceCek("01-main-window", yer, 20, &s);
+  const QImage resim = CizilinceCek("01-main-window", pencere, 20, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 01-main-window.png";
   // Menus, tool bar and status bar in the window's own colours; the bare
   // server's black around it.
@@ -267,7 +270,7 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
   const QString kutu = Bekle(QString::fromUtf8("Güncel Olmayan Ekran Kartı!"));
   ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 20 s";
   Icerik s;
-  const QImage resim = CizilinceCek("02-old-driver", Geometri(kutu), 5, &s);
+  const QImage resim = CizilinceCek("02-old-driver", kutu, 5, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 02-old-driver.png";
   EXPECT_GT(s.SiyahDisi, 0.9) << "02-old-driver.png: the message box is drawn";
   EXPECT_GT(s.Renkler, 5) << "02-old-driver.png: its text and icon";
@@ -279,7 +282,9 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
   EXPECT_EQ(this->Bitis(), 1) << "the refusal ends the program with code 1";
 }
 
-/// The middle of the pixels of the region that pass the test; none found: an invalid point.
+/// The middle of the pixels of the region that pass the test when they
+/// cover at least a twentieth of it; fewer (a few of a toolbar icon while
+/// the view is not drawn yet): an invalid point.
 QPoint Orta(const QImage& resim, const QRect& bolge, bool (*kosul)(QRgb))
 {
   long sx = 0, sy = 0, n = 0;
@@ -296,7 +301,8 @@ QPoint Orta(const QImage& resim, const QRect& bolge, bool (*kosul)(QRgb))
       }
     }
   }
-  return n ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
+  const long enAz = std::max<long>(1, long(r.width()) * r.height() / 20);
+  return n >= enAz ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
 }
 
 /// The facade walls' green-blue (48, 214, 200), lit.
@@ -340,7 +346,7 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   const QString tasarim = Bekle("Mod.*Ayarlar");
   ASSERT_FALSE(tasarim.isEmpty()) << "no module designer";
   Icerik icerik;
-  CizilinceCek("03-module-designer", Geometri(tasarim), 20, &icerik); // its buttons take clicks once drawn
+  CizilinceCek("03-module-designer", tasarim, 20, &icerik); // its buttons take clicks once drawn
   ASSERT_TRUE(Tikla(tasarim, { 172, 660 })) << "\"Modül Aç\"";
   const QString modulDosyasi = Bekle("Mod.*Dosyas.*A");
   ASSERT_FALSE(modulDosyasi.isEmpty()) << "no file dialog for the module";
@@ -366,14 +372,14 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
     resim = Cek("04-turned");
     duvar = resim.isNull() ? QPoint(-1, -1) : Orta(resim, pencere, Duvar);
   }
-  ASSERT_TRUE(pencere.contains(duvar)) << "03-turned.png: a wall in view";
+  ASSERT_TRUE(pencere.contains(duvar)) << "04-turned.png: a wall in view";
   ASSERT_TRUE(Yardimci("xdotool",
     { "mousemove", "--sync", QString::number(duvar.x()), QString::number(duvar.y()), "click", "3" }));
   // The menu's one entry, "Cephe Zelvor Ayarları".
   ASSERT_TRUE(Yardimci("xdotool", { "key", "--delay", "200", "Down", "Return" }));
   const QString cephe = Bekle("Cephe Zelvor Men");
   ASSERT_FALSE(cephe.isEmpty()) << "no facade scaffold dialog";
-  CizilinceCek("05-facade-dialog", Geometri(cephe), 20, &icerik);
+  CizilinceCek("05-facade-dialog", cephe, 20, &icerik);
   ASSERT_TRUE(Tikla(cephe, { 72, 530 })) << "\"Otomatik Hesapla\"";
   ASSERT_TRUE(Tikla(cephe, { 385, 530 })) << "OK";
   ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 20000)) << "OK fills the facade";
@@ -383,7 +389,7 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   ASSERT_TRUE(Kapanana("Analiz - L", 120000)) << "the analysis ends";
   QString hataKutusu;
   EXPECT_FALSE(Yardimci("xdotool", { "search", "--name", "Hata" }, &hataKutusu, 5000)) << "no error box";
-  const QImage sonuc = CizilinceCek("06-results", pencere, 20, &icerik);
+  const QImage sonuc = CizilinceCek("06-results", proje, 20, &icerik);
   EXPECT_FALSE(sonuc.isNull());
   ASSERT_TRUE(Tusla(proje, "ctrl+s"));
   ASSERT_TRUE(Tusla(proje, "ctrl+q"));
