@@ -23,6 +23,22 @@ set(ZK_DISPLAY_WRAPPER ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # the end-to-end tests' pictures (test-artifacts/e2e).
 set(ZK_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/test-artifacts/screenshots)
 
+# zk_keep_gl_driver(<target>)
+# In the AddressSanitizer build, keeps Mesa's GL driver loaded in a program
+# that opens a display until it ends (see KeepGlDriverLoaded.cxx.in);
+# elsewhere it does nothing.
+if(ZK_SANITIZE)
+  find_file(ZK_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri
+    NO_DEFAULT_PATH REQUIRED)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/KeepGlDriverLoaded.cxx.in
+    ${PROJECT_BINARY_DIR}/KeepGlDriverLoaded.cxx @ONLY)
+endif()
+function(zk_keep_gl_driver target)
+  if(ZK_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/KeepGlDriverLoaded.cxx)
+  endif()
+endfunction()
+
 # zk_tests(<library> [GL] [WIDGETS] [SOURCES <files>...])
 # Every test source below tests/<library> (or tests/<library>/gl for GL), or
 # only the SOURCES given, is one executable; each test is registered with CTest under the label
@@ -63,6 +79,7 @@ function(zk_tests lib)
   vtk_module_autoinit(TARGETS ${exe} MODULES ${VTK_LIBRARIES})
   if(ARG_GL OR ARG_WIDGETS)
     set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR ${ZK_DISPLAY_WRAPPER})
+    zk_keep_gl_driver(${exe})
     target_compile_definitions(${exe} PRIVATE ZK_SCREENSHOT_DIR="${ZK_SCREENSHOT_DIR}")
   endif()
   if(ZK_SANITIZE)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets the project up, then runs every test: the full build (display tests
-# each on a private Xvfb server, see with-display.sh), the headless tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the tests that run threads built with ThreadSanitizer (only those are built
-# there); before the tests, a short fuzz run of the file readers.
+# each on a private Xvfb server, see with-display.sh), every test again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (the window
+# tests too, a few processes per test program), and the tests that run
+# threads built with ThreadSanitizer (only those are built there); before
+# the tests, a short fuzz run of the file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,7 +18,7 @@ export CCACHE_NOHASHDIR=true
 jobs=$(nproc)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZK_SANITIZE=ON -DZK_HEADLESS_ONLY=ON -DZK_BENCHMARKS=OFF
+  -DZK_SANITIZE=ON -DZK_HEADLESS_ONLY=OFF -DZK_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_TSAN=ON
