@@ -262,8 +262,9 @@ INSTANTIATE_TEST_SUITE_P(Dxf, CadHandlerRefuses,
   [](const ::testing::TestParamInfo<Okunamayan>& i) { return std::string(i.param.name); });
 
 // Every refused count again, in a process that may map no more than 1 GB:
-// nothing of the size the counts announce is ever asked for.
-void ReadHostileFilesWithin1GB()
+// nothing of the size the counts announce is ever asked for (not under
+// AddressSanitizer, see the test).
+[[maybe_unused]] void ReadHostileFilesWithin1GB()
 {
   rlimit limit{};
   limit.rlim_cur = limit.rlim_max = rlim_t{ 1 } << 30;
