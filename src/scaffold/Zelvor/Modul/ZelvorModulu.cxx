@@ -642,9 +642,18 @@ const std::vector<vkiElemanZelvorTemel*>* ZelvorModulu::FindInExtraList(
   return sac ? &this->AyakSaclari : nullptr;
 }
 
-void ZelvorModulu::SetFootPanels(vkiElemanTaban* a, vkiElemanTaban* b)
+bool ZelvorModulu::SetFootPanels(vkiElemanTaban* a, vkiElemanTaban* b)
 {
+  const auto olabilir = [this](vkiElemanTaban* e) {
+    return !e || std::find(this->Uyeler.begin(), this->Uyeler.end(), e) != this->Uyeler.end() ||
+      std::find(this->Ankrajlar.begin(), this->Ankrajlar.end(), e) != this->Ankrajlar.end();
+  };
+  if (!olabilir(a) || !olabilir(b))
+  {
+    return false;
+  }
   this->AyakPanelleri = { a, b };
+  return true;
 }
 
 vkiElemanTaban* ZelvorModulu::GetFootPanel(int i) const

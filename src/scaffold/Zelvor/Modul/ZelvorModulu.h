@@ -221,8 +221,12 @@ public:
   const std::array<vkiElemanZelvorTemel*, 4>* FindFoot(vkiElemanTaban* eleman) const;
   /// The plate list when the element is a foot-panel plate, else null.
   const std::vector<vkiElemanZelvorTemel*>* FindInExtraList(vkiElemanTaban* eleman) const;
-  /// The two members the foot-panel plates lie between (null: none).
-  void SetFootPanels(vkiElemanTaban* a, vkiElemanTaban* b);
+  /// The two members the foot-panel plates lie between (null: none). Each
+  /// one given must be a member or an anchor of this module: those leave
+  /// only through Release, which forgets the pair. Anything else (one of
+  /// the plates, which the next rebuild frees, a foot, a flange, a foreign
+  /// element) is refused: false, and the pair stays as it was.
+  bool SetFootPanels(vkiElemanTaban* a, vkiElemanTaban* b);
   vkiElemanTaban* GetFootPanel(int i) const;
   const std::vector<vkiElemanZelvorTemel*>& GetFootPanelPlates() const { return this->AyakSaclari; }
   /// Custom plate size (five values); nothing changes when all are equal.

@@ -130,6 +130,34 @@ TEST_F(ModulSilme, RemovingAFootPanelMemberTakesThePlatesAlong)
   this->M->Rebuild(false);
 }
 
+// The plates go at every rebuild: a pair that names one of them would lay
+// the next plates from freed memory. Neither may a foot, a flange or an
+// element of no module be a panel: those leave without the pair's knowing.
+TEST_F(ModulSilme, OnlyMembersAndAnchorsBecomeAFootPanelPair)
+{
+  vkiElemanZelvorTemel* karsi = this->M->AddMember(gKesitler.at(1), this->Flans(0, 1), this->Flans(0, 2), 3);
+  this->M->SetPlateSectionRecord(gKesitler.at(2));
+  ASSERT_TRUE(this->M->SetFootPanels(this->Kiris, karsi));
+  this->M->Rebuild(false);
+  const std::vector<vkiElemanZelvorTemel*> saclar = this->M->GetFootPanelPlates();
+  ASSERT_GE(saclar.size(), 2u);
+  const std::unique_ptr<vkiElemanZelvorTemel> yabanci(vkiElemanZelvorTemel::New());
+  const std::pair<vkiElemanTaban*, vkiElemanTaban*> reddedilen[] = { { saclar[0], saclar[1] },
+    { this->Kiris, saclar[0] }, { saclar[1], karsi }, { this->M->GetFeet()[0], this->M->GetFeet()[1] },
+    { this->Nokta, karsi }, { this->Kiris, yabanci.get() } };
+  for (const auto& [a, b] : reddedilen)
+  {
+    EXPECT_FALSE(this->M->SetFootPanels(a, b));
+    EXPECT_EQ(this->M->GetFootPanel(0), this->Kiris) << "the pair stays as it was";
+    EXPECT_EQ(this->M->GetFootPanel(1), karsi);
+  }
+  this->M->Rebuild(false); // lays the plates again from the members
+  EXPECT_EQ(this->M->GetFootPanelPlates().size(), saclar.size());
+  EXPECT_TRUE(this->M->SetFootPanels(nullptr, nullptr));
+  this->M->Rebuild(false);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+}
+
 TEST_F(ModulSilme, RemovingAFootPanelAnchorTakesThePlatesAlong)
 {
   // Two anchors hung at 150 on the posts at x = 0 lie level, 200 apart,
