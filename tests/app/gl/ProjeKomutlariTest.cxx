@@ -44,6 +44,7 @@
 #include <vtkRendererCollection.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -404,6 +405,23 @@ TEST_F(ProjeKomutlari, RefusedFileChangesNothingAndTheOldProjectIsSavedWhereItWa
   ASSERT_TRUE(okunan.OpenProject(this->Yol("p0.zpd"), nullptr, &okumaHatasi)) << okumaHatasi.toStdString();
   EXPECT_EQ(okunan.Degerler.IsinAdi, QString("Eski"));
   EXPECT_EQ(okunan.GetCepheler()->GetFacades().size(), 4);
+}
+
+// A pipe chosen as a project is not waited on: the message says the file
+// could not be read and why; "could not be created" belongs to saves.
+TEST_F(ProjeKomutlari, UnreadableFileSaysItCouldNotBeReadAndWhy)
+{
+  this->EskiProje();
+  const QString boru = this->Yol("boru.zpd");
+  ASSERT_EQ(mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+
+  Gorulen hata;
+  this->Calistir(this->Ui->actionProje_Ac, { Dosya(boru), Tus(QMessageBox::Ok, &hata) });
+  EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_EQ(hata.Metin, QString("Dosya Okunamadı!\nSeçilen yol bir dosya değil (aygıt, boru veya soket)."));
+  EXPECT_EQ(this->Pencere->GetProjectFile(), this->Yol("p0.zpd"));
+  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
+  EXPECT_EQ(FacadeLengths(), (QStringList{ "300", "1000", "300", "1000" }));
 }
 
 TEST_F(ProjeKomutlari, UnwritableTargetKeepsTheMarkAndSaveAllKeepsTheWork)

@@ -2,10 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 
@@ -92,26 +98,71 @@ bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload)
   return true;
 }
 
-ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload)
+namespace
+{
+// What a failed open or stat of the named file says about it.
+ZelvorDosyaKabi::Okuma Neden(int hata, QString* systemText)
+{
+  using Okuma = ZelvorDosyaKabi::Okuma;
+  switch (hata)
+  {
+    case ENOENT:
+    case ENOTDIR:
+      return Okuma::Yok;
+    case EACCES:
+    case EPERM:
+      return Okuma::IzinYok;
+    case EISDIR:
+      return Okuma::Klasor;
+    default:
+      if (systemText)
+      {
+        *systemText = QString::fromLocal8Bit(std::strerror(hata));
+      }
+      return Okuma::OkumaHatasi;
+  }
+}
+
+// A folder, or anything else that is not a regular file.
+ZelvorDosyaKabi::Okuma Tur(const struct stat& st)
+{
+  return S_ISDIR(st.st_mode) ? ZelvorDosyaKabi::Okuma::Klasor : ZelvorDosyaKabi::Okuma::DosyaDegil;
+}
+}
+
+ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload, QString* systemText)
 {
   payload.clear();
-  const QFileInfo info(fileName);
-  if (!info.exists())
+  const QByteArray yol = QFile::encodeName(fileName);
+  struct stat st
   {
-    return Okuma::Acilamadi;
-  }
-  // A folder, a device or a pipe cannot be read as a file, and reading one
-  // could take without end: refused before it is opened.
-  if (!info.isFile())
+  };
+  if (yol.isEmpty() || ::stat(yol.constData(), &st) != 0)
   {
-    return Okuma::Acilamadi;
+    return yol.isEmpty() ? Okuma::Yok : Neden(errno, systemText);
   }
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!S_ISREG(st.st_mode))
   {
-    return Okuma::Acilamadi;
+    return Tur(st);
   }
-  const qint64 size = file.size();
+  // Never waits on a pipe, never becomes the controlling terminal: the
+  // name may have been given to something else since it was looked at.
+  const int fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+  {
+    return Neden(errno, systemText);
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+  {
+    ::close(fd);
+    return Neden(EIO, systemText);
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    return Tur(st);
+  }
+  const qint64 size = st.st_size;
   if (size > MaxFileBytes)
   {
     return Okuma::Bozuk;
@@ -120,7 +171,11 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
   const QByteArray bytes = file.read(size);
   if (file.error() != QFileDevice::NoError)
   {
-    return Okuma::Acilamadi;
+    if (systemText)
+    {
+      *systemText = file.errorString();
+    }
+    return Okuma::OkumaHatasi;
   }
   return Unpack(bytes, payload) ? Okuma::Tamam : Okuma::Bozuk;
 }

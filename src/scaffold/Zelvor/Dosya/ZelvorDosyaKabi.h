@@ -42,14 +42,21 @@ public:
 
   enum class Okuma
   {
-    Tamam,     ///< the payload was read
-    Acilamadi, ///< missing, not a regular file, or cannot be read
-    Bozuk      ///< too large, or not a valid container
+    Tamam,       ///< the payload was read
+    Yok,         ///< no file by that name
+    Klasor,      ///< a folder
+    DosyaDegil,  ///< a device, a pipe or a socket
+    IzinYok,     ///< the file may not be read by this user
+    OkumaHatasi, ///< opening or reading failed otherwise (ReadFile's text says how)
+    Bozuk        ///< too large, or not a valid container
   };
   /// Reads a file and unpacks it. Anything other than a regular file is
-  /// refused before a byte is read, a file beyond MaxFileBytes before it is
-  /// read.
-  static Okuma ReadFile(const QString& fileName, QByteArray& payload);
+  /// refused before it is opened (a device or a pipe may never end, and
+  /// opening some devices acts on them), and again after, should the name
+  /// have been given to one meanwhile; a file beyond MaxFileBytes is
+  /// refused before it is read. For OkumaHatasi, systemText (when given)
+  /// gets the system's words for what went wrong.
+  static Okuma ReadFile(const QString& fileName, QByteArray& payload, QString* systemText = nullptr);
 };
 
 #endif

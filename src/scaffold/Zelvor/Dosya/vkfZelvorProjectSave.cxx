@@ -94,15 +94,26 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
 
 bool vkfZelvorProjectSave::ReadContainer()
 {
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload))
+  using Okuma = ZelvorDosyaKabi::Okuma;
+  QString sistem;
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem))
   {
-    case ZelvorDosyaKabi::Okuma::Tamam:
+    case Okuma::Tamam:
       return true;
-    case ZelvorDosyaKabi::Okuma::Acilamadi:
-      return this->Fail(CannotCreate());
-    default:
-      return this->Fail(Damaged());
+    case Okuma::Yok:
+      return this->Fail(CannotRead(NoSuchFile()));
+    case Okuma::Klasor:
+      return this->Fail(CannotRead(IsAFolder()));
+    case Okuma::DosyaDegil:
+      return this->Fail(CannotRead(NotARegularFile()));
+    case Okuma::IzinYok:
+      return this->Fail(CannotRead(NoReadPermission()));
+    case Okuma::OkumaHatasi:
+      return this->Fail(CannotRead(ReadError(sistem)));
+    case Okuma::Bozuk:
+      break;
   }
+  return this->Fail(Damaged());
 }
 
 bool vkfZelvorProjectSave::WriteContainer()

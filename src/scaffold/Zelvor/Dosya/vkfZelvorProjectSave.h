@@ -90,6 +90,13 @@ public:
   ///@{
   /// Error texts.
   static QString CannotCreate() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+  /// A file that could not be read, and why (one of the reasons below).
+  static QString CannotRead(const QString& why) { return QStringLiteral("Dosya Okunamadı!\n") + why; }
+  static QString NoSuchFile() { return QStringLiteral("Dosya bulunamadı."); }
+  static QString IsAFolder() { return QStringLiteral("Seçilen yol bir klasör, dosya değil."); }
+  static QString NotARegularFile() { return QStringLiteral("Seçilen yol bir dosya değil (aygıt, boru veya soket)."); }
+  static QString NoReadPermission() { return QStringLiteral("Bu dosyayı okuma izniniz yok."); }
+  static QString ReadError(const QString& systemText) { return QStringLiteral("Okuma hatası: ") + systemText; }
   static QString Damaged() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
   static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }

@@ -70,14 +70,16 @@ TEST(ContainerFile, WhatIsNotARegularFileIsRefusedUnread)
   QByteArray payload;
   // /dev/zero never ends: reading it would not.
   EXPECT_EQ(ZelvorDosyaKabi::ReadFile(QStringLiteral("/dev/zero"), payload),
-    ZelvorDosyaKabi::Okuma::Acilamadi);
+    ZelvorDosyaKabi::Okuma::DosyaDegil);
   QTemporaryDir dir;
   const QString fifo = dir.filePath(QStringLiteral("boru"));
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(fifo, payload), ZelvorDosyaKabi::Okuma::Acilamadi);
-  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(dir.path(), payload), ZelvorDosyaKabi::Okuma::Acilamadi);
+  // A pipe without a writer would keep an open waiting for ever.
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(fifo, payload), ZelvorDosyaKabi::Okuma::DosyaDegil);
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(dir.path(), payload), ZelvorDosyaKabi::Okuma::Klasor);
   EXPECT_EQ(ZelvorDosyaKabi::ReadFile(dir.filePath(QStringLiteral("yok")), payload),
-    ZelvorDosyaKabi::Okuma::Acilamadi);
+    ZelvorDosyaKabi::Okuma::Yok);
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(QString(), payload), ZelvorDosyaKabi::Okuma::Yok);
 }
 
 TEST(ContainerFile, AFileBeyondTheLargestProjectIsRefusedUnread)

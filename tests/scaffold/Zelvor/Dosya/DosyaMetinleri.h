@@ -13,6 +13,12 @@ inline QString ProjeSurumu() { return QStringLiteral("2.7.0"); }
 inline QString ModulSurumu() { return QStringLiteral("2.6.0"); }
 
 inline QString Olusturulamadi() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+inline QString Okunamadi() { return QStringLiteral("Dosya Okunamadı!\n"); }
+inline QString DosyaYok() { return QStringLiteral("Dosya Okunamadı!\nDosya bulunamadı."); }
+inline QString Klasor() { return QStringLiteral("Dosya Okunamadı!\nSeçilen yol bir klasör, dosya değil."); }
+inline QString DosyaDegil() { return QStringLiteral("Dosya Okunamadı!\nSeçilen yol bir dosya değil (aygıt, boru veya soket)."); }
+inline QString IzinYok() { return QStringLiteral("Dosya Okunamadı!\nBu dosyayı okuma izniniz yok."); }
+inline QString OkumaHatasi() { return QStringLiteral("Dosya Okunamadı!\nOkuma hatası: Input/output error"); }
 inline QString Bozuk() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
 inline QString ModulDegil() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
 inline QString ProjeDegil() { return QStringLiteral("Hatali Proje Dosyası!"); }

@@ -436,7 +436,7 @@ TEST_F(ProjeFixture, TheDocumentsEntryPointsOpenAndSave)
   AyniTarif(ProjeTarifi(this->Izgara), written);
 
   EXPECT_FALSE(belge->OpenProject(this->Yol("yok.zpd"), this->Izgara, &error));
-  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::CannotCreate().toStdString());
+  EXPECT_EQ(error.toStdString(), metin::DosyaYok().toStdString());
   EXPECT_FALSE(belge->OpenModule(path, &error)) << "a project opened as a module";
   AyniTarif(ProjeTarifi(this->Izgara), written);
   const QString module = this->Yol("m.zmd");
