@@ -1,5 +1,6 @@
 #include "ZelvorKantra.h"
 
+#include "AyarDosyasi.h"
 #include "OpenGLKontrolu.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorUygulamasi.h"
@@ -22,14 +23,27 @@ QPalette gSiyahPalette;
 QString gBeyazStyleSheet;
 QString gSiyahStyleSheet;
 
+namespace
+{
+// What CreateSettings found wrong with the settings file, until the start
+// says it.
+QString gAyarUyarisi;
+}
+
 QSettings* CreateSettings()
 {
   if (!gSettings)
   {
-    gSettings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brovik_Sofware"),
-      QStringLiteral("ZelvorKantra"));
+    gSettings = MakeSettingsStore(gAyarUyarisi);
   }
   return gSettings;
+}
+
+QString TakeSettingsWarning()
+{
+  QString uyari;
+  uyari.swap(gAyarUyarisi);
+  return uyari;
 }
 
 bool AskWelcome(QSettings& settings)
@@ -86,6 +100,11 @@ int RunZelvorKantra(QApplication& app)
       QMessageBox::Ok);
     // A refusal is a failure of the start: the exit code says so.
     return 1;
+  }
+  const QString ayarUyarisi = TakeSettingsWarning();
+  if (!ayarUyarisi.isEmpty())
+  {
+    QMessageBox::warning(nullptr, QApplication::tr("Uyarı!"), ayarUyarisi, QMessageBox::Ok);
   }
   AskWelcome(*ayarlar);
   ApplyDefaultTheme(*ayarlar);

@@ -22,8 +22,12 @@ extern QPalette gSiyahPalette;
 extern QString gBeyazStyleSheet;
 extern QString gSiyahStyleSheet;
 
-/// Makes gSettings when it does not exist yet.
+/// Makes gSettings when it does not exist yet, on the settings file, or on
+/// a store of the session's own when that file is set aside
+/// (MakeSettingsStore).
 QSettings* CreateSettings();
+/// Once: the text that says the settings file was set aside, else empty.
+QString TakeSettingsWarning();
 
 /// On the first start after installation ("Installing/NewlyInstalled" not
 /// 0) asks whether to open the tutorial pages, opens page 1 on Yes, and
@@ -37,7 +41,8 @@ void ApplyDefaultTheme(QSettings& settings);
 void CenterOnDesktop(QWidget& window);
 
 /// Everything after the application exists: the graphics check (1, and no
-/// window, when it refuses), the welcome question, the default theme, the
+/// window, when it refuses), the warning when the settings file was set
+/// aside, the welcome question, the default theme, the
 /// main window centred on the desktop, the event loop. Returns the exit
 /// code; deletes gSettings at the end.
 int RunZelvorKantra(QApplication& app);

@@ -1,0 +1,306 @@
+// The settings file at the start: a pipe, a folder, a huge file, a link to
+// a device or to nothing, or a pipe where the store puts its lock, is set
+// aside: the store starts empty, nothing reads or writes that path, and the
+// start says so once. A regular file within the size is the store.
+#include "app/AyarDosyasi.h"
+#include "app/ZelvorKantra.h"
+#include "app/vkiMainWindow.h"
+#include "app/vkiMainWindowForm.h"
+
+#include "ArdisikYanitlar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+const QString DosyaDegilNedeni =
+  "Bu yol düz bir dosya değil (klasör, aygıt, boru, soket ya da boşa gösteren bir bağlantı).";
+/// What a case gives when it cannot be set up on this machine.
+const char* const Atla = "-";
+const QString BuyukNedeni = "Dosya 65536 bayttan büyük; program bu kadar büyük bir ayar dosyası yazmaz.";
+
+QString Uyari(const QString& yol, const QString& neden)
+{
+  return "Ayar dosyası kullanılamıyor:\n" + yol + "\n\n" + neden +
+    "\n\nProgram varsayılan ayarlarla açıldı; bu oturumdaki ayarlar o dosyaya yazılmayacak.";
+}
+
+mode_t Tur(const QString& yol, bool baglanti = false)
+{
+  struct stat st
+  {
+  };
+  const QByteArray n = QFile::encodeName(yol);
+  if ((baglanti ? ::lstat(n.constData(), &st) : ::stat(n.constData(), &st)) != 0)
+  {
+    return 0;
+  }
+  return st.st_mode & S_IFMT;
+}
+
+void Yaz(const QString& yol, const QByteArray& icerik)
+{
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(icerik);
+}
+
+struct AyarCase
+{
+  const char* name;
+  /// Puts something at the path (in the folder given) and says which path
+  /// the warning names; empty: the file is taken and no warning comes.
+  std::function<QString(const QString& path, const QString& folder)> koy;
+  const QString* neden;
+  /// The theme the store gives at the start ("" for none).
+  const char* tema;
+  /// What the path (links not followed) and what it reaches are after the
+  /// session has written its settings.
+  mode_t sonra;
+  mode_t hedefSonra;
+};
+
+void PrintTo(const AyarCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+/// The store made on a configuration folder of the case's own; the
+/// program-wide store of the other tests is put back after.
+class AyarDosyasi : public ::testing::TestWithParam<AyarCase>
+{
+protected:
+  void SetUp() override
+  {
+    this->Onceki = gSettings;
+    gSettings = nullptr;
+    this->OncekiKlasor = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", this->Klasor.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(this->Klasor.path()).mkpath("Brovik_Sofware"));
+  }
+  void TearDown() override
+  {
+    delete gSettings;
+    gSettings = this->Onceki;
+    TakeSettingsWarning();
+    qputenv("XDG_CONFIG_HOME", this->OncekiKlasor);
+  }
+  QString Yol() const { return this->Klasor.filePath("Brovik_Sofware/ZelvorKantra.conf"); }
+
+  QTemporaryDir Klasor;
+  QSettings* Onceki = nullptr;
+  QByteArray OncekiKlasor;
+};
+
+// Qt finds its folder once per process: compared in a process of its own.
+[[noreturn]] void YolunuKarsilastir()
+{
+  QTemporaryDir klasor;
+  qputenv("XDG_CONFIG_HOME", klasor.path().toLocal8Bit());
+  const QSettings yerli(QSettings::NativeFormat, QSettings::UserScope, "Brovik_Sofware", "ZelvorKantra");
+  const bool ayni = SettingsFilePath() == yerli.fileName() &&
+    SettingsFilePath() == klasor.filePath("Brovik_Sofware/ZelvorKantra.conf");
+  std::_Exit(ayni ? 0 : 1);
+}
+
+TEST(AyarDosyasiYolu, IsWhereQtsNativeStoreOfTheProgramLies)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(YolunuKarsilastir(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_P(AyarDosyasi, IsSetAsideWhenItIsNoRegularFileOfItsSize)
+{
+  const AyarCase& c = GetParam();
+  const QString uyarilan = c.koy(this->Yol(), this->Klasor.path());
+  if (uyarilan == Atla)
+  {
+    GTEST_SKIP() << "no device node can be made here";
+  }
+  // Returns at once: a pipe is not opened, a huge file not read.
+  QSettings* ayarlar = CreateSettings();
+  ASSERT_EQ(ayarlar, gSettings);
+  EXPECT_EQ(ayarlar->value("thema/value").toString(), QString(c.tema));
+  const QString uyari = TakeSettingsWarning();
+  if (c.neden)
+  {
+    EXPECT_EQ(uyari, Uyari(uyarilan, *c.neden));
+    EXPECT_NE(ayarlar->fileName(), this->Yol());
+  }
+  else
+  {
+    EXPECT_TRUE(uyari.isEmpty()) << uyari.toStdString();
+    EXPECT_EQ(ayarlar->fileName(), this->Yol());
+  }
+  EXPECT_TRUE(TakeSettingsWarning().isEmpty()) << "said once";
+
+  // The session writes its settings, as the start and the theme commands do.
+  ApplyDefaultTheme(*ayarlar);
+  ayarlar->setValue("Installing/NewlyInstalled", 0);
+  delete gSettings;
+  gSettings = nullptr;
+  EXPECT_EQ(Tur(this->Yol(), true), c.sonra);
+  EXPECT_EQ(Tur(this->Yol()), c.hedefSonra);
+}
+
+const QString* const DosyaDegil = &DosyaDegilNedeni;
+const QString* const Buyuk = &BuyukNedeni;
+
+INSTANTIATE_TEST_SUITE_P(Baslangic, AyarDosyasi,
+  ::testing::Values(
+    AyarCase{ "Missing", [](const QString&, const QString&) { return QString(); }, nullptr, "", S_IFREG, S_IFREG },
+    AyarCase{ "RegularFile",
+      [](const QString& p, const QString&) {
+        Yaz(p, "[thema]\nvalue=Black\n");
+        return QString();
+      },
+      nullptr, "Black", S_IFREG, S_IFREG },
+    // The largest file taken: a key the program reads, then a comment.
+    AyarCase{ "AtTheLargestSize",
+      [](const QString& p, const QString&) {
+        QByteArray icerik = "[thema]\nvalue=Black\n;";
+        icerik += QByteArray(MaxSettingsBytes - icerik.size() - 1, 'x') + '\n';
+        Yaz(p, icerik);
+        return QString();
+      },
+      nullptr, "Black", S_IFREG, S_IFREG },
+    AyarCase{ "OneByteBeyond",
+      [](const QString& p, const QString&) {
+        QByteArray icerik = "[thema]\nvalue=Black\n;";
+        icerik += QByteArray(MaxSettingsBytes - icerik.size(), 'x') + '\n';
+        Yaz(p, icerik);
+        return p;
+      },
+      Buyuk, "", S_IFREG, S_IFREG },
+    // 229 MB took 3.5 to 4 GB and no window came (sparse: no disk used).
+    AyarCase{ "Huge",
+      [](const QString& p, const QString&) {
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(229LL << 20));
+        return p;
+      },
+      Buyuk, "", S_IFREG, S_IFREG },
+    // A pipe without a writer kept the start waiting for ever.
+    AyarCase{ "Fifo",
+      [](const QString& p, const QString&) {
+        EXPECT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        return p;
+      },
+      DosyaDegil, "", S_IFIFO, S_IFIFO },
+    AyarCase{ "Folder",
+      [](const QString& p, const QString&) {
+        EXPECT_TRUE(QDir().mkpath(p));
+        return p;
+      },
+      DosyaDegil, "", S_IFDIR, S_IFDIR },
+    // Written through, a link to a device lost the node to a regular file.
+    // The device is one of the test's own, never one the machine uses.
+    AyarCase{ "LinkToADevice",
+      [](const QString& p, const QString& d) {
+        const QString aygit = d + "/null";
+        if (mknod(QFile::encodeName(aygit).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        {
+          return QString(Atla);
+        }
+        EXPECT_TRUE(QFile::link(aygit, p));
+        return p;
+      },
+      DosyaDegil, "", S_IFLNK, S_IFCHR },
+    AyarCase{ "LinkToAFifo",
+      [](const QString& p, const QString& d) {
+        const QString boru = d + "/boru";
+        EXPECT_EQ(mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+        EXPECT_TRUE(QFile::link(boru, p));
+        return p;
+      },
+      DosyaDegil, "", S_IFLNK, S_IFIFO },
+    AyarCase{ "LinkToNothing",
+      [](const QString& p, const QString& d) {
+        EXPECT_TRUE(QFile::link(d + "/yok", p));
+        return p;
+      },
+      DosyaDegil, "", S_IFLNK, 0 },
+    AyarCase{ "LinkToARegularFile",
+      [](const QString& p, const QString& d) {
+        Yaz(d + "/ayarlar.conf", "[thema]\nvalue=Black\n");
+        EXPECT_TRUE(QFile::link(d + "/ayarlar.conf", p));
+        return QString();
+      },
+      nullptr, "Black", S_IFLNK, S_IFREG },
+    // The store waits on its lock file before it writes.
+    AyarCase{ "LockIsAFifo",
+      [](const QString& p, const QString&) {
+        Yaz(p, "[thema]\nvalue=Black\n");
+        EXPECT_EQ(mkfifo(QFile::encodeName(p + ".lock").constData(), 0600), 0);
+        return p + ".lock";
+      },
+      DosyaDegil, "", S_IFREG, S_IFREG }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// The whole start with a pipe at the settings path, in a process of its
+// own: one warning before the main window, which comes, and the program
+// ends normally.
+/// Closes the program's window once it is up and its event loop runs.
+void PencereGelinceKapat(bool* geldi, int deneme = 500)
+{
+  QTimer::singleShot(20, [=]() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+    {
+      auto* pencere = qobject_cast<vkiMainWindow*>(w);
+      if (pencere && pencere->isVisible() && QThread::currentThread()->loopLevel() > 0 &&
+        !QApplication::activeModalWidget())
+      {
+        *geldi = true;
+        pencere->close();
+        return;
+      }
+    }
+    if (deneme > 0)
+    {
+      PencereGelinceKapat(geldi, deneme - 1);
+    }
+  });
+}
+
+[[noreturn]] void BoruylaBasla()
+{
+  QTemporaryDir klasor;
+  qputenv("XDG_CONFIG_HOME", klasor.path().toLocal8Bit());
+  QDir(klasor.path()).mkpath("Brovik_Sofware");
+  const QString yol = klasor.filePath("Brovik_Sofware/ZelvorKantra.conf");
+  mkfifo(QFile::encodeName(yol).constData(), 0600);
+  delete gSettings; // the one the test environment made
+  gSettings = nullptr;
+  CreateSettings();
+  Gorulen uyari;
+  auto sayac = std::make_shared<YanitSayaci>();
+  QPointer<QTimer> izci = SiraylaYanitla({ Tus(QMessageBox::Ok, &uyari) }, sayac);
+  bool geldi = false;
+  PencereGelinceKapat(&geldi);
+  const int kod = RunZelvorKantra(*qApp);
+  delete izci.data();
+  const bool dogru = geldi && sayac->Kalan == 0 && sayac->Fazla == 0 && uyari.Baslik == "Uyarı!" &&
+    uyari.Metin == Uyari(yol, DosyaDegilNedeni) && Tur(yol) == S_IFIFO;
+  std::_Exit(dogru ? kod : 99);
+}
+
+TEST(AyarDosyasiBaslangic, APipeGivesOneWarningAndTheWindowComes)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(BoruylaBasla(), ::testing::ExitedWithCode(0), "");
+}
+}
