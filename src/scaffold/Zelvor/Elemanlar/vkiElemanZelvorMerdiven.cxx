@@ -6,6 +6,7 @@
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Kayit/DegerSinirlari.h"
 
 #include <QDataStream>
@@ -141,6 +142,16 @@ double vkiElemanZelvorMerdiven::GetAgirlik() const
                            this->BasamakEtKalinligi) /
     10000.0 * gamma * this->BasamakBoyu / 100.0 * 1000.0;
   return this->GetBasamakAdedi() * basamak + 2.0 * kiris;
+}
+
+bool vkiElemanZelvorMerdiven::AppendSolidShapeKey(std::string& key) const
+{
+  this->AppendBaseSolidShapeKey(key);
+  const double olculer[7] = { this->BasamakAraligi, this->BasamakBoyu, this->BasamakGenisligi,
+    this->BasamakKalinligi, this->KirisGenisligi, this->KirisYuksekligi,
+    static_cast<double>(this->GetBasamakAdedi()) };
+  vkiElemanKatiAdimlari::AppendKey(key, olculer, 7);
+  return true;
 }
 
 void vkiElemanZelvorMerdiven::Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const

@@ -82,6 +82,9 @@ public:
 protected:
   vkiElemanZelvorMerdiven() = default;
   bool RequiresKesit() const override { return false; }
+  /// The base's key and the seven dimensions, the treads as counted: the
+  /// flights a facade's stairs rows copy from the module share one build.
+  bool AppendSolidShapeKey(std::string& key) const override;
 
 private:
   /// The nine dimensions of a stairs element (const or not) in the order of

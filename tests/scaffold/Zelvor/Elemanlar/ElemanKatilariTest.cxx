@@ -216,4 +216,58 @@ TEST(BoruKatisi, OneCutPerSectionLengthAndSlot)
   Olc(*longer);
   EXPECT_GT(memo.GetStatistics().Misses, shared.Misses) << "another length is cut anew";
 }
+
+// The Boolean operations a stairs makes, counted as the hole cut-out's
+// are: the stringers lie apart and are appended, and every tread is united
+// with them in one operation, however many there are and however they lie.
+// Treads that touch or overlap (a gap of 0 or below, which only a file
+// brings) are one box where they meet. One operation per tread, or per
+// group of treads apart, made 200 overlapping treads draw for over ten
+// minutes.
+struct MerdivenCase
+{
+  const char* name;
+  double gap;
+  int treads;
+  unsigned booleans;
+  double volume; // stringers and the treads between them, cm³
+};
+
+void PrintTo(const MerdivenCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class MerdivenBooleanlari : public ::testing::TestWithParam<MerdivenCase>
+{
+};
+
+TEST_P(MerdivenBooleanlari, OneUnionForAllTreads)
+{
+  const MerdivenCase& c = GetParam();
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  memo.Clear();
+  auto e = OrnekMerdiven(c.treads);
+  e->SetBasamakAraligi(c.gap);
+  const Olcu o = Olc(*e);
+  const auto s = memo.GetStatistics();
+  EXPECT_EQ(s.Hits + s.Misses, c.booleans);
+  EXPECT_NEAR(o.Hacim, c.volume, 1e-4 * c.volume);
+  EXPECT_TRUE(o.Kapali);
+}
+
+// Treads 60 long (61 with the tenths in the stringers), 20 deep, 4 thick;
+// stringers 5 by 15, as long as the run, n (gap + 20).
+INSTANTIATE_TEST_SUITE_P(Merdiven, MerdivenBooleanlari,
+  ::testing::Values(
+    // 2 x 5 x 15 x 6000 + 200 x 60 x 20 x 4.
+    MerdivenCase{ "TwoHundredTreadsApart", 10, 200, 1, 1860000 },
+    MerdivenCase{ "OneTread", 10, 1, 1, 2 * 5.0 * 15 * 30 + 60.0 * 20 * 4 },
+    // Touching treads fill the run: 2 x 5 x 15 x 4000 + 60 x 4000 x 4.
+    MerdivenCase{ "TwoHundredTreadsTouching", 0, 200, 1, 1560000 },
+    // Gap -15: tread i from 5i - 20 to 5i, the run 50 long; the treads
+    // cover -15 to 50, and before 0 they stand free of the stringers:
+    // 2 x 5 x 15 x 50 + 15 x 61 x 4 + 50 x 60 x 4.
+    MerdivenCase{ "TenTreadsOverlapping", -15, 10, 1, 7500 + 3660 + 12000 }),
+  [](const auto& info) { return std::string(info.param.name); });
 }

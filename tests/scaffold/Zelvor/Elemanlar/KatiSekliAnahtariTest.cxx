@@ -72,6 +72,12 @@ const Yapici AnkrajYap = Tur<vkiElemanZelvorAnkraj>(&Kesitler::Yuvarlak);
 const Yapici SacYap = Tur<vkiElemanZelvorSac>(&Kesitler::Levha);
 const Yapici PlatformYap = Tur<vkiElemanZelvorSac>(&Kesitler::Kutu); // a custom plate size
 const Yapici TemelYap = Tur<vkiElemanZelvorTemel>(&Kesitler::Yuvarlak);
+const Yapici MerdivenYap = [](Kesitler&) -> vkiElemanTaban* { return OrnekMerdiven(3).release(); };
+
+vkiElemanZelvorMerdiven& M(vkiElemanTaban& e)
+{
+  return dynamic_cast<vkiElemanZelvorMerdiven&>(e);
+}
 
 void Tasi(vkiElemanTaban& e, Kesitler&)
 {
@@ -88,6 +94,10 @@ const Durum Durumlar[] = {
   { "SheetMoved", SacYap, Tasi, Anahtar::Ayni },
   { "PlatformMoved", PlatformYap, Tasi, Anahtar::Ayni },
   { "FootMoved", TemelYap, Tasi, Anahtar::Ayni },
+  { "StairsMoved", MerdivenYap, Tasi, Anahtar::Ayni },
+  // Treads are counted whole: 3.7 treads build what 3 do.
+  { "StairsFractionOfATread", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakSayisi(3.7); },
+    Anahtar::Ayni },
   // Every value a solid is built from.
   { "TubeLength", BoruYap, [](vkiElemanTaban& e, Kesitler&) { e.SetBoy(201); }, Anahtar::Farkli },
   { "TubeOtherSectionAlike", BoruYap,
@@ -126,6 +136,18 @@ const Durum Durumlar[] = {
     Anahtar::Farkli },
   { "FootSlotDepth", TemelYap,
     [](vkiElemanTaban& e, Kesitler&) { dynamic_cast<vkiElemanZelvorTemel&>(e).SetKertik1(1); }, Anahtar::Farkli },
+  { "StairsTreads", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakSayisi(4); }, Anahtar::Farkli },
+  { "StairsGap", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakAraligi(11); }, Anahtar::Farkli },
+  { "StairsTreadLength", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakBoyu(61); },
+    Anahtar::Farkli },
+  { "StairsTreadDepth", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakGenisligi(21); },
+    Anahtar::Farkli },
+  { "StairsTreadThickness", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetBasamakKalinligi(5); },
+    Anahtar::Farkli },
+  { "StairsStringerWidth", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetKirisGenisligi(6); },
+    Anahtar::Farkli },
+  { "StairsStringerHeight", MerdivenYap, [](vkiElemanTaban& e, Kesitler&) { M(e).SetKirisYuksekligi(16); },
+    Anahtar::Farkli },
   // No key: nothing to build, or built alone.
   { "TubeFrozen", BoruYap, [](vkiElemanTaban& e, Kesitler&) { e.SetKilitli(true); }, Anahtar::Yok },
   { "TubeAlreadyBuilt", BoruYap, [](vkiElemanTaban& e, Kesitler&) { e.Update(true); }, Anahtar::Yok },
@@ -166,16 +188,15 @@ TEST_P(KatiSekliAnahtari, SameShapeSameKey)
 INSTANTIATE_TEST_SUITE_P(Turler, KatiSekliAnahtari, ::testing::ValuesIn(Durumlar),
   [](const ::testing::TestParamInfo<Durum>& i) { return std::string(i.param.Ad); });
 
-TEST(KatiSekliAnahtari, KindsWithoutAKeyAndKindsApart)
+TEST(KatiSekliAnahtari, KindsApart)
 {
-  // The stairs is built from values of its own: it gives no key and is
-  // always built alone.
+  // A stairs and a tube are different solids, whatever their sizes.
+  Kesitler k;
   auto merdiven = OrnekMerdiven(5);
-  EXPECT_TRUE(merdiven->GetSolidShapeKey().empty());
+  std::unique_ptr<vkiElemanTaban> boru(BoruYap(k));
+  EXPECT_NE(merdiven->GetSolidShapeKey(), boru->GetSolidShapeKey());
 
   // A flange and a tube on one section and length are different solids.
-  Kesitler k;
-  std::unique_ptr<vkiElemanTaban> boru(BoruYap(k));
   std::unique_ptr<vkiElemanTaban> flans(FlansYap(k));
   flans->SetMesnetKonisi(true);
   EXPECT_NE(boru->GetSolidShapeKey(), flans->GetSolidShapeKey());

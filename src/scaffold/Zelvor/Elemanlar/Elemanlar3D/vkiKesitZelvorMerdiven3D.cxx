@@ -2,7 +2,6 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
-#include "toolkit/Core/Grafik/AyriGruplar.h"
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitAltiyuzlu3D.h"
 
@@ -40,18 +39,32 @@ vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1,
 }
 
 /// The treads 1 to n, each from i a + (i - 1) c to i (a + c) along the
-/// flight, in groups whose treads neither overlap nor touch.
-std::vector<std::vector<std::pair<double, double>>> TreadsApart(int n, double a, double c)
+/// flight, as the stretches of the run they cover: treads that overlap or
+/// touch are one stretch. All treads have the same cross-section, so their
+/// union is one box per stretch, and the stretches are apart from each other.
+std::vector<std::pair<double, double>> TreadStretches(int n, double a, double c)
 {
   std::vector<std::pair<double, double>> treads;
   for (int i = 1; i <= n; ++i)
   {
-    treads.emplace_back(i * a + (i - 1) * c, i * (a + c));
+    const double from = i * a + (i - 1) * c;
+    const double to = i * (a + c);
+    treads.emplace_back(std::min(from, to), std::max(from, to));
   }
-  return GroupApart(treads, [](const std::pair<double, double>& s, const std::pair<double, double>& t) {
-    return std::min(s.first, s.second) <= std::max(t.first, t.second) &&
-      std::min(t.first, t.second) <= std::max(s.first, s.second);
-  });
+  std::sort(treads.begin(), treads.end());
+  std::vector<std::pair<double, double>> stretches;
+  for (const auto& t : treads)
+  {
+    if (!stretches.empty() && t.first <= stretches.back().second)
+    {
+      stretches.back().second = std::max(stretches.back().second, t.second);
+    }
+    else
+    {
+      stretches.push_back(t);
+    }
+  }
+  return stretches;
 }
 }
 
@@ -73,8 +86,8 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
   const int n = this->BasamakSayisi;
   const double run = n * (a + c);
   this->Result = vtkSmartPointer<vtkPolyData>::New();
-  // Each tread is one Boolean union: a count or a size beyond any real
-  // flight would take the draw minutes or break the exact arithmetic.
+  // A count or a size beyond any real flight would take the draw minutes
+  // or break the exact arithmetic.
   const double sizes[7] = { a, b, c, d, e, f, run };
   for (double v : sizes)
   {
@@ -94,15 +107,15 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
   auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);
   auto left = Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0);
   vtkSmartPointer<vtkPolyData> result = ZelvorKatiBirlestir(this, right, left);
-  // Treads apart from each other are united with the stringers in one
-  // operation: the cost grows with the treads, not with their square.
-  for (const auto& group : TreadsApart(n, a, c))
+  // The treads are united with the stringers in one operation, whatever
+  // their number and however they lie: the cost grows with the treads.
+  auto treads = vtkSmartPointer<vtkPolyData>::New();
+  for (const auto& [from, to] : TreadStretches(n, a, c))
   {
-    auto treads = vtkSmartPointer<vtkPolyData>::New();
-    for (const auto& [from, to] : group)
-    {
-      AppendPolyDataShifted(treads, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
-    }
+    AppendPolyDataShifted(treads, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
+  }
+  if (treads->GetNumberOfPoints() > 0)
+  {
     result = ZelvorKatiBirlestir(this, result, treads);
   }
   this->Result = result;
