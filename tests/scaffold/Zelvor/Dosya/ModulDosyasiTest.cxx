@@ -281,6 +281,7 @@ struct OpenCase
   int mode;
   bool opens;
   bool blockSucceeds;
+  QString (*error)() = nullptr; // what a failed open says
 };
 
 // Readable test names in CTest and in failure messages.
@@ -307,17 +308,17 @@ TEST_P(FileOpening, ReportsWhyAndTheBlockRefusesAfterAFailedOpen)
   if (!c.opens)
   {
     EXPECT_EQ(f->GetErrorText(), openError) << "the block must show why Open failed";
-    EXPECT_EQ(openError, metin::Olusturulamadi());
+    EXPECT_EQ(openError.toStdString(), c.error().toStdString());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileOpening,
   ::testing::Values(OpenCase{ "ReadExisting", "var.zmd", 1, true, true },
     OpenCase{ "WriteNew", "yeni.zmd", 2, true, true },
-    OpenCase{ "ReadMissing", "yok.zmd", 1, false, false },
-    OpenCase{ "ReadAFolder", "%", 1, false, false },
-    OpenCase{ "WriteIntoAMissingFolder", "yok/yeni.zmd", 2, false, false },
-    OpenCase{ "WriteOverAFolder", "%", 2, false, false },
+    OpenCase{ "ReadMissing", "yok.zmd", 1, false, false, &metin::DosyaYok },
+    OpenCase{ "ReadAFolder", "%", 1, false, false, &metin::Klasor },
+    OpenCase{ "WriteIntoAMissingFolder", "yok/yeni.zmd", 2, false, false, &metin::Olusturulamadi },
+    OpenCase{ "WriteOverAFolder", "%", 2, false, false, &metin::Olusturulamadi },
     OpenCase{ "OtherModeDoesNothing", "var.zmd", 3, true, false }),
   [](const auto& info) { return std::string(info.param.name); });
 }
