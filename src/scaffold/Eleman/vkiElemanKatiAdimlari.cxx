@@ -117,6 +117,12 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::Unite(vtkPolyData* a, vtkPol
 vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutNotches(
   vtkPolyData* body, const std::vector<vkiKertik>& notches)
 {
+  if (!NotchesWithinBounds(notches))
+  {
+    auto uncut = vtkSmartPointer<vtkPolyData>::New();
+    uncut->DeepCopy(body);
+    return uncut;
+  }
   return CutEach<vkiKertikAc3D>(body, notches, [](vkiKertikAc3D* cut, const vkiKertik& k) {
     cut->SetSides(Taraf(k.XTarafi), Taraf(k.YTarafi));
     cut->SetInnerHeight(k.IcYukseklik);
@@ -221,6 +227,11 @@ bool vkiElemanKatiAdimlari::HolesWithinBounds(const std::vector<vkiDelik>& holes
 {
   return holes.size() <= static_cast<std::size_t>(DegerSinirlari::EnCokDelik) &&
     HoleSideCount(holes) <= DegerSinirlari::EnCokDelikKenari;
+}
+
+bool vkiElemanKatiAdimlari::NotchesWithinBounds(const std::vector<vkiKertik>& notches)
+{
+  return notches.size() <= static_cast<std::size_t>(DegerSinirlari::EnCokKertik);
 }
 
 int vkiElemanKatiAdimlari::HoleMarkerCount(const std::vector<vkiDelik>& holes)

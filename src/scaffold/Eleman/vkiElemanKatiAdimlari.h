@@ -41,7 +41,8 @@ public:
   /// else through the Boolean union.
   static vtkSmartPointer<vtkPolyData> Unite(vtkPolyData* a, vtkPolyData* b);
 
-  /// The body with the notches cut one after another.
+  /// The body with the notches cut one after another; more than
+  /// DegerSinirlari::EnCokKertik are not cut.
   static vtkSmartPointer<vtkPolyData> CutNotches(
     vtkPolyData* body, const std::vector<vkiKertik>& notches);
   /// The body with the holes cut, each starting from the settings of the
@@ -58,6 +59,9 @@ public:
   /// DegerSinirlari::EnCokDelikKenari sides in all: what one element may
   /// ask of the drawing.
   static bool HolesWithinBounds(const std::vector<vkiDelik>& holes);
+  /// At most DegerSinirlari::EnCokKertik notches: each is an operation of
+  /// its own on the element.
+  static bool NotchesWithinBounds(const std::vector<vkiKertik>& notches);
 
   /// Marker points of the holes: per hole its centre, then per letter x, y
   /// or z the point added last mirrored across the middle of the points'

@@ -266,7 +266,7 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   if (!DegerlerGecerli(boy, points, durum, jointPresent, joint, renk) ||
     !std::all_of(notches.begin(), notches.end(), KertikGecerli) ||
     !std::all_of(holes.begin(), holes.end(), DelikGecerli) ||
-    !vkiElemanKatiAdimlari::HolesWithinBounds(holes))
+    !vkiElemanKatiAdimlari::HolesWithinBounds(holes) || !vkiElemanKatiAdimlari::NotchesWithinBounds(notches))
   {
     s.setStatus(QDataStream::ReadCorruptData);
     return false;

@@ -296,12 +296,13 @@ void vkiElemanTaban::AppendBaseSolidShapeKey(std::string& key) const
 
 std::string vkiElemanTaban::GetSolidShapeKey() const
 {
+  return this->Kilitli || !this->IsModelDue() ? std::string() : this->GetShapeKey();
+}
+
+std::string vkiElemanTaban::GetShapeKey() const
+{
   std::string key;
-  if (this->Kilitli || !this->IsModelDue() || (this->RequiresKesit() && !this->Kesit))
-  {
-    return key;
-  }
-  if (!this->AppendSolidShapeKey(key))
+  if ((this->RequiresKesit() && !this->Kesit) || !this->AppendSolidShapeKey(key))
   {
     key.clear();
   }

@@ -23,6 +23,7 @@
 #ifndef vkiElemanTaban_h
 #define vkiElemanTaban_h
 
+#include "Eleman/CizimIsi.h"
 #include "Eleman/vkiDelik.h"
 #include "Eleman/vkiKertik.h"
 
@@ -121,6 +122,14 @@ public:
   /// keys compare within one batch. Empty when the solid is not due for a
   /// new build, or when the kind gives no key (its solid is built alone).
   std::string GetSolidShapeKey() const;
+  /// The shape key whatever the solid's state (built, due or frozen):
+  /// which elements build one solid, for counting the drawing work. Empty
+  /// when the kind gives no key or the element lacks the section it needs.
+  std::string GetShapeKey() const;
+  /// What drawing this element asks (CizimIsi.h): the element itself and
+  /// its hole sides every time, and building its solid with its holes and
+  /// notches once per shape; the kinds add their own Boolean work.
+  virtual vkiCizimIsi GetCizimIsi() const;
   /// Update(true), leaving a copy of the solid in its generated pose in
   /// shape when it was built anew.
   void UpdateKeepingShape(vkfSpeedyPolyData* shape);

@@ -28,7 +28,31 @@
  *   traced drawing of a large building from a few hundred; the chain orders
  *   a drawn plan in n log n steps (milliseconds at the limit), and even a
  *   crafted arrangement of equal distances and crossing segments, which
- *   needs the full reordering, stays within seconds.
+ *   needs the full reordering, stays within seconds;
+ * - the notches of one element: 50 (a member has one at each end, a few
+ *   with mirrored copies); each is a Boolean operation of its own on the
+ *   element, 3 to 6 ms, so 50 take at most a third of a second.
+ *
+ * These bound one element; a file holds many. The drawing work of a whole
+ * file (the facades a project opens with, the module the designer shows)
+ * is bounded as well, so that any file the readers take opens and draws
+ * within 10 s on an 8-core machine drawing with llvmpipe. The work is
+ * counted in plain elements: reading, placing and drawing one module
+ * member takes 40 to 70 us there (a project of 50,000 elements opened and
+ * showed its first picture in 3.5 s, one of 200,000 in 8.3 s, at a load of
+ * 7 to 10). Every element counts 1, each tread it draws 1 and each hole
+ * side 1/8 more (a tread adds about 40 polygons, a hole side about 10, a
+ * member about 75). Elements of one shape share one build
+ * (vkiKatiInsasi), so the building is counted once per distinct solid: 6
+ * for the solid itself, and per tread 5, per hole side 1.25, per notch 50,
+ * 120 for the four fork slots of a tube and 25 for an anchor's rod and
+ * plate (the Boolean operations measured on all cores: 0.28 ms a tread,
+ * 70 us a hole side, 3 ms a notch, 6.8 ms a slotted tube, 0.3 ms a plain
+ * distinct solid). The largest single element (4,000 hole sides) builds
+ * alone in about 2 s. At 120,000 the slowest kinds of file (1,000 copies
+ * of a 200-tread stairs, 880 slotted tubes of different lengths) open in
+ * 6 to 8 s; the file benchmark's project of 50,000 elements counts
+ * 50,000, a facade of 1,000 modules with a stairs tower about 17,000.
  *
  * Below them, the range of each number a window writes into the document:
  * the smallest and largest value a scaffold can have. Each lies within
@@ -54,6 +78,21 @@ constexpr int EnCokDelikKenari = 4000;
 constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
+constexpr int EnCokKertik = 50;
+
+// Drawing work, in plain elements (see above): drawn for every element ...
+constexpr double IsEleman = 1;
+constexpr double IsBasamak = 1;
+constexpr double IsDelikKenari = 0.125;
+// ... and built once for each distinct solid.
+constexpr double IsKati = 6;
+constexpr double IsBasamakInsasi = 5;
+constexpr double IsDelikKenariInsasi = 1.25;
+constexpr double IsKertik = 50;
+constexpr double IsYariklar = 120;
+constexpr double IsAnkraj = 25;
+/// The most drawing work of one file's facades, or of one module.
+constexpr double EnCokCizimIsi = 120000;
 
 /// The smallest and largest value of one number a window writes.
 struct Aralik

@@ -3,6 +3,9 @@
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/KesitKaydi.h"
+#include "Eleman/CizimIsi.h"
+#include "Kayit/DegerSinirlari.h"
+#include "Zelvor/Cephe/CizimYuku.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
@@ -41,6 +44,13 @@ vkfZelvorProjectSave::~vkfZelvorProjectSave() = default; // an uncommitted write
 QString vkfZelvorProjectSave::OtherModuleVersion(const QString& fileVersion)
 {
   return VersionText("Modül", fileVersion, ProjectVersion());
+}
+
+QString vkfZelvorProjectSave::TooMuchToDraw(double work)
+{
+  return QStringLiteral("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok %2 açılır (düz bir eleman 1 sayılır).\n"
+                        "Eleman, basamak, delik kenarı ya da kertik sayısı çok yüksek.")
+    .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
 }
 
 QString vkfZelvorProjectSave::OtherProjectVersion(const QString& fileVersion)
@@ -136,6 +146,19 @@ bool vkfZelvorProjectSave::AcceptRead(vkiZelvorProjesi&)
   return true;
 }
 
+bool vkfZelvorProjectSave::CheckDrawingWork(vkiZelvorProjesi& okunan, bool project)
+{
+  for (const double is : { ModuleDrawingWork(*okunan.GetModul()),
+         project ? FacadesDrawingWork(*okunan.GetCepheler()) : 0.0 })
+  {
+    if (!DrawingWorkAllowed(is))
+    {
+      return this->Fail(TooMuchToDraw(is));
+    }
+  }
+  return true;
+}
+
 void vkfZelvorProjectSave::WriteModuleBlock(vkiZelvorProjesi& belge)
 {
   QDataStream& s = this->Stream;
@@ -204,7 +227,15 @@ bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
   }
   std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge);
   ModulBloguOkumasi okuma(this->Stream, *yeni);
-  if (!okuma.Read() || !this->Stream.atEnd() || !this->AcceptRead(*yeni))
+  if (!okuma.Read() || !this->Stream.atEnd())
+  {
+    return this->Fail(Damaged());
+  }
+  if (!this->CheckDrawingWork(*yeni, false))
+  {
+    return false;
+  }
+  if (!this->AcceptRead(*yeni))
   {
     return this->Fail(Damaged());
   }
@@ -281,7 +312,15 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
     return false;
   }
   ProjeOkumasi proje(this->Stream, *yeni, modul);
-  if (!proje.Read() || !this->AcceptRead(*yeni))
+  if (!proje.Read())
+  {
+    return this->Fail(Damaged());
+  }
+  if (!this->CheckDrawingWork(*yeni, true))
+  {
+    return false;
+  }
+  if (!this->AcceptRead(*yeni))
   {
     return this->Fail(Damaged());
   }

@@ -22,7 +22,10 @@
  * module, library and anchor settings (a module file); nothing that can
  * fail comes after that exchange. Every read is checked; a file that is not
  * one this program writes is refused with "Dosya yanlış veya bozuk!"
- * whatever its bytes, and the target document stays as it was.
+ * whatever its bytes, and the target document stays as it was. A file
+ * whose facades (those a project opens with) or whose module (what the
+ * module designer shows) would take too long to draw is refused and says
+ * so (TooMuchToDraw).
  *
  * Ids inside a file count objects in the order they are written, so two
  * writes of the same model give the same bytes.
@@ -100,6 +103,9 @@ public:
   static QString Damaged() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
   static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
+  /// A file whose facades or module would take too long to draw
+  /// (DegerSinirlari::EnCokCizimIsi): the work found and the most taken.
+  static QString TooMuchToDraw(double work);
   static QString OtherModuleVersion(const QString& fileVersion);
   static QString OtherProjectVersion(const QString& fileVersion);
   ///@}
@@ -122,6 +128,9 @@ private:
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// Reads and checks a magic and a version: false with notThisFile for
   /// another magic, with otherVersion's text for another version.
+  /// False, with TooMuchToDraw, when the module of the document read, or
+  /// its facades (project), ask more drawing work than a file may.
+  bool CheckDrawingWork(vkiZelvorProjesi& okunan, bool project);
   bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,
     const QString& notThisFile, QString (*otherVersion)(const QString&));
   void Close();

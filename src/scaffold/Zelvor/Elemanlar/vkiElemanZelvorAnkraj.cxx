@@ -71,6 +71,13 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
   return true;
 }
 
+vkiCizimIsi vkiElemanZelvorAnkraj::GetCizimIsi() const
+{
+  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
+  is.Insa += DegerSinirlari::IsAnkraj;
+  return is;
+}
+
 bool vkiElemanZelvorAnkraj::AppendSolidShapeKey(std::string& key) const
 {
   this->AppendBaseSolidShapeKey(key);

@@ -78,6 +78,16 @@ bool vkiElemanZelvorBoru::Load(QDataStream& stream)
   return true;
 }
 
+vkiCizimIsi vkiElemanZelvorBoru::GetCizimIsi() const
+{
+  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
+  if (this->Kertik1 > 0.0 && this->Kertik2 > 0.0)
+  {
+    is.Insa += DegerSinirlari::IsYariklar;
+  }
+  return is;
+}
+
 bool vkiElemanZelvorBoru::AppendSolidShapeKey(std::string& key) const
 {
   this->AppendBaseSolidShapeKey(key);

@@ -35,6 +35,8 @@ public:
   virtual void CopyBoru(vkiElemanZelvorBoru* diger);
 
   void BuildSolid() override;
+  /// The base's work, and the four fork slots when the tube has them.
+  vkiCizimIsi GetCizimIsi() const override;
   const char* GetClassName() const override { return StaticClassName(); }
   void Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const override;
   bool Load(QDataStream& stream) override;

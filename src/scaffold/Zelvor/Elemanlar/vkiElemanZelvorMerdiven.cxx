@@ -144,6 +144,15 @@ double vkiElemanZelvorMerdiven::GetAgirlik() const
   return this->GetBasamakAdedi() * basamak + 2.0 * kiris;
 }
 
+vkiCizimIsi vkiElemanZelvorMerdiven::GetCizimIsi() const
+{
+  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
+  const double basamak = this->GetBasamakAdedi();
+  is.Cizim += basamak * DegerSinirlari::IsBasamak;
+  is.Insa += basamak * DegerSinirlari::IsBasamakInsasi;
+  return is;
+}
+
 bool vkiElemanZelvorMerdiven::AppendSolidShapeKey(std::string& key) const
 {
   this->AppendBaseSolidShapeKey(key);

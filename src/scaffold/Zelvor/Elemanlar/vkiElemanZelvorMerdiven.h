@@ -71,6 +71,9 @@ public:
   /// one. A null material changes nothing.
   void SetMalzeme(vkiMalzeme* malzeme) override;
   void BuildSolid() override;
+  /// The base's work and every tread: drawn by each flight, built once per
+  /// shape.
+  vkiCizimIsi GetCizimIsi() const override;
   QString GetName() const override { return QStringLiteral("Merdiven"); }
   /// Both stringers and every tread as hollow rectangles of the stairs'
   /// material, in kg; 0 without a material.

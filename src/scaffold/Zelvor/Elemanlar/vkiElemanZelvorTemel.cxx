@@ -46,6 +46,13 @@ void vkiElemanZelvorTemel::BuildSolid()
   }
 }
 
+vkiCizimIsi vkiElemanZelvorTemel::GetCizimIsi() const
+{
+  const vkiKesit* kesit = this->GetKesit();
+  const bool boru = kesit && kesit->GetKesitCinsi() == SilindirKesit && !this->HasCustomSize();
+  return boru ? this->vkiElemanZelvorBoru::GetCizimIsi() : this->vkiElemanTaban::GetCizimIsi();
+}
+
 void vkiElemanZelvorTemel::ApplyTransform()
 {
   vkfTransform* t = this->CreateTransformFilter();

@@ -245,6 +245,9 @@ public:
     vkiElemanTaban* b, KesitKaydi* kayit, const double* ozelBoyut);
   /// The stairs element, or null.
   vkiElemanZelvorMerdiven* GetStairs() const { return this->Merdiven; }
+  /// Every element the module holds, in the order feet, connection flanges,
+  /// other flanges, plates, members, anchors, fillers (not the stairs).
+  std::vector<vkiElemanTaban*> AllElements() const;
   /// The stairs element, created when missing.
   vkiElemanZelvorMerdiven* CreateStairs();
 
@@ -302,9 +305,6 @@ private:
   ZelvorModulu(const ZelvorModulu&) = delete;
   ZelvorModulu& operator=(const ZelvorModulu&) = delete;
 
-  /// Every element the module holds, in the order feet, connection flanges,
-  /// other flanges, plates, members, anchors, fillers.
-  std::vector<vkiElemanTaban*> AllElements() const;
   void AddMesh(vkiElemanTaban* eleman);
   void RemoveMesh(vkiElemanTaban* eleman);
   void FlushAdds();

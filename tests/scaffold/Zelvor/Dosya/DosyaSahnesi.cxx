@@ -19,6 +19,7 @@
 #include <vtkRenderer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <QtEndian>
 
 using vkiElemanlarZelvor::ZelvorModulu;
@@ -258,6 +259,15 @@ QByteArray Cut(const QByteArray& file, int keep)
 {
   const QByteArray payload = Payload(file);
   return ZelvorDosyaKabi::Pack(payload.left(keep < 0 ? payload.size() + keep : keep));
+}
+
+QByteArray Double(double v)
+{
+  quint64 bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  QByteArray b(8, '\0');
+  qToBigEndian<quint64>(bits, b.data());
+  return b;
 }
 
 QByteArray Metin(const QString& s)

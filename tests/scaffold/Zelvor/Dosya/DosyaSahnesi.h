@@ -71,6 +71,8 @@ QByteArray Cut(const QByteArray& file, int keep);
 
 /// QDataStream's encoding of a string (32-bit byte count, UTF-16BE).
 QByteArray Metin(const QString& s);
+/// QDataStream's encoding of a double (its 64 bits, big-endian).
+QByteArray Double(double v);
 
 /// Writes the module file; false with the error text on failure.
 bool ModulYaz(const QString& path, QString* error = nullptr);

@@ -18,7 +18,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <ostream>
 
@@ -30,15 +29,6 @@ QByteArray I64(qint64 v)
 {
   QByteArray b(8, '\0');
   qToBigEndian<qint64>(v, b.data());
-  return b;
-}
-
-QByteArray D(double v)
-{
-  quint64 bits = 0;
-  std::memcpy(&bits, &v, sizeof bits);
-  QByteArray b(8, '\0');
-  qToBigEndian<quint64>(bits, b.data());
   return b;
 }
 
@@ -159,7 +149,7 @@ TEST_F(DosyaFixture, ContainerIsDigestThenLengthThenZlibOfThePayload)
   EXPECT_EQ(static_cast<unsigned char>(file[68]), 0x78) << "no zlib stream after the length";
   // The anchor entry is the first entry written: id 1; the library entry
   // records follow under the ids 1, 2, 3.
-  const QByteArray prefix = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + D(7.5) + I64(1) +
+  const QByteArray prefix = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(7.5) + I64(1) +
     Metin("ZelvorKesiti") + I64(1);
   EXPECT_EQ(payload.left(prefix.size()).toHex().toStdString(), prefix.toHex().toStdString());
 }
@@ -170,8 +160,8 @@ TEST(ModuleFileLayout, EmptyModuleHasTheseBytes)
   QTemporaryDir dir;
   const QString path = dir.filePath("bos.zmd");
   ASSERT_TRUE(ModulYaz(path));
-  const QByteArray golden = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + D(0) + I64(0) +
-    Metin("ZelvorModulu") + I64(1) + D(200) + D(70) + D(200) + I64(0) + I64(0) // H W G, records
+  const QByteArray golden = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(0) + I64(0) +
+    Metin("ZelvorModulu") + I64(1) + Double(200) + Double(70) + Double(200) + I64(0) + I64(0) // H W G, records
     + I64(0) + I64(0) + I64(0) + I64(0)             // levels, other flanges, members, anchors
     + B(false) + B(false) + B(false) + B(false)     // foot panels, stairs, flag, plate size
     + I64(0) + QByteArray(4, '\0') + I64(0) + I64(0); // mode, no rules, reserved

@@ -173,6 +173,16 @@ const ZararliCase CizilenDegerler[] = {
         }
         return ElleUye();
       } },
+    // 51 notches: each an operation of its own on the element.
+    ZararliCase{ "Notches51",
+      []
+      {
+        for (int i = 0; i < 51; ++i)
+        {
+          ElleUye()->AddKertik(vkiKertik{ 0, i % 2 ? 1.0 : -1.0, 1, 1, 5.0 + 0.01 * i, 0, {} }, QString());
+        }
+        return ElleUye();
+      } },
     ZararliCase{ "StairsSteps201",
       []
       {

@@ -1,0 +1,33 @@
+/**
+ * @file    CizimIsi.h
+ * @brief   The drawing work of elements, in plain elements' worth
+ *          (DegerSinirlari::EnCokCizimIsi explains the measure): what each
+ *          element asks every time it is drawn, and what building its solid
+ *          asks, once for all elements of one shape.
+ */
+#ifndef CizimIsi_h
+#define CizimIsi_h
+
+#include <vector>
+
+class vkiElemanTaban;
+
+/// The drawing work of one element.
+struct vkiCizimIsi
+{
+  double Cizim = 0; ///< placing and drawing this element
+  double Insa = 0;  ///< building its solid, shared by elements of one shape
+};
+
+/// The work of drawing all the elements: every element's Cizim, and the
+/// Insa of each distinct solid once (elements with equal shape keys,
+/// vkiElemanTaban::GetShapeKey, share one build; an element without a key
+/// builds alone). Null entries count nothing.
+vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar);
+/// The two parts of DrawingWorkParts together.
+double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar);
+
+/// Whether a file's facades, or a module, with this much work may be opened.
+bool DrawingWorkAllowed(double work);
+
+#endif

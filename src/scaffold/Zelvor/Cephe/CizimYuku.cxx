@@ -1,0 +1,47 @@
+#include "Zelvor/Cephe/CizimYuku.h"
+
+#include "Eleman/CizimIsi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+
+#include <vector>
+
+namespace
+{
+std::vector<vkiElemanTaban*> ModulElemanlari(const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  std::vector<vkiElemanTaban*> elemanlar = modul.AllElements();
+  elemanlar.push_back(modul.GetStairs());
+  return elemanlar;
+}
+}
+
+double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric)
+{
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* cephe : cepheler.GetFacades())
+  {
+    if (cephe != haric)
+    {
+      elemanlar.insert(elemanlar.end(), cephe->GetElements().begin(), cephe->GetElements().end());
+    }
+  }
+  return DrawingWork(elemanlar);
+}
+
+double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  return DrawingWork(ModulElemanlari(modul));
+}
+
+double FillDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul, int rows, int columns)
+{
+  if (rows < 1 || columns < 1)
+  {
+    return 0;
+  }
+  const vkiCizimIsi bolme = DrawingWorkParts(ModulElemanlari(modul));
+  return (rows + 1.0) * columns * bolme.Cizim + bolme.Insa;
+}

@@ -1,0 +1,185 @@
+// Files whose drawing work lies just under and just over the most a file
+// may ask (120,000 plain elements' worth): under, the file opens; over, it
+// is refused with the work it asks and the most taken, and the project or
+// module in memory stays as it was. Each element per file is cheap to read,
+// so these files are read, not drawn.
+//
+// The files over the limit are made from files under it by changing one
+// value in their payload (packed again with a valid digest): the program's
+// own writer refuses to write what its reader refuses.
+#include "DosyaSahnesi.h"
+
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Proje/vkiZelvorProjesi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+using namespace DosyaSahnesi;
+
+namespace
+{
+QString Agir(const char* work)
+{
+  return QString("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok 120000 açılır (düz bir eleman 1 sayılır).\n"
+                 "Eleman, basamak, delik kenarı ya da kertik sayısı çok yüksek.")
+    .arg(work);
+}
+
+/// One empty facade to put elements on.
+vkiZelvorCephe* BosCephe()
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
+  cepheler->GenerateFacades();
+  return cepheler->GetFacades().front();
+}
+
+/// n flights of the catalogue's stairs with the given treads, 100 cm apart.
+void Ucuslar(int n, double treads)
+{
+  vkiZelvorCephe* cephe = BosCephe();
+  for (int i = 0; i < n; ++i)
+  {
+    vkiElemanZelvorMerdiven* m = vkiElemanZelvorMerdiven::New();
+    m->CopyMerdiven(gModul()->GetStairs());
+    m->SetBasamakSayisi(treads);
+    m->SetUcNoktalari(100.0 * i, 0, 0, 100.0 * i, 300, 300);
+    cephe->AddElement(m);
+  }
+}
+
+/// n slotted tubes of lengths 100, 100.5, ...: each a solid of its own.
+/// The last one's slot depth is given.
+void YarikliBorular(int n, double sonDerinlik)
+{
+  vkiZelvorCephe* cephe = BosCephe();
+  KesitKaydi* boru = gKesitler.at(1);
+  for (int i = 0; i < n; ++i)
+  {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetKesit(boru->GetKesit());
+    b->SetMalzeme(boru->GetMalzeme());
+    const double boy = 100 + 0.5 * i;
+    b->SetBoy(boy);
+    b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, boy);
+    b->SetKertik1(i + 1 == n ? sonDerinlik : 1.5);
+    b->SetKertik2(5);
+    cephe->AddElement(b);
+  }
+}
+
+struct YukCase
+{
+  const char* name;
+  std::function<void()> put;
+  int elements;
+  // Turned into the file just over the limit by a value from changed to
+  // to, which asks overWork (none: no such file).
+  double from;
+  double to;
+  const char* overWork;
+};
+
+void PrintTo(const YukCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class DrawingWorkOfAProject
+  : public DosyaFixture
+  , public ::testing::WithParamInterface<YukCase>
+{
+};
+
+TEST_P(DrawingWorkOfAProject, UnderTheLimitOpensOverItIsRefused)
+{
+  const YukCase& c = GetParam();
+  c.put();
+  const QString alti = this->Yol("alti.zpd");
+  QString error;
+  ASSERT_TRUE(ProjeYaz(alti, nullptr, &error)) << error.toStdString();
+
+  vkiZelvorProjesi::Current()->NewProject();
+  ASSERT_TRUE(ProjeOku(alti, nullptr, &error)) << error.toStdString();
+  int elemanlar = 0;
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    elemanlar += cephe->GetElements().size();
+  }
+  EXPECT_EQ(elemanlar, c.elements);
+
+  if (!c.overWork)
+  {
+    return;
+  }
+  const QString ustu = this->Yol("ustu.zpd");
+  DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(c.from), Double(c.to)));
+  vkiZelvorProjesi::Current()->NewProject();
+  EXPECT_FALSE(ProjeOku(ustu, nullptr, &error));
+  EXPECT_EQ(error.toStdString(), Agir(c.overWork).toStdString());
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty()) << "the project in memory stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
+  ::testing::Values(
+    // 592 flights of 200 treads: drawn 592 x (1 + 200), built once
+    // 6 + 200 x 5: 119,998. With 199 treads 593 flights ask 119,601; with
+    // 200, 593 x 201 + 1,006 = 120,199.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(592, 200); }, 592, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(593, 199); }, 593, 199, 200, "120199" },
+    // Slotted tubes of 944 lengths: 944 x (1 + 6 + 120) = 119,888; the
+    // 945th without slots (a depth of -1.5) adds 7, with them 127: 120,015.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(945, -1.5); }, 945, -1.5, 1.5, "120015" }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// A module of members on the first foot, each of its own length (a solid
+// of its own): each asks 1 drawn and 6 built. 17,000 such members, the
+// catalogue's four feet (4 drawn, 6 built) and its stairs with 7 treads
+// (8 drawn, 6 + 7 x 5 built) ask 119,059 and open in the designer; with
+// 200 treads, 120,217, which never does.
+class DrawingWorkOfAModule : public DosyaFixture
+{
+};
+
+TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
+{
+  vkiElemanlarZelvor::ZelvorModulu* m = gModul();
+  for (int i = 0; i < 17000; ++i)
+  {
+    // From 100 cm in steps of 1/64 cm, exact in a double.
+    const double a[3] = { 0, 0, 10 };
+    const double b[3] = { 0, 100 + i / 64.0, 10 };
+    m->AddMemberAt(gKesitler.at(1), a, b, m->GetFeet()[0], nullptr, 0, 0);
+  }
+  m->GetStairs()->SetBasamakSayisi(7);
+  const QString alti = this->Yol("alti.zmd");
+  QString error;
+  ASSERT_TRUE(ModulYaz(alti, &error)) << error.toStdString();
+  ASSERT_TRUE(ModulOku(alti, &error)) << error.toStdString();
+  EXPECT_EQ(gModul()->GetMembers().size(), 17000u);
+
+  const vkiElemanTaban* ilk = gModul()->GetMembers().front();
+  const QString ustu = this->Yol("ustu.zmd");
+  DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
+  EXPECT_FALSE(ModulOku(ustu, &error));
+  EXPECT_EQ(error.toStdString(), Agir("120217").toStdString());
+  // The module in memory stays (the whole description of 17,000 members
+  // would take minutes to compare).
+  EXPECT_EQ(gModul()->GetMembers().size(), 17000u);
+  EXPECT_EQ(gModul()->GetMembers().front(), ilk);
+  EXPECT_EQ(gModul()->GetStairs()->GetBasamakAdedi(), 7);
+}
+}

@@ -1,0 +1,180 @@
+// The drawing work each element kind asks, in plain elements: every
+// element counts 1 and each tread 1 and each hole side 1/8 more for being
+// drawn; building counts once per distinct solid: 6 for the solid, 5 a
+// tread, 1.25 a hole side, 50 a notch, 120 a tube's fork slots, 25 an
+// anchor. A kind whose Boolean work is left out lets a file through that
+// draws for minutes; elements of one shape must share their build.
+#include "ZelvorTestOrtami.h"
+
+#include "Eleman/CizimIsi.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace ZelvorTest;
+
+namespace
+{
+struct Kesitler
+{
+  Sayacli<vkiKesit> Yuvarlak = Boru(4.83, 0.32);
+  Sayacli<vkiKesit> Levha = Sac(5, 32, 4, 0.2);
+};
+
+template <class T>
+std::unique_ptr<vkiElemanTaban> Yap(vkiKesit* kesit, double boy = 200)
+{
+  std::unique_ptr<T> e(T::New());
+  e->SetKesit(kesit);
+  e->SetBoy(boy);
+  e->SetUcNoktalari(0, 0, 0, 0, boy, 0);
+  return e;
+}
+
+std::unique_ptr<vkiElemanTaban> Yarikli(vkiKesit* kesit, double boy = 200)
+{
+  auto e = Yap<vkiElemanZelvorBoru>(kesit, boy);
+  dynamic_cast<vkiElemanZelvorBoru&>(*e).SetKertik1(1.5);
+  dynamic_cast<vkiElemanZelvorBoru&>(*e).SetKertik2(5);
+  return e;
+}
+
+struct IsCase
+{
+  const char* name;
+  std::function<std::vector<std::unique_ptr<vkiElemanTaban>>(Kesitler&)> make;
+  double work;
+};
+
+void PrintTo(const IsCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class CizimIsi : public ::testing::TestWithParam<IsCase>
+{
+};
+
+TEST_P(CizimIsi, CountsEachElementDrawnAndEachSolidBuiltOnce)
+{
+  Kesitler k;
+  auto elemanlar = GetParam().make(k);
+  std::vector<vkiElemanTaban*> liste;
+  for (auto& e : elemanlar)
+  {
+    liste.push_back(e.get());
+  }
+  EXPECT_DOUBLE_EQ(DrawingWork(liste), GetParam().work);
+}
+
+template <class... F>
+std::vector<std::unique_ptr<vkiElemanTaban>> Hepsi(F... f)
+{
+  std::vector<std::unique_ptr<vkiElemanTaban>> v;
+  (v.push_back(f()), ...);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
+  ::testing::Values(
+    IsCase{ "PlainTube", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get()); }); },
+      1 + 6 },
+    IsCase{ "Sheet", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorSac>(k.Levha.get()); }); },
+      1 + 6 },
+    IsCase{ "Flange", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorFlans>(k.Yuvarlak.get()); }); },
+      1 + 6 },
+    IsCase{ "SlottedTube", [](Kesitler& k) { return Hepsi([&] { return Yarikli(k.Yuvarlak.get()); }); },
+      1 + 6 + 120 },
+    // A foot on a round section is built as a tube, slots and all.
+    IsCase{ "SlottedFootOnARoundSection",
+      [](Kesitler& k) {
+        return Hepsi([&] {
+          auto e = Yap<vkiElemanZelvorTemel>(k.Yuvarlak.get());
+          dynamic_cast<vkiElemanZelvorTemel&>(*e).SetKertik1(1.5);
+          dynamic_cast<vkiElemanZelvorTemel&>(*e).SetKertik2(5);
+          return e;
+        });
+      },
+      1 + 6 + 120 },
+    // On a custom plate size it is a plate: the slots cut nothing.
+    IsCase{ "SlottedFootAsAPlate",
+      [](Kesitler& k) {
+        return Hepsi([&] {
+          auto e = Yap<vkiElemanZelvorTemel>(k.Yuvarlak.get());
+          auto& temel = dynamic_cast<vkiElemanZelvorTemel&>(*e);
+          temel.SetKertik1(1.5);
+          temel.SetKertik2(5);
+          temel.SetOzelBoyut(4, 60, 0.2, 0, 0);
+          return e;
+        });
+      },
+      1 + 6 },
+    IsCase{ "Anchor", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorAnkraj>(k.Yuvarlak.get()); }); },
+      1 + 6 + 25 },
+    // 3 treads: drawn 1 + 3, built 6 + 3 x 5.
+    IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
+      4 + 21 },
+    // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8, built 40 x 1.25.
+    IsCase{ "HoleMirrored",
+      [](Kesitler& k) {
+        return Hepsi([&] {
+          auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+          const int yon[3] = { 0, 0, -1 };
+          const double merkez[3] = { 0, 50, 3 };
+          e->AddDelik(yon, merkez, 0.4, "x", 0, 20);
+          return e;
+        });
+      },
+      1 + 5 + 6 + 50 },
+    IsCase{ "TwoNotches",
+      [](Kesitler& k) {
+        return Hepsi([&] {
+          auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+          e->AddKertik(vkiKertik{ 0, 1, 2, 2, 5, 1, std::nullopt }, "");
+          e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, "");
+          return e;
+        });
+      },
+      1 + 6 + 2 * 50 },
+    // Copies share one build, wherever they stand; another length is
+    // another solid.
+    IsCase{ "ThreeCopiesOfASlottedTube",
+      [](Kesitler& k) {
+        auto v = Hepsi([&] { return Yarikli(k.Yuvarlak.get()); }, [&] { return Yarikli(k.Yuvarlak.get()); },
+          [&] { return Yarikli(k.Yuvarlak.get()); });
+        v[1]->SetUcNoktalari(500, 0, 0, 500, 200, 0);
+        return v;
+      },
+      3 + 126 },
+    IsCase{ "TwoLengthsOfASlottedTube",
+      [](Kesitler& k) {
+        return Hepsi([&] { return Yarikli(k.Yuvarlak.get(), 200); }, [&] { return Yarikli(k.Yuvarlak.get(), 201); });
+      },
+      2 + 2 * 126 },
+    // Built or not, a copy is a copy: the count does not depend on which
+    // solids are up to date.
+    IsCase{ "CopiesOnceBuilt",
+      [](Kesitler& k) {
+        auto v = Hepsi([&] { return Yarikli(k.Yuvarlak.get()); }, [&] { return Yarikli(k.Yuvarlak.get()); });
+        v[0]->Update(true);
+        return v;
+      },
+      2 + 126 },
+    IsCase{ "TwoFlightsAlike",
+      [](Kesitler&) {
+        return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); },
+          [] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); });
+      },
+      2 * 201 + 1006 }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
