@@ -1,4 +1,4 @@
-// Saving and opening projects of about 10k, 50k and 200k elements (facades
+// Saving and opening projects of about 10k, 50k and 90k elements (facades
 // filled with copies of a full bay), whole and by stage: the payload packed
 // by qCompress at level 7, the SHA-512 digest of the packed bytes, the disk
 // (the temporary file written, synced and put in place), and unpacking on
@@ -252,7 +252,9 @@ int main(int argc, char** argv)
     { "StageDigest", BM_StageDigest }, { "StageDisk", BM_StageDisk },
     { "StageUnpack", BM_StageUnpack }, { "Save", BM_Save }, { "OpenIntoEmpty", BM_OpenIntoEmpty },
     { "Open", BM_Open } };
-  for (int size : { 10000, 50000, 200000 })
+  // The largest a file may hold is about 100k plain elements
+  // (DegerSinirlari::EnCokCizimIsi): 90k stays within it.
+  for (int size : { 10000, 50000, 90000 })
   {
     for (const auto& [name, run] : runs)
     {

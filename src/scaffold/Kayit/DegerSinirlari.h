@@ -36,23 +36,27 @@
  * These bound one element; a file holds many. The drawing work of a whole
  * file (the facades a project opens with, the module the designer shows)
  * is bounded as well, so that any file the readers take opens and draws
- * within 10 s on an 8-core machine drawing with llvmpipe. The work is
- * counted in plain elements: reading, placing and drawing one module
- * member takes 40 to 70 us there (a project of 50,000 elements opened and
- * showed its first picture in 3.5 s, one of 200,000 in 8.3 s, at a load of
- * 7 to 10). Every element counts 1, each tread it draws 1 and each hole
- * side 1/8 more (a tread adds about 40 polygons, a hole side about 10, a
- * member about 75). Elements of one shape share one build
- * (vkiKatiInsasi), so the building is counted once per distinct solid: 6
- * for the solid itself, and per tread 5, per hole side 1.25, per notch 50,
- * 120 for the four fork slots of a tube and 25 for an anchor's rod and
- * plate (the Boolean operations measured on all cores: 0.28 ms a tread,
- * 70 us a hole side, 3 ms a notch, 6.8 ms a slotted tube, 0.3 ms a plain
- * distinct solid). The largest single element (4,000 hole sides) builds
- * alone in about 2 s. At 120,000 the slowest kinds of file (1,000 copies
- * of a 200-tread stairs, 880 slotted tubes of different lengths) open in
- * 6 to 8 s; the file benchmark's project of 50,000 elements counts
- * 50,000, a facade of 1,000 modules with a stairs tower about 17,000.
+ * within 10 s on an 8-core machine drawing with llvmpipe, also while
+ * other work keeps its cores busy. The work is counted in plain elements:
+ * reading, placing and drawing one module member takes 40 to 70 us there
+ * (a project of 50,000 elements opened and showed its first picture in
+ * 3.5 s, one of 200,000 in 8.3 s, with a load of 7 to 10 on the machine).
+ * Every element counts 1, each tread it draws 1 and each hole side 1/8
+ * more (a tread adds about 40 polygons, a hole side about 10, a member
+ * about 75). Elements of one shape share one build (vkiKatiInsasi), so
+ * the building is counted once per distinct solid: 6 for the solid itself,
+ * and per tread 5, per hole side 2, per notch 50, 120 for the four fork
+ * slots of a tube and 25 for an anchor's rod and plate (the Boolean
+ * operations on all cores took 0.28 ms a tread, 70 us a hole side, 3 ms a
+ * notch, 6.8 ms a slotted tube, 0.3 ms a plain distinct solid; a few heavy
+ * holed elements share the cores worst, hence a hole side's 2). The
+ * largest single element (4,000 hole sides) builds alone in about 2 s.
+ * With a load of 12 to 15, files of each kind at 120,000 opened and drew
+ * in 2.2 to 7.1 s (plain elements 7.1 s, holed members of different
+ * lengths 9.4 s before a hole side counted 2); the limit of 100,000 keeps
+ * every kind near 6 s or below. The file benchmark's project of 50,000
+ * elements counts 50,000, a facade of 1,000 modules with a stairs tower
+ * about 17,000.
  *
  * Below them, the range of each number a window writes into the document:
  * the smallest and largest value a scaffold can have. Each lies within
@@ -87,12 +91,12 @@ constexpr double IsDelikKenari = 0.125;
 // ... and built once for each distinct solid.
 constexpr double IsKati = 6;
 constexpr double IsBasamakInsasi = 5;
-constexpr double IsDelikKenariInsasi = 1.25;
+constexpr double IsDelikKenariInsasi = 2;
 constexpr double IsKertik = 50;
 constexpr double IsYariklar = 120;
 constexpr double IsAnkraj = 25;
 /// The most drawing work of one file's facades, or of one module.
-constexpr double EnCokCizimIsi = 120000;
+constexpr double EnCokCizimIsi = 100000;
 
 /// The smallest and largest value of one number a window writes.
 struct Aralik

@@ -1,5 +1,5 @@
 // Files whose drawing work lies just under and just over the most a file
-// may ask (120,000 plain elements' worth): under, the file opens; over, it
+// may ask (100,000 plain elements' worth): under, the file opens; over, it
 // is refused with the work it asks and the most taken, and the project or
 // module in memory stays as it was. Each element per file is cheap to read,
 // so these files are read, not drawn.
@@ -32,7 +32,7 @@ namespace
 {
 QString Agir(const char* work)
 {
-  return QString("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok 120000 açılır (düz bir eleman 1 sayılır).\n"
+  return QString("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok 100000 açılır (düz bir eleman 1 sayılır).\n"
                  "Eleman, basamak, delik kenarı ya da kertik sayısı çok yüksek.")
     .arg(work);
 }
@@ -135,21 +135,21 @@ TEST_P(DrawingWorkOfAProject, UnderTheLimitOpensOverItIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
-    // 592 flights of 200 treads: drawn 592 x (1 + 200), built once
-    // 6 + 200 x 5: 119,998. With 199 treads 593 flights ask 119,601; with
-    // 200, 593 x 201 + 1,006 = 120,199.
-    YukCase{ "FlightsOf200Treads", [] { Ucuslar(592, 200); }, 592, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(593, 199); }, 593, 199, 200, "120199" },
-    // Slotted tubes of 944 lengths: 944 x (1 + 6 + 120) = 119,888; the
-    // 945th without slots (a depth of -1.5) adds 7, with them 127: 120,015.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(945, -1.5); }, 945, -1.5, 1.5, "120015" }),
+    // 492 flights of 200 treads: drawn 492 x (1 + 200), built once
+    // 6 + 200 x 5: 99,898. With 199 treads 493 flights ask 99,601; with
+    // 200, 493 x 201 + 1,006 = 100,099.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(492, 200); }, 492, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(493, 199); }, 493, 199, 200, "100099" },
+    // Slotted tubes of 787 lengths: 787 x (1 + 6 + 120) = 99,949; the
+    // 788th without slots (a depth of -1.5) adds 7, with them 127: 100,076.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(788, -1.5); }, 788, -1.5, 1.5, "100076" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A module of members on the first foot, each of its own length (a solid
-// of its own): each asks 1 drawn and 6 built. 17,000 such members, the
+// of its own): each asks 1 drawn and 6 built. 14,260 such members, the
 // catalogue's four feet (4 drawn, 6 built) and its stairs with 7 treads
-// (8 drawn, 6 + 7 x 5 built) ask 119,059 and open in the designer; with
-// 200 treads, 120,217, which never does.
+// (8 drawn, 6 + 7 x 5 built) ask 99,879 and open in the designer; with
+// 200 treads, 101,037, which never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -157,7 +157,7 @@ class DrawingWorkOfAModule : public DosyaFixture
 TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
 {
   vkiElemanlarZelvor::ZelvorModulu* m = gModul();
-  for (int i = 0; i < 17000; ++i)
+  for (int i = 0; i < 14260; ++i)
   {
     // From 100 cm in steps of 1/64 cm, exact in a double.
     const double a[3] = { 0, 0, 10 };
@@ -169,16 +169,16 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   QString error;
   ASSERT_TRUE(ModulYaz(alti, &error)) << error.toStdString();
   ASSERT_TRUE(ModulOku(alti, &error)) << error.toStdString();
-  EXPECT_EQ(gModul()->GetMembers().size(), 17000u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 14260u);
 
   const vkiElemanTaban* ilk = gModul()->GetMembers().front();
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("120217").toStdString());
-  // The module in memory stays (the whole description of 17,000 members
+  EXPECT_EQ(error.toStdString(), Agir("101037").toStdString());
+  // The module in memory stays (the whole description of 14,260 members
   // would take minutes to compare).
-  EXPECT_EQ(gModul()->GetMembers().size(), 17000u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 14260u);
   EXPECT_EQ(gModul()->GetMembers().front(), ilk);
   EXPECT_EQ(gModul()->GetStairs()->GetBasamakAdedi(), 7);
 }

@@ -1,7 +1,7 @@
 // The drawing work each element kind asks, in plain elements: every
 // element counts 1 and each tread 1 and each hole side 1/8 more for being
 // drawn; building counts once per distinct solid: 6 for the solid, 5 a
-// tread, 1.25 a hole side, 50 a notch, 120 a tube's fork slots, 25 an
+// tread, 2 a hole side, 50 a notch, 120 a tube's fork slots, 25 an
 // anchor. A kind whose Boolean work is left out lets a file through that
 // draws for minutes; elements of one shape must share their build.
 #include "ZelvorTestOrtami.h"
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     // 3 treads: drawn 1 + 3, built 6 + 3 x 5.
     IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
       4 + 21 },
-    // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8, built 40 x 1.25.
+    // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8, built 40 x 2.
     IsCase{ "HoleMirrored",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 5 + 6 + 50 },
+      1 + 5 + 6 + 80 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
