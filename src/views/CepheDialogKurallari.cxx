@@ -1,5 +1,9 @@
 #include "CepheDialogKurallari.h"
 
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
+#include "scaffold/Zelvor/Cephe/EgimliCepheGeometrisi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
@@ -99,6 +103,29 @@ QString ScaffoldExtentWarning()
     "Bu ayarlarla zelvor %1 ile %2 cm arasındaki koordinatların dışına taşar!")
     .arg(QString::number(DegerSinirlari::Koordinat.EnAz, 'g', 12),
       QString::number(DegerSinirlari::Koordinat.EnCok, 'g', 12));
+}
+
+double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
+  const CepheDialogGirdileri& g, const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  int sutun = CountFromText(g.Genislik);
+  if (sutun == 0 && IsSlopedFacade(cephe))
+  {
+    // Without a count the parts go along the whole arc.
+    EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
+    o.ReferansUzakligi = AlanDegeri(g.Referans);
+    o.ModulAraligi = AlanDegeri(g.ModulArasi);
+    sutun = WalkParts(o, 0, false, nullptr);
+  }
+  return FacadesDrawingWork(cepheler, &cephe) + FillDrawingWork(modul, CountFromText(g.Yukseklik), sutun);
+}
+
+QString FillWorkWarning(double work)
+{
+  return QCoreApplication::translate("vkiCepheDialogGui",
+    "Bu ayarlarla proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü %1 olur, en çok %2 açılır (düz bir eleman 1 "
+    "sayılır).\nModül sayısını azaltınız.")
+    .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
 }
 
 bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class vkiZelvorCephe;
+class vkiZelvorCepheler;
 namespace vkiElemanlarZelvor
 {
 class ZelvorModulu;
@@ -63,6 +64,16 @@ bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
 
 /// The warning for a scaffold that does not fit, naming the range.
 QString ScaffoldExtentWarning();
+
+/// The drawing work (CizimYuku.h) of the collection's facades once this
+/// facade holds the fill the inputs ask for, at most: its rows by its
+/// columns of the module (for a sloped facade without a column count, the
+/// parts its arc holds), in place of what the facade holds now. A project
+/// beyond what a file may hold (DrawingWorkAllowed) would not save.
+double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
+  const CepheDialogGirdileri& g, const vkiElemanlarZelvor::ZelvorModulu& modul);
+/// The warning for a fill beyond it, with the work it would ask.
+QString FillWorkWarning(double work);
 
 /// Whether the inputs differ from the facade's settings (counts compared
 /// as typed, so 3.5 differs from 3), or the macro box is checked.

@@ -4,7 +4,9 @@
 #include "AralikGirdisi.h"
 #include "CepheDialogKurallari.h"
 
+#include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -155,6 +157,13 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     if (!ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
     {
       QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
+      return;
+    }
+    // A project beyond the drawing work a file may hold would not save.
+    const double is = WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
+    if (!DrawingWorkAllowed(is))
+    {
+      QMessageBox::warning(this, tr("Uyari!"), FillWorkWarning(is), QMessageBox::Ok);
       return;
     }
     WriteSettings(*this->Cephe, g);

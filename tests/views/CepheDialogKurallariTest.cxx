@@ -2,7 +2,11 @@
 // ints: cut toward zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
 
+#include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +116,40 @@ TEST_F(KapladigiAlan, ScaffoldStaysWithinTheFilesCoordinates)
   EXPECT_FALSE(this->Sigar("3", "2", "0", "999700"));
   EXPECT_TRUE(this->Sigar("0", "2", "1000000", "1000000"));
   EXPECT_TRUE(this->Sigar("3", "0", "-1000000"));
+}
+
+// A fill the program itself lays must leave a project that saves and opens
+// again: the drawing work a file may hold is 100,000 plain elements. The
+// catalogue's module has four feet (each drawn 1, their one shape built 6)
+// and stairs of 8 treads (drawn 1 + 8, built 6 + 8 x 5): a bay asks 13
+// drawn, and 52 are built once. Rows of a grid lay one row of tops more.
+TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
+{
+  const auto is = [this](const char* sutun, const char* satir) {
+    CepheDialogGirdileri g;
+    g.Genislik = sutun;
+    g.Yukseklik = satir;
+    return WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
+  };
+  EXPECT_DOUBLE_EQ(is("100", "75"), 76 * 100 * 13 + 52);  // 98,852
+  EXPECT_DOUBLE_EQ(is("100", "76"), 77 * 100 * 13 + 52);  // 100,152: refused
+  EXPECT_DOUBLE_EQ(is("1000", "1000"), 1001.0 * 1000 * 13 + 52);
+  EXPECT_DOUBLE_EQ(is("100", "0"), 0);
+
+  // What the other facades hold counts too: 1,200 tubes of one length on
+  // one of them (1,200 drawn, 6 built) take the first fill beyond.
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->AddOutlineSegment(0, 0, 0, 1000, 0);
+  cepheler->GenerateFacades();
+  ASSERT_FALSE(cepheler->GetFacades().isEmpty());
+  KesitKaydi* boru = gKesitler.at(1);
+  for (int i = 0; i < 1200; ++i)
+  {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetKesit(boru->GetKesit());
+    b->SetBoy(200);
+    b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
+    cepheler->GetFacades().front()->AddElement(b);
+  }
+  EXPECT_DOUBLE_EQ(is("100", "75"), 98852 + 1206);
 }

@@ -421,6 +421,26 @@ TEST_F(CepheDialog, ScaffoldBeyondTheFilesCoordinatesIsRefused)
   EXPECT_EQ(this->Plain->GetElements().size(), count);
 }
 
+// Nor may a fill lay more than a project file may hold for drawing: 1,000
+// by 1,000 modules are refused with the work they would ask, before
+// anything is laid, and the facade keeps its settings and elements.
+TEST_F(CepheDialog, FillBeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  this->Placed();
+  const int count = this->Plain->GetElements().size();
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "1000");
+  this->Type("ZelvorYukseklik", "1000");
+  const GorulenMesaj m = this->Ok();
+  EXPECT_TRUE(m.Text.startsWith("Bu ayarlarla proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü ")) << m.Text.toStdString();
+  EXPECT_TRUE(m.Text.endsWith(" olur, en çok 100000 açılır (düz bir eleman 1 sayılır).\nModül sayısını azaltınız."))
+    << m.Text.toStdString();
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 3);
+  EXPECT_EQ(this->Plain->GetRowCount(), 2);
+  EXPECT_EQ(this->Plain->GetElements().size(), count);
+}
+
 // "Otomatik Hesapla" writes the typed gap into a sloped facade for good:
 // a gap that is no number in range is refused there too, and the facade
 // keeps its own.
