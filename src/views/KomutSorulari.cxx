@@ -2,7 +2,11 @@
 
 #include "ElemanKomutlari.h"
 
+#include "scaffold/Kayit/DegerSinirlari.h"
+
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QMessageBox>
 
 KesitKaydi* AskLibrarySection(QWidget* parent, const QString& baslik)
 {
@@ -39,4 +43,13 @@ bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5])
     }
   }
   return true;
+}
+
+void WarnTooManyPlates(QWidget* parent)
+{
+  QMessageBox::warning(parent, QCoreApplication::translate("KomutSorulari", "Uyarı!"),
+    QCoreApplication::translate("KomutSorulari",
+      "Bu saç genişliğiyle bir panele %1 saçtan fazlası düşer!\nDaha geniş bir saç giriniz.")
+      .arg(DegerSinirlari::EnCokAyakSaci),
+    QMessageBox::Ok);
 }

@@ -23,4 +23,8 @@ KesitKaydi* AskLibrarySection(QWidget* parent, const QString& baslik);
 /// cancelled question (the size is then not complete).
 bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5]);
 
+/// Says that plates this narrow would lay more than a foot panel may have
+/// (DegerSinirlari::EnCokAyakSaci), so none is laid.
+void WarnTooManyPlates(QWidget* parent);
+
 #endif

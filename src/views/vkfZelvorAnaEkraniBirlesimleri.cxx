@@ -72,7 +72,13 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     }
   }
   std::vector<vkiElemanZelvorTemel*> saclar;
-  vkiElemanlarZelvor::ZelvorModulu::BuildFootPanels(saclar, a, b, kayit, ozel ? boyut : nullptr);
+  if (!vkiElemanlarZelvor::ZelvorModulu::BuildFootPanels(saclar, a, b, kayit, ozel ? boyut : nullptr))
+  {
+    WarnTooManyPlates(this);
+    this->ResetSelection();
+    this->RenderView();
+    return;
+  }
   vkiElemanSahibi* sahip = GetElementModul(a);
   QVector<vkiElemanTaban*> kayitlar;
   for (vkiElemanZelvorTemel* s : saclar)

@@ -10,6 +10,7 @@
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -255,6 +257,21 @@ void vkiZelvorModulEkrani::AyakPaneliEkle()
     const bool sorulmali = !UKesitMi(kayit);
     if (!sorulmali || AskFootPanelSize(this, 3, boyut))
     {
+      // Laid once on the side: too narrow a plate lays none, and the module
+      // keeps its pair.
+      std::vector<vkiElemanZelvorTemel*> deneme;
+      const bool sigar = vkiElemanlarZelvor::ZelvorModulu::BuildFootPanels(
+        deneme, a, b, kayit, sorulmali ? boyut : modul->GetPlateSize());
+      for (vkiElemanZelvorTemel* sac : deneme)
+      {
+        delete sac;
+      }
+      if (!sigar)
+      {
+        WarnTooManyPlates(this);
+        this->FinishCommand(true);
+        return;
+      }
       if (sorulmali)
       {
         modul->SetPlateSize(boyut);

@@ -29,6 +29,9 @@
  *   a drawn plan in n log n steps (milliseconds at the limit), and even a
  *   crafted arrangement of equal distances and crossing segments, which
  *   needs the full reordering, stays within seconds;
+ * - the plates of one foot panel: 1,000 (a panel has a handful; the plates
+ *   are laid anew whenever a module is rebuilt, and the plate width comes
+ *   from a prompt or a file, so a tiny width must not lay a billion);
  * - the notches of one element: 50 (a member has one at each end, a few
  *   with mirrored copies); each is a Boolean operation of its own on the
  *   element, 3 to 6 ms, so 50 take at most a third of a second.
@@ -83,6 +86,7 @@ constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
 constexpr int EnCokKertik = 50;
+constexpr int EnCokAyakSaci = 1000;
 
 // Drawing work, in plain elements (see above): drawn for every element ...
 constexpr double IsEleman = 1;

@@ -689,6 +689,24 @@ TEST_F(DuzenlemeSahnesi, SheetsOfATubeSectionAskTheirSize)
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), entries);
 }
 
+// Plates 0.1 cm wide over 200 cm would be 2,000 on one panel: more than a
+// panel may have (1,000). None is laid, and the command says why.
+TEST_F(DuzenlemeSahnesi, SheetsTooNarrowAreRefused)
+{
+  auto* a = this->Ekle(0, 0, 200, 200, 0, 200);
+  auto* b = this->Ekle(200, 70, 200, 0, 70, 200);
+  const int n = this->Sayisi();
+  const int entries = this->Gecmis->GetNumberOfEntries();
+  Gorulen g;
+  this->Calistir(Komut::IkiYatayElemanSecili, { a, b },
+    { Metin(U("Ø48X3")), Sayi(0.1), Sayi(5), Sayi(0.2), Tus(QMessageBox::Ok, &g) });
+  EXPECT_EQ(g.Baslik, U("Uyarı!"));
+  EXPECT_EQ(g.Metin, U("Bu saç genişliğiyle bir panele 1000 saçtan fazlası düşer!\nDaha geniş bir saç giriniz."));
+  EXPECT_EQ(this->Sayisi(), n);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), entries);
+  EXPECT_TRUE(a->GetBagliElemanlar().empty());
+}
+
 TEST_F(DuzenlemeSahnesi, SheetsRefusedOverACrossMember)
 {
   auto* a = this->Ekle(0, 0, 200, 200, 0, 200);

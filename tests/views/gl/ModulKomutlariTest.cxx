@@ -367,6 +367,22 @@ TEST_F(AyakPaneli, ACancelledThicknessChangesNothing)
   EXPECT_FALSE(Kirmizi(this->Kiris0) || Kirmizi(this->Kiris70));
 }
 
+// Plates 0.001 cm wide would be hundreds of thousands on the panel, laid
+// anew at every rebuild: refused with the reason, the module unchanged.
+TEST_F(AyakPaneli, PlatesTooNarrowAreRefused)
+{
+  const std::vector<vkiElemanTaban*> bagli = this->Kiris0->GetBagliElemanlar();
+  Gorulen g;
+  this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70,
+    { Metin(U("Kutu 10x5")), Sayi(0.001), Sayi(5), Sayi(0.2), Tus(QMessageBox::Ok, &g) });
+  EXPECT_EQ(g.Metin, U("Bu saç genişliğiyle bir panele 1000 saçtan fazlası düşer!\nDaha geniş bir saç giriniz."));
+  EXPECT_EQ(this->M->GetPlateSize(), nullptr);
+  EXPECT_EQ(this->M->GetPlateSectionRecord(), this->Sac);
+  EXPECT_EQ(this->M->GetFootPanel(0), nullptr);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+  EXPECT_EQ(this->Kiris0->GetBagliElemanlar(), bagli) << "the plates laid on the side are gone";
+}
+
 TEST_F(AyakPaneli, PlatesFromThePairTheirMenuAndTheirRemoval)
 {
   // Picked as a pair through the view, then the plates' own menu.

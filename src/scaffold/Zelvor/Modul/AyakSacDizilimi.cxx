@@ -2,6 +2,7 @@
 
 #include "Proje/KesitKaydi.h"
 #include "Geometri/PlanGeometrisi.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
@@ -21,8 +22,7 @@ std::vector<double> AyakSacBaslangiclari(double boy, double genislik, int mod)
     return baslangiclar;
   }
   const double oran = boy / genislik;
-  // Beyond an int's range the count itself cannot be represented.
-  if (!(oran >= 1.0) || oran >= 2147483647.0)
+  if (!(oran >= 1.0) || oran >= DegerSinirlari::EnCokAyakSaci + 1.0)
   {
     return baslangiclar;
   }
@@ -72,12 +72,12 @@ bool Horizontal(vkiElemanTaban* e)
 }
 }
 
-void AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
+bool AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
   vkiElemanTaban* b, KesitKaydi* kayit, const double* ozelBoyut, int mod)
 {
   if (!a || !b || !kayit || !kayit->GetKesit() || (!Horizontal(a) && !Horizontal(b)))
   {
-    return;
+    return true;
   }
   const double* as = a->GetBaslangicNoktasiPtr();
   const double p[3] = { as[0], as[1], 0.0 };
@@ -88,6 +88,10 @@ void AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban*
   // A U section brings its own width; a custom plate size serves the others.
   const double* ozel = kesit->GetKesitCinsi() == 8 ? nullptr : ozelBoyut;
   const double w = ozel ? ozel[1] : kesit->GetGenislik();
+  if (w > 0.0 && b->GetBoy() / w >= DegerSinirlari::EnCokAyakSaci + 1.0)
+  {
+    return false;
+  }
   SetSacAyakAtimModu(mod);
   for (double d : AyakSacBaslangiclari(b->GetBoy(), w, mod))
   {
@@ -107,4 +111,5 @@ void AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban*
     sac->SetBoy(ZelvorModulu::Uzaklik(pa, pb));
     cikti.push_back(sac);
   }
+  return true;
 }

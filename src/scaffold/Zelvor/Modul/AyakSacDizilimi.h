@@ -19,7 +19,8 @@ class vkiElemanTaban;
 class vkiElemanZelvorTemel;
 
 /// Start distances (cm, from the near ends) of the plates; empty when the
-/// width is not positive or not even one plate fits.
+/// width is not positive, not even one plate fits, or more plates than a
+/// panel may have (DegerSinirlari::EnCokAyakSaci) would.
 std::vector<double> AyakSacBaslangiclari(double boy, double genislik, int mod);
 
 /// Lays the plates between members A and B and appends them to the list.
@@ -29,8 +30,9 @@ std::vector<double> AyakSacBaslangiclari(double boy, double genislik, int mod);
 /// w is the custom size's second value, or the section's width for a U
 /// section (type 8, which ignores a custom size) or without one. Each plate
 /// gets the record's section, material and colour, the custom size, and
-/// rests on A and B. The mode is handed on to the deck sheets too.
-void AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
+/// rests on A and B. The mode is handed on to the deck sheets too. False
+/// when no plate is laid because more than a panel may have would be.
+bool AyakSaclariniDiz(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
   vkiElemanTaban* b, KesitKaydi* kayit, const double* ozelBoyut, int mod);
 
 #endif

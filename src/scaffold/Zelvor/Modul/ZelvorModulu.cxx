@@ -716,10 +716,10 @@ void ZelvorModulu::RebuildFootPanels()
   }
 }
 
-void ZelvorModulu::BuildFootPanels(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
+bool ZelvorModulu::BuildFootPanels(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
   vkiElemanTaban* b, KesitKaydi* kayit, const double* ozelBoyut)
 {
-  AyakSaclariniDiz(cikti, a, b, kayit, ozelBoyut, gAyakAtimModu);
+  return AyakSaclariniDiz(cikti, a, b, kayit, ozelBoyut, gAyakAtimModu);
 }
 
 vkiElemanZelvorMerdiven* ZelvorModulu::CreateStairs()

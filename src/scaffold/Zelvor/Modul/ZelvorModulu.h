@@ -240,8 +240,9 @@ public:
   static double GetFootPlateMode();
   /// Lays plates between A and B and appends them to the list (see
   /// AyakSacDizilimi.h): nothing unless A or B is horizontal; plates of the
-  /// record's section and colour, resting on A and B.
-  static void BuildFootPanels(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
+  /// record's section and colour, resting on A and B. False when more plates
+  /// than a panel may have would be laid (none is).
+  static bool BuildFootPanels(std::vector<vkiElemanZelvorTemel*>& cikti, vkiElemanTaban* a,
     vkiElemanTaban* b, KesitKaydi* kayit, const double* ozelBoyut);
   /// The stairs element, or null.
   vkiElemanZelvorMerdiven* GetStairs() const { return this->Merdiven; }

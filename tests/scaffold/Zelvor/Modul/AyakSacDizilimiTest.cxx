@@ -58,6 +58,18 @@ INSTANTIATE_TEST_SUITE_P(FootPanels, FootPlateLayout,
     DizilimCase{ "width_zero", 100, 0, 0, {} }, DizilimCase{ "width_zero_mode1", 100, 0, 1, {} },
     DizilimCase{ "width_negative", 100, -30, 0, {} },
     DizilimCase{ "length_infinite", Inf, 30, 0, {} }, DizilimCase{ "width_nan", 100, NaN, 1, {} },
-    DizilimCase{ "count_beyond_int", 1e12, 1e-3, 0, {} }),
+    DizilimCase{ "count_beyond_int", 1e12, 1e-3, 0, {} },
+    // A panel has at most 1,000 plates: 1,001 would fit in 1001.5 cm.
+    DizilimCase{ "count_beyond_a_panel", 1001.5, 1, 1, {} }),
   [](const ::testing::TestParamInfo<DizilimCase>& info) { return std::string(info.param.name); });
+
+// 1,000 plates of 1 cm fill 1,000.5 cm, mode 1: the gaps of 0.5 / 999
+// between them.
+TEST(FootPlateLayoutCount, AThousandPlatesAreLaidOneMoreNone)
+{
+  const std::vector<double> starts = AyakSacBaslangiclari(1000.5, 1, 1);
+  ASSERT_EQ(starts.size(), 1000u);
+  EXPECT_NEAR(starts.back(), 999 * (1 + 0.5 / 999), 1e-9);
+  EXPECT_TRUE(AyakSacBaslangiclari(1001, 1, 1).empty());
+}
 }

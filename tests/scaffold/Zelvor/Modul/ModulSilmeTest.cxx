@@ -158,6 +158,25 @@ TEST_F(ModulSilme, OnlyMembersAndAnchorsBecomeAFootPanelPair)
   EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
 }
 
+// The plates are laid anew at every rebuild: a custom plate 1/1000 cm wide
+// would lay a thousand plates for every centimetre of the members. More
+// than a panel may have (1,000) are not laid at all.
+TEST_F(ModulSilme, AFootPanelOfTinyPlatesLaysNone)
+{
+  vkiElemanZelvorTemel* karsi = this->M->AddMember(gKesitler.at(1), this->Flans(0, 1), this->Flans(0, 2), 3);
+  this->M->SetPlateSectionRecord(gKesitler.at(1)); // no U section: the custom size counts
+  ASSERT_TRUE(this->M->SetFootPanels(this->Kiris, karsi));
+  const double genis[5] = { 5, 40, 0.2, 0, 0 };
+  this->M->SetPlateSize(genis);
+  this->M->Rebuild(false);
+  EXPECT_FALSE(this->M->GetFootPanelPlates().empty());
+  const double ince[5] = { 5, 0.001, 0.2, 0, 0 };
+  this->M->SetPlateSize(ince);
+  this->M->Rebuild(false);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+  EXPECT_EQ(this->M->GetFootPanel(0), this->Kiris) << "the pair stays; a wider plate lays again";
+}
+
 TEST_F(ModulSilme, RemovingAFootPanelAnchorTakesThePlatesAlong)
 {
   // Two anchors hung at 150 on the posts at x = 0 lie level, 200 apart,
