@@ -3,8 +3,11 @@
 #include "ElemanYuklemleri.h"
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Modul/ModulYardimcilari.h"
+
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -310,4 +313,18 @@ MenuGirdileri FillMultiSelectionMenu(const QVector<vkiElemanTaban*>& secili)
     menu << Girdi(AnaEkranKomutu::CokluFlans) << Girdi(AnaEkranKomutu::CokluAnkraj);
   }
   return menu;
+}
+
+double NewElementsWork(int n)
+{
+  using namespace DegerSinirlari;
+  return n * (IsEleman + IsKati + IsYariklar + IsAnkraj);
+}
+
+QString DrawingWorkWarning(double work)
+{
+  return QCoreApplication::translate("vkfZelvorAnaEkrani",
+    "Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü %1 olur, en çok %2 açılır (düz bir eleman 1 "
+    "sayılır).")
+    .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
 }

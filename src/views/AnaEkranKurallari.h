@@ -49,6 +49,14 @@ constexpr int AnaEkranKomutSayisi = 21;
 /// whose text the element menu sets.
 QString KomutMetni(AnaEkranKomutu komut);
 
+/// The most drawing work (CizimIsi.h) n elements added by a command of the
+/// view may ask: each drawn, and built as a solid of its own with a tube's
+/// fork slots and an anchor's rod and plate.
+double NewElementsWork(int n);
+/// The warning for a command after which the project would ask more
+/// drawing work than a file may hold, with the work it would ask.
+QString DrawingWorkWarning(double work);
+
 /// One menu entry: the command and the text it shows.
 struct MenuGirdisi
 {

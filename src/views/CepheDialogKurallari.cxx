@@ -1,5 +1,7 @@
 #include "CepheDialogKurallari.h"
 
+#include "AnaEkranKurallari.h"
+
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
@@ -122,10 +124,8 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
 
 QString FillWorkWarning(double work)
 {
-  return QCoreApplication::translate("vkiCepheDialogGui",
-    "Bu ayarlarla proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü %1 olur, en çok %2 açılır (düz bir eleman 1 "
-    "sayılır).\nModül sayısını azaltınız.")
-    .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
+  return DrawingWorkWarning(work) +
+    QCoreApplication::translate("vkiCepheDialogGui", "\nModül sayısını azaltınız.");
 }
 
 bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)

@@ -159,6 +159,10 @@ private:
   /// The selected elements in selection order.
   QVector<vkiElemanTaban*> Selected() const { return this->Secim.GetSelectionOrder(); }
   void Warn(const QString& baslik, const QString& metin);
+  /// Whether elements that ask at most `added` drawing work more may join
+  /// the project's facades, so that the project still saves and opens
+  /// (DegerSinirlari::EnCokCizimIsi); otherwise warns and returns false.
+  bool AllowsMoreWork(double added);
   void AddSolid(vkiElemanTaban* e);
   /// Shows a new element, adds it to the facade and records its addition.
   void AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip);

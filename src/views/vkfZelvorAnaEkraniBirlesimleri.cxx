@@ -10,6 +10,8 @@
 #include "KomutSorulari.h"
 
 #include "analysis/vkiKesit.h"
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -79,6 +81,16 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
     this->RenderView();
     return;
   }
+  if (!this->AllowsMoreWork(NewElementsWork(static_cast<int>(saclar.size()))))
+  {
+    for (vkiElemanZelvorTemel* s : saclar)
+    {
+      delete s;
+    }
+    this->ResetSelection();
+    this->RenderView();
+    return;
+  }
   vkiElemanSahibi* sahip = GetElementModul(a);
   QVector<vkiElemanTaban*> kayitlar;
   for (vkiElemanZelvorTemel* s : saclar)
@@ -117,7 +129,8 @@ void vkfZelvorAnaEkrani::IkiDikeyYatayElemanSeciliFunc()
   const double H = gModul()->GetH();
   // Without module stairs, or with stairs shorter than the module is high,
   // there is no flight to lay.
-  if (tamam && secili.size() >= 2 && modulMerdiveni && L >= H)
+  const vkiCizimIsi ucus = modulMerdiveni ? modulMerdiveni->GetCizimIsi() : vkiCizimIsi();
+  if (tamam && secili.size() >= 2 && modulMerdiveni && L >= H && this->AllowsMoreWork(ucus.Cizim + ucus.Insa))
   {
     vkiElemanTaban* a = secili[0];
     vkiElemanTaban* b = secili[1];

@@ -13,6 +13,8 @@
 #include "KomutSorulari.h"
 
 #include "analysis/vkiKesit.h"
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Eleman/vkiElemanSahibi.h"
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Proje/KesitKaydi.h"
@@ -107,6 +109,17 @@ void vkfZelvorAnaEkrani::Warn(const QString& baslik, const QString& metin)
   QMessageBox::warning(this, baslik, metin, QMessageBox::Ok);
 }
 
+bool vkfZelvorAnaEkrani::AllowsMoreWork(double added)
+{
+  const double is = FacadesDrawingWork(*gCepheler()) + added;
+  if (DrawingWorkAllowed(is))
+  {
+    return true;
+  }
+  this->Warn(U("Uyarı!"), DrawingWorkWarning(is));
+  return false;
+}
+
 void vkfZelvorAnaEkrani::AddSolid(vkiElemanTaban* e)
 {
   if (this->SpeedyMapper)
@@ -163,7 +176,7 @@ void vkfZelvorAnaEkrani::HideCaption()
 void vkfZelvorAnaEkrani::KolonEkleFunc()
 {
   vkiElemanTaban* c = this->Selected().value(0);
-  if (!c)
+  if (!c || !this->AllowsMoreWork(NewElementsWork(1)))
   {
     return;
   }
@@ -266,7 +279,7 @@ void vkfZelvorAnaEkrani::ElemanlariSilFunc()
 void vkfZelvorAnaEkrani::FlansEkleFunc()
 {
   vkiElemanTaban* e = this->Selected().value(0);
-  if (!e)
+  if (!e || !this->AllowsMoreWork(NewElementsWork(1)))
   {
     return;
   }
@@ -361,7 +374,7 @@ void vkfZelvorAnaEkrani::AddMemberBetween(KesitKaydi* kayit, vkiElemanTaban* f1,
 void vkfZelvorAnaEkrani::IkiFlansSeciliFunc()
 {
   const QVector<vkiElemanTaban*> secili = this->Selected();
-  if (secili.size() < 2)
+  if (secili.size() < 2 || !this->AllowsMoreWork(NewElementsWork(1)))
   {
     return;
   }
@@ -396,7 +409,7 @@ void vkfZelvorAnaEkrani::IkiFlansSeciliFunc()
 void vkfZelvorAnaEkrani::CokluFlansFunc()
 {
   const QVector<vkiElemanTaban*> f = this->Selected();
-  if (f.size() < 2)
+  if (f.size() < 2 || !this->AllowsMoreWork(NewElementsWork(f.size() - 1)))
   {
     return;
   }
@@ -468,7 +481,7 @@ void vkfZelvorAnaEkrani::AddAnchor(
 void vkfZelvorAnaEkrani::AnkrajEkleFunc()
 {
   vkiElemanTaban* f = this->Selected().value(0);
-  if (!IsFlange(f))
+  if (!IsFlange(f) || !this->AllowsMoreWork(NewElementsWork(1)))
   {
     return;
   }
@@ -504,7 +517,7 @@ void vkfZelvorAnaEkrani::AnkrajEkleFunc()
 void vkfZelvorAnaEkrani::CokluAnkrajFunc()
 {
   const QVector<vkiElemanTaban*> f = this->Selected();
-  if (f.isEmpty())
+  if (f.isEmpty() || !this->AllowsMoreWork(NewElementsWork(f.size())))
   {
     return;
   }
@@ -552,7 +565,7 @@ void vkfZelvorAnaEkrani::ElemanEkle2Func()
   bool tamam = false;
   const double len = QInputDialog::getDouble(
     this, U("Ankraj Ekle"), U("Ankraj Uzunluğunu Giriniz(cm)"), 20, 0, 1000, 1, &tamam);
-  if (!tamam)
+  if (!tamam || !this->AllowsMoreWork(NewElementsWork(this->PendingAnchorFlanges.size())))
   {
     return;
   }

@@ -432,7 +432,7 @@ TEST_F(CepheDialog, FillBeyondTheDrawingWorkAFileMayHoldIsRefused)
   this->Type("ZelvorGenislik", "1000");
   this->Type("ZelvorYukseklik", "1000");
   const GorulenMesaj m = this->Ok();
-  EXPECT_TRUE(m.Text.startsWith("Bu ayarlarla proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü ")) << m.Text.toStdString();
+  EXPECT_TRUE(m.Text.startsWith("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü ")) << m.Text.toStdString();
   EXPECT_TRUE(m.Text.endsWith(" olur, en çok 100000 açılır (düz bir eleman 1 sayılır).\nModül sayısını azaltınız."))
     << m.Text.toStdString();
   EXPECT_TRUE(this->Dialog->isVisible());

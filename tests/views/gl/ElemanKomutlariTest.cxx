@@ -70,6 +70,40 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
   EXPECT_EQ(this->Ekran->GetSelection().GetCount(), 1);
 }
 
+// A command that would take the project beyond the drawing work a file
+// may hold (100,000 plain elements) adds nothing and says why, before it
+// asks anything: the project must still save and open. Elements without a
+// section build nothing and are counted each on its own: 39 with 50
+// notches (1 + 6 + 50 x 50 each), 303 plain ones and the column the command
+// starts from (1 + 6 each) ask 99,901; a new column may ask up to
+// 1 + 6 + 120 + 25.
+TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
+  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
+  ASSERT_NE(diger, nullptr);
+  ASSERT_NE(diger, this->Cephe);
+  for (int i = 0; i < 39 + 303; ++i)
+  {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetUcNoktalari(10.0 * i, 600, 0, 10.0 * i, 600, 100);
+    for (int k = 0; i < 39 && k < 50; ++k)
+    {
+      b->AddKertik(vkiKertik{ 0, 1, 2, 2, 5.0 + k, 1, std::nullopt }, "");
+    }
+    diger->AddElement(b);
+  }
+  const int n = this->Sayisi();
+  Gorulen uyari;
+  this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100053 olur, en çok 100000 açılır (düz bir eleman "
+      "1 sayılır)."));
+  EXPECT_EQ(this->Sayisi(), n);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+}
+
 TEST_F(DuzenlemeSahnesi, ColumnOnTopTakesTheLibraryRecord)
 {
   auto* taban = this->Ekle(460, 70, 0, 540, 70, 0);
