@@ -23,6 +23,7 @@ namespace Ui
 {
 class vkiMainWindow;
 }
+class AcilisIlerlemesi;
 class QAction;
 class QCloseEvent;
 class vkiCephelerAyari;
@@ -130,8 +131,10 @@ public:
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: FacadesReplaced, the outline,
-  /// the project actions, the camera and a render.
-  void RefreshProjectView();
+  /// the project actions, the elements' solids, the camera and a render.
+  /// With the progress of an open, its stages of making the solids and
+  /// drawing; the first picture is then drawn before it returns.
+  void RefreshProjectView(AcilisIlerlemesi* ilerleme = nullptr);
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
   void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;

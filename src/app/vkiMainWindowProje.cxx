@@ -3,6 +3,7 @@
 // title that carries the project file and the unsaved-changes mark.
 #include "vkiMainWindow.h"
 
+#include "AcilisIlerlemesi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
 #include "vkiMainWindowForm.h"
@@ -10,6 +11,8 @@
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -214,13 +217,16 @@ void vkiMainWindow::ProjeAcFunc()
   {
     this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
     QString hata;
+    AcilisIlerlemesi ilerleme(this, QFileInfo(dosya).size());
+    ilerleme.Basla(AcilisIlerlemesi::Okuma);
     // The file is read whole into a document of its own; only an accepted
     // file takes the current one's place, so a refused one changes nothing.
     if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata))
     {
       this->ProcessHandler->ClearAllHistory(true);
       this->ProjeDosyasi = dosya;
-      this->RefreshProjectView();
+      this->RefreshProjectView(&ilerleme);
+      ilerleme.Bitir();
       this->UpdateWindowTitle();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
       const auto& cepheler = this->Cepheler->GetFacades();
@@ -228,6 +234,7 @@ void vkiMainWindow::ProjeAcFunc()
     }
     else
     {
+      ilerleme.Bitir();
       this->ui->statusbar->clearMessage();
       QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
     }
@@ -312,18 +319,34 @@ void vkiMainWindow::EnableProjectActions()
   }
 }
 
-void vkiMainWindow::RefreshProjectView()
+void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
 {
   // The selection, the results, the panel's switches and the lock leave
   // with the facades they named.
   this->FacadesReplaced();
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
-  this->EnableProjectActions();
+  if (ilerleme)
+  {
+    std::vector<vkiElemanTaban*> elemanlar;
+    for (vkiZelvorCephe* cephe : this->Cepheler->GetFacades())
+    {
+      elemanlar.insert(elemanlar.end(), cephe->GetElements().begin(), cephe->GetElements().end());
+    }
+    ilerleme->Basla(AcilisIlerlemesi::Katilar, DrawingWork(elemanlar), static_cast<int>(elemanlar.size()));
+  }
   // The facades' new elements get their solids first, so that the camera
-  // frames the whole scene and one render shows it.
+  // frames the whole scene and one render shows it; the view, shown only
+  // then, draws it once.
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
   this->ui->MainWindow->FitCameraToScene();
+  this->EnableProjectActions();
   this->ui->MainWindow->RenderView();
+  if (ilerleme && ilerleme->Gosterildi())
+  {
+    // The first picture while the dialog says so: drawn now, not after.
+    ilerleme->Basla(AcilisIlerlemesi::Cizim);
+    this->ui->MainWindow->repaint();
+  }
 }
