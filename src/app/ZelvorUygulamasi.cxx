@@ -1,6 +1,6 @@
 #include "ZelvorUygulamasi.h"
 
-#include "PencereEtkinligi.h"
+#include "views/PencereEtkinligi.h"
 
 #include <QMessageBox>
 #include <QPointer>

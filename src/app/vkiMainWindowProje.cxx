@@ -15,6 +15,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QAction>
@@ -51,15 +52,15 @@ void OpenHelpPage(const QString& sayfa)
 
 void vkiMainWindow::ConnectProjectCommands()
 {
-  connect(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
-  connect(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
-  connect(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
-  connect(
+  ConnectCommand(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
+  ConnectCommand(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
+  ConnectCommand(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
+  ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
-  connect(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  connect(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
+  ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
+  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
+  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 

@@ -2,6 +2,8 @@
 
 #include "vkf2DCepheOgeleri.h"
 
+#include "views/KomutSiniri.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -38,10 +40,10 @@ vkf2DCepheCizimi::vkf2DCepheCizimi(QWidget* parent)
   this->AddPointAction = new QAction(tr("Nokta Ekle"), this);
   this->DeleteAction = new QAction(tr("Sil"), this);
   this->OriginAction = new QAction(tr("Orijin Ekle"), this);
-  connect(this->AddLineAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddLineFunc);
-  connect(this->AddPointAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddPointFunc);
-  connect(this->DeleteAction, &QAction::triggered, this, &vkf2DCepheCizimi::DeleteItemFunc);
-  connect(this->OriginAction, &QAction::triggered, this, &vkf2DCepheCizimi::HandleOriginFunc);
+  ConnectCommand(this->AddLineAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddLineFunc);
+  ConnectCommand(this->AddPointAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddPointFunc);
+  ConnectCommand(this->DeleteAction, &QAction::triggered, this, &vkf2DCepheCizimi::DeleteItemFunc);
+  ConnectCommand(this->OriginAction, &QAction::triggered, this, &vkf2DCepheCizimi::HandleOriginFunc);
 }
 
 vkf2DCepheCizimi::~vkf2DCepheCizimi() = default;

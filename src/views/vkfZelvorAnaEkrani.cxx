@@ -1,5 +1,6 @@
 #include "vkfZelvorAnaEkrani.h"
 
+#include "KomutSiniri.h"
 #include "ReferansSecimi.h"
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
@@ -54,11 +55,11 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
     this->Actions[i] = new QAction(KomutMetni(static_cast<AnaEkranKomutu>(i + 1)), this);
   }
   // The element commands connect their own actions; these three act here.
-  connect(this->GetAction(AnaEkranKomutu::SecimiTemizle), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::SecimiTemizle), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::SecimiTemizleFunc);
-  connect(this->GetAction(AnaEkranKomutu::ElleYukGir), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::ElleYukGir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::ElleYukGirFunc);
-  connect(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::MerdivenCevirFunc);
   this->ConnectElementCommands();
   this->ConnectFacadeCommands();

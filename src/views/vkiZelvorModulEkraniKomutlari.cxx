@@ -2,6 +2,7 @@
 // The deciding rules are in ModulKomutlari and ElemanKomutlari.
 #include "vkiZelvorModulEkrani.h"
 
+#include "KomutSiniri.h"
 #include "KomutSorulari.h"
 #include "ModulKomutlari.h"
 #include "OnaySorusu.h"
@@ -66,7 +67,7 @@ void vkiZelvorModulEkrani::ConnectCommands()
   };
   for (const auto& b : baglar)
   {
-    connect(this->GetAction(b.first), &QAction::triggered, this, b.second);
+    ConnectCommand(this->GetAction(b.first), &QAction::triggered, this, b.second);
   }
 }
 
