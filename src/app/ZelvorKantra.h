@@ -42,8 +42,9 @@ void CenterOnDesktop(QWidget& window);
 /// code; deletes gSettings at the end.
 int RunZelvorKantra(QApplication& app);
 /// The program: the defaults guard, the settings store, the surface format
-/// and the application (ZelvorUygulamasi, which turns an exception escaping
-/// a command into a message), then RunZelvorKantra.
+/// and the application (ZelvorUygulamasi, whose last resort keeps a copy of
+/// the project when an exception escaped every command), then
+/// RunZelvorKantra.
 int ZelvorKantraMain(int argc, char** argv);
 
 #endif

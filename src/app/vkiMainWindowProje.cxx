@@ -3,6 +3,7 @@
 // title that carries the project file and the unsaved-changes mark.
 #include "vkiMainWindow.h"
 
+#include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
 #include "vkiMainWindowForm.h"
@@ -269,6 +270,24 @@ bool vkiMainWindow::WriteProject(const QString& path)
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
   this->SetTitleMark(' ');
   return true;
+}
+
+QString vkiMainWindow::WriteRecoveryCopy(QString* error)
+{
+  error->clear();
+  if (this->ProjeDosyasi.isEmpty())
+  {
+    return QString();
+  }
+  const QString yol = RecoveryCopyPath(this->ProjeDosyasi);
+  if (yol.isEmpty())
+  {
+    *error = Metin("Proje dosyasının yanında boş bir dosya adı bulunamadı.");
+    return QString();
+  }
+  // The selected elements are painted red: the copy keeps their own colours.
+  this->ui->MainWindow->SecimleriGeriAl();
+  return vkiZelvorProjesi::Current()->SaveProject(yol, this->GridMapper, error) ? yol : QString();
 }
 
 void vkiMainWindow::CikisFunc()
