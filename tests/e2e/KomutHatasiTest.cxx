@@ -119,7 +119,10 @@ void Yuru(vkiMainWindow* pencere)
       QTest::keyClick(pencere, Qt::Key_F1);
       EXPECT_TRUE(sirali.Bitti());
     }
+    // The question in Qt's Turkish, which the program loads at its start.
     EXPECT_EQ(soru.Title, U("Yardım Sayfası"));
+    dugmeler.sort();
+    EXPECT_EQ(dugmeler, (QStringList{ U("&Evet"), U("&Hayır") }));
     ASSERT_TRUE(hata.Shown) << "the exception was shown";
     EXPECT_EQ(hata.Title, U("Hata!"));
     EXPECT_EQ(hata.Icon, QMessageBox::Critical);
