@@ -171,7 +171,9 @@ void vkf2DCepheCizimi::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() == Qt::LeftButton)
   {
-    this->LeftPress(event, this->CtrlHeld || (event->modifiers() & Qt::ControlModifier));
+    // Ctrl as the click carries it: a release that reached another window
+    // while it had the keys leaves nothing behind here.
+    this->LeftPress(event, event->modifiers().testFlag(Qt::ControlModifier));
     event->accept();
   }
   else if (event->button() == Qt::MiddleButton)
@@ -251,19 +253,11 @@ void vkf2DCepheCizimi::wheelEvent(QWheelEvent* event)
 
 void vkf2DCepheCizimi::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Control)
-  {
-    this->CtrlHeld = true;
-  }
   event->accept();
 }
 
 void vkf2DCepheCizimi::keyReleaseEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Control)
-  {
-    this->CtrlHeld = false;
-  }
   event->accept();
 }
 

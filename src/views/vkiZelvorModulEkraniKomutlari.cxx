@@ -156,7 +156,6 @@ void vkiZelvorModulEkrani::IstisnaElemanEkle()
 
 void vkiZelvorModulEkrani::DeleteSelected(bool flans)
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -216,7 +215,6 @@ void vkiZelvorModulEkrani::AnkrajEkle()
 
 void vkiZelvorModulEkrani::AnkrajSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -231,7 +229,6 @@ void vkiZelvorModulEkrani::AnkrajSil()
 
 void vkiZelvorModulEkrani::TabanElemaniSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   if (!this->Secim.GetFirst() || !this->ConfirmDeletion())
   {
@@ -386,7 +383,6 @@ void vkiZelvorModulEkrani::ElemanOzellikleriniGoster()
     return;
   }
   const QString metin = ModuleInfoText(this->Secim.GetFirstRecord(), e);
-  this->Ctrl = false;
   this->RenderView();
   QMessageBox::information(this, U("Eleman Bilgisi"), metin, QMessageBox::Ok);
 }
