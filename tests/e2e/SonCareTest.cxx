@@ -130,7 +130,7 @@ TEST(SonCareDeathTest, KeepsTheWorkBesideTheProjectAndEndsTheProgram)
 
   const QByteArray kayitli = Icerik(klasor.filePath(QStringLiteral("kayitli.zpd")));
   ASSERT_FALSE(kayitli.isEmpty()) << "the child saved the project";
-  EXPECT_EQ(Icerik(klasor.filePath(QStringLiteral("p.zpd"))), kayitli) << "the project file is untouched";
+  EXPECT_TRUE(Icerik(klasor.filePath(QStringLiteral("p.zpd"))) == kayitli) << "the project file is untouched";
   ASSERT_TRUE(QFile::exists(kopya));
   EXPECT_EQ(IsinAdi(klasor.filePath(QStringLiteral("p.zpd"))), U("Birinci"));
   EXPECT_EQ(IsinAdi(kopya), U("İkinci"));
