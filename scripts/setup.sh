@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev
   # The independent DXF reader the export tests check the files with.
   python3-ezdxf
+  # Qt's own Turkish texts: its standard buttons and file dialogs.
+  qttranslations5-l10n
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QDesktopServices>
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
   InitGlobalProjectDefaults();
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 
   this->ElemanMapper = vkfSpeedyPolyDataMapper::New();
   this->ElemanMapper->SetOwnerBatchUpdate(&vkiKatiInsasi::UpdateOwners);
@@ -66,8 +68,8 @@ MainWindow::MainWindow(QWidget* parent)
   this->Islemler = new vkfProcessHandler(this);
   this->Islemler->SetSpeedyMapper(this->ElemanMapper);
   ekran->SetProcessHandler(this->Islemler);
-  connect(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
-  connect(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
+  ConnectCommand(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
+  ConnectCommand(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
   this->ui->GeriAl->setEnabled(false);
   this->ui->IleriAl->setEnabled(false);
 }

@@ -12,6 +12,7 @@
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "toolkit/Core/Vtk/vki3DTextMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
@@ -48,6 +49,7 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   InitProgramResources();
   this->ui = new Ui::vkiMainWindow;
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->ui->MainWindow->SetStatusBar(this->ui->statusbar);
 
   this->ui->action_Coklu_Cekirdek_Kullan->setVisible(false);
@@ -86,9 +88,9 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   this->ProcessHandler = new vkfProcessHandler(this);
   this->ProcessHandler->SetSpeedyMapper(this->ElemanMapper);
   this->ui->MainWindow->SetProcessHandler(this->ProcessHandler);
-  connect(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::IleriAlFunc));
-  connect(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::GeriAlFunc));
 
   this->ui->toolBar->setWindowTitle(tr("Araçlar"));
@@ -98,22 +100,24 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   // The actions whose commands exist; the project, analysis, settings and
   // view commands connect theirs where they are built.
-  connect(this->ui->actionGeri_Al, &QAction::triggered, this,
+  ConnectCommand(this->ui->actionGeri_Al, &QAction::triggered, this,
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::GeriAlFunc));
-  connect(this->ui->actionIleri_Al, &QAction::triggered, this,
+  ConnectCommand(this->ui->actionIleri_Al, &QAction::triggered, this,
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::IleriAlFunc));
-  connect(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
-  connect(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
-  connect(this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
+  ConnectCommand(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
+  ConnectCommand(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
+  ConnectCommand(
+    this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
   this->ConnectSettingsCommands();
 
   this->ui->KameralariBaglaCBox->hide();
 
   // The analysis commands.
-  connect(this->ui->action_Analiz_Et, &QAction::triggered, this, &vkiMainWindow::AnalizFunc);
-  connect(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
-  connect(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
-  connect(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this, &vkiMainWindow::AnalizEdilecekCephelerFunc);
+  ConnectCommand(this->ui->action_Analiz_Et, &QAction::triggered, this, &vkiMainWindow::AnalizFunc);
+  ConnectCommand(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
+  ConnectCommand(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
+  ConnectCommand(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this,
+    &vkiMainWindow::AnalizEdilecekCephelerFunc);
   this->ConnectProjectCommands();
 
   gBeyazPalette = QApplication::palette();

@@ -135,6 +135,12 @@ public:
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
   void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
+  /// The last resort's copy of the project in memory, written beside the
+  /// project file under a new name (RecoveryCopyPath) once the selection
+  /// has its colours back; the project file is never touched. Returns the
+  /// path written; empty, with error empty, when no project is open, or
+  /// with the reason when it could not be written.
+  QString WriteRecoveryCopy(QString* error);
 
 public slots:
   void YeniProjeFunc();

@@ -3,6 +3,7 @@
 // title that carries the project file and the unsaved-changes mark.
 #include "vkiMainWindow.h"
 
+#include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
 #include "vkiMainWindowForm.h"
@@ -15,6 +16,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QAction>
@@ -51,15 +53,15 @@ void OpenHelpPage(const QString& sayfa)
 
 void vkiMainWindow::ConnectProjectCommands()
 {
-  connect(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
-  connect(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
-  connect(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
-  connect(
+  ConnectCommand(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
+  ConnectCommand(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
+  ConnectCommand(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
+  ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
-  connect(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  connect(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
+  ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
+  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
+  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 
@@ -268,6 +270,24 @@ bool vkiMainWindow::WriteProject(const QString& path)
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
   this->SetTitleMark(' ');
   return true;
+}
+
+QString vkiMainWindow::WriteRecoveryCopy(QString* error)
+{
+  error->clear();
+  if (this->ProjeDosyasi.isEmpty())
+  {
+    return QString();
+  }
+  const QString yol = RecoveryCopyPath(this->ProjeDosyasi);
+  if (yol.isEmpty())
+  {
+    *error = Metin("Proje dosyasının yanında boş bir dosya adı bulunamadı.");
+    return QString();
+  }
+  // The selected elements are painted red: the copy keeps their own colours.
+  this->ui->MainWindow->SecimleriGeriAl();
+  return vkiZelvorProjesi::Current()->SaveProject(yol, this->GridMapper, error) ? yol : QString();
 }
 
 void vkiMainWindow::CikisFunc()

@@ -14,6 +14,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vki3DTextMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
@@ -201,14 +202,17 @@ void vkiMainWindow::KameralariBagla(bool R)
 
 void vkiMainWindow::CameraHandleDisconnect()
 {
-  if (QApplication::focusWidget() == this->ui->MainWindow)
-  {
-    this->RenderBarView();
-  }
-  else
-  {
-    RenderView(this->ui->MainWindow);
-  }
+  // Called through the camera observer's Qt connection, not by a command.
+  RunCommand([this]() {
+    if (QApplication::focusWidget() == this->ui->MainWindow)
+    {
+      this->RenderBarView();
+    }
+    else
+    {
+      RenderView(this->ui->MainWindow);
+    }
+  });
 }
 
 void vkiMainWindow::ResetDockClicks()

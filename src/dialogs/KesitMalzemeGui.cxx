@@ -10,6 +10,7 @@
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "views/KomutSiniri.h"
 
 #include <QColorDialog>
 #include <QDoubleValidator>
@@ -29,6 +30,7 @@ KesitMalzemeGui::KesitMalzemeGui(QWidget* parent)
   InitDialogResources();
   this->ui = new Ui::KesitMalzemeGui;
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->Dogrulayici = NewDecimalValidator(this);
 
   for (const char* tip : { "Silindir Profil", "Kutu Profil", "U Profil" })

@@ -9,6 +9,7 @@
 #include "vkfReferansOkuyucu.h"
 
 #include "views/AralikGirdisi.h"
+#include "views/KomutSiniri.h"
 
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -42,14 +43,15 @@ vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
   , ui(new Ui::vkiCephelerAyari)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
     Qt::CustomizeWindowHint);
   this->Underlay = new QGraphicsScene(this);
   this->ui->widget->setScene(this->Underlay);
-  connect(this->ui->widget, &vkf2DCepheCizimi::MousePosition, this, &vkiCephelerAyari::SetMousePosition);
-  connect(this->ui->widget, &vkf2DCepheCizimi::CurrentSelectedItem, this, &vkiCephelerAyari::ItemSelected);
-  connect(this->ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+  ConnectCommand(this->ui->widget, &vkf2DCepheCizimi::MousePosition, this, &vkiCephelerAyari::SetMousePosition);
+  ConnectCommand(this->ui->widget, &vkf2DCepheCizimi::CurrentSelectedItem, this, &vkiCephelerAyari::ItemSelected);
+  ConnectCommand(this->ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
     this->ui->widget, &vkf2DCepheCizimi::UpdateSize);
   this->CurrentItem = nullptr;
   this->ui->TekliCephe->setChecked(true);

@@ -71,7 +71,6 @@ public:
   void SelectElement(vkiElemanTaban* e) { this->Secim.Select(e); }
 
   bool GetEditLock() const { return this->EditLock; }
-  bool GetMultiSelect() const { return this->MultiSelect; }
   bool GetMarkerVisible() const { return this->MarkerVisible; }
   int GetReferenceCell() const { return this->ReferenceCell; }
   vkiZelvorCephe* GetReferenceFacade() const { return this->ReferenceFacade; }
@@ -138,12 +137,13 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// The right-click of contextMenuEvent: the selection with Ctrl as the
+  /// event carries it, the reference point, the menu.
+  void RightClick(QContextMenuEvent& event);
   vtkRenderer* FirstRenderer() const;
   vtkPolyData* OutlinePolyData() const;
   void FillMenu(const MenuGirdileri& girdiler);
@@ -189,7 +189,6 @@ private:
   QMenu* ContextMenu = nullptr;
   std::array<QAction*, AnaEkranKomutSayisi> Actions{};
   int ReferenceCell = -1;
-  bool MultiSelect = false;
   ElemanSecimi Secim;
   vkiZelvorCephe* ReferenceFacade = nullptr;
   std::array<double, 3> ReferenceOldColor{ { 0.0, 0.0, 0.0 } };

@@ -4,6 +4,7 @@
 // that the model changed.
 #include "vkfZelvorAnaEkrani.h"
 
+#include "KomutSiniri.h"
 #include "OnaySorusu.h"
 #include "vkiCepheDialogGui.h"
 
@@ -37,9 +38,9 @@ void Durum(QStatusBar* bar, const char* metin)
 
 void vkfZelvorAnaEkrani::ConnectFacadeCommands()
 {
-  connect(this->GetAction(AnaEkranKomutu::CepheyiTemizle), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::CepheyiTemizle), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::CleanCepheFunc);
-  connect(this->GetAction(AnaEkranKomutu::CepheZelvorAyarlari), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::CepheZelvorAyarlari), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::PutZelvorToCepheFunc);
 }
 

@@ -3,6 +3,7 @@
 
 #include "AralikGirdisi.h"
 #include "CepheDialogKurallari.h"
+#include "KomutSiniri.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
@@ -38,6 +39,7 @@ vkiCepheDialogGui::vkiCepheDialogGui(QWidget* parent)
   , ui(new Ui::vkiCepheDialogGui)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   // Typing is held to the ranges as far as a validator can; OK checks the
   // text against them, as a paste or an intermediate text passes it.
   using namespace DegerSinirlari;

@@ -1,5 +1,7 @@
 #include "vkiZelvorModulEkrani.h"
 
+#include "KomutSiniri.h"
+
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
@@ -9,7 +11,6 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -119,31 +120,18 @@ void vkiZelvorModulEkrani::FinishCommand(bool restore)
     this->Modul();
     this->Secim.RestoreAll();
   }
-  this->Ctrl = false;
   this->RenderView();
 }
 
 // --- Events -------------------------------------------------------------------------
 
-void vkiZelvorModulEkrani::keyPressEvent(QKeyEvent* event)
-{
-  if (event->key() == Qt::Key_Control)
-  {
-    this->Ctrl = true;
-  }
-  QVTKOpenGLNativeWidget::keyPressEvent(event);
-}
-
-void vkiZelvorModulEkrani::keyReleaseEvent(QKeyEvent* event)
-{
-  if (event->key() == Qt::Key_Control)
-  {
-    this->Ctrl = false;
-  }
-  QVTKOpenGLNativeWidget::keyReleaseEvent(event);
-}
-
 void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
+{
+  // A right-click selects and offers a menu: a command of its own.
+  RunCommand([this, event]() { this->RightClick(*event); });
+}
+
+void vkiZelvorModulEkrani::RightClick(QContextMenuEvent& event)
 {
   const int* konum = this->interactor()->GetEventPosition();
   vtkRenderer* renderer = this->FirstRenderer();
@@ -152,8 +140,10 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
   vkiElemanTaban* p = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr;
   this->ContextMenu->clear();
 
+  // Ctrl as it was at the click itself, whatever window had the keys since.
+  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
   const ModulSagTikKarari karar = DecideModuleRightClick(
-    *this->Modul(), p, this->Secim.GetFirst(), this->Secim.GetSecond(), this->Ctrl, this->CizimModu);
+    *this->Modul(), p, this->Secim.GetFirst(), this->Secim.GetSecond(), ctrl, this->CizimModu);
   if (!karar.Uyari.isEmpty())
   {
     QMessageBox::warning(this, tr("Uyarı!"), karar.Uyari, QMessageBox::Ok);
@@ -167,10 +157,6 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
   {
     this->SelectElement(p, karar.Sec == ModulSagTikKarari::Secim::Ikinci);
   }
-  if (karar.CtrlBirak)
-  {
-    this->Ctrl = false;
-  }
   for (ModulEkranKomutu k : karar.Menu)
   {
     this->ContextMenu->addAction(this->GetAction(k));
@@ -178,6 +164,6 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
   this->RenderView();
   if (!this->ContextMenu->actions().isEmpty())
   {
-    this->ContextMenu->exec(event->globalPos());
+    this->ContextMenu->exec(event.globalPos());
   }
 }

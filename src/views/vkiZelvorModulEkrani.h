@@ -50,7 +50,6 @@ public:
   vkfSpeedyPolyDataMapper* GetSpeedyMapper() const { return this->SpeedyMapper; }
 
   unsigned GetCizimModu() const { return this->CizimModu; }
-  bool GetCtrl() const { return this->Ctrl; }
   const ModulSecimi& GetSelection() const { return this->Secim; }
   QMenu* GetContextMenu() const { return this->ContextMenu; }
   QAction* GetAction(ModulEkranKomutu komut) const { return this->Actions[static_cast<int>(komut) - 1]; }
@@ -86,15 +85,15 @@ private slots:
   void YuklemeModuAyarla();
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// The right-click of contextMenuEvent, with Ctrl as the event carries it.
+  void RightClick(QContextMenuEvent& event);
   vtkRenderer* FirstRenderer() const;
   vkiElemanlarZelvor::ZelvorModulu* Modul();
   /// The closing step of a command: with restore every selected element
-  /// gets its colour back; the Ctrl flag is cleared and the view renders.
+  /// gets its colour back; the view renders.
   void FinishCommand(bool restore);
   /// Connects each action to its command.
   void ConnectCommands();
@@ -107,7 +106,6 @@ private:
   QMenu* ContextMenu = nullptr;
   vkfSpeedyPolyDataMapper* SpeedyMapper = nullptr;
   ModulSecimi Secim;
-  bool Ctrl = false;
   unsigned CizimModu = 0;
 };
 

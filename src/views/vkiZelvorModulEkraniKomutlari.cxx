@@ -2,6 +2,7 @@
 // The deciding rules are in ModulKomutlari and ElemanKomutlari.
 #include "vkiZelvorModulEkrani.h"
 
+#include "KomutSiniri.h"
 #include "KomutSorulari.h"
 #include "ModulKomutlari.h"
 #include "OnaySorusu.h"
@@ -66,7 +67,7 @@ void vkiZelvorModulEkrani::ConnectCommands()
   };
   for (const auto& b : baglar)
   {
-    connect(this->GetAction(b.first), &QAction::triggered, this, b.second);
+    ConnectCommand(this->GetAction(b.first), &QAction::triggered, this, b.second);
   }
 }
 
@@ -155,7 +156,6 @@ void vkiZelvorModulEkrani::IstisnaElemanEkle()
 
 void vkiZelvorModulEkrani::DeleteSelected(bool flans)
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -215,7 +215,6 @@ void vkiZelvorModulEkrani::AnkrajEkle()
 
 void vkiZelvorModulEkrani::AnkrajSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -230,7 +229,6 @@ void vkiZelvorModulEkrani::AnkrajSil()
 
 void vkiZelvorModulEkrani::TabanElemaniSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   if (!this->Secim.GetFirst() || !this->ConfirmDeletion())
   {
@@ -385,7 +383,6 @@ void vkiZelvorModulEkrani::ElemanOzellikleriniGoster()
     return;
   }
   const QString metin = ModuleInfoText(this->Secim.GetFirstRecord(), e);
-  this->Ctrl = false;
   this->RenderView();
   QMessageBox::information(this, U("Eleman Bilgisi"), metin, QMessageBox::Ok);
 }

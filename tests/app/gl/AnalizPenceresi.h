@@ -30,6 +30,9 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -158,6 +161,27 @@ protected:
     IskeleKurucu k;
     k.Cephe(n, m);
     Doldur(this->Cephe(i), k);
+  }
+  /// The main view, shown for a project, looking from close in front of
+  /// the first post of Caprazli's scaffold at a height with no ledger or
+  /// brace: the view's middle is on the post.
+  void IlkDirekOrtada()
+  {
+    // The view just shown draws (and so picks) once Qt has set it up.
+    vkfZelvorAnaEkrani* ekran = this->U()->MainWindow;
+    ASSERT_TRUE(QTest::qWaitFor([ekran]() { return ekran->isValid() && ekran->width() > 100; }));
+    vtkCamera* kamera = this->W->GetAnaRenderer()->GetActiveCamera();
+    kamera->SetFocalPoint(0, 0, 50);
+    kamera->SetPosition(0, -300, 50);
+    kamera->SetViewUp(0, 0, 1);
+    this->W->GetAnaRenderer()->ResetCameraClippingRange();
+    ekran->RenderView();
+  }
+  /// The middle of the main view.
+  QPoint Orta() const
+  {
+    const QWidget* ekran = this->U()->MainWindow;
+    return QPoint(ekran->width() / 2, ekran->height() / 2);
   }
   void HepsiSecili()
   {

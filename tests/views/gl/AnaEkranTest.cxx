@@ -243,12 +243,19 @@ TEST_F(AnaEkranSahnesi, LockWarnsAndChangesNothing)
   EXPECT_EQ(this->Ekran->GetSelectionOrder(), QVector<vkiElemanTaban*>{ this->L2 });
 }
 
-TEST_F(AnaEkranSahnesi, CtrlFollowsKeyEvents)
+// Ctrl is what the click carries. A Ctrl press whose release went to
+// another window (a modal one opened by a shortcut) must not turn the next
+// plain click into one with Ctrl; a click made with Ctrl held adds to the
+// selection whichever window saw the key go down.
+TEST_F(AnaEkranSahnesi, CtrlIsReadFromTheClick)
 {
-  EXPECT_FALSE(this->Ekran->GetMultiSelect());
-  this->Ctrl(true);
-  EXPECT_TRUE(this->Ekran->GetMultiSelect());
-  this->Ctrl(false);
-  EXPECT_FALSE(this->Ekran->GetMultiSelect());
+  QTest::keyPress(this->Ekran, Qt::Key_Control); // released elsewhere
+  EXPECT_EQ(this->SagTikla(this->L1), KirisMenusu);
+  EXPECT_EQ(this->Ekran->GetSelectionOrder(), QVector<vkiElemanTaban*>{ this->L1 });
+
+  this->Tuslar = Qt::ControlModifier; // held down while another window had the keys
+  EXPECT_TRUE(this->SagTikla(this->L2).isEmpty());
+  EXPECT_EQ(this->Ekran->GetSelectionOrder(), (QVector<vkiElemanTaban*>{ this->L1, this->L2 }));
+  this->Tuslar = Qt::NoModifier;
 }
 }

@@ -84,7 +84,6 @@ TEST_F(ModulEkraniSahnesi, AFlangeStraightAboveIsRefusedAndGivesTheFirstBack)
   EXPECT_FALSE(Kirmizi(alt));
   EXPECT_FALSE(Kirmizi(ust));
   EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
-  EXPECT_FALSE(this->Ekran->GetCtrl()); // cleared although the key is still down
   this->CtrlBas(false);
 }
 
@@ -101,6 +100,29 @@ TEST_F(ModulEkraniSahnesi, TwoFlangesWithCtrlOfferOnlyAMember)
   EXPECT_TRUE(Kirmizi(a) && Kirmizi(b));
   this->Ekran->ElemanlariSecEskiyeAl();
   EXPECT_FALSE(Kirmizi(a) || Kirmizi(b));
+}
+
+// Ctrl is what the click carries: a Ctrl press whose release went to
+// another window must not make the next plain click a second selection,
+// and a click made with Ctrl held takes the second flange whichever window
+// saw the key go down.
+TEST_F(ModulEkraniSahnesi, CtrlIsReadFromTheClick)
+{
+  vkiElemanZelvorFlans* a = this->Flans(1, 150);
+  vkiElemanZelvorFlans* b = this->Flans(2, 150);
+  this->SagTikFlans(a);
+  QTest::keyPress(this->Ekran, Qt::Key_Control); // released elsewhere
+  this->SagTikFlans(b);
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), b);
+  EXPECT_EQ(this->Ekran->GetSelection().GetSecond(), nullptr);
+  EXPECT_FALSE(Kirmizi(a));
+
+  this->SagTikFlans(a);
+  this->Tuslar = Qt::ControlModifier; // held down while another window had the keys
+  EXPECT_TRUE(this->SagTikFlans(b).isEmpty());
+  this->Tuslar = Qt::NoModifier;
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), a);
+  EXPECT_EQ(this->Ekran->GetSelection().GetSecond(), b);
 }
 
 TEST_F(ModulEkraniSahnesi, GeneralModeSelectsFirstAndOffersOnTheSecondClick)

@@ -567,7 +567,6 @@ TEST_F(ModulEkraniSahnesi, TheFeetInformationNamesTheirTube)
   this->CtrlBas(false);
   // "Ø48X3": diameter 4.8 cm, wall 0.3 cm; the feet have no joint type.
   EXPECT_EQ(bilgi.Metin, U("Profil: Silindir\nEt Kalınlığı: 0.3\nYariçap: 2.4\n"));
-  EXPECT_FALSE(this->Ekran->GetCtrl());
   EXPECT_TRUE(Kirmizi(this->M->GetFeet()[3])); // the group stays selected
 }
 
