@@ -1,20 +1,28 @@
 // A saved project opens again, through the main window's own actions and
-// keys: a save that the readers would refuse says why under the file-error
-// title, writes nothing and keeps the unsaved mark and the undo history,
-// also when the analysis run saves.
+// keys: a section the undo history still holds cannot be deleted from the
+// library, so undo, save and open find it; a save that the readers would
+// refuse says why under the file-error title, writes nothing and keeps the
+// unsaved mark and the undo history, also when the analysis run saves.
 #include "AnalizPenceresi.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
 #include "ArdisikYanitlar.h"
+#include "GirdiYardimcisi.h"
 #include "ProjeYanitlari.h"
 
 #include "analysis/vkiKesit.h"
+#include "dialogs/KesitMalzemeGui.h"
+#include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "views/ElemanKomutlari.h"
 #include "views/ElemanYuklemleri.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace
@@ -24,10 +32,75 @@ QString Utf(const char* s)
   return QString::fromUtf8(s);
 }
 
+const char* const GeriAlmaListesinde =
+  "Bu kesit zelvor elemanlarıda ve/veya geri alınma listesinde kullanılmaktadır!\n"
+  "Kesiti silmek icin önce elemarın atamasından çıkarınız\n ve/veya proje geçmişini projeyi kaydederek "
+  "temizleyiniz!";
+
 QByteArray DosyaIcerigi(const QString& yol)
 {
   QFile f(yol);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+KesitKaydi* KayitAdli(const QString& ad)
+{
+  for (KesitKaydi* k : gKesitler)
+  {
+    if (k->GetKesit() && k->GetKesit()->GetAdi() == ad)
+    {
+      return k;
+    }
+  }
+  return nullptr;
+}
+
+/// "Kesit Ayarları": adds a tube section of that name (radius 24 mm, wall
+/// 3 mm), answers its notice and leaves.
+Yanit KesitEkle(const QString& ad)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<KesitMalzemeGui*>(w);
+    ASSERT_NE(d, nullptr) << "the section library, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "KesitIsmi"), ad);
+    Yaz(Bul<QLineEdit>(d, "YukseklikRText"), "24");
+    Yaz(Bul<QLineEdit>(d, "ProfilKalinligiText"), "3");
+    QPointer<QTimer> bilgi = PencereyiYanitla([](QWidget* k) {
+      if (auto* kutu = qobject_cast<QMessageBox*>(k))
+      {
+        kutu->button(QMessageBox::Ok)->click();
+      }
+    });
+    QTest::mouseClick(Bul<QPushButton>(d, "EkleDegistirButton"), Qt::LeftButton);
+    delete bilgi.data();
+    QTest::mouseClick(Bul<QPushButton>(d, "pushButton"), Qt::LeftButton);
+  };
+}
+
+/// "Kesit Ayarları": the change mode, the section of that name, "Sil"; the
+/// box that follows is kept in g and answered "Evet" when it asks, OK
+/// otherwise; then leaves.
+Yanit KesitSil(const QString& ad, Gorulen* g)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<KesitMalzemeGui*>(w);
+    ASSERT_NE(d, nullptr) << "the section library, not " << w->metaObject()->className();
+    Isaretle(Bul<QRadioButton>(d, "KesitDegistirSil"));
+    auto* liste = Bul<QComboBox>(d, "MevcutKesitler");
+    const int i = liste->findText(ad);
+    ASSERT_GE(i, 0) << ad.toStdString();
+    liste->setCurrentIndex(i);
+    QPointer<QTimer> kutu = PencereyiYanitla([g](QWidget* k) {
+      if (QMessageBox* m = Kutu(k, g))
+      {
+        QAbstractButton* b = m->button(QMessageBox::Yes);
+        (b ? b : m->button(QMessageBox::Ok))->click();
+      }
+    });
+    QTest::mouseClick(Bul<QPushButton>(d, "SilButton"), Qt::LeftButton);
+    delete kutu.data();
+    QTest::mouseClick(Bul<QPushButton>(d, "pushButton"), Qt::LeftButton);
+  };
 }
 
 /// A main window over a project saved to p.zpd: the first facade filled
@@ -102,6 +175,46 @@ protected:
   QTemporaryDir Klasor;
   QString Yol;
 };
+
+// "Kesit Ayarları": a section added; "Profili Değiştir" puts it on a
+// member; the member deleted; "Kesit Ayarları": its deletion refused, the
+// history holds the member; Ctrl+Z, Ctrl+S, Ctrl+O: the project opens with
+// the member on its section.
+TEST_F(KayitDenetimi, ASectionTheUndoHistoryHoldsStaysAndTheProjectReopens)
+{
+  this->Calistir(this->U()->action_Kesit_Ayarlari, { KesitEkle(Utf("Yeni Boru")) });
+  KesitKaydi* yeni = KayitAdli(Utf("Yeni Boru"));
+  ASSERT_NE(yeni, nullptr);
+  vkiElemanTaban* uye = this->SilinebilirUye();
+  ASSERT_NE(uye, nullptr);
+  this->Komut(AnaEkranKomutu::ProfilDegistir, uye, { Metin(Utf("Yeni Boru")) });
+  ASSERT_EQ(uye->GetKesit(), yeni->GetKesit());
+  ASSERT_EQ(yeni->KullanimSayisi, 1);
+  this->Komut(AnaEkranKomutu::ElemanlariSil, uye, { Tus(QMessageBox::Yes) });
+  ASSERT_FALSE(this->Cephe(0)->GetElements().contains(uye));
+  ASSERT_EQ(yeni->KullanimSayisi, 0) << "a deleted member counts no use";
+
+  Gorulen silme;
+  this->Calistir(this->U()->action_Kesit_Ayarlari, { KesitSil(Utf("Yeni Boru"), &silme) });
+  EXPECT_EQ(silme.Baslik, Utf("Hata!"));
+  EXPECT_EQ(silme.Metin, Utf(GeriAlmaListesinde));
+  ASSERT_TRUE(gKesitler.contains(yeni));
+
+  this->Bas(Qt::Key_Z);
+  ASSERT_TRUE(this->Cephe(0)->GetElements().contains(uye));
+  this->Bas(Qt::Key_S);
+  EXPECT_FALSE(this->Isaretli()) << "saved";
+  this->Bas(Qt::Key_O, { Dosya(this->Yol) });
+  EXPECT_EQ(this->W->GetProjectFile(), this->Yol);
+  KesitKaydi* okunan = KayitAdli(Utf("Yeni Boru"));
+  ASSERT_NE(okunan, nullptr) << "the file's library holds the section";
+  int tasiyan = 0;
+  for (vkiElemanTaban* e : this->Cephe(0)->GetElements())
+  {
+    tasiyan += e->GetKesit() == okunan->GetKesit();
+  }
+  EXPECT_EQ(tasiyan, 1) << "the member is on its section again";
+}
 
 // A value no command sets but the library takes (a colour beyond 1) after
 // an edit: Ctrl+S shows why under "Dosya Hatasi"; the file, the mark and
