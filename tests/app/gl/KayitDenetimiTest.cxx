@@ -14,7 +14,6 @@
 #include "dialogs/KesitMalzemeGui.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
-#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "views/ElemanKomutlari.h"
 #include "views/ElemanYuklemleri.h"
 
@@ -216,10 +215,11 @@ TEST_F(KayitDenetimi, ASectionTheUndoHistoryHoldsStaysAndTheProjectReopens)
   EXPECT_EQ(tasiyan, 1) << "the member is on its section again";
 }
 
-// A value no command sets but the library takes (a colour beyond 1) after
-// an edit: Ctrl+S shows why under "Dosya Hatasi"; the file, the mark and
-// the undo history stay. The analysis run's save says the same and the
-// run goes on.
+// A value no command sets but the library takes (a reference distance
+// beyond the 1e6 cm a file takes, on a facade without scaffold) after an
+// edit: Ctrl+S shows why under "Dosya Hatasi"; the file, the mark and the
+// undo history stay. The analysis run's save says the same and the run
+// goes on.
 TEST_F(KayitDenetimi, ARefusedSaveSaysWhyAndKeepsTheFileTheMarkAndTheHistory)
 {
   const QByteArray eski = DosyaIcerigi(this->Yol);
@@ -229,15 +229,16 @@ TEST_F(KayitDenetimi, ARefusedSaveSaysWhyAndKeepsTheFileTheMarkAndTheHistory)
   this->Komut(AnaEkranKomutu::ElemanlariSil, uye, { Tus(QMessageBox::Yes) });
   ASSERT_TRUE(this->W->GetProcessHandler()->CanUndo());
   ASSERT_TRUE(this->Isaretli());
-  this->Cephe(0)->GetElements().front()->GetSolid()->SetColor(2.0, 0.0, 0.0);
+  this->Cephe(1)->SetReferenceDistance(2e6);
 
   Gorulen hata;
   this->Bas(Qt::Key_S, { Tus(QMessageBox::Ok, &hata) });
   EXPECT_EQ(hata.Baslik, Utf("Dosya Hatasi"));
   EXPECT_TRUE(hata.Metin.startsWith(Utf("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n")))
     << hata.Metin.toStdString();
-  EXPECT_TRUE(hata.Metin.contains(Utf("1. eleman"))) << hata.Metin.toStdString();
-  EXPECT_TRUE(hata.Metin.contains(Utf("renk (2, 0, 0)"))) << hata.Metin.toStdString();
+  EXPECT_TRUE(hata.Metin.endsWith(
+    Utf("\n\"Cephe-2\" cephesi: referans uzaklığı 2000000 (-1000000 ile 1000000 arasında olmalıdır)")))
+    << hata.Metin.toStdString();
   EXPECT_TRUE(this->Isaretli());
   EXPECT_EQ(DosyaIcerigi(this->Yol), eski);
   EXPECT_TRUE(this->W->GetProcessHandler()->CanUndo()) << "the history stays with the document";
