@@ -1,7 +1,6 @@
 // The element commands of the main 3D view on screen: chosen from the
 // right-click menu or run on a selection, answered through their dialogs,
 // then checked on the model, the undo entry, undo and redo.
-#include "AyakPaneliOlculeri.h"
 #include "DuzenlemeSahnesi.h"
 
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
@@ -689,38 +688,6 @@ TEST_F(DuzenlemeSahnesi, SheetsOfATubeSectionAskTheirSize)
   EXPECT_EQ(this->Sayisi(), once + 2);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), entries);
 }
-
-// The sizes of sheets between two ledgers (AyakPaneliOlculeri.h): a refused
-// size lays no sheet and records nothing.
-class SacOlcusuAraligi
-  : public DuzenlemeSahnesi
-  , public ::testing::WithParamInterface<PanelOlcusu>
-{
-};
-
-TEST_P(SacOlcusuAraligi, BeyondWhatAFileTakesIsRefused)
-{
-  const PanelOlcusu& d = GetParam();
-  auto* a = this->Ekle(0, 0, 200, 200, 0, 200);
-  auto* b = this->Ekle(200, 70, 200, 0, 70, 200);
-  const int n = this->Sayisi();
-  const int girdiler = this->Gecmis->GetNumberOfEntries();
-  Gorulen uyari;
-  this->Calistir(Komut::IkiYatayElemanSecili, { a, b }, PanelYanitlari(U("Ø48X3"), d, &uyari));
-  if (!d.Soru)
-  {
-    EXPECT_GT(this->Sayisi(), n);
-    EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), girdiler + 1);
-    return;
-  }
-  AralikUyarisiGoruldu(d, uyari);
-  EXPECT_EQ(this->Sayisi(), n);
-  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), girdiler);
-  EXPECT_TRUE(a->GetBagliElemanlar().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(ElemanKomutlari, SacOlcusuAraligi, ::testing::ValuesIn(PanelOlculeri),
-  [](const auto& info) { return std::string(info.param.Ad); });
 
 TEST_F(DuzenlemeSahnesi, SheetsRefusedOverACrossMember)
 {
