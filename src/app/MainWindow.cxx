@@ -186,12 +186,15 @@ void MainWindow::on_pushButton_5_clicked()
   {
     return;
   }
-  this->ForgetEdits();
+  // A refused save keeps the undo history; the selection's colours go first.
+  this->ui->AnaEkran->SecimleriGeriAl();
   QString hata;
   if (!vkiZelvorProjesi::Current()->SaveProject(ad, nullptr, &hata))
   {
     QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+    return;
   }
+  this->Islemler->ClearAllHistory(true);
 }
 
 void MainWindow::on_pushButton_11_clicked()

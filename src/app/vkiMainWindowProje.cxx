@@ -257,16 +257,18 @@ void vkiMainWindow::ProjeFarkliKayitFunc()
 
 bool vkiMainWindow::WriteProject(const QString& path)
 {
+  // The selection's colours are not the elements' own: they go first.
   this->ui->MainWindow->SecimleriGeriAl();
-  this->ProcessHandler->ClearAllHistory(true);
   QString hata;
-  // The file is committed whole or not at all; the old file stays on a
-  // failure.
+  // The file is committed whole or not at all, and only when the readers
+  // take what was written; on a failure the old file, the undo history and
+  // the unsaved mark stay as they were.
   if (!vkiZelvorProjesi::Current()->SaveProject(path, this->GridMapper, &hata))
   {
     QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
     return false;
   }
+  this->ProcessHandler->ClearAllHistory(true);
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
   this->SetTitleMark(' ');
   return true;

@@ -36,9 +36,9 @@ struct TaslakCizgisi
 enum class TekliCepheDenetimi
 {
   Gecerli,
-  Sifir,            ///< either at most 0 or not a number (NaN, infinite)
-  UzunlukAraligi,   ///< the length beyond DegerSinirlari::CepheUzunlugu
-  YukseklikAraligi, ///< the height beyond DegerSinirlari::BinaYuksekligi
+  Sifir,            ///< either is 0 (a text that is no number reads as 0)
+  UzunlukAraligi,   ///< the length outside DegerSinirlari::CepheUzunlugu
+  YukseklikAraligi, ///< the height outside DegerSinirlari::BinaYuksekligi
 };
 
 /// Checks the single facade's length L and height H in this order.
@@ -54,11 +54,16 @@ std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);
 std::vector<TaslakSegmenti> CizimTaslagi(
   const std::vector<TaslakCizgisi>& cizgiler, double olcek, QPointF orijin);
 
+/// Whether every point and value of the segments lies within
+/// DegerSinirlari::CizimKoordinati.
+bool TaslakAraliktaMi(const std::vector<TaslakSegmenti>& segmentler);
+
 /// The building height: 100 cm when the project has grids, else the typed one.
 double TaslakYuksekligi(double girilen, int izgaraSayisi);
 
 /// Replaces the collection's outline and facades: clear, the segments, the
-/// building height, origin (500, 500), new facades.
+/// building height, origin (500, 500) (DegerSinirlari::PlanOrijini), new
+/// facades.
 void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
   double yukseklik);
 

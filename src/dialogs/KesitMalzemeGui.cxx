@@ -2,6 +2,7 @@
 #include "ui_KesitMalzemeGui.h"
 
 #include "KesitGirdisi.h"
+#include "KesitSilme.h"
 #include "OnaySorusu.h"
 #include "SayiGirdisi.h"
 
@@ -319,7 +320,8 @@ void KesitMalzemeGui::on_SilButton_clicked()
     return;
   }
   KesitKaydi* kayit = gKesitler[secili];
-  if (kayit->KullanimSayisi != 0)
+  const KesitSilmeEngeli engel = KesitSilmeEngeliOf(*kayit);
+  if (engel == KesitSilmeEngeli::Kullaniliyor)
   {
     QMessageBox::critical(this, tr("Hata!"),
       tr("Bu kesit zelvor elemanlarıda ve/veya geri alınma listesinde kullanılmaktadır!\n") +
@@ -328,8 +330,7 @@ void KesitMalzemeGui::on_SilButton_clicked()
       QMessageBox::Ok);
     return;
   }
-  // The anchor section is not counted; new anchors would take a deleted entry.
-  if (kayit == gAnkrajKesiti)
+  if (engel == KesitSilmeEngeli::AnkrajKesiti)
   {
     QMessageBox::critical(this, tr("Hata!"),
       tr("Bu kesit ankraj kesiti olarak kullanılıyor!\nÖnce başka bir ankraj kesiti seçiniz."), QMessageBox::Ok);

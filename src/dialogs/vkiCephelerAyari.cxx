@@ -402,6 +402,13 @@ bool vkiCephelerAyari::BuildOutline()
     }
     segmentler =
       CizimTaslagi(cizgiler, this->ui->CizimOlcekLEdit->text().toDouble(), canvas->GetOrigin());
+    // Scaled, the lines must stay within the plan's range.
+    if (!TaslakAraliktaMi(segmentler))
+    {
+      AralikUyarisiGoster(this, tr("Ölçeklenmiş cephe çizgilerinin koordinatları (cm)"),
+        DegerSinirlari::CizimKoordinati);
+      return false;
+    }
   }
   const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
   // The new outline deletes every facade with its elements; no undo entry

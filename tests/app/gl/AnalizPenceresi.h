@@ -14,6 +14,7 @@
 #include "PencereYanitlari.h"
 
 #include "analysis/vkiCozum.h"
+#include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -135,9 +136,23 @@ protected:
   vkiZelvorCephe* Cephe(int i) const { return gCepheler()->GetFacades()[i]; }
   Ui::vkiMainWindow* U() const { return this->W->GetUi(); }
 
-  /// Moves the scaffold the builder made into the facade, which owns it from then on.
+  /// Moves the scaffold the builder made into the facade, which owns it from
+  /// then on. Its sections join the library first, as the section of every
+  /// element the program's commands make is listed there: a project file
+  /// names an element's section by its library entry, so the project saves
+  /// and opens again.
   static void Doldur(vkiZelvorCephe* c, IskeleKurucu& k)
   {
+    for (vkiKesit* kesit : { k.Boru, k.Kutu, k.Sac, k.Ankraj })
+    {
+      if (!FindSectionRecord(kesit))
+      {
+        vkiMalzeme* malzeme = vkiMalzeme::New();
+        malzeme->CopyFrom(*k.Celik);
+        AddSectionRecord(kesit, malzeme, QColor(128, 128, 128));
+        malzeme->UnRegister();
+      }
+    }
     for (auto& e : k.Elemanlar)
     {
       c->AddElement(e.release());

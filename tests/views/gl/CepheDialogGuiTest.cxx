@@ -183,7 +183,9 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
   }
 }
 
-TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
+// "4.7" bays are not 4: a fraction gets the count's range message and the
+// facade keeps its counts; a sign is refused as it is typed.
+TEST_F(CepheDialog, AFractionalCountIsRefusedAndASignIsNotTaken)
 {
   OrnekModul::Kur(gModul());
   this->Open(this->Plain.get());
@@ -191,6 +193,13 @@ TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
   this->Type("ZelvorYukseklik", "-3");
   EXPECT_EQ(this->Text("ZelvorYukseklik"), "3") << "the sign is refused";
   this->Type("AnkrajAtimi", "1");
+  const GorulenMesaj m = this->Ok();
+  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 0);
+  EXPECT_EQ(this->Plain->GetRowCount(), 0);
+
+  this->Type("ZelvorGenislik", "4");
   this->Ok();
   EXPECT_EQ(this->Plain->GetColumnCount(), 4);
   EXPECT_EQ(this->Plain->GetRowCount(), 3);

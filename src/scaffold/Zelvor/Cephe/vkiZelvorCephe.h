@@ -141,6 +141,9 @@ public:
   /// False, with the facade left empty, when the stream fails or holds an
   /// unknown class name or a link id of no element of the record.
   virtual bool Load(QDataStream& stream);
+  /// Names the element at place `sira` of an element list as where a read
+  /// gave up (OkumaGerekcesi); returns false.
+  static bool ElemanYeri(QDataStream& stream, int sira, const vkiElemanTaban* e);
 
   // --- Elements (vkiElemanSahibi) ----------------------------------------
   // Every element in the list counts one use of the library entry of its

@@ -11,6 +11,7 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 #include <vtkCellArray.h>
@@ -290,15 +291,24 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   qint64 segmentSayisi = 0;
   stream >> h >> olcek >> x >> y >> segmentSayisi;
   using namespace DegerSinirlari;
-  if (stream.status() == QDataStream::Ok &&
-    (!Olcu(h) || !Sinirli(olcek) || !Sinirli(x) || !Sinirli(y) || segmentSayisi < 0 ||
-      segmentSayisi > EnCokSegment))
-  {
-    stream.setStatus(QDataStream::ReadCorruptData);
-  }
+  using G = OkumaGerekcesi;
   if (stream.status() != QDataStream::Ok)
   {
     return false;
+  }
+  if (!Olcu(h))
+  {
+    return G::Bozuk(stream, G::Aralik(QStringLiteral("bina yüksekliği"), h, 0, Uzunluk));
+  }
+  if (!Sinirli(olcek) || !Sinirli(x) || !Sinirli(y))
+  {
+    const double p[3] = { olcek, x, y };
+    return G::Bozuk(stream, G::Nokta(QStringLiteral("plan ölçeği ve başlangıç noktası"), p));
+  }
+  if (segmentSayisi < 0 || segmentSayisi > EnCokSegment)
+  {
+    return G::Bozuk(stream, G::Aralik(QStringLiteral("plan çizgisi sayısı"),
+      static_cast<double>(segmentSayisi), 0, EnCokSegment));
   }
   this->Clear();
   this->BinaYuksekligi = h;
@@ -311,9 +321,11 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     // Every chain point, scaled and shifted, must lie in the plan's range.
     const double degerler[9] = { s.X1, s.Y1, s.X2, s.Y2, s.Deger, s.X1 * olcek + x,
       s.Y1 * olcek + y, s.X2 * olcek + x, s.Y2 * olcek + y };
-    if (!HepsiSinirli(degerler, 9) || !Sinirli(s.Deger * olcek))
+    if (stream.status() == QDataStream::Ok && (!HepsiSinirli(degerler, 9) || !Sinirli(s.Deger * olcek)))
     {
-      stream.setStatus(QDataStream::ReadCorruptData);
+      G::Bozuk(stream, QStringLiteral("%1. plan çizgisi (%2, %3) - (%4, %5), değeri %6")
+          .arg(i + 1)
+          .arg(G::Sayi(s.X1), G::Sayi(s.Y1), G::Sayi(s.X2), G::Sayi(s.Y2), G::Sayi(s.Deger)));
     }
     this->Outline.push_back(s);
   }
@@ -381,7 +393,8 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
     return false;
   }
   alindi[enYakin] = true;
-  return cephe->Load(stream);
+  return cephe->Load(stream) ||
+    OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
 }
 
 void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)

@@ -102,6 +102,31 @@ void vkfProcessHandler::ClearAllHistories()
   }
 }
 
+bool vkfProcessHandler::HoldsSection(const vkiKesit* kesit) const
+{
+  if (!kesit)
+  {
+    return false;
+  }
+  for (const ProcessRecord* r : this->History)
+  {
+    if ((r->Kind == ProcessKind::SwapSection && r->Section == kesit) ||
+      std::any_of(r->Elements.begin(), r->Elements.end(),
+        [kesit](const vkiElemanTaban* e) { return e->GetKesit() == kesit; }))
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool vkfProcessHandler::AnyHoldsSection(const vkiKesit* kesit)
+{
+  const auto& all = Histories();
+  return std::any_of(
+    all.begin(), all.end(), [kesit](const vkfProcessHandler* h) { return h->HoldsSection(kesit); });
+}
+
 const ProcessRecord* vkfProcessHandler::GetEntry(int k) const
 {
   return k >= 0 && k < this->History.size() ? this->History[k] : nullptr;

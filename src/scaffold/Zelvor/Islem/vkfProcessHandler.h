@@ -72,6 +72,13 @@ public:
   /// elements in bulk.
   static void ClearAllHistories();
 
+  /// Whether an entry holds the section: an element it names has it (one
+  /// out of the scene, which no facade counts, included), or an exchange
+  /// would give it back to its element.
+  bool HoldsSection(const vkiKesit* kesit) const;
+  /// Whether any history alive holds it.
+  static bool AnyHoldsSection(const vkiKesit* kesit);
+
 signals:
   /// An edit was recorded, undone or redone: the project has changed.
   void Changed();

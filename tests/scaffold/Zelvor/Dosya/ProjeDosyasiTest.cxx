@@ -97,19 +97,6 @@ int ElementCount()
   return n;
 }
 
-// The sloped facade of the project, or null.
-vkiZelvorEgimliCephe* Egimli()
-{
-  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
-  {
-    if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(c))
-    {
-      return egimli;
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
 {
   ProjeKur();
