@@ -6,6 +6,7 @@
 #include "vkiMainWindowForm.h"
 
 #include "scaffold/Eleman/vkiKatiInsasi.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -69,8 +70,6 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
     this->ui->ReaksiyonTipiCBox->addItem(tr(tip));
   }
   this->ui->ReaksiyonTipiCBox->setCurrentIndex(0);
-  this->ui->actionGeri_Al->setEnabled(false);
-  this->ui->actionIleri_Al->setEnabled(false);
 
   this->BuildScene();
 
@@ -82,14 +81,18 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   this->Cepheler = gCepheler();
   this->Cepheler->SetMapper(this->ElemanMapper);
+  this->Dinle(&this->Cepheler->GetIzleyiciler());
 
-  this->ProcessHandler = new vkfProcessHandler(this);
+  this->ProcessHandler = vkiZelvorProjesi::Current()->GetIslemler();
   this->ProcessHandler->SetSpeedyMapper(this->ElemanMapper);
   this->ui->MainWindow->SetProcessHandler(this->ProcessHandler);
   connect(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::IleriAlFunc));
   connect(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::GeriAlFunc));
+  // The history is the document's: it may hold entries from before the window.
+  this->ui->actionGeri_Al->setEnabled(this->ProcessHandler->CanUndo());
+  this->ui->actionIleri_Al->setEnabled(this->ProcessHandler->CanRedo());
 
   this->ui->toolBar->setWindowTitle(tr("Araçlar"));
   this->PencereBasligi = GetProgramTitle();
@@ -141,12 +144,18 @@ vkiMainWindow::~vkiMainWindow()
 {
   this->ui->BarWindow->renderWindow()->RemoveObserver(this->BarKamerasiGozcusu);
   this->KameralariBagla(false);
-  // The facades outlive the window: they hand their solids back while the
-  // mapper still exists.
+  // The facades and the history outlive the window: they hand their solids
+  // back while the mapper still exists, and the history leaves the
+  // window's result mode unlocked.
   if (this->Cepheler->GetMapper() == this->ElemanMapper)
   {
     this->Cepheler->SetMapper(nullptr);
   }
+  if (this->ProcessHandler->GetSpeedyMapper() == this->ElemanMapper)
+  {
+    this->ProcessHandler->SetSpeedyMapper(nullptr);
+  }
+  this->ProcessHandler->SetLocked(false);
   if (this->DeplasmanPolyData)
   {
     this->DeplasmanPolyData->Delete();
@@ -165,7 +174,6 @@ vkiMainWindow::~vkiMainWindow()
     w->Delete();
   }
   this->KameraBaglantisi->Delete();
-  delete this->ProcessHandler;
   delete this->ui;
   ReleaseGlobalProjectDefaults();
 }

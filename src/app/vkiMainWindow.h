@@ -7,11 +7,19 @@
  * After construction the window is in edit mode without a project: only
  * the file actions, the "&Hakkında" menu and the tool bar's new and open
  * actions can be used; both views and the dock are hidden.
+ *
+ * The undo history is the current document's. The window listens to the
+ * document's facade collection: when the facades are replaced, or the
+ * scaffold of a facade it holds results of goes, it forgets those results
+ * (leaving result mode), and after a replacement every new facade is to be
+ * analysed.
  */
 #ifndef vkiMainWindow_h
 #define vkiMainWindow_h
 
 #include "SonucDurumu.h"
+
+#include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -42,7 +50,9 @@ class vtkPolyDataMapper;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 
-class vkiMainWindow : public QMainWindow
+class vkiMainWindow
+  : public QMainWindow
+  , private vkiCepheIzleyicisi
 {
   Q_OBJECT
 
@@ -94,12 +104,6 @@ public:
   /// the panel goes off and the window leaves result mode. Reads no facade,
   /// so it may run after the facades are gone.
   void ForgetResults();
-  /// The document's facades, or a facade's scaffold, were replaced (new
-  /// project, opened project, new facade layout, "Cepheyi Temizle"): the
-  /// selection and the reference point go, the results are forgotten with
-  /// the panel's switches and the lock. Runs once the replacement is done,
-  /// never before its outcome is known.
-  void FacadesReplaced();
 
   // --- Design run (vkiMainWindowDizayn.cxx) ---
   /// In result mode: every analysed facade's design step on a worker behind
@@ -129,8 +133,8 @@ public:
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
-  /// After the facades were made or read: FacadesReplaced, the outline,
-  /// the project actions, the camera and a render.
+  /// After the facades were made or read: the outline, the project
+  /// actions, the camera and a render.
   void RefreshProjectView();
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
@@ -228,6 +232,10 @@ protected:
   virtual void DizaynThreadFunc(const vkfProcessDialog* dialog);
 
 private:
+  /// The facades were replaced, or a scaffold goes: the results it named
+  /// are forgotten; after a replacement the facades to analyse are the new
+  /// ones.
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
   /// The actions, menus, dock, views and locks of the mode the results are
   /// in; leaving result mode also switches the panel's symbols, camera
   /// link and displaced shape off.

@@ -290,10 +290,17 @@ void vkiMainWindow::ForgetResults()
   gYukCesitleri = nullptr;
 }
 
-void vkiMainWindow::FacadesReplaced()
+void vkiMainWindow::CepheDegisiyor(const CepheDegisimi& degisim)
 {
-  this->ui->MainWindow->SecimleriGeriAl();
-  this->ForgetResults();
+  if (degisim.AreFacadesReplaced() || this->Sonuclar.Names(degisim.Cephe))
+  {
+    this->ForgetResults();
+  }
+  if (degisim.AreFacadesReplaced())
+  {
+    const QVector<vkiZelvorCephe*>& cepheler = this->Cepheler->GetFacades();
+    this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
+  }
 }
 
 void vkiMainWindow::FillLoadTypeCombos()

@@ -9,6 +9,7 @@
 #include "AnalizPenceresi.h"
 
 #include "ArdisikYanitlar.h"
+#include "CepheMenusu.h"
 #include "ProjeYanitlari.h"
 
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -238,21 +239,25 @@ TEST_F(BelgeDegisimi, ANewProjectStartsThePanelOverAndUnlocks)
   EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
 }
 
-// "Cepheyi Temizle" (after F6) deletes the scaffold the results were
-// computed from: the window forgets them with the selection.
+// "Cepheyi Temizle" from the facade menu (after F6), answered Yes, deletes
+// the scaffold the results were computed from: the window forgets them.
 TEST_F(BelgeDegisimi, ClearingAFacadeForgetsTheResults)
 {
   this->Analiz();
   this->U()->action_Kilidi_Ac->trigger();
-  this->Ekran()->SelectElement(this->Cephe(0)->GetElements().front());
-  vkfProcessHandler::ClearAllHistories();
-  this->Cephe(0)->ClearElements(true);
-  emit this->Ekran()->CepheTemizlendi(); // what the command tells when it is done
+  ASSERT_EQ(this->W->GetAnalizEdilenCepheler(), std::vector<vkiZelvorCephe*>{ this->Cephe(0) });
+  Gorulen soru;
+  const QStringList menu =
+    CepheMenusundenSec(this->W.get(), this->Cephe(0), QString::fromUtf8("Cepheyi Temizle"), { Tus(QMessageBox::Yes, &soru) });
+  ASSERT_TRUE(menu.contains(QString::fromUtf8("Cepheyi Temizle"))) << menu.join(", ").toStdString();
+  EXPECT_EQ(soru.Baslik, QString::fromUtf8("Silme Onayı!"));
+  ASSERT_TRUE(this->Cephe(0)->GetElements().isEmpty());
 
   EXPECT_TRUE(this->Ekran()->GetSelection().IsEmpty());
   EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
   EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
   EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
+  EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), nullptr);
   this->BosYereSagTik();
 }
 }
