@@ -182,7 +182,7 @@ void vkiMainWindow::KoordinatGostericiFunc(bool R)
 {
   this->AnaEksenWidget->SetEnabled(R);
   this->ui->MainWindow->RenderView();
-  if (this->Sonuclar.IsResultMode())
+  if (this->GetSonuclarHazir())
   {
     this->CubukEksenWidget->SetEnabled(R);
     this->ui->BarWindow->renderWindow()->Render();
