@@ -20,6 +20,7 @@
 #include <vtkSmartPointer.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,11 @@ struct ModulDegisimi
   const char* Ad;
   void (*Yap)(vkiZelvorProjesi& belge);
 };
+
+void PrintTo(const ModulDegisimi& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
 
 class ModulDuyurusu
   : public ZelvorProjesi
