@@ -12,6 +12,7 @@
 #include "scaffold/Proje/KombinKaydi.h"
 #include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -65,13 +66,15 @@ MainWindow::MainWindow(QWidget* parent)
   this->OncekiCepheMapper = gCepheler()->GetMapper();
   gCepheler()->SetMapper(this->ElemanMapper);
 
-  this->Islemler = new vkfProcessHandler(this);
+  // The document's history; its solids are this window's while it lives.
+  this->Islemler = vkiZelvorProjesi::Current()->GetIslemler();
+  this->OncekiGecmisMapper = this->Islemler->GetSpeedyMapper();
   this->Islemler->SetSpeedyMapper(this->ElemanMapper);
   ekran->SetProcessHandler(this->Islemler);
   ConnectCommand(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
   ConnectCommand(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
-  this->ui->GeriAl->setEnabled(false);
-  this->ui->IleriAl->setEnabled(false);
+  this->ui->GeriAl->setEnabled(this->Islemler->CanUndo());
+  this->ui->IleriAl->setEnabled(this->Islemler->CanRedo());
 }
 
 MainWindow::~MainWindow()
@@ -80,9 +83,10 @@ MainWindow::~MainWindow()
   {
     gCepheler()->SetMapper(this->OncekiCepheMapper);
   }
-  // The history's entries hold solids of this window's mapper.
-  this->Islemler->ClearAllHistory(true);
-  delete this->Islemler;
+  if (this->Islemler->GetSpeedyMapper() == this->ElemanMapper)
+  {
+    this->Islemler->SetSpeedyMapper(this->OncekiGecmisMapper);
+  }
   this->ui->AnaEkran->renderWindow()->RemoveRenderer(this->Renderer);
   for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{
          this->Renderer, this->ElemanActor, this->PlanActor, this->ElemanMapper, this->PlanMapper })
@@ -139,7 +143,8 @@ void MainWindow::on_pushButton_3_clicked()
   {
     return;
   }
-  this->ForgetEdits();
+  // An accepted file replaces the facades: the selection and the history
+  // hear of it and let go; a refused one changes nothing.
   QString hata;
   if (vkiZelvorProjesi::Current()->OpenProject(ad, nullptr, &hata))
   {

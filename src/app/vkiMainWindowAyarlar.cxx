@@ -7,6 +7,7 @@
 #include "ProgramBilgileri.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/CepheTaslagi.h"
 #include "dialogs/KesitMalzemeGui.h"
 #include "dialogs/vkfKombinDialog.h"
 #include "dialogs/vkiCephelerAyari.h"
@@ -87,11 +88,11 @@ void vkiMainWindow::CepheAyarlariFunc()
   {
     return;
   }
+  const CepheTaslagi& taslak = dialog.GetTaslak();
+  TaslagiYaz(*this->Cepheler, taslak.Segmentler, taslak.Yukseklik);
   this->ui->statusbar->showMessage(tr("Yeni Cephe Oluşturuldu."));
   this->RefreshProjectView();
   this->SetTitleMark('*');
-  const QVector<vkiZelvorCephe*>& cepheler = this->Cepheler->GetFacades();
-  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
   // The camera is fitted to the outline alone, then the elements come back.
   this->AnaRenderer->RemoveActor(this->ElemanActor);
   this->ui->MainWindow->RenderView();
@@ -183,7 +184,7 @@ void vkiMainWindow::KoordinatGostericiFunc(bool R)
 {
   this->AnaEksenWidget->SetEnabled(R);
   this->ui->MainWindow->RenderView();
-  if (this->Sonuclar.IsResultMode())
+  if (this->GetSonuclarHazir())
   {
     this->CubukEksenWidget->SetEnabled(R);
     this->ui->BarWindow->renderWindow()->Render();

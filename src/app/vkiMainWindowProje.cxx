@@ -8,6 +8,7 @@
 #include "ZelvorKantra.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/CepheTaslagi.h"
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -61,7 +62,6 @@ void vkiMainWindow::ConnectProjectCommands()
   ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
   ConnectCommand(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
   ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
-  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 
@@ -194,6 +194,8 @@ void vkiMainWindow::YeniProjeFunc()
       durum->clearMessage();
       return;
     }
+    const CepheTaslagi& taslak = yerlesim.GetTaslak();
+    TaslagiYaz(*this->Cepheler, taslak.Segmentler, taslak.Yukseklik);
   }
   durum->showMessage(Metin("Yeni Proje Oluşturuldu."));
   this->ProjeDosyasi = dosya;
@@ -201,8 +203,6 @@ void vkiMainWindow::YeniProjeFunc()
   this->RefreshProjectView();
   this->UpdateWindowTitle();
   this->SetTitleMark('*');
-  const auto& cepheler = this->Cepheler->GetFacades();
-  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
 }
 
 void vkiMainWindow::ProjeAcFunc()
@@ -220,13 +220,10 @@ void vkiMainWindow::ProjeAcFunc()
     // file takes the current one's place, so a refused one changes nothing.
     if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata))
     {
-      this->ProcessHandler->ClearAllHistory(true);
       this->ProjeDosyasi = dosya;
       this->RefreshProjectView();
       this->UpdateWindowTitle();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
-      const auto& cepheler = this->Cepheler->GetFacades();
-      this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
     }
     else
     {
@@ -336,9 +333,8 @@ void vkiMainWindow::EnableProjectActions()
 
 void vkiMainWindow::RefreshProjectView()
 {
-  // The selection, the results, the panel's switches and the lock leave
-  // with the facades they named.
-  this->FacadesReplaced();
+  // The selection, the results, the panel's switches and the lock left
+  // with the facades they named, when the collection told of them.
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();

@@ -66,6 +66,7 @@ double TaslakYuksekligi(double girilen, int izgaraSayisi)
 void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
   double yukseklik)
 {
+  const vkiZelvorCepheler::Degisim degisim(cepheler);
   cepheler.Clear();
   for (const TaslakSegmenti& s : segmentler)
   {

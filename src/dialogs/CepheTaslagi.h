@@ -1,8 +1,8 @@
 /**
  * @file    CepheTaslagi.h
- * @brief   The plan outline the facade layout writes: from a single facade
+ * @brief   The plan outline the facade layout gives: from a single facade
  *          length or from the lines drawn on the canvas, the building height
- *          and the write into a facade collection.
+ *          and the write into a facade collection that its command makes.
  *
  * Plain values in, plain values out, so the rules can be checked without
  * the dialog. Outline coordinates are plan centimetres with y up.
@@ -21,6 +21,14 @@ class vkiZelvorCepheler;
 struct TaslakSegmenti
 {
   double X1, Y1, X2, Y2, Deger;
+};
+
+/// A whole plan as the facade layout gives it: the outline and the
+/// building height (cm).
+struct CepheTaslagi
+{
+  std::vector<TaslakSegmenti> Segmentler;
+  double Yukseklik = 0.0;
 };
 
 /// One drawn line: A the point selected second, B the one selected first
@@ -63,7 +71,7 @@ double TaslakYuksekligi(double girilen, int izgaraSayisi);
 
 /// Replaces the collection's outline and facades: clear, the segments, the
 /// building height, origin (500, 500) (DegerSinirlari::PlanOrijini), new
-/// facades.
+/// facades. The collection's listeners hear of it once.
 void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
   double yukseklik);
 

@@ -1,14 +1,15 @@
 #include "KesitSilme.h"
 
 #include "scaffold/Proje/KesitKaydi.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 KesitSilmeEngeli KesitSilmeEngeliOf(const KesitKaydi& kayit)
 {
-  // An element held only by a history is out of its facade and counts no
-  // use, but undo puts it back with the section.
-  if (kayit.KullanimSayisi != 0 || vkfProcessHandler::AnyHoldsSection(kayit.GetKesit()))
+  // An element held only by the undo history is out of its facade and
+  // counts no use, but undo puts it back with the section.
+  if (kayit.KullanimSayisi != 0 || vkiZelvorProjesi::Current()->GetIslemler()->HoldsSection(kayit.GetKesit()))
   {
     return KesitSilmeEngeli::Kullaniliyor;
   }

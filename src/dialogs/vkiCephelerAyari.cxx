@@ -1,7 +1,6 @@
 #include "vkiCephelerAyari.h"
 #include "ui_vkiCephelerAyari.h"
 
-#include "CepheTaslagi.h"
 #include "OnaySorusu.h"
 #include "vkf2DCepheCizimi.h"
 #include "vkf2DCepheOgeleri.h"
@@ -14,7 +13,6 @@
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
-#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 
 #include <vtkActor.h>
@@ -411,10 +409,6 @@ bool vkiCephelerAyari::BuildOutline()
     }
   }
   const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
-  // The new outline deletes every facade with its elements; no undo entry
-  // may be left pointing at them.
-  vkfProcessHandler::ClearAllHistories();
-  TaslagiYaz(*gCepheler(), segmentler,
-    TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar));
+  this->Taslak = { segmentler, TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar) };
   return true;
 }

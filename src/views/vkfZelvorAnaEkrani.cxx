@@ -63,6 +63,7 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
     &vkfZelvorAnaEkrani::MerdivenCevirFunc);
   this->ConnectElementCommands();
   this->ConnectFacadeCommands();
+  this->Dinle(&gCepheler()->GetIzleyiciler());
 }
 
 vkfZelvorAnaEkrani::~vkfZelvorAnaEkrani()
@@ -110,6 +111,19 @@ void vkfZelvorAnaEkrani::SecimleriGeriAl()
     this->CaptionShown = false;
     this->CaptionWidget->EnabledOff();
     this->ClearReferencePoint();
+  }
+}
+
+void vkfZelvorAnaEkrani::CepheDegisiyor(const CepheDegisimi& degisim)
+{
+  if (degisim.AreFacadesReplaced())
+  {
+    this->SecimleriGeriAl();
+  }
+  else
+  {
+    // The facade stays: so does a reference point on it.
+    this->ResetSelection();
   }
 }
 
@@ -287,6 +301,7 @@ void vkfZelvorAnaEkrani::ClearReferencePoint()
   gCepheler()->SetFacadeColor(this->ReferenceFacade, bayt(this->ReferenceOldColor[0]),
     bayt(this->ReferenceOldColor[1]), bayt(this->ReferenceOldColor[2]));
   this->ReferenceCell = -1;
+  this->ReferenceFacade = nullptr;
   if (this->OutlineMapper)
   {
     this->OutlineMapper->Modified();

@@ -7,12 +7,17 @@
  *
  * The rules (what a click selects, which menu a selection gets) live in
  * AnaEkranKurallari; this class picks, paints, renders and shows menus.
- * Everything runs on the GUI thread.
+ * The view listens to the program's facade collection: whenever facades or
+ * a scaffold go, the selection is given back, and when the facades are
+ * replaced the reference point goes with them. Everything runs on the GUI
+ * thread.
  */
 #ifndef vkfZelvorAnaEkrani_h
 #define vkfZelvorAnaEkrani_h
 
 #include "AnaEkranKurallari.h"
+
+#include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -32,7 +37,9 @@ class vtkPolyDataMapper;
 class vtkRenderer;
 class vtkWorldPointPicker;
 
-class vkfZelvorAnaEkrani : public QVTKOpenGLNativeWidget
+class vkfZelvorAnaEkrani
+  : public QVTKOpenGLNativeWidget
+  , private vkiCepheIzleyicisi
 {
   Q_OBJECT
 
@@ -82,7 +89,8 @@ public:
 
   /// Builds and shows the caption from its anchor, text and glyph scale.
   void PlaceReferenceCaption();
-  /// Gives the reference facade its earlier outline colour; the caption stays.
+  /// Gives the reference facade its earlier outline colour and forgets it;
+  /// the caption stays.
   void ClearReferencePoint();
   /// The outline quad under display position (x, y), -1 when none.
   int PickReferencePoint(double x, double y);
@@ -96,8 +104,6 @@ public:
 signals:
   /// The facade commands changed the model.
   void AnaEkranDegisti();
-  /// "Cepheyi Temizle" deleted the scaffold of the reference facade.
-  void CepheTemizlendi();
 
 public slots:
   /// Empties the selection and clears a shown reference point; no render.
@@ -144,6 +150,9 @@ private:
   /// The right-click of contextMenuEvent: the selection with Ctrl as the
   /// event carries it, the reference point, the menu.
   void RightClick(QContextMenuEvent& event);
+  /// Facades or a scaffold go: the selection is given back; the facades
+  /// replaced, the reference point goes too (no render).
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
   vtkRenderer* FirstRenderer() const;
   vtkPolyData* OutlinePolyData() const;
   void FillMenu(const MenuGirdileri& girdiler);

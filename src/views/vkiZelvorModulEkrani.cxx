@@ -24,7 +24,8 @@ vkiZelvorModulEkrani::vkiZelvorModulEkrani(QWidget* parent)
   : QVTKOpenGLNativeWidget(parent)
 {
   InitGlobalProjectDefaults();
-  this->Secim.SetModul(gModul());
+  this->Dinle(&vkiZelvorProjesi::Current()->GetModulIzleyicileri());
+  this->ModulDegisti(gModul());
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
   // Nothing in the view changes under the pointer: without hover events,
@@ -62,12 +63,21 @@ vtkRenderer* vkiZelvorModulEkrani::FirstRenderer() const
   return this->renderWindow()->GetRenderers()->GetFirstRenderer();
 }
 
-vkiElemanlarZelvor::ZelvorModulu* vkiZelvorModulEkrani::Modul()
+void vkiZelvorModulEkrani::ModulDegisti(vkiElemanlarZelvor::ZelvorModulu* modul)
 {
-  // The designer may replace the module between two clicks.
-  vkiElemanlarZelvor::ZelvorModulu* m = gModul();
-  this->Secim.SetModul(m);
-  return m;
+  // A document left without a module (emptied) makes one for the view to
+  // show; its making is told here too.
+  if (!modul)
+  {
+    modul = gModul();
+  }
+  if (modul == this->Modulu)
+  {
+    return;
+  }
+  this->Secim.RestoreAll();
+  this->Modulu = modul;
+  this->Secim.SetModul(modul);
 }
 
 void vkiZelvorModulEkrani::RenderView()
@@ -108,7 +118,6 @@ void vkiZelvorModulEkrani::ElemanlariSecEskiyeAl()
   {
     return;
   }
-  this->Modul();
   this->Secim.RestoreAll();
   this->RenderView();
 }
@@ -117,7 +126,6 @@ void vkiZelvorModulEkrani::FinishCommand(bool restore)
 {
   if (restore)
   {
-    this->Modul();
     this->Secim.RestoreAll();
   }
   this->RenderView();
@@ -150,7 +158,6 @@ void vkiZelvorModulEkrani::RightClick(QContextMenuEvent& event)
   }
   if (karar.GeriVer)
   {
-    this->Modul();
     this->Secim.RestoreAll();
   }
   if (karar.Sec != ModulSagTikKarari::Secim::Degismez)

@@ -121,11 +121,6 @@ protected:
     this->Calistir(this->U()->actionProjeyi_Farkli_Kaydet, { Dosya(this->Yol) });
     ASSERT_TRUE(QFile::exists(this->Yol));
   }
-  void TearDown() override
-  {
-    vkfProcessHandler::ClearAllHistories(); // the deleted elements go before their facades
-    this->AnalizPenceresi::TearDown();
-  }
 
   /// Triggers the action with the answers for the windows it opens; every
   /// answer is given and no other window comes.

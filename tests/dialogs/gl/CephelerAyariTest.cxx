@@ -47,6 +47,7 @@
 #include <vtkSmartPointer.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -81,6 +82,21 @@ protected:
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTest::qWait(50);
     return seen;
+  }
+  /// Three walls of 1000 x 300 in gCepheler with a pipe on the long one:
+  /// that facade and the pipe.
+  static std::pair<vkiZelvorCephe*, vkiElemanTaban*> ElemanliPlan()
+  {
+    gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
+    gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
+    gCepheler()->AddOutlineSegment(1000, 300, 1000, 0, 0);
+    gCepheler()->GenerateFacades();
+    vkiZelvorCephe* facade = gCepheler()->GetFacades().at(1);
+    vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
+    e->SetKesit(gKesitler.at(1)->GetKesit());
+    e->SetUcNoktalari(0, 300, 0, 0, 300, 200);
+    facade->AddElement(e);
+    return { facade, e };
   }
   /// The canvas mode, which the dialog offers disabled: enabled for the test.
   vkf2DCepheCizimi& CanvasMode()
@@ -161,17 +177,23 @@ TEST_F(CephelerAyari, OpensInSingleFacadeModeAndRefusesALengthOfZero)
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
 }
 
-TEST_F(CephelerAyari, SingleFacadeWritesTheOutlineAndFacades)
+// OK gives the plan back and writes no facade; written as the command
+// writes it, it makes the outline and the four facades.
+TEST_F(CephelerAyari, SingleFacadeGivesTheOutlineForItsFacades)
 {
   this->Type("CepheUzunlugu", "1000");
   this->Type("CepheYuksekligi", "2000");
   const GorulenMesaj seen = this->Ok();
   EXPECT_FALSE(seen.Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(gCepheler()->GetOutline().empty()) << "the dialog wrote the facades";
+  const CepheTaslagi& taslak = this->Dialog->GetTaslak();
+  EXPECT_EQ(taslak.Yukseklik, 2000) << "no grid line mapper counts 0 grids";
+  TaslagiYaz(*gCepheler(), taslak.Segmentler, taslak.Yukseklik);
   ASSERT_EQ(gCepheler()->GetOutline().size(), 3u);
   EXPECT_EQ(gCepheler()->GetOutline()[1].Y1, 300);
   EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
-  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000) << "no grid line mapper counts 0 grids";
+  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000);
   EXPECT_EQ(Names(), (QStringList{ "Cephe-1", "Cephe-2", "Cephe-3", "Cephe-4" }));
 }
 
@@ -186,7 +208,7 @@ TEST_F(CephelerAyari, AProjectWithGridsGetsABuildingHeightOf100)
   this->Type("CepheYuksekligi", "2000");
   this->Ok();
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 100);
+  EXPECT_EQ(this->Dialog->GetTaslak().Yukseklik, 100);
 }
 
 /// How the deletion question is answered: its No button, or Return or
@@ -210,15 +232,7 @@ class CephelerAyariSilmeSorusu
 
 TEST_P(CephelerAyariSilmeSorusu, LeavesTheElementsUnlessAnsweredYes)
 {
-  gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
-  gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
-  gCepheler()->AddOutlineSegment(1000, 300, 1000, 0, 0);
-  gCepheler()->GenerateFacades();
-  vkiZelvorCephe* facade = gCepheler()->GetFacades().at(1);
-  vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
-  e->SetKesit(gKesitler.at(1)->GetKesit());
-  e->SetUcNoktalari(0, 300, 0, 0, 300, 200);
-  facade->AddElement(e);
+  const auto [facade, e] = this->ElemanliPlan();
 
   this->Type("CepheUzunlugu", "500");
   const GorulenMesaj seen = this->OkAnswered(GetParam().Answer);
@@ -226,6 +240,24 @@ TEST_P(CephelerAyariSilmeSorusu, LeavesTheElementsUnlessAnsweredYes)
   EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
   EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
+  ASSERT_EQ(gCepheler()->GetFacades().size(), 4);
+  EXPECT_EQ(gCepheler()->GetFacades().at(1), facade);
+  EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
+  EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
+}
+
+// Yes lets the dialog go on: it is accepted with the new plan, and the
+// facades and their elements stay until the command replaces them.
+TEST_F(CephelerAyari, YesAcceptsAndLeavesTheFacadesToTheCommand)
+{
+  const auto [facade, e] = this->ElemanliPlan();
+
+  this->Type("CepheUzunlugu", "500");
+  const GorulenMesaj seen = this->Ok(QMessageBox::Yes);
+  EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  ASSERT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler[1].X2, 500);
   ASSERT_EQ(gCepheler()->GetFacades().size(), 4);
   EXPECT_EQ(gCepheler()->GetFacades().at(1), facade);
   EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
@@ -254,7 +286,8 @@ TEST_F(CephelerAyari, CanvasModeRefusesFewerThanThreeLines)
   this->Cizgi(c, r, p);
   EXPECT_FALSE(this->Ok().Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 1u) << "the dialog writes no facade";
 }
 
 // The scale typed for the drawn lines reaches the project file through the

@@ -193,9 +193,11 @@ TEST_F(AnaEkranSahnesi, ReferencePointMarksTheFacadeUntilTheNextClick)
   // All of the row but where the short column stands in front of it.
   EXPECT_GT(KirmiziDuvar(g, sol, sag), (sag.x() - sol.x()) * 9 / 10);
 
-  // Any next right-click, here on the background, puts the colour back.
+  // Any next right-click, here on the background, puts the colour back
+  // and forgets the facade.
   EXPECT_TRUE(this->SagTikla(QPoint(400, this->Ekran->height() - 5)).isEmpty());
   EXPECT_EQ(this->Ekran->GetReferenceCell(), -1);
+  EXPECT_EQ(this->Ekran->GetReferenceFacade(), nullptr);
   EXPECT_FALSE(this->Ekran->GetCaptionShown());
   g = this->Goruntu();
   EXPECT_EQ(KirmiziDuvar(g, sol, sag), 0);

@@ -216,6 +216,7 @@ void vkiZelvorCephe::AttachElementList(const QVector<vkiElemanTaban*>& elemanlar
 
 void vkiZelvorCephe::ClearElements(bool reset)
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   if (reset)
   {
     this->ReferansUzaklik = 0.0;
@@ -256,6 +257,7 @@ void vkiZelvorCephe::ClearElements(bool reset)
 
 void vkiZelvorCephe::PlaceModules()
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   this->ClearElements(false);
   if (this->SatirSayisi != 0 && this->SutunSayisi != 0)
   {

@@ -62,21 +62,67 @@ vkiZelvorCepheler::~vkiZelvorCepheler()
   }
 }
 
+// --- Changes ----------------------------------------------------------------------
+
+vkiZelvorCepheler::Degisim::Degisim(vkiZelvorCepheler& cepheler)
+  : Cepheler(cepheler)
+{
+  ++this->Cepheler.AcikDegisimler;
+}
+
+vkiZelvorCepheler::Degisim::~Degisim()
+{
+  this->Cepheler.EndChange();
+}
+
+void vkiZelvorCepheler::EndChange()
+{
+  // The count stays up while the listeners are told and the old facades go:
+  // what they do (a facade's elements cleared) is part of this change.
+  while (this->AcikDegisimler == 1 && this->CepheleriDegisti)
+  {
+    this->CepheleriDegisti = false;
+    const CepheDegisimi degisim;
+    this->Izleyiciler.Duyur([&degisim](vkiCepheIzleyicisi& i) { i.CepheDegisiyor(degisim); });
+    QVector<vkiZelvorCephe*> gidenler;
+    gidenler.swap(this->Gidenler);
+    for (vkiZelvorCephe* cephe : gidenler)
+    {
+      cephe->ClearElements(true);
+      delete cephe;
+    }
+  }
+  --this->AcikDegisimler;
+}
+
+void vkiZelvorCepheler::BeginScaffoldChange(vkiZelvorCephe* cephe)
+{
+  if (this->AcikDegisimler++ == 0)
+  {
+    CepheDegisimi degisim;
+    degisim.Cephe = cephe;
+    this->Izleyiciler.Duyur([&degisim](vkiCepheIzleyicisi& i) { i.CepheDegisiyor(degisim); });
+  }
+}
+
+void vkiZelvorCepheler::EndScaffoldChange()
+{
+  this->EndChange();
+}
+
 void vkiZelvorCepheler::DeleteFacades()
 {
-  // Unlisted first: a facade's elements may still ask the collection.
-  QVector<vkiZelvorCephe*> eskiler;
-  eskiler.swap(this->Cepheler);
+  // Unlisted first: a facade's elements may still ask the collection. They
+  // stay whole until the listeners have heard of the change.
+  this->Gidenler += this->Cepheler;
+  this->Cepheler.clear();
   this->CepheNoktalari.clear();
-  for (vkiZelvorCephe* cephe : eskiler)
-  {
-    cephe->ClearElements(true);
-    delete cephe;
-  }
+  this->CepheleriDegisti = true;
 }
 
 void vkiZelvorCepheler::Clear()
 {
+  const Degisim degisim(*this);
   this->Outline.clear();
   this->Zincir.Clear();
   this->DeleteFacades();
@@ -151,6 +197,7 @@ void vkiZelvorCepheler::FinishFacades(const QVector<vkiZelvorCephe*>& yeniler)
 
 void vkiZelvorCepheler::GenerateFacades()
 {
+  const Degisim degisim(*this);
   this->DeleteFacades();
   this->Zincir.Build(this->Outline, this->Olcek, this->Orijin[0], this->Orijin[1]);
   const QVector<vkiZelvorCephe*> yeniler = this->MakeFacades(this->CepheNoktalari);
@@ -310,6 +357,8 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     return G::Bozuk(stream, G::Aralik(QStringLiteral("plan çizgisi sayısı"),
       static_cast<double>(segmentSayisi), 0, EnCokSegment));
   }
+  // One replacement, told once the stored facades are read.
+  const Degisim degisim(*this);
   this->Clear();
   this->BinaYuksekligi = h;
   this->Olcek = olcek;
@@ -399,6 +448,12 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
 
 void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)
 {
+  // Each side's listeners hear of it once both sides are done; each keeps
+  // its listeners and its open changes.
+  const Degisim buradaki(*this);
+  const Degisim oradaki(other);
+  this->CepheleriDegisti = true;
+  other.CepheleriDegisti = true;
   std::swap(this->Outline, other.Outline);
   std::swap(this->Zincir, other.Zincir);
   this->Cepheler.swap(other.Cepheler);

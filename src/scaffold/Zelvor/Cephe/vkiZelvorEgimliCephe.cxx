@@ -59,6 +59,8 @@ vkiZelvorEgimliCephe::~vkiZelvorEgimliCephe()
 
 void vkiZelvorEgimliCephe::ClearElements(bool reset)
 {
+  // One change for the facade and its parts, told before its results go.
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   vkiZelvorCepheAnaliz::DeleteResults(*this); // it lists the parts' results
   QVector<vkiZelvorCephe*> parcalar;
   parcalar.swap(this->Parcalar);
@@ -185,6 +187,7 @@ bool vkiZelvorEgimliCephe::RemoveElement(vkiElemanTaban* eleman)
 
 void vkiZelvorEgimliCephe::PlaceModules()
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   this->ClearElements(false);
   this->LayParts(true);
 }

@@ -13,13 +13,6 @@
 
 namespace
 {
-// Every history alive, for ClearAllHistories. GUI thread only.
-std::vector<vkfProcessHandler*>& Histories()
-{
-  static std::vector<vkfProcessHandler*> histories;
-  return histories;
-}
-
 // The deck (U sheet) section is drawn turned about Y; a change to or from it
 // turns the element, as the section command does.
 const int DeckSectionType = 8;
@@ -84,22 +77,16 @@ bool IsValid(const ProcessRecord& r)
 vkfProcessHandler::vkfProcessHandler(QObject* parent)
   : QObject(parent)
 {
-  Histories().push_back(this);
 }
 
 vkfProcessHandler::~vkfProcessHandler()
 {
   this->ClearAllHistory(true);
-  auto& all = Histories();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void vkfProcessHandler::ClearAllHistories()
+void vkfProcessHandler::CepheDegisiyor(const CepheDegisimi&)
 {
-  for (vkfProcessHandler* h : Histories())
-  {
-    h->ClearAllHistory(true);
-  }
+  this->ClearAllHistory(true);
 }
 
 bool vkfProcessHandler::HoldsSection(const vkiKesit* kesit) const
@@ -118,13 +105,6 @@ bool vkfProcessHandler::HoldsSection(const vkiKesit* kesit) const
     }
   }
   return false;
-}
-
-bool vkfProcessHandler::AnyHoldsSection(const vkiKesit* kesit)
-{
-  const auto& all = Histories();
-  return std::any_of(
-    all.begin(), all.end(), [kesit](const vkfProcessHandler* h) { return h->HoldsSection(kesit); });
 }
 
 const ProcessRecord* vkfProcessHandler::GetEntry(int k) const
