@@ -311,7 +311,7 @@ TEST_F(CephelerAyari, ScaledLinesBeyondThePlansRangeAreRefused)
   this->Type("CizimOlcekLEdit", "1");
   EXPECT_FALSE(this->Ok().Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
 }
 
 TEST_F(CephelerAyari, SelectedPointShowsItsPositionWithYUp)

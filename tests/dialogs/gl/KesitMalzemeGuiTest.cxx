@@ -346,7 +346,7 @@ TEST_P(KesitGecmiste, IsNotDeletedUntilTheHistoryIsCleared)
   this->Click("EkleDegistirButton");
   KesitKaydi* kayit = Last();
   ASSERT_EQ(kayit->KullanimSayisi, 0);
-  vkfProcessHandler gecmis;
+  vkfProcessHandler& gecmis = *vkiZelvorProjesi::Current()->GetIslemler();
   vkiElemanTaban* e = vkiElemanZelvorBoru::New();
   GetParam().kaydet(gecmis, e, kayit->GetKesit());
   ASSERT_EQ(gecmis.GetNumberOfEntries(), 1);
