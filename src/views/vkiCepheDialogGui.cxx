@@ -2,13 +2,12 @@
 #include "ui_vkiCepheDialogGui.h"
 
 #include "AralikGirdisi.h"
-#include "CepheDialogKurallari.h"
+#include "KomutSiniri.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
-#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
@@ -40,6 +39,7 @@ vkiCepheDialogGui::vkiCepheDialogGui(QWidget* parent)
   , ui(new Ui::vkiCepheDialogGui)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   // Typing is held to the ranges as far as a validator can; OK checks the
   // text against them, as a paste or an intermediate text passes it.
   using namespace DegerSinirlari;
@@ -143,7 +143,6 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
   {
     return;
   }
-  this->Cephe->SetName(this->ui->CepheIsmi->text());
   if (AlanDegeri(g.AnkrajAtimi) > 0.0 && !gModul()->HasAnchors())
   {
     QMessageBox::warning(this, tr("Uyari!"),
@@ -152,26 +151,21 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     this->ui->AnkrajAtimi->setText("0");
     return;
   }
-  if (SettingsChanged(*this->Cephe, g))
+  const bool yeniden = SettingsChanged(*this->Cephe, g);
+  if (yeniden && !ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
   {
-    if (!ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
-    {
-      QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
-      return;
-    }
-    // A project beyond the drawing work a file may hold would not save.
-    const double is = WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
-    if (!DrawingWorkAllowed(is))
-    {
-      QMessageBox::warning(this, tr("Uyari!"), FillWorkWarning(is), QMessageBox::Ok);
-      return;
-    }
-    WriteSettings(*this->Cephe, g);
-    // Entries of an undo history hold element pointers; the placement
-    // destroys the facade's elements, so no entry may outlive them.
-    vkfProcessHandler::ClearAllHistories();
-    this->Cephe->PlaceModules();
+    QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
+    return;
   }
+  // A project beyond the drawing work a file may hold would not save: the
+  // fill is refused before anything is laid.
+  const double is = yeniden ? WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul()) : 0.0;
+  if (!DrawingWorkAllowed(is))
+  {
+    QMessageBox::warning(this, tr("Uyari!"), FillWorkWarning(is), QMessageBox::Ok);
+    return;
+  }
+  this->Secim = { this->ui->CepheIsmi->text(), g, yeniden };
   this->accept();
 }
 
@@ -193,12 +187,15 @@ void vkiCepheDialogGui::on_pushButton_clicked()
       return;
     }
   }
+  // The counts are the facade's own for the typed values, which are tried
+  // on it and put back: the dialog leaves the facade as it found it.
   const double kept = this->Cephe->GetReferenceDistance();
   this->Cephe->SetReferenceDistance(AlanDegeri(this->ui->ReferansUzaklik->text()));
-  if (IsSlopedFacade(*this->Cephe))
+  auto* egimli = IsSlopedFacade(*this->Cephe) ? static_cast<vkiZelvorEgimliCephe*>(this->Cephe) : nullptr;
+  const double keptGap = egimli ? egimli->GetModuleGap() : 0.0;
+  if (egimli)
   {
-    static_cast<vkiZelvorEgimliCephe*>(this->Cephe)
-      ->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
+    egimli->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
   }
   int up = 0;
   int along = 0;
@@ -206,6 +203,10 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   this->ui->ZelvorYukseklik->setText(QString::number(up));
   this->ui->ZelvorGenislik->setText(QString::number(along));
   this->Cephe->SetReferenceDistance(kept);
+  if (egimli)
+  {
+    egimli->SetModuleGap(keptGap);
+  }
 }
 
 void vkiCepheDialogGui::on_pushButton_2_clicked()

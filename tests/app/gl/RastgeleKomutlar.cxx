@@ -634,12 +634,15 @@ QString RastgeleOturum::SagTik(QPoint yer, bool ctrl, const QStringList& girdile
   RastgeleYanitlar y(tuslar.isEmpty() ? QList<int>{ QMessageBox::Yes, QMessageBox::Ok } : tuslar,
     QString(), &this->Gorulen);
   ekran->RenderView();
+  // The key's events reach the view; the click and its menu event carry
+  // Ctrl while it is held, as Qt gives them.
+  const Qt::KeyboardModifiers tus = ctrl ? Qt::ControlModifier : Qt::NoModifier;
   if (ctrl)
   {
     QTest::keyPress(ekran, Qt::Key_Control);
   }
-  QTest::mousePress(ekran, Qt::RightButton, Qt::NoModifier, yer);
-  QTest::mouseRelease(ekran, Qt::RightButton, Qt::NoModifier, yer);
+  QTest::mousePress(ekran, Qt::RightButton, tus, yer);
+  QTest::mouseRelease(ekran, Qt::RightButton, tus, yer);
   QString secilen;
   QPointer<QTimer> izci = PencereyiYanitla(
     [&secilen, girdiler](QWidget* w) {
@@ -661,12 +664,12 @@ QString RastgeleOturum::SagTik(QPoint yer, bool ctrl, const QStringList& girdile
       }
     },
     true);
-  QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, ekran->mapToGlobal(yer));
+  QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, ekran->mapToGlobal(yer), tus);
   QApplication::sendEvent(ekran, &olay);
   delete izci.data();
   if (ctrl)
   {
-    QTest::keyRelease(ekran, Qt::Key_Control);
+    QTest::keyRelease(ekran, Qt::Key_Control, tus);
   }
   return secilen;
 }

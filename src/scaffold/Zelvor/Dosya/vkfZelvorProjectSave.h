@@ -16,6 +16,13 @@
  * full disk, a crash, a kill) leaves the old file as it was, and the block
  * operation returns false with an error text before anyone can say "saved".
  *
+ * A save never writes what the open would refuse: before the target is
+ * replaced, the bytes written are read back by the very readers an open
+ * uses, into a document of their own that draws nothing. When they refuse
+ * them, the save fails with NotSaved and the readers' reason (the facade,
+ * the element, the field and its value where they can name them); the old
+ * file and the document stay as they were.
+ *
  * Reading changes nothing until everything has been read: the file goes
  * into a new document (vkiZelvorProjesi), which is checked completely and
  * only then exchanged with the target document (a project) or gives it its
@@ -25,7 +32,7 @@
  * whatever its bytes, and the target document stays as it was. A file
  * whose facades (those a project opens with) or whose module (what the
  * module designer shows) would take too long to draw is refused and says
- * so (TooMuchToDraw).
+ * so (TooMuchToDraw); the read-back of a save refuses it alike.
  *
  * Ids inside a file count objects in the order they are written, so two
  * writes of the same model give the same bytes.
@@ -42,6 +49,7 @@
 #include <QDataStream>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QSaveFile;
@@ -108,6 +116,9 @@ public:
   static QString TooMuchToDraw(double work);
   static QString OtherModuleVersion(const QString& fileVersion);
   static QString OtherProjectVersion(const QString& fileVersion);
+  /// A save refused because the readers would refuse what it wrote; the
+  /// reason follows on a line of its own when they gave one.
+  static QString NotSaved(const QString& reason);
   ///@}
 
 protected:
@@ -121,18 +132,34 @@ protected:
   /// The last check of a document read completely from a file, before it
   /// replaces anything; false refuses the file. Accepts every document.
   virtual bool AcceptRead(vkiZelvorProjesi& okunan);
+  /// The check of what a save wrote for the document, before it may
+  /// replace the target: the payload read back as a project or module file
+  /// into a document of its own. False (error text NotSaved) when the
+  /// readers refuse it.
+  virtual bool CheckWritten(vkiZelvorProjesi& belge, bool project);
 
 private:
+  struct Okuma;
+
   bool Fail(const QString& text);
   void WriteModuleBlock(vkiZelvorProjesi& belge);
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
+  /// The check of what was written, then the container.
+  bool Commit(vkiZelvorProjesi& belge, bool project);
   /// Reads and checks a magic and a version: false with notThisFile for
   /// another magic, with otherVersion's text for another version.
-  /// False, with TooMuchToDraw, when the module of the document read, or
-  /// its facades (project), ask more drawing work than a file may.
-  bool CheckDrawingWork(vkiZelvorProjesi& okunan, bool project);
-  bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,
+  bool CheckHeader(QDataStream& s, const QString& expectedMagic, const QString& expectedVersion,
     const QString& notThisFile, QString (*otherVersion)(const QString&));
+  /// False, with TooMuchToDraw (also kept as the stream's reason), when the
+  /// module of the document read, or its facades (project), ask more
+  /// drawing work than a file may.
+  bool CheckDrawingWork(QDataStream& s, vkiZelvorProjesi& okunan, bool project);
+  /// Reads a whole payload from its start into the document yeni (a
+  /// project, or a module file); false with the open's error text.
+  bool ReadPayload(QDataStream& s, vkiZelvorProjesi& yeni, bool project, Okuma& okuma);
+  /// The open's file read into a new document that draws with the target's
+  /// mappers and passed AcceptRead; null with the error text.
+  std::unique_ptr<vkiZelvorProjesi> ReadDocument(vkiZelvorProjesi& belge, bool project, Okuma& okuma);
   void Close();
 
   QString FileName;
@@ -144,6 +171,7 @@ private:
   QBuffer Work;
   QDataStream Stream;
   vkiKayitKimlikleri Ids; // of one write
+  std::future<QByteArray> Packing; // the container's bytes of the payload written
 };
 
 #endif
