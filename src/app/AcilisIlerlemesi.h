@@ -53,10 +53,11 @@ public:
   bool Gosterildi() const { return this->Gosterilen; }
 
   ///@{
-  /// When the dialog comes: a file of at least this many bytes, this much
+  /// When the dialog comes: a file of at least this many bytes (read in
+  /// about 0.4 s: a file of 90,000 members, 1.5 MB, took 0.6 s), this much
   /// drawing work (a tenth of a second to a second to build and draw), or
   /// a stage that starts this many milliseconds into the open.
-  static constexpr qint64 BuyukDosya = qint64(4) << 20;
+  static constexpr qint64 BuyukDosya = qint64(1) << 20;
   static constexpr double BuyukIs = 5000;
   static constexpr qint64 GecAsama = 250;
   ///@}
