@@ -13,6 +13,7 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "ArdisikYanitlar.h"
+#include "PlanHatti.h"
 #include "ProjeYanitlari.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
@@ -49,15 +50,6 @@
 namespace
 {
 QTemporaryDir gKlasor;
-
-vkiZelvorCephe* BosCephe()
-{
-  vkiZelvorCepheler* cepheler = gCepheler();
-  cepheler->Clear();
-  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
-  cepheler->GenerateFacades();
-  return cepheler->GetFacades().front();
-}
 
 /// A member on the library's tube section, i-th of a row of a thousand.
 vkiElemanZelvorBoru* Boru(int i, double boy)
@@ -286,7 +278,12 @@ int main(int argc, char** argv)
   {
     const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy);
     dosyalar.emplace_back("Open/" + ad, agir);
-    dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + ad, DuzDosya(QString::fromStdString(ad) + "_duz", agir.Bayt));
+    // A plain file of its size is the file itself (a larger one would be
+    // refused).
+    if (ad != "PlainMembersOfOneLength")
+    {
+      dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + ad, DuzDosya(QString::fromStdString(ad) + "_duz", agir.Bayt));
+    }
   }
   for (const auto& [ad, d] : dosyalar)
   {

@@ -1,8 +1,10 @@
 // A plan outline for tests and benchmarks: the segments between
-// consecutive points, added to a facade collection.
+// consecutive points, added to a facade collection; one empty facade.
 #ifndef PlanHatti_h
 #define PlanHatti_h
 
+#include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 
 #include <array>
@@ -17,6 +19,17 @@ inline void PlanHattiEkle(vkiZelvorCepheler* c, const std::vector<std::array<dou
   {
     c->AddOutlineSegment(noktalar[i][0], noktalar[i][1], noktalar[i + 1][0], noktalar[i + 1][1], 0);
   }
+}
+
+/// The project's facades cleared, then one empty facade along a straight
+/// outline of 1 km; returns it.
+inline vkiZelvorCephe* BosCephe()
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
+  cepheler->GenerateFacades();
+  return cepheler->GetFacades().front();
 }
 
 #endif

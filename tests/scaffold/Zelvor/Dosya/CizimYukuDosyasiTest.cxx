@@ -8,6 +8,7 @@
 // value in their payload (packed again with a valid digest): the program's
 // own writer refuses to write what its reader refuses.
 #include "DosyaSahnesi.h"
+#include "PlanHatti.h"
 
 #include "Proje/KesitKaydi.h"
 #include "Proje/vkiGenelNesneler.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -35,16 +38,6 @@ QString Agir(const char* work)
   return QString("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok 100000 açılır (düz bir eleman 1 sayılır).\n"
                  "Eleman, basamak, delik kenarı ya da kertik sayısı çok yüksek.")
     .arg(work);
-}
-
-/// One empty facade to put elements on.
-vkiZelvorCephe* BosCephe()
-{
-  vkiZelvorCepheler* cepheler = gCepheler();
-  cepheler->Clear();
-  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
-  cepheler->GenerateFacades();
-  return cepheler->GetFacades().front();
 }
 
 /// n flights of the catalogue's stairs with the given treads, 100 cm apart.
@@ -133,6 +126,10 @@ TEST_P(DrawingWorkOfAProject, UnderTheLimitOpensOverItIsRefused)
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty()) << "the project in memory stays";
 }
 
+class DrawingWorkOfAProjectSaved : public DosyaFixture
+{
+};
+
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
     // 492 flights of 200 treads: drawn 492 x (1 + 200), built once
@@ -144,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
     // 788th without slots (a depth of -1.5) adds 7, with them 127: 100,076.
     YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(788, -1.5); }, 788, -1.5, 1.5, "100076" }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// A project over the limit in memory is not saved: the save reads back what
+// it wrote, is refused with the work it asks, and leaves no file.
+TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
+{
+  Ucuslar(493, 200);
+  const QString ustu = this->Yol("ustu.zpd");
+  QString error;
+  EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
+  EXPECT_EQ(error.toStdString(),
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100099")).toStdString());
+  EXPECT_FALSE(QFileInfo::exists(ustu));
+}
 
 // A module of members on the first foot, each of its own length (a solid
 // of its own): each asks 1 drawn and 6 built. 14,260 such members, the
