@@ -349,7 +349,8 @@ void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
     std::vector<vkiElemanTaban*> elemanlar;
     for (vkiZelvorCephe* cephe : this->Cepheler->GetFacades())
     {
-      elemanlar.insert(elemanlar.end(), cephe->GetElements().begin(), cephe->GetElements().end());
+      const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
+      elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
     }
     ilerleme->Basla(AcilisIlerlemesi::Katilar, DrawingWork(elemanlar), static_cast<int>(elemanlar.size()));
   }

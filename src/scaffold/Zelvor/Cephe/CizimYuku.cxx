@@ -25,7 +25,8 @@ double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCeph
   {
     if (cephe != haric)
     {
-      elemanlar.insert(elemanlar.end(), cephe->GetElements().begin(), cephe->GetElements().end());
+      const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
+      elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
     }
   }
   return DrawingWork(elemanlar);
