@@ -224,10 +224,12 @@ struct Pencere
   }
 };
 
+// Made after the application and gone before it.
+std::unique_ptr<Pencere> gPencere;
+
 Pencere& P()
 {
-  static Pencere p;
-  return p;
+  return *gPencere;
 }
 
 /// "Proje Aç" on the file, until the main view has drawn a picture of it.
@@ -272,7 +274,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   InitGlobalProjectDefaults();
   benchmark::Initialize(&argc, argv);
-  P();
+  gPencere = std::make_unique<Pencere>();
   std::vector<std::pair<std::string, AcilacakDosya>> dosyalar;
   for (const auto& [ad, koy] : Turler)
   {
@@ -294,5 +296,6 @@ int main(int argc, char** argv)
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  gPencere.reset();
   return 0;
 }
