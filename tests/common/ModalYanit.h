@@ -25,6 +25,14 @@ struct GorulenMesaj
   QMessageBox::StandardButtons Buttons;
 };
 
+/// After a click whose windows are answered from timers: waits until the
+/// answer shows in `gorulen` (a message box seen, a dialog closed), at most
+/// 5 s, rather than for a fixed time that a slow machine outlasts.
+inline bool YanitiBekle(const std::function<bool()>& gorulen)
+{
+  return QTest::qWaitFor(gorulen, 5000);
+}
+
 /// Runs answer with the next modal widget of the given type once it shows.
 template <class W>
 void AnswerModal(QObject* context, std::function<void(W*)> answer, int tries = 200)

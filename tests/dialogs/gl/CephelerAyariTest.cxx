@@ -76,7 +76,7 @@ protected:
     QObject context;
     answer(&context, &seen);
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTest::qWait(50);
+    YanitiBekle([&]() { return seen.Shown || !this->Dialog->isVisible(); });
     return seen;
   }
   /// The canvas mode, which the dialog offers disabled: enabled for the test.
@@ -105,14 +105,17 @@ protected:
   GorulenMesaj Reference(const QString& name)
   {
     GorulenMesaj seen;
+    bool secildi = false;
     QObject context;
-    AnswerModal<QFileDialog>(&context, [name, &seen, &context](QFileDialog* d) {
+    AnswerModal<QFileDialog>(&context, [name, &seen, &secildi, &context](QFileDialog* d) {
       AnswerMessage(&context, &seen, QMessageBox::Ok);
       d->selectFile(name);
       static_cast<QDialog*>(d)->accept();
+      secildi = true;
     });
     QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-    QTest::qWait(50);
+    // The file is chosen and read, with its message answered.
+    EXPECT_TRUE(YanitiBekle([&]() { return secildi && !QApplication::activeModalWidget(); }));
     return seen;
   }
 };
@@ -330,7 +333,7 @@ TEST_F(CephelerAyari, UnreadableReferenceKeepsTheDrawnItems)
     static_cast<QDialog*>(d)->accept();
   });
   QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-  QTest::qWait(50);
+  YanitiBekle([&]() { return seen.Shown; });
   EXPECT_EQ(seen.Title, "Uyari!");
   EXPECT_EQ(seen.Text, "Referans dosyası okunamadı!");
   EXPECT_EQ(this->Dialog->GetUnderlayScene(), old);
@@ -373,7 +376,7 @@ TEST_F(CephelerAyari, DxfGoesThroughTheReaderAndWarnsOfBlocks)
     static_cast<QDialog*>(d)->accept();
   });
   QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-  QTest::qWait(50);
+  YanitiBekle([&]() { return seen.Shown; });
   EXPECT_EQ(seen.Title, "Uyari!");
   EXPECT_TRUE(seen.Text.startsWith("Cizim Dosyası Transform İçeren Block'a Sahiptir"));
   ASSERT_EQ(c.scene()->items().size(), 1);
