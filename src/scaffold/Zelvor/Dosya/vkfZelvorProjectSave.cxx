@@ -199,6 +199,7 @@ bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
   }
   yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
   belge.TakeModule(*yeni);
+  belge.SetCatalogueFromFile();
   return true; // the old module and library go with the reading's document
 }
 
@@ -275,6 +276,7 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
     return this->Fail(Damaged());
   }
   yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
+  yeni->SetCatalogueFromFile();
   belge.Swap(*yeni);
   proje.ApplyGrid(mapper);
   return true; // the old project goes with the reading's document
