@@ -295,6 +295,9 @@ void vkfZelvorAnaEkrani::ClearReferencePoint()
   gCepheler()->SetFacadeColor(this->ReferenceFacade, bayt(this->ReferenceOldColor[0]),
     bayt(this->ReferenceOldColor[1]), bayt(this->ReferenceOldColor[2]));
   this->ReferenceCell = -1;
+  // The facade goes with its mark: it may be replaced or cleared before the
+  // next mark, and nothing may name it then.
+  this->ReferenceFacade = nullptr;
   if (this->OutlineMapper)
   {
     this->OutlineMapper->Modified();

@@ -83,7 +83,8 @@ public:
 
   /// Builds and shows the caption from its anchor, text and glyph scale.
   void PlaceReferenceCaption();
-  /// Gives the reference facade its earlier outline colour; the caption stays.
+  /// Gives the reference facade its earlier outline colour and forgets the
+  /// facade; the caption stays.
   void ClearReferencePoint();
   /// The outline quad under display position (x, y), -1 when none.
   int PickReferencePoint(double x, double y);

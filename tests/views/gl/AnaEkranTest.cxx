@@ -196,6 +196,7 @@ TEST_F(AnaEkranSahnesi, ReferencePointMarksTheFacadeUntilTheNextClick)
   // Any next right-click, here on the background, puts the colour back.
   EXPECT_TRUE(this->SagTikla(QPoint(400, this->Ekran->height() - 5)).isEmpty());
   EXPECT_EQ(this->Ekran->GetReferenceCell(), -1);
+  EXPECT_EQ(this->Ekran->GetReferenceFacade(), nullptr) << "the facade may go before the next mark";
   EXPECT_FALSE(this->Ekran->GetCaptionShown());
   g = this->Goruntu();
   EXPECT_EQ(KirmiziDuvar(g, sol, sag), 0);
