@@ -21,7 +21,6 @@
 #include "RastgeleYanitlar.h"
 
 #include <QPoint>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,7 +36,6 @@ namespace Ui
 {
 class vkiMainWindow;
 }
-class KesitKaydi;
 class QInputDialog;
 class QVTKOpenGLNativeWidget;
 class QWidget;
