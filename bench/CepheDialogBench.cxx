@@ -2,7 +2,7 @@
 // 20 m, 50 m and 100 m, 20 m high, with the full bay module. Yardstick in
 // the same run: PlaceModules and FlushPendingAdds alone on the same facade.
 // DialogOk is what the dialog adds: building its form, reading the inputs,
-// the change test and clearing the undo histories. DialogOkToRenderedView
+// the change test and the choice applied to the facade. DialogOkToRenderedView
 // is the whole command of the main view's facade menu: the modal dialog
 // answered OK, the placement, the solids built before the draw, the flush,
 // the bounds, the camera and the renders. Needs a display (run through
@@ -17,6 +17,7 @@
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "views/vkfZelvorAnaEkrani.h"
+#include "views/CepheDialogKurallari.h"
 #include "views/vkiCepheDialogGui.h"
 #include "PlanHatti.h"
 
@@ -103,6 +104,7 @@ void DialogOk(benchmark::State& state)
     // The macro box counts as a change: the same settings laid anew.
     dialog.findChild<QGroupBox*>("MakroOzellikleriGbox")->setChecked(true);
     dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    ApplyChoice(*f.Cephe, dialog.GetChoice()); // what the command does with it
     f.Mapper->FlushPendingAdds();
   }
   state.counters["elements"] = f.Cephe->GetElements().size();

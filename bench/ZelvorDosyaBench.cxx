@@ -3,10 +3,12 @@
 // by qCompress at level 7, the SHA-512 digest of the packed bytes, the disk
 // (the temporary file written, synced and put in place), and unpacking on
 // the way back; what remains of a whole save or open is serialising and
-// building the model. Yardstick in the same run: the payload's bytes
-// written to a plain file, the least a save must do on disk. Counters:
-// elements, file and payload size, and the resident memory a whole save or
-// open takes at its peak beyond what the process held before it.
+// building the model. Yardsticks in the same run: the payload's bytes
+// written to a plain file, the least a save must do on disk; and the save
+// without its read-back check (SaveUnchecked), which a save (Save, the
+// check included) must stay within 1.25 times of. Counters: elements, file
+// and payload size, and the resident memory a whole save or open takes at
+// its peak beyond what the process held before it.
 #include "../tests/scaffold/Zelvor/Modul/OrnekModul.h"
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
@@ -51,6 +53,13 @@ long ResetPeak()
   std::ofstream("/proc/self/clear_refs") << "5";
   return StatusKb("VmRSS:");
 }
+
+// A save that takes what it wrote without reading it back.
+class DenetimsizKayit : public vkfZelvorProjectSave
+{
+protected:
+  bool CheckWritten(vkiZelvorProjesi&, bool) override { return true; }
+};
 
 // One project of about the given number of elements, written once; the
 // benchmarks of one size share it.
@@ -109,6 +118,13 @@ struct Proje
     return f->Open(yol, 2) && f->ProjectFile(nullptr);
   }
 
+  // The save as it was before it read back what it wrote.
+  static bool DenetimsizKaydet(const QString& yol)
+  {
+    DenetimsizKayit f;
+    return f.Open(yol, 2) && f.ProjectFile(nullptr);
+  }
+
   void Counters(benchmark::State& state) const
   {
     state.counters["elements"] = this->Elemanlar;
@@ -134,13 +150,16 @@ void Peak(benchmark::State& state, long baslangicKb)
   state.counters["extra_peak_MB"] = (StatusKb("VmHWM:") - baslangicKb) / 1024.0;
 }
 
-void BM_Save(benchmark::State& state)
+// A whole save by `kaydet`: Proje::Kaydet (with its read-back check) or
+// Proje::DenetimsizKaydet.
+template <bool (*kaydet)(const QString&)>
+void BM_SaveBy(benchmark::State& state)
 {
   Proje& p = Ornek(static_cast<int>(state.range(0)));
   const long baslangic = ResetPeak();
   for (auto _ : state)
   {
-    benchmark::DoNotOptimize(Proje::Kaydet(p.Yol));
+    benchmark::DoNotOptimize(kaydet(p.Yol));
   }
   p.Counters(state);
   Peak(state, baslangic);
@@ -250,7 +269,9 @@ int main(int argc, char** argv)
   const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
     { "YardstickPlainWrite", BM_YardstickPlainWrite }, { "StageCompress", BM_StageCompress },
     { "StageDigest", BM_StageDigest }, { "StageDisk", BM_StageDisk },
-    { "StageUnpack", BM_StageUnpack }, { "Save", BM_Save }, { "OpenIntoEmpty", BM_OpenIntoEmpty },
+    { "StageUnpack", BM_StageUnpack }, { "SaveUnchecked", BM_SaveBy<&Proje::DenetimsizKaydet> },
+    { "Save", BM_SaveBy<&Proje::Kaydet> },
+    { "OpenIntoEmpty", BM_OpenIntoEmpty },
     { "Open", BM_Open } };
   for (int size : { 10000, 50000, 200000 })
   {

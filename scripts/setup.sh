@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev
   # The independent DXF reader the export tests check the files with.
   python3-ezdxf
+  # Qt's own Turkish texts: its standard buttons and file dialogs.
+  qttranslations5-l10n
 )
 
 missing=()
@@ -44,6 +46,16 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 
-if [ -x build/src/app/zelvorkantra ] && [ "${ZK_NO_START:-0}" != 1 ] && [ -z "${CI:-}" ]; then
-  scripts/with-display.sh build/src/app/zelvorkantra &
+# Last, the program on the caller's desktop. Without a display there is
+# nothing to show it on: say how to start it instead.
+program=build/src/app/zelvorkantra
+if [ -x "$program" ] && [ "${ZK_NO_START:-0}" != 1 ] && [ -z "${CI:-}" ]; then
+  if [ -n "${DISPLAY:-}" ]; then
+    log=build/zelvorkantra.log
+    echo "setup.sh: starting $program (its output goes to $log)"
+    nohup "$program" >"$log" 2>&1 </dev/null &
+  else
+    echo "setup.sh: built; not started, as there is no X display here (DISPLAY is not set)."
+    echo "  Start it from a terminal of your desktop (or over ssh -X) with: $program"
+  fi
 fi

@@ -5,6 +5,13 @@
 # tests too, a few processes per test program), and the tests that run
 # threads built with ThreadSanitizer (only those are built there); before
 # the tests, a short fuzz run of the file readers.
+# What the sanitizer runs leave unreported: LeakSanitizer's suppressions
+# (scripts/lsan.supp) name two third-party libraries, D-Bus and the UBSan
+# run time; the AddressSanitizer build keeps Mesa's GL driver loaded in the
+# processes that open a display, which hides GL resources the program never
+# releases (see sanitizer-env.sh); ThreadSanitizer's (scripts/tsan.supp)
+# name Mesa, LLVM, TBB, GLib, libxcb and Qt's own thread hand-overs, whose
+# locks it cannot see.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -46,8 +53,8 @@ if [ "$fuzz_seconds" -gt 0 ]; then
 fi
 ctest --test-dir build --output-on-failure -j"$jobs" || failed+=("tests")
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || failed+=("AddressSanitizer tests")
-# The suppressions name third-party libraries only (Mesa, Qt, X); a report
-# in the program's own code always fails the run.
+# Its suppressions name third-party libraries only; a race reported in the
+# program's own code always fails the run.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
   ctest --test-dir build-tsan --output-on-failure -j"$jobs" || failed+=("ThreadSanitizer tests")
 

@@ -12,6 +12,7 @@
 #include "scaffold/Proje/KombinKaydi.h"
 #include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/CubukModeli/vkiCubukModelZelvor.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -19,6 +20,7 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QDesktopServices>
@@ -41,6 +43,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
   InitGlobalProjectDefaults();
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 
   this->ElemanMapper = vkfSpeedyPolyDataMapper::New();
   this->ElemanMapper->SetOwnerBatchUpdate(&vkiKatiInsasi::UpdateOwners);
@@ -63,13 +66,15 @@ MainWindow::MainWindow(QWidget* parent)
   this->OncekiCepheMapper = gCepheler()->GetMapper();
   gCepheler()->SetMapper(this->ElemanMapper);
 
-  this->Islemler = new vkfProcessHandler(this);
+  // The document's history; its solids are this window's while it lives.
+  this->Islemler = vkiZelvorProjesi::Current()->GetIslemler();
+  this->OncekiGecmisMapper = this->Islemler->GetSpeedyMapper();
   this->Islemler->SetSpeedyMapper(this->ElemanMapper);
   ekran->SetProcessHandler(this->Islemler);
-  connect(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
-  connect(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
-  this->ui->GeriAl->setEnabled(false);
-  this->ui->IleriAl->setEnabled(false);
+  ConnectCommand(this->Islemler, &vkfProcessHandler::PreviousButtonSignal, this, &MainWindow::GeriAlButton);
+  ConnectCommand(this->Islemler, &vkfProcessHandler::NextButtonSignal, this, &MainWindow::IleriAlButton);
+  this->ui->GeriAl->setEnabled(this->Islemler->CanUndo());
+  this->ui->IleriAl->setEnabled(this->Islemler->CanRedo());
 }
 
 MainWindow::~MainWindow()
@@ -78,9 +83,10 @@ MainWindow::~MainWindow()
   {
     gCepheler()->SetMapper(this->OncekiCepheMapper);
   }
-  // The history's entries hold solids of this window's mapper.
-  this->Islemler->ClearAllHistory(true);
-  delete this->Islemler;
+  if (this->Islemler->GetSpeedyMapper() == this->ElemanMapper)
+  {
+    this->Islemler->SetSpeedyMapper(this->OncekiGecmisMapper);
+  }
   this->ui->AnaEkran->renderWindow()->RemoveRenderer(this->Renderer);
   for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{
          this->Renderer, this->ElemanActor, this->PlanActor, this->ElemanMapper, this->PlanMapper })
@@ -137,7 +143,8 @@ void MainWindow::on_pushButton_3_clicked()
   {
     return;
   }
-  this->ForgetEdits();
+  // An accepted file replaces the facades: the selection and the history
+  // hear of it and let go; a refused one changes nothing.
   QString hata;
   if (vkiZelvorProjesi::Current()->OpenProject(ad, nullptr, &hata))
   {
@@ -184,12 +191,15 @@ void MainWindow::on_pushButton_5_clicked()
   {
     return;
   }
-  this->ForgetEdits();
+  // A refused save keeps the undo history; the selection's colours go first.
+  this->ui->AnaEkran->SecimleriGeriAl();
   QString hata;
   if (!vkiZelvorProjesi::Current()->SaveProject(ad, nullptr, &hata))
   {
     QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
+    return;
   }
+  this->Islemler->ClearAllHistory(true);
 }
 
 void MainWindow::on_pushButton_11_clicked()

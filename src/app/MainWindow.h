@@ -6,8 +6,9 @@
  *          window, project open and save, and undo and redo.
  *
  * The window draws the program's facade collection with its own element
- * mapper while it lives and gives the collection its earlier mapper back
- * when it goes. Its dialogs are local to the slot that opens them.
+ * mapper while it lives and gives the collection and the document's undo
+ * history their earlier mapper back when it goes. Its dialogs are local to
+ * the slot that opens them.
  */
 #ifndef MainWindow_h
 #define MainWindow_h
@@ -70,7 +71,7 @@ private slots:
   void on_pushButton_14_clicked();
 
 private:
-  /// Clears the selection and the history before a file is read or written.
+  /// Clears the selection and the history before the project is written.
   void ForgetEdits();
   void Render();
 
@@ -80,8 +81,9 @@ private:
   vtkActor* ElemanActor = nullptr;
   vtkActor* PlanActor = nullptr;
   vtkRenderer* Renderer = nullptr;
-  vkfProcessHandler* Islemler = nullptr;
+  vkfProcessHandler* Islemler = nullptr; ///< the document's
   vkfSpeedyPolyDataMapper* OncekiCepheMapper = nullptr;
+  vkfSpeedyPolyDataMapper* OncekiGecmisMapper = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "SonucDurumu.h"
 
+#include <algorithm>
 #include <utility>
 
 void SonucDurumu::RunEnded(std::vector<vkiZelvorCephe*> facades, int failed)
@@ -31,4 +32,9 @@ void SonucDurumu::Forget()
   this->SonucModu = false;
   this->Analiz.clear();
   this->Gosterilen = nullptr;
+}
+
+bool SonucDurumu::Names(const vkiZelvorCephe* cephe) const
+{
+  return cephe == this->Gosterilen || std::find(this->Analiz.begin(), this->Analiz.end(), cephe) != this->Analiz.end();
 }

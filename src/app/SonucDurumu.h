@@ -36,6 +36,9 @@ public:
   bool RunsAllowed() const { return this->SonucModu && this->Gosterilen && this->Dolumlar == 0; }
   const std::vector<vkiZelvorCephe*>& GetAnalysed() const { return this->Analiz; }
   vkiZelvorCephe* GetShown() const { return this->Gosterilen; }
+  /// Whether the facade is among those named (analysed, or shown): its
+  /// address is compared, the facade is not read.
+  bool Names(const vkiZelvorCephe* cephe) const;
 
   /// An analysis over these facades ended; failed is the index of the one
   /// that was unstable, -1 when none was (or the run broke off).

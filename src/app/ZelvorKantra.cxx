@@ -6,6 +6,7 @@
 #include "vkiMainWindow.h"
 
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "views/QtTurkcesi.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -68,6 +69,9 @@ void CenterOnDesktop(QWidget& window)
 
 int RunZelvorKantra(QApplication& app)
 {
+  // Qt's own buttons and file dialogs speak Turkish like the rest; without
+  // the translation installed they stay English.
+  InstallQtTurkish(app);
   QApplication::setOrganizationName(QStringLiteral("Brovik Software"));
   QApplication::setOrganizationDomain(gCompanyDomain);
   QApplication::setApplicationName(QStringLiteral("ZelvorKantra"));

@@ -36,14 +36,16 @@ void ApplyDefaultTheme(QSettings& settings);
 /// without the frame, halves cut toward zero).
 void CenterOnDesktop(QWidget& window);
 
-/// Everything after the application exists: the graphics check (1, and no
-/// window, when it refuses), the welcome question, the default theme, the
-/// main window centred on the desktop, the event loop. Returns the exit
+/// Everything after the application exists: Qt's Turkish texts
+/// (InstallQtTurkish), the graphics check (1, and no window, when it
+/// refuses), the welcome question, the default theme, the main window
+/// centred on the desktop, the event loop. Returns the exit
 /// code; deletes gSettings at the end.
 int RunZelvorKantra(QApplication& app);
 /// The program: the defaults guard, the settings store, the surface format
-/// and the application (ZelvorUygulamasi, which turns an exception escaping
-/// a command into a message), then RunZelvorKantra.
+/// and the application (ZelvorUygulamasi, whose last resort keeps a copy of
+/// the project when an exception escaped every command), then
+/// RunZelvorKantra.
 int ZelvorKantraMain(int argc, char** argv);
 
 #endif

@@ -1,11 +1,13 @@
 #include "ZelvorUygulamasi.h"
 
-#include "PencereEtkinligi.h"
+#include "vkiMainWindow.h"
 
+#include "views/KomutSiniri.h"
+
+#include <QDir>
 #include <QMessageBox>
-#include <QPointer>
 
-#include <new>
+#include <cstdlib>
 
 ZelvorUygulamasi::ZelvorUygulamasi(int& argc, char** argv)
   : QApplication(argc, argv)
@@ -14,56 +16,60 @@ ZelvorUygulamasi::ZelvorUygulamasi(int& argc, char** argv)
 
 bool ZelvorUygulamasi::notify(QObject* receiver, QEvent* event)
 {
+  static bool sonCarede = false;
   try
   {
     return QApplication::notify(receiver, event);
   }
   catch (...)
   {
-    this->ShowError(std::current_exception());
+    if (!sonCarede)
+    {
+      sonCarede = true;
+      try
+      {
+        LastResort(std::current_exception());
+      }
+      catch (...)
+      {
+        // The message could not be shown; the copy, if any, is written.
+      }
+    }
   }
-  return false;
+  // Neither Qt's frames the exception left nor the event loop can be
+  // trusted any more: the process ends here, without returning to them.
+  std::_Exit(LastResortExitCode);
 }
 
-QString ZelvorUygulamasi::ErrorText(const std::exception_ptr& error)
+void ZelvorUygulamasi::LastResort(const std::exception_ptr& error)
 {
-  QString neden;
+  QString yol;
+  QString hata;
   try
   {
-    std::rethrow_exception(error);
-  }
-  catch (const std::bad_alloc&)
-  {
-    neden = tr("Bellek yetersiz.");
-  }
-  catch (const std::exception& e)
-  {
-    neden = QString::fromLocal8Bit(e.what());
+    for (QWidget* w : QApplication::topLevelWidgets())
+    {
+      if (auto* pencere = qobject_cast<vkiMainWindow*>(w))
+      {
+        yol = pencere->WriteRecoveryCopy(&hata);
+        break;
+      }
+    }
   }
   catch (...)
   {
-    neden = tr("Bilinmeyen hata.");
+    yol.clear();
+    hata = ErrorReason(std::current_exception());
   }
-  return tr("İşlem tamamlanamadı!\n%1\n\nProgram çalışmaya devam ediyor.").arg(neden);
-}
-
-void ZelvorUygulamasi::ShowError(const std::exception_ptr& error)
-{
-  if (this->ShowingError)
+  QString metin = QString::fromUtf8("Beklenmeyen bir hata oluştu!\n%1").arg(ErrorReason(error));
+  if (!yol.isEmpty())
   {
-    return;
+    metin += QString::fromUtf8("\n\nAçık projenin bir kopyası kaydedildi:\n%1").arg(QDir::toNativeSeparators(yol));
   }
-  this->ShowingError = true;
-  try
+  else if (!hata.isEmpty())
   {
-    const QPointer<QWidget> onde = WindowInFront();
-    QMessageBox::critical(onde, tr("Hata!"), ErrorText(error), QMessageBox::Ok);
-    ReactivateWindow(onde);
+    metin += QString::fromUtf8("\n\nAçık projenin kopyası kaydedilemedi:\n%1").arg(hata);
   }
-  catch (...)
-  {
-    // Not even the message could be shown (no memory left for it): the
-    // program goes on all the same.
-  }
-  this->ShowingError = false;
+  metin += QString::fromUtf8("\n\nProgram kapanacak.");
+  QMessageBox::critical(nullptr, QString::fromUtf8("Hata!"), metin, QMessageBox::Ok);
 }

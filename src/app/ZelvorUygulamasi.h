@@ -1,14 +1,12 @@
 /**
  * @class   ZelvorUygulamasi
- * @brief   The program's application: every event goes through it, and an
- *          exception that escapes a command on the GUI thread ends there,
- *          as a message, instead of ending the program.
+ * @brief   The program's application and its last resort: an exception
+ *          that reaches it has already unwound through Qt's frames, after
+ *          which the program cannot go on safely; it keeps the user's work
+ *          in a copy beside the project file and ends the program.
  *
- * The boundary is the delivery of one event: the command that threw stops
- * where it threw, the user sees "Hata!" with what went wrong, and the event
- * loop goes on with the next event. What the command had changed before it
- * threw stays changed; commands that must leave the document whole build
- * their result before they put it in.
+ * Commands catch their own exceptions (views/KomutSiniri.h); what arrives
+ * here escaped every command, so it is a fault of the program itself.
  */
 #ifndef ZelvorUygulamasi_h
 #define ZelvorUygulamasi_h
@@ -20,23 +18,21 @@
 class ZelvorUygulamasi : public QApplication
 {
 public:
+  /// The exit code of a program ended by the last resort.
+  static constexpr int LastResortExitCode = 3;
+
   ZelvorUygulamasi(int& argc, char** argv);
 
-  /// Delivers the event; an exception thrown while it is handled is shown
-  /// (ShowError) and the event counts as not handled.
+  /// Delivers the event. An exception thrown while it is handled runs
+  /// LastResort and ends the process at once with LastResortExitCode; so
+  /// does one thrown while the last resort itself runs.
   bool notify(QObject* receiver, QEvent* event) override;
 
-  /// The message for an exception that ended a command: the first line as
-  /// for a failed job, then the reason, then that the program goes on.
-  static QString ErrorText(const std::exception_ptr& error);
-
-private:
-  /// A critical box "Hata!" over the window in front, which has the keys
-  /// again after it; one at a time (an exception while one is up is not
-  /// shown again).
-  void ShowError(const std::exception_ptr& error);
-
-  bool ShowingError = false;
+  /// All the last resort does before the process ends: the main window
+  /// writes a recovery copy of the project beside its file (never over
+  /// it), then a critical box "Hata!" gives the reason, the copy's path or
+  /// why it could not be written, and that the program closes.
+  static void LastResort(const std::exception_ptr& error);
 };
 
 #endif

@@ -3,7 +3,8 @@
 #include "ui_vkfProcessDialog.h"
 
 #include "CizimBeklemesi.h"
-#include "PencereEtkinligi.h"
+#include "views/KomutSiniri.h"
+#include "views/PencereEtkinligi.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -194,7 +195,7 @@ bool vkfProcessDialog::RunJob(std::function<void()> job, QString* error)
     // the interval; for a job that ended before the loop (even while the
     // dialog was being shown) the loop makes one pass.
     QTimer denetim;
-    connect(&denetim, &QTimer::timeout, this, &vkfProcessDialog::CloseIfEnded);
+    ConnectCommand(&denetim, &QTimer::timeout, this, &vkfProcessDialog::CloseIfEnded);
     denetim.start(DenetimAraligi);
     this->setWindowModality(Qt::ApplicationModal);
     this->show();

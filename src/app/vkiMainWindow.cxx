@@ -1,24 +1,26 @@
 #include "vkiMainWindow.h"
 
 #include "ProgramBilgileri.h"
+#include "SonucPaneli.h"
 #include "ZelvorKantra.h"
 #include "vkfInfoDialog.h"
 #include "vkiMainWindowForm.h"
 
 #include "scaffold/Eleman/vkiKatiInsasi.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
-#include "toolkit/Core/Vtk/vki3DTextMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QMenu>
@@ -29,15 +31,9 @@
 
 #include <vtkActor.h>
 #include <vtkAxesActor.h>
-#include <vtkCallbackCommand.h>
-#include <vtkCommand.h>
-#include <vtkEventQtSlotConnect.h>
 #include <vtkGenericOpenGLRenderWindow.h>
-#include <vtkNew.h>
 #include <vtkOrientationMarkerWidget.h>
-#include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
-#include <vtkProperty.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
@@ -48,6 +44,7 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   InitProgramResources();
   this->ui = new Ui::vkiMainWindow;
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->ui->MainWindow->SetStatusBar(this->ui->statusbar);
 
   this->ui->action_Coklu_Cekirdek_Kullan->setVisible(false);
@@ -64,15 +61,14 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   this->ui->dockWidget->setEnabled(false);
   this->ui->dockWidget->hide();
 
+
+  this->BuildScene();
+  // The panel hears the choice, which starts no run yet.
   for (const char* tip : { "N", "T", "V22", "V33", "M22", "M33" })
   {
     this->ui->ReaksiyonTipiCBox->addItem(tr(tip));
   }
   this->ui->ReaksiyonTipiCBox->setCurrentIndex(0);
-  this->ui->actionGeri_Al->setEnabled(false);
-  this->ui->actionIleri_Al->setEnabled(false);
-
-  this->BuildScene();
 
   for (QWidget* v : { static_cast<QWidget*>(this->ui->MainWindow), static_cast<QWidget*>(this->ui->BarWindow) })
   {
@@ -82,14 +78,18 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   this->Cepheler = gCepheler();
   this->Cepheler->SetMapper(this->ElemanMapper);
+  this->Dinle(&this->Cepheler->GetIzleyiciler());
 
-  this->ProcessHandler = new vkfProcessHandler(this);
+  this->ProcessHandler = vkiZelvorProjesi::Current()->GetIslemler();
   this->ProcessHandler->SetSpeedyMapper(this->ElemanMapper);
   this->ui->MainWindow->SetProcessHandler(this->ProcessHandler);
-  connect(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::NextButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::IleriAlFunc));
-  connect(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::PreviousButtonSignal, this,
     static_cast<void (vkiMainWindow::*)(bool)>(&vkiMainWindow::GeriAlFunc));
+  // The history is the document's: it may hold entries from before the window.
+  this->ui->actionGeri_Al->setEnabled(this->ProcessHandler->CanUndo());
+  this->ui->actionIleri_Al->setEnabled(this->ProcessHandler->CanRedo());
 
   this->ui->toolBar->setWindowTitle(tr("Araçlar"));
   this->PencereBasligi = GetProgramTitle();
@@ -98,22 +98,24 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   // The actions whose commands exist; the project, analysis, settings and
   // view commands connect theirs where they are built.
-  connect(this->ui->actionGeri_Al, &QAction::triggered, this,
+  ConnectCommand(this->ui->actionGeri_Al, &QAction::triggered, this,
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::GeriAlFunc));
-  connect(this->ui->actionIleri_Al, &QAction::triggered, this,
+  ConnectCommand(this->ui->actionIleri_Al, &QAction::triggered, this,
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::IleriAlFunc));
-  connect(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
-  connect(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
-  connect(this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
+  ConnectCommand(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
+  ConnectCommand(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
+  ConnectCommand(
+    this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
   this->ConnectSettingsCommands();
 
   this->ui->KameralariBaglaCBox->hide();
 
   // The analysis commands.
-  connect(this->ui->action_Analiz_Et, &QAction::triggered, this, &vkiMainWindow::AnalizFunc);
-  connect(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
-  connect(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
-  connect(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this, &vkiMainWindow::AnalizEdilecekCephelerFunc);
+  ConnectCommand(this->ui->action_Analiz_Et, &QAction::triggered, this, &vkiMainWindow::AnalizFunc);
+  ConnectCommand(this->ui->action_Analiz_Bastan, &QAction::triggered, this, &vkiMainWindow::BastanAnalizFunc);
+  ConnectCommand(this->ui->action_Kilidi_Ac, &QAction::triggered, this, &vkiMainWindow::KilidiAcFunc);
+  ConnectCommand(this->ui->actionAnaliz_Edilecek_Cepheler, &QAction::triggered, this,
+    &vkiMainWindow::AnalizEdilecekCephelerFunc);
   this->ConnectProjectCommands();
 
   gBeyazPalette = QApplication::palette();
@@ -139,23 +141,21 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
 vkiMainWindow::~vkiMainWindow()
 {
-  this->ui->BarWindow->renderWindow()->RemoveObserver(this->BarKamerasiGozcusu);
-  this->KameralariBagla(false);
-  // The facades outlive the window: they hand their solids back while the
-  // mapper still exists.
+  this->Panel.reset();
+  // The facades and the history outlive the window: they hand their solids
+  // back while the mapper still exists, and the history leaves the
+  // window's result mode unlocked.
   if (this->Cepheler->GetMapper() == this->ElemanMapper)
   {
     this->Cepheler->SetMapper(nullptr);
   }
-  if (this->DeplasmanPolyData)
+  if (this->ProcessHandler->GetSpeedyMapper() == this->ElemanMapper)
   {
-    this->DeplasmanPolyData->Delete();
+    this->ProcessHandler->SetSpeedyMapper(nullptr);
   }
+  this->ProcessHandler->SetLocked(false);
   for (vtkObjectBase* o : std::initializer_list<vtkObjectBase*>{ this->PlanMapper, this->ElemanMapper,
-         this->PlanActor, this->ElemanActor, this->AnaRenderer, this->CubukMapper, this->NumaraMapper,
-         this->MesnetMapper, this->MafsalMapper, this->CubukActor, this->NumaraActor, this->MesnetActor,
-         this->MafsalActor, this->CubukRenderer, this->DiyagramPolyData, this->DiyagramMapper, this->DiyagramActor,
-         this->YukPolyData, this->YukMapper, this->YukActor, this->GridMapper, this->GridActor })
+         this->PlanActor, this->ElemanActor, this->AnaRenderer, this->GridMapper, this->GridActor })
   {
     o->Delete();
   }
@@ -164,8 +164,6 @@ vkiMainWindow::~vkiMainWindow()
     w->EnabledOff();
     w->Delete();
   }
-  this->KameraBaglantisi->Delete();
-  delete this->ProcessHandler;
   delete this->ui;
   ReleaseGlobalProjectDefaults();
 }
@@ -197,7 +195,6 @@ void vkiMainWindow::BuildScene()
   this->ElemanMapper->SetOwnerBatchUpdate(&vkiKatiInsasi::UpdateOwners);
   this->ElemanActor = vtkActor::New();
   this->AnaRenderer = vtkRenderer::New();
-  this->KameraBaglantisi = vtkEventQtSlotConnect::New();
   this->PlanActor->SetMapper(this->PlanMapper);
   this->ElemanActor->SetMapper(this->ElemanMapper);
   this->AnaRenderer->AddActor(this->PlanActor);
@@ -209,65 +206,11 @@ void vkiMainWindow::BuildScene()
   ana->SetSpeedyMapper(this->ElemanMapper);
   ana->renderWindow()->AddRenderer(this->AnaRenderer);
 
-  auto boruHatti = [](vtkPolyData*& veri, vtkPolyDataMapper*& mapper, vtkActor*& aktor) {
-    veri = vtkPolyData::New();
-    mapper = vtkPolyDataMapper::New();
-    mapper->SetInputData(veri);
-    aktor = vtkActor::New();
-    aktor->SetMapper(mapper);
-    aktor->VisibilityOff();
-    aktor->PickableOff();
-    aktor->GetProperty()->SetColor(0, 0, 0);
-  };
-  boruHatti(this->DiyagramPolyData, this->DiyagramMapper, this->DiyagramActor);
-  boruHatti(this->YukPolyData, this->YukMapper, this->YukActor);
-
   this->AnaEksenWidget = MakeAxesMarker(ana->interactor());
   this->AnaRenderer->ResetCamera();
 
-  this->CubukMapper = vtkPolyDataMapper::New();
-  this->MesnetMapper = vtkPolyDataMapper::New();
-  this->MafsalMapper = vtkPolyDataMapper::New();
-  this->NumaraMapper = vki3DTextMapper::New();
-  this->CubukActor = vtkActor::New();
-  this->MesnetActor = vtkActor::New();
-  this->MafsalActor = vtkActor::New();
-  this->NumaraActor = vtkActor::New();
-  this->CubukRenderer = vtkRenderer::New();
-  this->CubukActor->GetProperty()->SetPointSize(6);
-  this->CubukActor->GetProperty()->SetLineWidth(3);
-  this->MafsalActor->GetProperty()->SetPointSize(7);
-  this->CubukRenderer->SetBackground(1.0, 1.0, 1.0);
-  this->CubukActor->SetMapper(this->CubukMapper);
-  this->MesnetActor->SetMapper(this->MesnetMapper);
-  this->MafsalActor->SetMapper(this->MafsalMapper);
-  this->NumaraActor->SetMapper(this->NumaraMapper);
-  const double gri = 128.0 / 255.0;
-  const double renkler[3][3] = { { 0, 0, 0 }, { gri, gri, gri }, { 0, 0, 0 } };
-  vtkActor* semboller[3] = { this->NumaraActor, this->MesnetActor, this->MafsalActor };
-  for (int i = 0; i < 3; ++i)
-  {
-    semboller[i]->GetProperty()->SetColor(renkler[i][0], renkler[i][1], renkler[i][2]);
-    semboller[i]->PickableOff();
-    semboller[i]->VisibilityOff();
-  }
-  for (vtkActor* a : { this->YukActor, this->DiyagramActor, this->CubukActor, this->MesnetActor, this->MafsalActor,
-         this->NumaraActor })
-  {
-    this->CubukRenderer->AddActor(a);
-  }
-  cubuk->renderWindow()->AddRenderer(this->CubukRenderer);
-  vtkNew<vtkCallbackCommand> oturt;
-  oturt->SetClientData(this);
-  oturt->SetCallback([](vtkObject*, unsigned long, void* pencere, void*) {
-    auto* w = static_cast<vkiMainWindow*>(pencere);
-    if (w->BarKamerasiOturtulacak)
-    {
-      w->BarKamerasiOturtulacak = false;
-      w->CubukRenderer->ResetCamera();
-    }
-  });
-  this->BarKamerasiGozcusu = cubuk->renderWindow()->AddObserver(vtkCommand::StartEvent, oturt);
+  this->Panel = std::make_unique<SonucPaneli>(this->ui, this->AnaRenderer, this,
+    [this](vkfProcessDialog* dialog, std::function<void()> job) { return this->RunJob(dialog, std::move(job)); });
 
   this->GridActor = vtkActor::New();
   this->GridMapper = vkfLineMapper::New();
@@ -277,7 +220,6 @@ void vkiMainWindow::BuildScene()
   this->GridActor->VisibilityOff();
 
   this->CubukEksenWidget = MakeAxesMarker(cubuk->interactor());
-  this->CubukRenderer->ResetCamera();
 }
 
 void vkiMainWindow::ApplyThemeFromSettings()

@@ -7,16 +7,23 @@
  * After construction the window is in edit mode without a project: only
  * the file actions, the "&Hakkında" menu and the tool bar's new and open
  * actions can be used; both views and the dock are hidden.
+ *
+ * The undo history is the current document's. The window listens to the
+ * document's facade collection: when the facades are replaced, or the
+ * scaffold of a facade it holds results of goes, it forgets those results
+ * (leaving result mode), and after a replacement every new facade is to be
+ * analysed.
  */
 #ifndef vkiMainWindow_h
 #define vkiMainWindow_h
 
-#include "SonucDurumu.h"
+#include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Ui
@@ -25,24 +32,24 @@ class vkiMainWindow;
 }
 class QAction;
 class QCloseEvent;
+class SonucPaneli;
 class vkiCephelerAyari;
 class vkfLineMapper;
 class vkfProcessDialog;
 class vkfProcessHandler;
 class vkfSpeedyPolyDataMapper;
-class vki3DTextMapper;
 class vkiZelvorCephe;
 class vkiZelvorCepheler;
 class vtkActor;
-class vtkCamera;
-class vtkEventQtSlotConnect;
 class vtkOrientationMarkerWidget;
 class vtkPolyData;
 class vtkPolyDataMapper;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 
-class vkiMainWindow : public QMainWindow
+class vkiMainWindow
+  : public QMainWindow
+  , private vkiCepheIzleyicisi
 {
   Q_OBJECT
 
@@ -59,47 +66,43 @@ public:
   vkfSpeedyPolyDataMapper* GetElemanMapper() const { return this->ElemanMapper; }
   vtkActor* GetElemanActor() const { return this->ElemanActor; }
   vtkRenderer* GetAnaRenderer() const { return this->AnaRenderer; }
-  vtkRenderer* GetCubukRenderer() const { return this->CubukRenderer; }
-  vtkPolyDataMapper* GetCubukMapper() const { return this->CubukMapper; }
-  vtkActor* GetCubukActor() const { return this->CubukActor; }
-  vtkActor* GetNumaraActor() const { return this->NumaraActor; }
-  vtkActor* GetMesnetActor() const { return this->MesnetActor; }
-  vtkActor* GetMafsalActor() const { return this->MafsalActor; }
-  vtkActor* GetDiyagramActor() const { return this->DiyagramActor; }
-  vtkActor* GetYukActor() const { return this->YukActor; }
   vtkActor* GetGridActor() const { return this->GridActor; }
+  // The bar-model scene, the result panel's.
+  SonucPaneli& GetPanel() const { return *this->Panel; }
+  vtkRenderer* GetCubukRenderer() const;
+  vtkPolyDataMapper* GetCubukMapper() const;
+  vtkActor* GetCubukActor() const;
+  vtkActor* GetNumaraActor() const;
+  vtkActor* GetMesnetActor() const;
+  vtkActor* GetMafsalActor() const;
+  vtkActor* GetDiyagramActor() const;
+  vtkActor* GetYukActor() const;
   vtkOrientationMarkerWidget* GetAnaEksenWidget() const { return this->AnaEksenWidget; }
   vtkOrientationMarkerWidget* GetCubukEksenWidget() const { return this->CubukEksenWidget; }
 
   // --- Analysis and results (vkiMainWindowAnaliz, vkiMainWindowSonuclar) ---
   std::vector<vkiZelvorCephe*>& GetAnalizEdilecekCepheler() { return this->AnalizEdilecekCepheler; }
-  const std::vector<vkiZelvorCephe*>& GetAnalizEdilenCepheler() const { return this->Sonuclar.GetAnalysed(); }
-  vkiZelvorCephe* GetGosterilenCephe() const { return this->Sonuclar.GetShown(); }
-  bool GetSonuclarHazir() const { return this->Sonuclar.IsResultMode(); }
-  int GetAnalizSonucu() const { return this->AnalizSonucu; }
-  double GetDeplasmanOlcekTabani() const { return this->DeplasmanOlcekTabani; }
-  int GetDeplasmanOlcekAdimi() const { return this->DeplasmanOlcekAdimi; }
+  const std::vector<vkiZelvorCephe*>& GetAnalizEdilenCepheler() const;
+  vkiZelvorCephe* GetGosterilenCephe() const;
+  bool GetSonuclarHazir() const;
+  int GetAnalizSonucu() const;
+  double GetDeplasmanOlcekTabani() const;
+  int GetDeplasmanOlcekAdimi() const;
   /// The scale the displaced shape is drawn at for the current base and step.
   double GetDeplasmanOlcegi() const;
-  vtkPolyData* GetDiyagramPolyData() const { return this->DiyagramPolyData; }
-  vtkPolyData* GetYukPolyData() const { return this->YukPolyData; }
+  vtkPolyData* GetDiyagramPolyData() const;
+  vtkPolyData* GetYukPolyData() const;
   /// Runs a job behind the progress dialog (on a worker of the global
   /// pool, the GUI thread in the dialog's modal loop) and returns when it
   /// has ended. Refused (false, nothing runs) while another job runs; a job
   /// that throws is reported ("Hata!") and gives false.
   bool RunJob(vkfProcessDialog* dialog, std::function<void()> job);
   bool IsJobRunning() const { return this->IslemSuruyor; }
-  /// Forgets the results: the shown facade, the analysed facades, the
-  /// facade choice, the panel's meshes and gYukCesitleri; every switch of
-  /// the panel goes off and the window leaves result mode. Reads no facade,
-  /// so it may run after the facades are gone.
+  /// Forgets the results: the panel forgets them (the shown facade, the
+  /// analysed facades, the facade choice, its meshes; every switch off),
+  /// the window leaves result mode and gYukCesitleri goes. Reads no
+  /// facade, so it may run after the facades are gone.
   void ForgetResults();
-  /// The document's facades, or a facade's scaffold, were replaced (new
-  /// project, opened project, new facade layout, "Cepheyi Temizle"): the
-  /// selection and the reference point go, the results are forgotten with
-  /// the panel's switches and the lock. Runs once the replacement is done,
-  /// never before its outcome is known.
-  void FacadesReplaced();
 
   // --- Design run (vkiMainWindowDizayn.cxx) ---
   /// In result mode: every analysed facade's design step on a worker behind
@@ -129,12 +132,18 @@ public:
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
-  /// After the facades were made or read: FacadesReplaced, the outline,
-  /// the project actions, the camera and a render.
+  /// After the facades were made or read: the outline, the project
+  /// actions, the camera and a render.
   void RefreshProjectView();
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
   void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
+  /// The last resort's copy of the project in memory, written beside the
+  /// project file under a new name (RecoveryCopyPath) once the selection
+  /// has its colours back; the project file is never touched. Returns the
+  /// path written; empty, with error empty, when no project is open, or
+  /// with the reason when it could not be written.
+  QString WriteRecoveryCopy(QString* error);
 
 public slots:
   void YeniProjeFunc();
@@ -193,8 +202,6 @@ private slots:
   void on_DeplasmanYTipiComBox_currentTextChanged(const QString& ad);
   void on_OlcekArtiButton_clicked();
   void on_OlcekEksiButton_clicked();
-  void CameraHandleDisconnect();
-  void ResetDockClicks();
 
   // Settings, view and help commands (vkiMainWindowAyarlar.cxx).
   void ProjeAyarlariFunc();
@@ -213,25 +220,27 @@ private slots:
 protected:
   void showEvent(QShowEvent* event) override;
 
-  // Analysis run and result runs.
+  // Analysis run; the result runs are the panel's.
   virtual void ShowResultPanel();
   virtual void UnlockModel();
   virtual void FillLoadTypeCombos();
   /// Deletes every load combination and empties the list.
   virtual void ClearKombinler();
-  virtual void RunDeplasman();
-  virtual void RunReaksiyonDiagram();
-  virtual void RunYukDiagram();
-  virtual void KameralariBagla(bool R);
   /// The design run's worker: the bar's range is (0, parts + 1), a facade
   /// of p > 1 parts counting p + 1, then it counts the facades done.
   virtual void DizaynThreadFunc(const vkfProcessDialog* dialog);
 
 private:
+  /// The facades were replaced, or a scaffold goes: the results it named
+  /// are forgotten; after a replacement the facades to analyse are the new
+  /// ones.
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
   /// The actions, menus, dock, views and locks of the mode the results are
   /// in; leaving result mode also switches the panel's symbols, camera
   /// link and displaced shape off.
   void ApplyResultMode();
+  /// The actions, menus and locks of that mode alone.
+  void ApplyModeActions();
   /// Makes and wires the VTK objects both views draw.
   void BuildScene();
   /// Makes an axes marker in the lower right corner of a view.
@@ -247,12 +256,8 @@ private:
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);
 
-  SonucDurumu Sonuclar;
   QString ProjeDosyasi;
   QString PencereBasligi;
-  double DeplasmanOlcekTabani = 1.0;
-  int DeplasmanOlcekAdimi = 1;
-  int AnalizSonucu = 0;
   vtkPolyDataMapper* PlanMapper = nullptr;
   vkfSpeedyPolyDataMapper* ElemanMapper = nullptr;
   vtkActor* PlanActor = nullptr;
@@ -260,23 +265,8 @@ private:
   vtkRenderer* AnaRenderer = nullptr;
   vtkOrientationMarkerWidget* AnaEksenWidget = nullptr;
   vtkOrientationMarkerWidget* CubukEksenWidget = nullptr;
-  vtkEventQtSlotConnect* KameraBaglantisi = nullptr;
-  vtkCamera* CubukKamerasi = nullptr;
-  vtkPolyDataMapper* CubukMapper = nullptr;
-  vki3DTextMapper* NumaraMapper = nullptr;
-  vtkPolyDataMapper* MesnetMapper = nullptr;
-  vtkPolyDataMapper* MafsalMapper = nullptr;
-  vtkActor* CubukActor = nullptr;
-  vtkActor* NumaraActor = nullptr;
-  vtkActor* MesnetActor = nullptr;
-  vtkActor* MafsalActor = nullptr;
-  vtkRenderer* CubukRenderer = nullptr;
-  vtkPolyData* DiyagramPolyData = nullptr;
-  vtkPolyDataMapper* DiyagramMapper = nullptr;
-  vtkActor* DiyagramActor = nullptr;
-  vtkPolyData* YukPolyData = nullptr;
-  vtkPolyDataMapper* YukMapper = nullptr;
-  vtkActor* YukActor = nullptr;
+  /// The result panel: the result state and the bar-model scene.
+  std::unique_ptr<SonucPaneli> Panel;
   vkiZelvorCepheler* Cepheler = nullptr;
   vkfProcessHandler* ProcessHandler = nullptr;
   vkfLineMapper* GridMapper = nullptr;
@@ -286,32 +276,6 @@ private:
   /// The progress dialog of the running analysis.
   vkfProcessDialog* IslemDialog = nullptr;
   bool IslemSuruyor = false;
-  /// The displaced shape on show (a displaced copy of the shown facade's
-  /// frame), or null while the frame is shown undisplaced.
-  vtkPolyData* DeplasmanPolyData = nullptr;
-  /// Shows the shown facade's undisplaced frame and drops the displaced copy.
-  void ShowUndisplacedShape();
-  /// The diagram and symbol switches back to off, as after a facade choice.
-  void ClearDiagrams();
-  /// A result run behind a progress dialog with a busy bar; false when it
-  /// did not run or failed.
-  bool RunResultJob(const QString& baslik, const QString& grupBasligi, const QString& metin, std::function<void()> job);
-  /// A diagram built on the worker (a new poly data, handed over with its
-  /// reference) and shown in place of the diagram in output afterwards.
-  void RunDiagram(vtkPolyData* output, std::function<vtkPolyData*()> build);
-  /// The k-th analysed facade on show, with the panel's runs switched off.
-  void ShowFacadeResults(int k);
-  /// Renders the bar-model view; inside RenderBarViewOnce, once at its end.
-  void RenderBarView();
-  /// Runs f with the renders of the bar-model view it asks for made once,
-  /// after it: a handler that switches several things off draws once.
-  void RenderBarViewOnce(const std::function<void()>& f);
-  int BarCizimErtelemesi = 0;
-  bool BarCizimiBekliyor = false;
-  /// A facade was shown while the bar-model view was hidden: its camera is
-  /// fitted when the view is first drawn, at the size the panel gives it.
-  bool BarKamerasiOturtulacak = false;
-  unsigned long BarKamerasiGozcusu = 0; ///< the render window's observer that fits it
   Ui::vkiMainWindow* ui = nullptr;
 };
 

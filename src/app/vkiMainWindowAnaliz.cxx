@@ -2,6 +2,7 @@
 // thread, what the user sees meanwhile, and result mode after a success.
 #include "vkiMainWindow.h"
 
+#include "SonucPaneli.h"
 #include "vkfProcessDialog.h"
 #include "vkiMainWindowForm.h"
 
@@ -15,22 +16,16 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
-#include "toolkit/Core/Vtk/vki3DTextMapper.h"
 #include "analysis/vkiYukCesiti.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalBlocker>
 
-#include <vtkPolyDataMapper.h>
 
 #include <cstring>
 #include <memory>
@@ -135,14 +130,15 @@ void vkiMainWindow::AnalizFunc()
   // The results of the facades that ran reach them here; a facade left
   // out after a failure keeps its change mark (a sloped one is marked
   // whole, as its job held its parts' earlier results).
-  this->AnalizSonucu = 1;
+  SonucDurumu& sonuclar = this->Panel->GetDurum();
+  int analizSonucu = 1;
   for (std::size_t i = 0; i < isler.size(); ++i)
   {
     if (static_cast<int>(i) < rapor->Baslanan)
     {
       if (isler[i] && isler[i]->Attach() == -1)
       {
-        this->AnalizSonucu = -1;
+        analizSonucu = -1;
       }
     }
     else if (isler[i] && std::strcmp(cepheler[i]->GetClassName(), vkiZelvorEgimliCephe::StaticClassName()) == 0)
@@ -165,24 +161,25 @@ void vkiMainWindow::AnalizFunc()
 
   if (!tamam)
   {
-    this->AnalizSonucu = -1;
-    this->Sonuclar.RunEnded(cepheler, -1);
+    this->Panel->SetAnalizSonucu(-1);
+    sonuclar.RunEnded(cepheler, -1);
     return;
   }
-  this->Sonuclar.RunEnded(cepheler, this->AnalizSonucu == -1 ? rapor->Hatali : -1);
-  if (this->AnalizSonucu == -1)
+  this->Panel->SetAnalizSonucu(analizSonucu);
+  sonuclar.RunEnded(cepheler, analizSonucu == -1 ? rapor->Hatali : -1);
+  if (analizSonucu == -1)
   {
     QMessageBox::critical(nullptr, tr("Hata!"),
       tr("Sistem Stabil Değil!\nSistem mafsallarını ve/veya ayak adedini kontrol ediniz.\n Hatalı Cephe: %1")
-        .arg(this->Sonuclar.GetShown()->GetName()),
+        .arg(sonuclar.GetShown()->GetName()),
       QMessageBox::Ok);
     return;
   }
 
   // Result mode first: the first facade shown by the choice below is shown
   // in it, and refilling its load-case boxes starts no run.
-  this->Sonuclar.Enter();
-  for (vkiZelvorCephe* c : this->Sonuclar.GetAnalysed())
+  sonuclar.Enter();
+  for (vkiZelvorCephe* c : sonuclar.GetAnalysed())
   {
     this->ui->CephelerCBox->addItem(c->GetName());
   }
@@ -205,11 +202,7 @@ void vkiMainWindow::BastanAnalizFunc()
 
 void vkiMainWindow::ShowResultPanel()
 {
-  this->ui->menu_Cubuk_Model_Ekran->setEnabled(true);
-  this->ui->dockWidget->setEnabled(true);
-  this->ui->dockWidget->show();
-  this->ui->BarWindow->show();
-  this->ui->BarWindow->setEnabled(true);
+  this->Panel->ApplyMode(true);
 }
 
 void vkiMainWindow::KilidiAcFunc()
@@ -217,9 +210,9 @@ void vkiMainWindow::KilidiAcFunc()
   this->UnlockModel();
 }
 
-void vkiMainWindow::ApplyResultMode()
+void vkiMainWindow::ApplyModeActions()
 {
-  const bool R = this->Sonuclar.IsResultMode();
+  const bool R = this->Panel->GetDurum().IsResultMode();
   for (QAction* a : { this->ui->action_Kilidi_Ac, this->ui->actionKombine_Ayarlar, this->ui->actionYonetmelik_Ayarlar })
   {
     a->setEnabled(R);
@@ -232,68 +225,50 @@ void vkiMainWindow::ApplyResultMode()
   this->ui->menu_Ayarlar->setEnabled(!R);
   this->ui->MainWindow->KilitSetSlot(R);
   this->ProcessHandler->SetLocked(R);
-  if (R)
+}
+
+void vkiMainWindow::ApplyResultMode()
+{
+  this->ApplyModeActions();
+  if (this->Panel->GetDurum().IsResultMode())
   {
     this->ShowResultPanel();
-    return;
   }
-  this->ui->menu_Cubuk_Model_Ekran->setEnabled(false);
-  this->ui->dockWidget->setEnabled(false);
-  this->ui->dockWidget->hide();
-  this->ui->BarWindow->hide();
-  for (QCheckBox* kutu : { this->ui->KameralariBaglaCBox, this->ui->MesnetGosterCBox, this->ui->NumaralandirmaCBox })
+  else
   {
-    if (kutu->isChecked())
-    {
-      kutu->setChecked(false);
-    }
-  }
-  this->ui->GerilmeTablosuGBox->hide();
-  // The facade on show gets its undisplaced shape back: it may be analysed
-  // again before it is shown next.
-  if (this->ui->DeplasmanGBox->isChecked())
-  {
-    this->ui->DeplasmanGBox->setChecked(false);
+    this->Panel->ApplyMode(false);
   }
 }
 
 void vkiMainWindow::UnlockModel()
 {
-  this->Sonuclar.Unlock();
+  this->Panel->GetDurum().Unlock();
   this->ApplyResultMode();
 }
 
 void vkiMainWindow::ForgetResults()
 {
-  // The facades may be gone: they are forgotten before any switch below
-  // asks for the one on show.
-  const bool sonucModu = this->Sonuclar.IsResultMode();
-  this->Sonuclar.Forget();
-  this->ui->BarWindow->SetModelObjects(nullptr);
-  this->ui->BarWindow->SetResultContext(nullptr);
+  // The panel hides and forgets first: the facades may be gone.
+  const bool sonucModu = this->Panel->GetDurum().IsResultMode();
+  this->Panel->Forget();
   if (sonucModu)
   {
-    this->UnlockModel();
-  }
-  this->ResetDockClicks();
-  this->ShowUndisplacedShape();
-  for (vtkAlgorithm* m : std::initializer_list<vtkAlgorithm*>{
-         this->CubukMapper, this->NumaraMapper, this->MesnetMapper, this->MafsalMapper })
-  {
-    m->SetInputDataObject(nullptr);
-  }
-  for (QComboBox* kutu : { this->ui->CephelerCBox, this->ui->YukTipleriComBox, this->ui->YukCesitiReaksiyon,
-         this->ui->DeplasmanYTipiComBox })
-  {
-    kutu->clear();
+    this->ApplyModeActions();
   }
   gYukCesitleri = nullptr;
 }
 
-void vkiMainWindow::FacadesReplaced()
+void vkiMainWindow::CepheDegisiyor(const CepheDegisimi& degisim)
 {
-  this->ui->MainWindow->SecimleriGeriAl();
-  this->ForgetResults();
+  if (degisim.AreFacadesReplaced() || this->Panel->GetDurum().Names(degisim.Cephe))
+  {
+    this->ForgetResults();
+  }
+  if (degisim.AreFacadesReplaced())
+  {
+    const QVector<vkiZelvorCephe*>& cepheler = this->Cepheler->GetFacades();
+    this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
+  }
 }
 
 void vkiMainWindow::FillLoadTypeCombos()

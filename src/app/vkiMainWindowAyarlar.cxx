@@ -7,6 +7,7 @@
 #include "ProgramBilgileri.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/CepheTaslagi.h"
 #include "dialogs/KesitMalzemeGui.h"
 #include "dialogs/vkfKombinDialog.h"
 #include "dialogs/vkiCephelerAyari.h"
@@ -15,6 +16,7 @@
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
 
@@ -43,18 +45,19 @@ void ShowOrHide(QWidget* w, bool R)
 
 void vkiMainWindow::ConnectSettingsCommands()
 {
-  connect(this->ui->action_Proje_Ayarlar, &QAction::triggered, this, &vkiMainWindow::ProjeAyarlariFunc);
-  connect(this->ui->actionCephe_Ayarlari, &QAction::triggered, this, &vkiMainWindow::CepheAyarlariFunc);
-  connect(this->ui->action_Modul_Ayarlari, &QAction::triggered, this, &vkiMainWindow::ModulAyarlariFunc);
-  connect(this->ui->action_Kesit_Ayarlari, &QAction::triggered, this, &vkiMainWindow::KesitAyarlariFunc);
-  connect(this->ui->actionKombine_Ayarlar, &QAction::triggered, this, &vkiMainWindow::KombineAyarlariFunc);
-  connect(this->ui->actionYonetmelik_Ayarlar, &QAction::triggered, this, &vkiMainWindow::YonetmelikAyarlariFunc);
-  connect(this->ui->action_Uygulama_Ekrani, &QAction::triggered, this, &vkiMainWindow::UygulamaPencereFunc);
-  connect(this->ui->actionBarEkran_Goster, &QAction::triggered, this, &vkiMainWindow::BarPencereFunc);
-  connect(this->ui->actionBarEkran_Ayarlar, &QAction::triggered, this, &vkiMainWindow::BarMenuFunc);
-  connect(this->ui->actionKoordinat_Gosterici, &QAction::triggered, this, &vkiMainWindow::KoordinatGostericiFunc);
-  connect(this->ui->actionMarkeri_Ac, &QAction::triggered, this, &vkiMainWindow::MarkerAcFunc);
-  connect(this->ui->actionYardim, &QAction::triggered, this, &vkiMainWindow::YardimFunc);
+  ConnectCommand(this->ui->action_Proje_Ayarlar, &QAction::triggered, this, &vkiMainWindow::ProjeAyarlariFunc);
+  ConnectCommand(this->ui->actionCephe_Ayarlari, &QAction::triggered, this, &vkiMainWindow::CepheAyarlariFunc);
+  ConnectCommand(this->ui->action_Modul_Ayarlari, &QAction::triggered, this, &vkiMainWindow::ModulAyarlariFunc);
+  ConnectCommand(this->ui->action_Kesit_Ayarlari, &QAction::triggered, this, &vkiMainWindow::KesitAyarlariFunc);
+  ConnectCommand(this->ui->actionKombine_Ayarlar, &QAction::triggered, this, &vkiMainWindow::KombineAyarlariFunc);
+  ConnectCommand(this->ui->actionYonetmelik_Ayarlar, &QAction::triggered, this, &vkiMainWindow::YonetmelikAyarlariFunc);
+  ConnectCommand(this->ui->action_Uygulama_Ekrani, &QAction::triggered, this, &vkiMainWindow::UygulamaPencereFunc);
+  ConnectCommand(this->ui->actionBarEkran_Goster, &QAction::triggered, this, &vkiMainWindow::BarPencereFunc);
+  ConnectCommand(this->ui->actionBarEkran_Ayarlar, &QAction::triggered, this, &vkiMainWindow::BarMenuFunc);
+  ConnectCommand(
+    this->ui->actionKoordinat_Gosterici, &QAction::triggered, this, &vkiMainWindow::KoordinatGostericiFunc);
+  ConnectCommand(this->ui->actionMarkeri_Ac, &QAction::triggered, this, &vkiMainWindow::MarkerAcFunc);
+  ConnectCommand(this->ui->actionYardim, &QAction::triggered, this, &vkiMainWindow::YardimFunc);
 }
 
 void vkiMainWindow::MarkFacadesChanged()
@@ -85,11 +88,11 @@ void vkiMainWindow::CepheAyarlariFunc()
   {
     return;
   }
+  const CepheTaslagi& taslak = dialog.GetTaslak();
+  TaslagiYaz(*this->Cepheler, taslak.Segmentler, taslak.Yukseklik);
   this->ui->statusbar->showMessage(tr("Yeni Cephe Oluşturuldu."));
   this->RefreshProjectView();
   this->SetTitleMark('*');
-  const QVector<vkiZelvorCephe*>& cepheler = this->Cepheler->GetFacades();
-  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
   // The camera is fitted to the outline alone, then the elements come back.
   this->AnaRenderer->RemoveActor(this->ElemanActor);
   this->ui->MainWindow->RenderView();
@@ -181,7 +184,7 @@ void vkiMainWindow::KoordinatGostericiFunc(bool R)
 {
   this->AnaEksenWidget->SetEnabled(R);
   this->ui->MainWindow->RenderView();
-  if (this->Sonuclar.IsResultMode())
+  if (this->GetSonuclarHazir())
   {
     this->CubukEksenWidget->SetEnabled(R);
     this->ui->BarWindow->renderWindow()->Render();

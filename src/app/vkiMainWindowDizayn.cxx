@@ -2,6 +2,7 @@
 // the progress dialog, and the facade choice marked by what each found.
 #include "vkiMainWindow.h"
 
+#include "SonucPaneli.h"
 #include "vkfProcessDialog.h"
 #include "vkiMainWindowForm.h"
 
@@ -58,7 +59,7 @@ void vkiMainWindow::RunDizayn()
     secim->setItemData(i, isaret.Renk, Qt::BackgroundRole);
     secim->setItemText(i, tr(isaret.Metin).arg(c->GetName()));
   }
-  this->RenderBarView();
+  this->Panel->RenderBarView();
   this->ui->GerilmeTablosuGBox->show();
 }
 

@@ -3,10 +3,12 @@
 // title that carries the project file and the unsaved-changes mark.
 #include "vkiMainWindow.h"
 
+#include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
 #include "vkiMainWindowForm.h"
 
+#include "dialogs/CepheTaslagi.h"
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -15,6 +17,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QAction>
@@ -51,15 +54,14 @@ void OpenHelpPage(const QString& sayfa)
 
 void vkiMainWindow::ConnectProjectCommands()
 {
-  connect(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
-  connect(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
-  connect(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
-  connect(
+  ConnectCommand(this->ui->actionYeni_Proje, &QAction::triggered, this, &vkiMainWindow::YeniProjeFunc);
+  ConnectCommand(this->ui->actionProje_Ac, &QAction::triggered, this, &vkiMainWindow::ProjeAcFunc);
+  ConnectCommand(this->ui->actionProjeyi_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeKayitFunc);
+  ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
-  connect(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  connect(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
-  connect(this->ui->MainWindow, &vkfZelvorAnaEkrani::CepheTemizlendi, this, &vkiMainWindow::FacadesReplaced);
+  ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
+  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
+  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 
@@ -192,6 +194,8 @@ void vkiMainWindow::YeniProjeFunc()
       durum->clearMessage();
       return;
     }
+    const CepheTaslagi& taslak = yerlesim.GetTaslak();
+    TaslagiYaz(*this->Cepheler, taslak.Segmentler, taslak.Yukseklik);
   }
   durum->showMessage(Metin("Yeni Proje Oluşturuldu."));
   this->ProjeDosyasi = dosya;
@@ -199,8 +203,6 @@ void vkiMainWindow::YeniProjeFunc()
   this->RefreshProjectView();
   this->UpdateWindowTitle();
   this->SetTitleMark('*');
-  const auto& cepheler = this->Cepheler->GetFacades();
-  this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
 }
 
 void vkiMainWindow::ProjeAcFunc()
@@ -218,13 +220,10 @@ void vkiMainWindow::ProjeAcFunc()
     // file takes the current one's place, so a refused one changes nothing.
     if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata))
     {
-      this->ProcessHandler->ClearAllHistory(true);
       this->ProjeDosyasi = dosya;
       this->RefreshProjectView();
       this->UpdateWindowTitle();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
-      const auto& cepheler = this->Cepheler->GetFacades();
-      this->AnalizEdilecekCepheler.assign(cepheler.begin(), cepheler.end());
     }
     else
     {
@@ -255,19 +254,39 @@ void vkiMainWindow::ProjeFarkliKayitFunc()
 
 bool vkiMainWindow::WriteProject(const QString& path)
 {
+  // The selection's colours are not the elements' own: they go first.
   this->ui->MainWindow->SecimleriGeriAl();
-  this->ProcessHandler->ClearAllHistory(true);
   QString hata;
-  // The file is committed whole or not at all; the old file stays on a
-  // failure.
+  // The file is committed whole or not at all, and only when the readers
+  // take what was written; on a failure the old file, the undo history and
+  // the unsaved mark stay as they were.
   if (!vkiZelvorProjesi::Current()->SaveProject(path, this->GridMapper, &hata))
   {
     QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
     return false;
   }
+  this->ProcessHandler->ClearAllHistory(true);
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
   this->SetTitleMark(' ');
   return true;
+}
+
+QString vkiMainWindow::WriteRecoveryCopy(QString* error)
+{
+  error->clear();
+  if (this->ProjeDosyasi.isEmpty())
+  {
+    return QString();
+  }
+  const QString yol = RecoveryCopyPath(this->ProjeDosyasi);
+  if (yol.isEmpty())
+  {
+    *error = Metin("Proje dosyasının yanında boş bir dosya adı bulunamadı.");
+    return QString();
+  }
+  // The selected elements are painted red: the copy keeps their own colours.
+  this->ui->MainWindow->SecimleriGeriAl();
+  return vkiZelvorProjesi::Current()->SaveProject(yol, this->GridMapper, error) ? yol : QString();
 }
 
 void vkiMainWindow::CikisFunc()
@@ -314,9 +333,8 @@ void vkiMainWindow::EnableProjectActions()
 
 void vkiMainWindow::RefreshProjectView()
 {
-  // The selection, the results, the panel's switches and the lock leave
-  // with the facades they named.
-  this->FacadesReplaced();
+  // The selection, the results, the panel's switches and the lock left
+  // with the facades they named, when the collection told of them.
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
   this->EnableProjectActions();

@@ -7,7 +7,9 @@
 
 TekliCepheDenetimi TekliCepheyiDenetle(double L, double H)
 {
-  if (!(L > 0.0) || !(H > 0.0) || !std::isfinite(L) || !std::isfinite(H))
+  // A text that is no number reads as 0 too; a negative size or one that is
+  // no finite number is outside the range, which the message names.
+  if (L == 0.0 || H == 0.0)
   {
     return TekliCepheDenetimi::Sifir;
   }
@@ -43,6 +45,19 @@ std::vector<TaslakSegmenti> CizimTaslagi(
   return out;
 }
 
+bool TaslakAraliktaMi(const std::vector<TaslakSegmenti>& segmentler)
+{
+  for (const TaslakSegmenti& s : segmentler)
+  {
+    const double degerler[5] = { s.X1, s.Y1, s.X2, s.Y2, s.Deger };
+    if (!DegerSinirlari::HepsiIcinde(degerler, 5, DegerSinirlari::CizimKoordinati))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
 double TaslakYuksekligi(double girilen, int izgaraSayisi)
 {
   return izgaraSayisi > 0 ? 100.0 : girilen;
@@ -51,12 +66,13 @@ double TaslakYuksekligi(double girilen, int izgaraSayisi)
 void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
   double yukseklik)
 {
+  const vkiZelvorCepheler::Degisim degisim(cepheler);
   cepheler.Clear();
   for (const TaslakSegmenti& s : segmentler)
   {
     cepheler.AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
   }
   cepheler.SetBuildingHeight(yukseklik);
-  cepheler.SetOrigin(500.0, 500.0);
+  cepheler.SetOrigin(DegerSinirlari::PlanOrijini, DegerSinirlari::PlanOrijini);
   cepheler.GenerateFacades();
 }

@@ -1,8 +1,8 @@
 /**
  * @file    CepheTaslagi.h
- * @brief   The plan outline the facade layout writes: from a single facade
+ * @brief   The plan outline the facade layout gives: from a single facade
  *          length or from the lines drawn on the canvas, the building height
- *          and the write into a facade collection.
+ *          and the write into a facade collection that its command makes.
  *
  * Plain values in, plain values out, so the rules can be checked without
  * the dialog. Outline coordinates are plan centimetres with y up.
@@ -23,6 +23,14 @@ struct TaslakSegmenti
   double X1, Y1, X2, Y2, Deger;
 };
 
+/// A whole plan as the facade layout gives it: the outline and the
+/// building height (cm).
+struct CepheTaslagi
+{
+  std::vector<TaslakSegmenti> Segmentler;
+  double Yukseklik = 0.0;
+};
+
 /// One drawn line: A the point selected second, B the one selected first
 /// (scene units, y down), and its overhang in scene units.
 struct TaslakCizgisi
@@ -36,9 +44,9 @@ struct TaslakCizgisi
 enum class TekliCepheDenetimi
 {
   Gecerli,
-  Sifir,            ///< either at most 0 or not a number (NaN, infinite)
-  UzunlukAraligi,   ///< the length beyond DegerSinirlari::CepheUzunlugu
-  YukseklikAraligi, ///< the height beyond DegerSinirlari::BinaYuksekligi
+  Sifir,            ///< either is 0 (a text that is no number reads as 0)
+  UzunlukAraligi,   ///< the length outside DegerSinirlari::CepheUzunlugu
+  YukseklikAraligi, ///< the height outside DegerSinirlari::BinaYuksekligi
 };
 
 /// Checks the single facade's length L and height H in this order.
@@ -54,11 +62,16 @@ std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);
 std::vector<TaslakSegmenti> CizimTaslagi(
   const std::vector<TaslakCizgisi>& cizgiler, double olcek, QPointF orijin);
 
+/// Whether every point and value of the segments lies within
+/// DegerSinirlari::CizimKoordinati.
+bool TaslakAraliktaMi(const std::vector<TaslakSegmenti>& segmentler);
+
 /// The building height: 100 cm when the project has grids, else the typed one.
 double TaslakYuksekligi(double girilen, int izgaraSayisi);
 
 /// Replaces the collection's outline and facades: clear, the segments, the
-/// building height, origin (500, 500), new facades.
+/// building height, origin (500, 500) (DegerSinirlari::PlanOrijini), new
+/// facades. The collection's listeners hear of it once.
 void TaslagiYaz(vkiZelvorCepheler& cepheler, const std::vector<TaslakSegmenti>& segmentler,
   double yukseklik);
 

@@ -2,6 +2,7 @@
 #include "ui_KesitMalzemeGui.h"
 
 #include "KesitGirdisi.h"
+#include "KesitSilme.h"
 #include "OnaySorusu.h"
 #include "SayiGirdisi.h"
 
@@ -10,6 +11,7 @@
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "views/KomutSiniri.h"
 
 #include <QColorDialog>
 #include <QDoubleValidator>
@@ -29,6 +31,7 @@ KesitMalzemeGui::KesitMalzemeGui(QWidget* parent)
   InitDialogResources();
   this->ui = new Ui::KesitMalzemeGui;
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->Dogrulayici = NewDecimalValidator(this);
 
   for (const char* tip : { "Silindir Profil", "Kutu Profil", "U Profil" })
@@ -317,7 +320,8 @@ void KesitMalzemeGui::on_SilButton_clicked()
     return;
   }
   KesitKaydi* kayit = gKesitler[secili];
-  if (kayit->KullanimSayisi != 0)
+  const KesitSilmeEngeli engel = KesitSilmeEngeliOf(*kayit);
+  if (engel == KesitSilmeEngeli::Kullaniliyor)
   {
     QMessageBox::critical(this, tr("Hata!"),
       tr("Bu kesit zelvor elemanlarıda ve/veya geri alınma listesinde kullanılmaktadır!\n") +
@@ -326,8 +330,7 @@ void KesitMalzemeGui::on_SilButton_clicked()
       QMessageBox::Ok);
     return;
   }
-  // The anchor section is not counted; new anchors would take a deleted entry.
-  if (kayit == gAnkrajKesiti)
+  if (engel == KesitSilmeEngeli::AnkrajKesiti)
   {
     QMessageBox::critical(this, tr("Hata!"),
       tr("Bu kesit ankraj kesiti olarak kullanılıyor!\nÖnce başka bir ankraj kesiti seçiniz."), QMessageBox::Ok);

@@ -8,7 +8,8 @@
  * cancel. Dimensions are typed in mm and stored in cm. A change rewrites
  * the entry's section and material in place, so every user of the entry
  * sees the new values. Dimensions that enclose no area are refused, and so
- * is deleting an entry that is in use or is the anchor section.
+ * is deleting an entry that is in use (an undo history included) or is the
+ * anchor section (KesitSilme).
  */
 #ifndef KesitMalzemeGui_h
 #define KesitMalzemeGui_h

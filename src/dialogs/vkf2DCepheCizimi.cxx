@@ -2,6 +2,8 @@
 
 #include "vkf2DCepheOgeleri.h"
 
+#include "views/KomutSiniri.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -38,10 +40,10 @@ vkf2DCepheCizimi::vkf2DCepheCizimi(QWidget* parent)
   this->AddPointAction = new QAction(tr("Nokta Ekle"), this);
   this->DeleteAction = new QAction(tr("Sil"), this);
   this->OriginAction = new QAction(tr("Orijin Ekle"), this);
-  connect(this->AddLineAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddLineFunc);
-  connect(this->AddPointAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddPointFunc);
-  connect(this->DeleteAction, &QAction::triggered, this, &vkf2DCepheCizimi::DeleteItemFunc);
-  connect(this->OriginAction, &QAction::triggered, this, &vkf2DCepheCizimi::HandleOriginFunc);
+  ConnectCommand(this->AddLineAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddLineFunc);
+  ConnectCommand(this->AddPointAction, &QAction::triggered, this, &vkf2DCepheCizimi::AddPointFunc);
+  ConnectCommand(this->DeleteAction, &QAction::triggered, this, &vkf2DCepheCizimi::DeleteItemFunc);
+  ConnectCommand(this->OriginAction, &QAction::triggered, this, &vkf2DCepheCizimi::HandleOriginFunc);
 }
 
 vkf2DCepheCizimi::~vkf2DCepheCizimi() = default;
@@ -169,7 +171,9 @@ void vkf2DCepheCizimi::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() == Qt::LeftButton)
   {
-    this->LeftPress(event, this->CtrlHeld || (event->modifiers() & Qt::ControlModifier));
+    // Ctrl as the click carries it: a release that reached another window
+    // while it had the keys leaves nothing behind here.
+    this->LeftPress(event, event->modifiers().testFlag(Qt::ControlModifier));
     event->accept();
   }
   else if (event->button() == Qt::MiddleButton)
@@ -249,19 +253,11 @@ void vkf2DCepheCizimi::wheelEvent(QWheelEvent* event)
 
 void vkf2DCepheCizimi::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Control)
-  {
-    this->CtrlHeld = true;
-  }
   event->accept();
 }
 
 void vkf2DCepheCizimi::keyReleaseEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Control)
-  {
-    this->CtrlHeld = false;
-  }
   event->accept();
 }
 

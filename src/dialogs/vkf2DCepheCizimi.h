@@ -69,6 +69,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  /// Every key is swallowed; Ctrl is read from each click.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -87,7 +88,6 @@ private:
   bool Panning = false;
   double MarkerSize = 1.0;
   bool Dragging = false;
-  bool CtrlHeld = false;
   QMenu* ContextMenu = nullptr;
   QAction* AddLineAction = nullptr;
   QAction* AddPointAction = nullptr;

@@ -6,6 +6,7 @@
 
 #include "analysis/vkiYukCesiti.h"
 #include "scaffold/Proje/KombinKaydi.h"
+#include "views/KomutSiniri.h"
 
 #include <QInputDialog>
 #include <QListWidgetItem>
@@ -28,6 +29,7 @@ vkfKombinDialog::vkfKombinDialog(QWidget* parent)
   , ui(new Ui::vkfKombinDialog)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkfKombinDialog::~vkfKombinDialog()

@@ -3,6 +3,7 @@
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "views/AralikGirdisi.h"
+#include "views/KomutSiniri.h"
 
 #include <cmath>
 #include <limits>
@@ -31,6 +32,7 @@ vkfUserDefinedLoadInsert::vkfUserDefinedLoadInsert(
   , ui(new Ui::vkfUserDefinedLoadInsert)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   // The form's first kind is already chosen, so no change signal fills the
   // lists for it.
   this->on_YukCesitiCBox_currentIndexChanged(this->ui->YukCesitiCBox->currentIndex());

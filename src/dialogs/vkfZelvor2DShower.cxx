@@ -3,6 +3,8 @@
 
 #include "DxfAktarimi.h"
 
+#include "views/KomutSiniri.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,6 +14,7 @@ vkfZelvor2DShower::vkfZelvor2DShower(QWidget* parent)
   , ui(new Ui::vkfZelvor2DShower)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkfZelvor2DShower::~vkfZelvor2DShower()

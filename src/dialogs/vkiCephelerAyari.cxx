@@ -1,7 +1,6 @@
 #include "vkiCephelerAyari.h"
 #include "ui_vkiCephelerAyari.h"
 
-#include "CepheTaslagi.h"
 #include "OnaySorusu.h"
 #include "vkf2DCepheCizimi.h"
 #include "vkf2DCepheOgeleri.h"
@@ -9,11 +8,11 @@
 #include "vkfReferansOkuyucu.h"
 
 #include "views/AralikGirdisi.h"
+#include "views/KomutSiniri.h"
 
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
-#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 
 #include <vtkActor.h>
@@ -42,14 +41,15 @@ vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
   , ui(new Ui::vkiCephelerAyari)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
     Qt::CustomizeWindowHint);
   this->Underlay = new QGraphicsScene(this);
   this->ui->widget->setScene(this->Underlay);
-  connect(this->ui->widget, &vkf2DCepheCizimi::MousePosition, this, &vkiCephelerAyari::SetMousePosition);
-  connect(this->ui->widget, &vkf2DCepheCizimi::CurrentSelectedItem, this, &vkiCephelerAyari::ItemSelected);
-  connect(this->ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+  ConnectCommand(this->ui->widget, &vkf2DCepheCizimi::MousePosition, this, &vkiCephelerAyari::SetMousePosition);
+  ConnectCommand(this->ui->widget, &vkf2DCepheCizimi::CurrentSelectedItem, this, &vkiCephelerAyari::ItemSelected);
+  ConnectCommand(this->ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
     this->ui->widget, &vkf2DCepheCizimi::UpdateSize);
   this->CurrentItem = nullptr;
   this->ui->TekliCephe->setChecked(true);
@@ -400,12 +400,15 @@ bool vkiCephelerAyari::BuildOutline()
     }
     segmentler =
       CizimTaslagi(cizgiler, this->ui->CizimOlcekLEdit->text().toDouble(), canvas->GetOrigin());
+    // Scaled, the lines must stay within the plan's range.
+    if (!TaslakAraliktaMi(segmentler))
+    {
+      AralikUyarisiGoster(this, tr("Ölçeklenmiş cephe çizgilerinin koordinatları (cm)"),
+        DegerSinirlari::CizimKoordinati);
+      return false;
+    }
   }
   const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
-  // The new outline deletes every facade with its elements; no undo entry
-  // may be left pointing at them.
-  vkfProcessHandler::ClearAllHistories();
-  TaslagiYaz(*gCepheler(), segmentler,
-    TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar));
+  this->Taslak = { segmentler, TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar) };
   return true;
 }

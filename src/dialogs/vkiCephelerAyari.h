@@ -2,17 +2,20 @@
  * @class   vkiCephelerAyari
  * @brief   The modal dialog "Cepheler Ayarı": lays out the building's plan
  *          as a single facade with its two returns, or as lines drawn on
- *          the 2D canvas over a reference drawing, and writes it into
- *          gCepheler on OK.
+ *          the 2D canvas over a reference drawing, and gives it back on OK.
  *
- * OK replaces the whole facade collection (after a question when facades
- * hold elements); Cancel writes nothing. A reference drawing is read into
+ * OK (after a question when facades of gCepheler hold elements) keeps the
+ * plan the user laid out (GetTaslak); the command that opened the dialog
+ * replaces the facades with it. The dialog writes no facade. A reference
+ * drawing is read into
  * a new scene, which takes the place of the old one only when the reader
  * succeeded and something was drawn; DWG files are refused with a
  * message. Help pages go through the opener the caller hands over.
  */
 #ifndef vkiCephelerAyari_h
 #define vkiCephelerAyari_h
+
+#include "CepheTaslagi.h"
 
 #include <QDialog>
 #include <QPointF>
@@ -49,6 +52,9 @@ public:
   void SetReaderFactory(ReaderFactory factory) { this->Readers = std::move(factory); }
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
+  /// The plan chosen with OK; meaningful once the dialog is accepted.
+  const CepheTaslagi& GetTaslak() const { return this->Taslak; }
+
   vkf2DCepheCizimi* GetCanvas() const;
   QGraphicsScene* GetUnderlayScene() const { return this->Underlay; }
   QGraphicsItem* GetCurrentItem() const { return this->CurrentItem; }
@@ -70,7 +76,7 @@ private slots:
   void on_YLabel_textChanged(const QString& text);
 
 private:
-  /// Writes the outline into gCepheler; false when refused.
+  /// Makes the plan from the inputs; false when refused.
   bool BuildOutline();
   /// Shows a point's position relative to the origin, y up, in X and Y.
   void ShowPointPosition(QGraphicsItem* point);
@@ -81,6 +87,7 @@ private:
   vkfLineMapper* LineMapper = nullptr;
   QGraphicsScene* Underlay = nullptr;
   QGraphicsItem* CurrentItem = nullptr;
+  CepheTaslagi Taslak;
   ReaderFactory Readers;
   HelpOpener Help;
 };

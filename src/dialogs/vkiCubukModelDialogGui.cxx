@@ -6,6 +6,7 @@
 #include "scaffold/CubukModeli/vkiCubukModelTaban.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "toolkit/Core/Vtk/vki3DTextMapper.h"
+#include "views/KomutSiniri.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@ vkiCubukModelDialogGui::vkiCubukModelDialogGui(QWidget* parent)
   , ui(new Ui::vkiCubukModelDialogGui)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->BosListe = vkiYukCesiti::New();
   this->BosListe->Clear();
   this->Resim = new QGraphicsPixmapItem;

@@ -3,6 +3,7 @@
 
 #include "scaffold/Proje/ProjeDegerleriGirdileri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "views/KomutSiniri.h"
 
 #include <QCoreApplication>
 #include <QDoubleValidator>
@@ -46,6 +47,7 @@ vkiGlobalProjeDegerleri::vkiGlobalProjeDegerleri(QWidget* parent)
   , Calisma(gProjeDegerleri)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 
   for (int i = 1; i <= 6; ++i)
   {

@@ -3,6 +3,7 @@
 #include "ui_vkiIslenecekCepheler.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "views/KomutSiniri.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ vkiIslenecekCepheler::vkiIslenecekCepheler(QWidget* parent)
   , ui(new Ui::vkiIslenecekCepheler)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkiIslenecekCepheler::~vkiIslenecekCepheler()

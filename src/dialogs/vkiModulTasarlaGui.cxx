@@ -17,6 +17,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/KomutSiniri.h"
 #include "views/vkiZelvorModulEkrani.h"
 
 #include <QColorDialog>
@@ -57,9 +58,10 @@ vkiModulTasarlaGui::vkiModulTasarlaGui(QWidget* parent)
   InitGlobalProjectDefaults();
   this->ui = new Ui::vkiModulTasarlaGui;
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   for (QLineEdit* e : { this->ui->H, this->ui->W, this->ui->G })
   {
-    connect(e, &QLineEdit::textChanged, this, &vkiModulTasarlaGui::ModulDegisti);
+    ConnectCommand(e, &QLineEdit::textChanged, this, &vkiModulTasarlaGui::ModulDegisti);
   }
 
   this->Dogrulayici = NewDecimalValidator(nullptr);

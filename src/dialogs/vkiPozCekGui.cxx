@@ -1,6 +1,8 @@
 #include "vkiPozCekGui.h"
 #include "ui_vkiPozCekGui.h"
 
+#include "views/KomutSiniri.h"
+
 #include <QListWidgetItem>
 #include <QMessageBox>
 
@@ -35,6 +37,7 @@ vkiPozCekGui::vkiPozCekGui(QWidget* parent)
   , ui(new Ui::vkiPozCekGui)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   this->Cizim = NewCizim();
   this->Mapper = vtkPolyDataMapper::New();
   this->Mapper->SetInputData(this->Cizim);

@@ -2,6 +2,7 @@
 #include "ui_vkiZelvorEkleGrid.h"
 
 #include "views/AralikGirdisi.h"
+#include "views/KomutSiniri.h"
 
 #include <cmath>
 #include <limits>
@@ -12,6 +13,7 @@ vkiZelvorEkleGrid::vkiZelvorEkleGrid(QWidget* parent)
 {
   qRegisterMetaType<vkiZelvorEkleGrid::Point>("vkiZelvorEkleGrid::Point");
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkiZelvorEkleGrid::~vkiZelvorEkleGrid()

@@ -138,3 +138,13 @@ void WriteSettings(vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   cephe.SetDiagonalMacro(g.CaprazSirasi);
   cephe.SetLengthExceptions(g.BoyIstisnalari);
 }
+
+void ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim)
+{
+  cephe.SetName(secim.Ad);
+  if (secim.YenidenYerlestir)
+  {
+    WriteSettings(cephe, secim.Girdiler);
+    cephe.PlaceModules();
+  }
+}

@@ -2,7 +2,8 @@
  * @file    CepheDialogKurallari.h
  * @brief   The rules of the facade scaffold dialog as plain values: what
  *          the inputs hold, whether they differ from the facade's settings,
- *          how they are written, and the texts the dialog shows.
+ *          how the command writes what was chosen, and the texts the dialog
+ *          shows.
  */
 #ifndef CepheDialogKurallari_h
 #define CepheDialogKurallari_h
@@ -70,5 +71,19 @@ bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
 
 /// Writes every setting from the inputs (not the name), without placing.
 void WriteSettings(vkiZelvorCephe& cephe, const CepheDialogGirdileri& g);
+
+/// What the user chose with OK: the facade's name, and, when the scaffold
+/// is to be laid anew (SettingsChanged), the settings to lay it by.
+struct CepheSecimi
+{
+  QString Ad;
+  CepheDialogGirdileri Girdiler;
+  bool YenidenYerlestir = false;
+};
+
+/// Applies a choice to the facade: its name; when it lays the scaffold
+/// anew, every setting, then the modules (the facade's holder hears of it
+/// before the old elements go).
+void ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim);
 
 #endif

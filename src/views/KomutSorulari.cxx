@@ -1,5 +1,6 @@
 #include "KomutSorulari.h"
 
+#include "AralikGirdisi.h"
 #include "ElemanKomutlari.h"
 
 #include <QInputDialog>
@@ -35,6 +36,12 @@ bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5])
       parent, QString::fromUtf8(s.Baslik), QString::fromUtf8(s.Etiket), s.Ilk, 0, 10000000, ondalik, &tamam);
     if (!tamam)
     {
+      return false;
+    }
+    if (!DegerSinirlari::Icinde(boyut[s.Yer], DegerSinirlari::AyakPaneliOlcusu))
+    {
+      AralikUyarisiGoster(parent, QString::fromUtf8(s.Baslik) + QStringLiteral(" (cm)"),
+        DegerSinirlari::AyakPaneliOlcusu);
       return false;
     }
   }

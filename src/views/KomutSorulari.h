@@ -19,8 +19,10 @@ KesitKaydi* AskLibrarySection(QWidget* parent, const QString& baslik);
 
 /// Asks width (30), height (5) and wall thickness (0.2) of the foot-panel
 /// plates, 0 to 10,000,000 cm with the given decimals, and writes them as
-/// the plate size height, width, thickness, 0, 0. False at the first
-/// cancelled question (the size is then not complete).
+/// the plate size height, width, thickness, 0, 0. A size outside
+/// DegerSinirlari::AyakPaneliOlcusu, which a file takes, is refused with the
+/// range warning. False at the first cancelled or refused question (the
+/// size is then not complete).
 bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5]);
 
 #endif

@@ -395,7 +395,6 @@ Karar Bitir(const QString& uyari = QString())
   Karar k;
   k.Uyari = uyari;
   k.GeriVer = true;
-  k.CtrlBirak = true;
   return k;
 }
 

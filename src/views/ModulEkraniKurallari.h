@@ -161,7 +161,6 @@ struct ModulSagTikKarari
   QString Uyari;         ///< a warning titled "Uyarı!" shown first; empty for none
   bool GeriVer = false;  ///< every selected element gets its colour back
   Secim Sec = Secim::Degismez;
-  bool CtrlBirak = false; ///< the Ctrl flag is cleared (a finished command)
   QVector<ModulEkranKomutu> Menu;
 };
 

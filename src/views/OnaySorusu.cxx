@@ -17,6 +17,9 @@ bool EvetHayirSor(QWidget* parent, const QString& baslik, const QString& metin)
 bool YikiciSoru(QWidget* parent, QMessageBox::Icon icon, const QString& baslik, const QString& metin)
 {
   QMessageBox kutu(icon, baslik, metin, QMessageBox::Yes | QMessageBox::No, parent);
+  // Qt's own texts carry accelerators ("&Yes", "&Evet"): these do not.
+  kutu.button(QMessageBox::Yes)->setText(QMessageBox::tr("Evet"));
+  kutu.button(QMessageBox::No)->setText(QMessageBox::tr("Hayır"));
   kutu.setDefaultButton(QMessageBox::No);
   kutu.setEscapeButton(QMessageBox::No);
   return kutu.exec() == QMessageBox::Yes;

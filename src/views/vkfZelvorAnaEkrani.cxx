@@ -1,5 +1,6 @@
 #include "vkfZelvorAnaEkrani.h"
 
+#include "KomutSiniri.h"
 #include "ReferansSecimi.h"
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
@@ -54,14 +55,15 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
     this->Actions[i] = new QAction(KomutMetni(static_cast<AnaEkranKomutu>(i + 1)), this);
   }
   // The element commands connect their own actions; these three act here.
-  connect(this->GetAction(AnaEkranKomutu::SecimiTemizle), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::SecimiTemizle), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::SecimiTemizleFunc);
-  connect(this->GetAction(AnaEkranKomutu::ElleYukGir), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::ElleYukGir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::ElleYukGirFunc);
-  connect(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::MerdivenCevirFunc);
   this->ConnectElementCommands();
   this->ConnectFacadeCommands();
+  this->Dinle(&gCepheler()->GetIzleyiciler());
 }
 
 vkfZelvorAnaEkrani::~vkfZelvorAnaEkrani()
@@ -112,6 +114,19 @@ void vkfZelvorAnaEkrani::SecimleriGeriAl()
   }
 }
 
+void vkfZelvorAnaEkrani::CepheDegisiyor(const CepheDegisimi& degisim)
+{
+  if (degisim.AreFacadesReplaced())
+  {
+    this->SecimleriGeriAl();
+  }
+  else
+  {
+    // The facade stays: so does a reference point on it.
+    this->ResetSelection();
+  }
+}
+
 void vkfZelvorAnaEkrani::MarkerOnOffFunc(bool R)
 {
   this->MarkerVisible = R;
@@ -148,24 +163,6 @@ void vkfZelvorAnaEkrani::wheelEvent(QWheelEvent* event)
   QVTKOpenGLNativeWidget::wheelEvent(event);
 }
 
-void vkfZelvorAnaEkrani::keyPressEvent(QKeyEvent* event)
-{
-  QVTKOpenGLNativeWidget::keyPressEvent(event);
-  if (event->key() == Qt::Key_Control)
-  {
-    this->MultiSelect = true;
-  }
-}
-
-void vkfZelvorAnaEkrani::keyReleaseEvent(QKeyEvent* event)
-{
-  if (event->key() == Qt::Key_Control)
-  {
-    this->MultiSelect = false;
-  }
-  QVTKOpenGLNativeWidget::keyReleaseEvent(event);
-}
-
 void vkfZelvorAnaEkrani::resizeEvent(QResizeEvent* event)
 {
   QVTKOpenGLNativeWidget::resizeEvent(event);
@@ -176,6 +173,12 @@ void vkfZelvorAnaEkrani::resizeEvent(QResizeEvent* event)
 }
 
 void vkfZelvorAnaEkrani::contextMenuEvent(QContextMenuEvent* event)
+{
+  // A right-click selects, marks or offers a menu: a command of its own.
+  RunCommand([this, event]() { this->RightClick(*event); });
+}
+
+void vkfZelvorAnaEkrani::RightClick(QContextMenuEvent& event)
 {
   if (this->EditLock)
   {
@@ -197,7 +200,10 @@ void vkfZelvorAnaEkrani::contextMenuEvent(QContextMenuEvent* event)
   {
     this->ClearReferencePoint();
   }
-  switch (ApplyRightClick(this->Secim, eleman, this->MultiSelect))
+  // Ctrl as it was at the click itself: a release that went to another
+  // window (a modal one the view's shortcut opened) leaves no trace here.
+  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  switch (ApplyRightClick(this->Secim, eleman, ctrl))
   {
     case SagTikSonucu::Dur:
       return;
@@ -219,11 +225,11 @@ void vkfZelvorAnaEkrani::contextMenuEvent(QContextMenuEvent* event)
     case SagTikSonucu::MenuYok:
       break;
   }
-  QVTKOpenGLNativeWidget::contextMenuEvent(event);
+  QVTKOpenGLNativeWidget::contextMenuEvent(&event);
   this->RenderView();
   if (!this->ContextMenu->actions().isEmpty())
   {
-    this->ContextMenu->exec(event->globalPos());
+    this->ContextMenu->exec(event.globalPos());
   }
 }
 
@@ -295,8 +301,6 @@ void vkfZelvorAnaEkrani::ClearReferencePoint()
   gCepheler()->SetFacadeColor(this->ReferenceFacade, bayt(this->ReferenceOldColor[0]),
     bayt(this->ReferenceOldColor[1]), bayt(this->ReferenceOldColor[2]));
   this->ReferenceCell = -1;
-  // The facade goes with its mark: it may be replaced or cleared before the
-  // next mark, and nothing may name it then.
   this->ReferenceFacade = nullptr;
   if (this->OutlineMapper)
   {

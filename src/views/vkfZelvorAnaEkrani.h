@@ -7,12 +7,17 @@
  *
  * The rules (what a click selects, which menu a selection gets) live in
  * AnaEkranKurallari; this class picks, paints, renders and shows menus.
- * Everything runs on the GUI thread.
+ * The view listens to the program's facade collection: whenever facades or
+ * a scaffold go, the selection is given back, and when the facades are
+ * replaced the reference point goes with them. Everything runs on the GUI
+ * thread.
  */
 #ifndef vkfZelvorAnaEkrani_h
 #define vkfZelvorAnaEkrani_h
 
 #include "AnaEkranKurallari.h"
+
+#include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -32,7 +37,9 @@ class vtkPolyDataMapper;
 class vtkRenderer;
 class vtkWorldPointPicker;
 
-class vkfZelvorAnaEkrani : public QVTKOpenGLNativeWidget
+class vkfZelvorAnaEkrani
+  : public QVTKOpenGLNativeWidget
+  , private vkiCepheIzleyicisi
 {
   Q_OBJECT
 
@@ -71,7 +78,6 @@ public:
   void SelectElement(vkiElemanTaban* e) { this->Secim.Select(e); }
 
   bool GetEditLock() const { return this->EditLock; }
-  bool GetMultiSelect() const { return this->MultiSelect; }
   bool GetMarkerVisible() const { return this->MarkerVisible; }
   int GetReferenceCell() const { return this->ReferenceCell; }
   vkiZelvorCephe* GetReferenceFacade() const { return this->ReferenceFacade; }
@@ -83,8 +89,8 @@ public:
 
   /// Builds and shows the caption from its anchor, text and glyph scale.
   void PlaceReferenceCaption();
-  /// Gives the reference facade its earlier outline colour and forgets the
-  /// facade; the caption stays.
+  /// Gives the reference facade its earlier outline colour and forgets it;
+  /// the caption stays.
   void ClearReferencePoint();
   /// The outline quad under display position (x, y), -1 when none.
   int PickReferencePoint(double x, double y);
@@ -98,8 +104,6 @@ public:
 signals:
   /// The facade commands changed the model.
   void AnaEkranDegisti();
-  /// "Cepheyi Temizle" deleted the scaffold of the reference facade.
-  void CepheTemizlendi();
 
 public slots:
   /// Empties the selection and clears a shown reference point; no render.
@@ -139,12 +143,16 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// The right-click of contextMenuEvent: the selection with Ctrl as the
+  /// event carries it, the reference point, the menu.
+  void RightClick(QContextMenuEvent& event);
+  /// Facades or a scaffold go: the selection is given back; the facades
+  /// replaced, the reference point goes too (no render).
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
   vtkRenderer* FirstRenderer() const;
   vtkPolyData* OutlinePolyData() const;
   void FillMenu(const MenuGirdileri& girdiler);
@@ -190,7 +198,6 @@ private:
   QMenu* ContextMenu = nullptr;
   std::array<QAction*, AnaEkranKomutSayisi> Actions{};
   int ReferenceCell = -1;
-  bool MultiSelect = false;
   ElemanSecimi Secim;
   vkiZelvorCephe* ReferenceFacade = nullptr;
   std::array<double, 3> ReferenceOldColor{ { 0.0, 0.0, 0.0 } };

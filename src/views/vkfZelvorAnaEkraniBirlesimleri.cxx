@@ -4,6 +4,7 @@
 #include "vkfZelvorAnaEkrani.h"
 
 #include "AnaEkranKomutYardimi.h"
+#include "AralikGirdisi.h"
 #include "ElemanKomutlari.h"
 #include "OnaySorusu.h"
 #include "ElemanYuklemleri.h"
@@ -122,10 +123,18 @@ void vkfZelvorAnaEkrani::IkiDikeyYatayElemanSeciliFunc()
     const double* ub = u->GetBitisNoktasiPtr();
     const double teta = (std::atan2(ub[1] - us[1], ub[0] - us[0]) * 180.0 / M_PI + aci + 90.0) * M_PI / 180.0;
     const double orta[2] = { (us[0] + ub[0]) / 2, (us[1] + ub[1]) / 2 };
+    const double uc[3] = { orta[0] + run * std::cos(teta), orta[1] + run * std::sin(teta),
+      o->GetBaslangicKoordinati(2) };
+    // The flight's far end, turned by the typed angle, is written to the file.
+    if (!DegerSinirlari::HepsiIcinde(uc, 3, DegerSinirlari::Koordinat))
+    {
+      AralikUyarisiGoster(this, U("Merdiven ucunun koordinatları (cm)"), DegerSinirlari::Koordinat);
+      this->ResetSelection();
+      return;
+    }
     vkiElemanZelvorMerdiven* s = vkiElemanZelvorMerdiven::New();
     s->CopyMerdiven(modulMerdiveni);
-    s->SetUcNoktalari(orta[0], orta[1], ub[2], orta[0] + run * std::cos(teta), orta[1] + run * std::sin(teta),
-      o->GetBaslangicKoordinati(2));
+    s->SetUcNoktalari(orta[0], orta[1], ub[2], uc[0], uc[1], uc[2]);
     this->AddNewElement(s, GetElementModul(a));
   }
   this->ResetSelection();

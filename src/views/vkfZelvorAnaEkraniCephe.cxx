@@ -1,14 +1,15 @@
 // The facade commands of the main 3D view: clearing the facade under the
 // reference point and filling it with module copies through the facade
-// scaffold dialog. Both leave the undo history empty and tell the window
-// that the model changed.
+// scaffold dialog. Whoever keeps what the old scaffold was (the undo
+// history, the selection, the window's results) hears of it from the
+// facade collection; the commands tell the window that the model changed.
 #include "vkfZelvorAnaEkrani.h"
 
+#include "KomutSiniri.h"
 #include "OnaySorusu.h"
 #include "vkiCepheDialogGui.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
-#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
@@ -37,9 +38,9 @@ void Durum(QStatusBar* bar, const char* metin)
 
 void vkfZelvorAnaEkrani::ConnectFacadeCommands()
 {
-  connect(this->GetAction(AnaEkranKomutu::CepheyiTemizle), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::CepheyiTemizle), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::CleanCepheFunc);
-  connect(this->GetAction(AnaEkranKomutu::CepheZelvorAyarlari), &QAction::triggered, this,
+  ConnectCommand(this->GetAction(AnaEkranKomutu::CepheZelvorAyarlari), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::PutZelvorToCepheFunc);
 }
 
@@ -117,15 +118,11 @@ void vkfZelvorAnaEkrani::CleanCepheFunc()
     return;
   }
   Durum(this->StatusBar, "Elemanlar Siliniyor Lütfen Bekleyiniz...");
-  // Entries of an undo history hold element pointers: every history is
-  // emptied before the facade's elements go.
-  vkfProcessHandler::ClearAllHistories();
   cephe->ClearElements(true);
   this->RenderView();
   QThread::msleep(750);
   Durum(this->StatusBar, "Cephe Temizlendi...");
   this->ShowWholeScene();
-  emit this->CepheTemizlendi();
   emit this->AnaEkranDegisti();
 }
 
@@ -135,17 +132,16 @@ void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
   {
     return;
   }
+  vkiZelvorCephe* cephe = this->ReferenceFacade;
   vkiCepheDialogGui dialog;
   dialog.SetHelpOpener(this->Help);
-  dialog.SetCephe(this->ReferenceFacade);
-  // On OK the dialog has written the settings and, when any changed, laid
-  // the scaffold anew (emptying every history before the old elements go).
+  dialog.SetCephe(cephe);
   if (dialog.exec() != QDialog::Accepted)
   {
     return;
   }
   Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
-  vkfProcessHandler::ClearAllHistories();
+  ApplyChoice(*cephe, dialog.GetChoice());
   // The new solids are built first, so that the camera is fitted to them
   // and one render shows the scaffold (a render before the fit would only
   // flash the old view and draw every solid twice).

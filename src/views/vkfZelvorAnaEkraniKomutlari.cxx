@@ -8,6 +8,7 @@
 #include "AnaEkranKomutYardimi.h"
 #include "AralikGirdisi.h"
 #include "ElemanKomutlari.h"
+#include "KomutSiniri.h"
 #include "OnaySorusu.h"
 #include "ElemanYuklemleri.h"
 #include "KomutSorulari.h"
@@ -98,7 +99,7 @@ void vkfZelvorAnaEkrani::ConnectElementCommands()
   };
   for (const auto& b : baglar)
   {
-    connect(this->GetAction(b.first), &QAction::triggered, this, b.second);
+    ConnectCommand(this->GetAction(b.first), &QAction::triggered, this, b.second);
   }
 }
 

@@ -2,11 +2,10 @@
 #include "ui_vkiCepheDialogGui.h"
 
 #include "AralikGirdisi.h"
-#include "CepheDialogKurallari.h"
+#include "KomutSiniri.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
-#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
@@ -38,6 +37,7 @@ vkiCepheDialogGui::vkiCepheDialogGui(QWidget* parent)
   , ui(new Ui::vkiCepheDialogGui)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
   // Typing is held to the ranges as far as a validator can; OK checks the
   // text against them, as a paste or an intermediate text passes it.
   using namespace DegerSinirlari;
@@ -141,7 +141,6 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
   {
     return;
   }
-  this->Cephe->SetName(this->ui->CepheIsmi->text());
   if (AlanDegeri(g.AnkrajAtimi) > 0.0 && !gModul()->HasAnchors())
   {
     QMessageBox::warning(this, tr("Uyari!"),
@@ -150,19 +149,13 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     this->ui->AnkrajAtimi->setText("0");
     return;
   }
-  if (SettingsChanged(*this->Cephe, g))
+  const bool yeniden = SettingsChanged(*this->Cephe, g);
+  if (yeniden && !ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
   {
-    if (!ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
-    {
-      QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
-      return;
-    }
-    WriteSettings(*this->Cephe, g);
-    // Entries of an undo history hold element pointers; the placement
-    // destroys the facade's elements, so no entry may outlive them.
-    vkfProcessHandler::ClearAllHistories();
-    this->Cephe->PlaceModules();
+    QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);
+    return;
   }
+  this->Secim = { this->ui->CepheIsmi->text(), g, yeniden };
   this->accept();
 }
 
@@ -184,12 +177,15 @@ void vkiCepheDialogGui::on_pushButton_clicked()
       return;
     }
   }
+  // The counts are the facade's own for the typed values, which are tried
+  // on it and put back: the dialog leaves the facade as it found it.
   const double kept = this->Cephe->GetReferenceDistance();
   this->Cephe->SetReferenceDistance(AlanDegeri(this->ui->ReferansUzaklik->text()));
-  if (IsSlopedFacade(*this->Cephe))
+  auto* egimli = IsSlopedFacade(*this->Cephe) ? static_cast<vkiZelvorEgimliCephe*>(this->Cephe) : nullptr;
+  const double keptGap = egimli ? egimli->GetModuleGap() : 0.0;
+  if (egimli)
   {
-    static_cast<vkiZelvorEgimliCephe*>(this->Cephe)
-      ->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
+    egimli->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
   }
   int up = 0;
   int along = 0;
@@ -197,6 +193,10 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   this->ui->ZelvorYukseklik->setText(QString::number(up));
   this->ui->ZelvorGenislik->setText(QString::number(along));
   this->Cephe->SetReferenceDistance(kept);
+  if (egimli)
+  {
+    egimli->SetModuleGap(keptGap);
+  }
 }
 
 void vkiCepheDialogGui::on_pushButton_2_clicked()

@@ -2,14 +2,18 @@
  * @class   vkiCepheDialogGui
  * @brief   The modal dialog "Cephe Zelvor Menüsü": how one facade is filled
  *          with copies of the current module (counts, distances, anchors,
- *          macro settings); OK writes the settings and, when any changed,
- *          lays the scaffold anew.
+ *          macro settings). OK checks the inputs and keeps what the user
+ *          chose (GetChoice): the name and, when any setting changed, the
+ *          settings to lay the scaffold anew by.
  *
- * Laying the scaffold anew destroys the facade's elements, so every undo
- * history is cleared first: no entry is left pointing at them.
+ * The dialog reads the facade and never writes it: the command applies the
+ * choice (ApplyChoice). "Otomatik Hesapla" tries the typed reference
+ * distance and gap on the facade and puts both back.
  */
 #ifndef vkiCepheDialogGui_h
 #define vkiCepheDialogGui_h
+
+#include "CepheDialogKurallari.h"
 
 #include <QDialog>
 
@@ -17,7 +21,6 @@
 
 class QDoubleValidator;
 class vkiZelvorCephe;
-struct CepheDialogGirdileri;
 
 namespace Ui
 {
@@ -38,6 +41,8 @@ public:
   /// The facade to edit (not owned); fills the form from it.
   void SetCephe(vkiZelvorCephe* cephe);
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
+  /// What the user chose with OK; meaningful once the dialog is accepted.
+  const CepheSecimi& GetChoice() const { return this->Secim; }
 
 private slots:
   void on_pushButton_clicked();
@@ -49,6 +54,7 @@ private:
   CepheDialogGirdileri Inputs() const;
 
   vkiZelvorCephe* Cephe = nullptr;
+  CepheSecimi Secim;
   QDoubleValidator* Validator = nullptr;
   QDoubleValidator* CountValidator = nullptr;
   Ui::vkiCepheDialogGui* ui;

@@ -1,5 +1,6 @@
 #include "vkiCubukDialog.h"
 
+#include "KomutSiniri.h"
 #include "ui_vkiCubukDialog.h"
 
 #include "OzellikPencereleri.h"
@@ -43,6 +44,7 @@ vkiCubukDialog::vkiCubukDialog(QWidget* parent)
   , ui(new Ui::vkiCubukDialog)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkiCubukDialog::~vkiCubukDialog()

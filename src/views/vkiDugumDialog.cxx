@@ -1,5 +1,6 @@
 #include "vkiDugumDialog.h"
 
+#include "KomutSiniri.h"
 #include "ui_vkiDugumDialog.h"
 
 #include "OzellikPencereleri.h"
@@ -14,6 +15,7 @@ vkiDugumDialog::vkiDugumDialog(QWidget* parent)
   , ui(new Ui::vkiDugumDialog)
 {
   this->ui->setupUi(this);
+  RouteNamedSlots(this);
 }
 
 vkiDugumDialog::~vkiDugumDialog()

@@ -1,5 +1,6 @@
 #include "vkiZelvorCubukModelEkrani.h"
 
+#include "KomutSiniri.h"
 #include "vkiCubukDialog.h"
 #include "vkiDugumDialog.h"
 #include "analysis/vkiCubuk.h"
@@ -34,7 +35,7 @@ vkiZelvorCubukModelEkrani::vkiZelvorCubukModelEkrani(QWidget* parent)
   this->Picker->SetTolerance(0.005);
   this->PropertiesAction = new QAction(QString::fromUtf8("Özellikleri Göster"), this);
   this->Menu = new QMenu(this);
-  connect(this->PropertiesAction, &QAction::triggered, this,
+  ConnectCommand(this->PropertiesAction, &QAction::triggered, this,
     &vkiZelvorCubukModelEkrani::SagClickCubukDugumOzellikleriSlot);
 }
 

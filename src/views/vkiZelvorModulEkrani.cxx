@@ -1,5 +1,7 @@
 #include "vkiZelvorModulEkrani.h"
 
+#include "KomutSiniri.h"
+
 #include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
@@ -9,7 +11,6 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -23,7 +24,8 @@ vkiZelvorModulEkrani::vkiZelvorModulEkrani(QWidget* parent)
   : QVTKOpenGLNativeWidget(parent)
 {
   InitGlobalProjectDefaults();
-  this->Secim.SetModul(gModul());
+  this->Dinle(&vkiZelvorProjesi::Current()->GetModulIzleyicileri());
+  this->ModulDegisti(gModul());
   vtkNew<vtkGenericOpenGLRenderWindow> pencere;
   this->setRenderWindow(pencere);
   // Nothing in the view changes under the pointer: without hover events,
@@ -61,12 +63,21 @@ vtkRenderer* vkiZelvorModulEkrani::FirstRenderer() const
   return this->renderWindow()->GetRenderers()->GetFirstRenderer();
 }
 
-vkiElemanlarZelvor::ZelvorModulu* vkiZelvorModulEkrani::Modul()
+void vkiZelvorModulEkrani::ModulDegisti(vkiElemanlarZelvor::ZelvorModulu* modul)
 {
-  // The designer may replace the module between two clicks.
-  vkiElemanlarZelvor::ZelvorModulu* m = gModul();
-  this->Secim.SetModul(m);
-  return m;
+  // A document left without a module (emptied) makes one for the view to
+  // show; its making is told here too.
+  if (!modul)
+  {
+    modul = gModul();
+  }
+  if (modul == this->Modulu)
+  {
+    return;
+  }
+  this->Secim.RestoreAll();
+  this->Modulu = modul;
+  this->Secim.SetModul(modul);
 }
 
 void vkiZelvorModulEkrani::RenderView()
@@ -107,7 +118,6 @@ void vkiZelvorModulEkrani::ElemanlariSecEskiyeAl()
   {
     return;
   }
-  this->Modul();
   this->Secim.RestoreAll();
   this->RenderView();
 }
@@ -116,34 +126,20 @@ void vkiZelvorModulEkrani::FinishCommand(bool restore)
 {
   if (restore)
   {
-    this->Modul();
     this->Secim.RestoreAll();
   }
-  this->Ctrl = false;
   this->RenderView();
 }
 
 // --- Events -------------------------------------------------------------------------
 
-void vkiZelvorModulEkrani::keyPressEvent(QKeyEvent* event)
-{
-  if (event->key() == Qt::Key_Control)
-  {
-    this->Ctrl = true;
-  }
-  QVTKOpenGLNativeWidget::keyPressEvent(event);
-}
-
-void vkiZelvorModulEkrani::keyReleaseEvent(QKeyEvent* event)
-{
-  if (event->key() == Qt::Key_Control)
-  {
-    this->Ctrl = false;
-  }
-  QVTKOpenGLNativeWidget::keyReleaseEvent(event);
-}
-
 void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
+{
+  // A right-click selects and offers a menu: a command of its own.
+  RunCommand([this, event]() { this->RightClick(*event); });
+}
+
+void vkiZelvorModulEkrani::RightClick(QContextMenuEvent& event)
 {
   const int* konum = this->interactor()->GetEventPosition();
   vtkRenderer* renderer = this->FirstRenderer();
@@ -152,24 +148,21 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
   vkiElemanTaban* p = kati ? dynamic_cast<vkiElemanTaban*>(kati->GetOwner()) : nullptr;
   this->ContextMenu->clear();
 
+  // Ctrl as it was at the click itself, whatever window had the keys since.
+  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
   const ModulSagTikKarari karar = DecideModuleRightClick(
-    *this->Modul(), p, this->Secim.GetFirst(), this->Secim.GetSecond(), this->Ctrl, this->CizimModu);
+    *this->Modul(), p, this->Secim.GetFirst(), this->Secim.GetSecond(), ctrl, this->CizimModu);
   if (!karar.Uyari.isEmpty())
   {
     QMessageBox::warning(this, tr("Uyarı!"), karar.Uyari, QMessageBox::Ok);
   }
   if (karar.GeriVer)
   {
-    this->Modul();
     this->Secim.RestoreAll();
   }
   if (karar.Sec != ModulSagTikKarari::Secim::Degismez)
   {
     this->SelectElement(p, karar.Sec == ModulSagTikKarari::Secim::Ikinci);
-  }
-  if (karar.CtrlBirak)
-  {
-    this->Ctrl = false;
   }
   for (ModulEkranKomutu k : karar.Menu)
   {
@@ -178,6 +171,6 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
   this->RenderView();
   if (!this->ContextMenu->actions().isEmpty())
   {
-    this->ContextMenu->exec(event->globalPos());
+    this->ContextMenu->exec(event.globalPos());
   }
 }

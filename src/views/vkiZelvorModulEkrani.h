@@ -10,14 +10,19 @@
  * picking goes through that mapper in the first renderer. The rules (what
  * a click selects, which menu it opens) live in ModulEkraniKurallari, the
  * commands' decisions in ModulKomutlari; this class picks, asks, changes
- * gModul and renders. Drawing mode 0 opens the menu of the element's kind
- * at once; mode 1 first only selects. The view emits no signals and works
- * on the GUI thread only.
+ * the module and renders. The module is the current document's: the view
+ * listens to the document and follows it to every module that takes its
+ * place (a module read, an exchange), giving the selection back first.
+ * Drawing mode 0 opens the menu of the element's kind at once; mode 1
+ * first only selects. The view emits no signals and works on the GUI
+ * thread only.
  */
 #ifndef vkiZelvorModulEkrani_h
 #define vkiZelvorModulEkrani_h
 
 #include "ModulEkraniKurallari.h"
+
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -33,7 +38,9 @@ namespace vkiElemanlarZelvor
 class ZelvorModulu;
 }
 
-class vkiZelvorModulEkrani : public QVTKOpenGLNativeWidget
+class vkiZelvorModulEkrani
+  : public QVTKOpenGLNativeWidget
+  , private vkiModulIzleyicisi
 {
   Q_OBJECT
 
@@ -49,8 +56,9 @@ public:
   void SetSpeedyMapper(vkfSpeedyPolyDataMapper* mapper) { this->SpeedyMapper = mapper; }
   vkfSpeedyPolyDataMapper* GetSpeedyMapper() const { return this->SpeedyMapper; }
 
+  /// The module the view edits: the current document's.
+  vkiElemanlarZelvor::ZelvorModulu* GetModul() const { return this->Modulu; }
   unsigned GetCizimModu() const { return this->CizimModu; }
-  bool GetCtrl() const { return this->Ctrl; }
   const ModulSecimi& GetSelection() const { return this->Secim; }
   QMenu* GetContextMenu() const { return this->ContextMenu; }
   QAction* GetAction(ModulEkranKomutu komut) const { return this->Actions[static_cast<int>(komut) - 1]; }
@@ -86,15 +94,18 @@ private slots:
   void YuklemeModuAyarla();
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// The right-click of contextMenuEvent, with Ctrl as the event carries it.
+  void RightClick(QContextMenuEvent& event);
+  /// Another module is the document's: the old one's selection is given
+  /// back (it is still whole) and the view works on the new one.
+  void ModulDegisti(vkiElemanlarZelvor::ZelvorModulu* modul) override;
   vtkRenderer* FirstRenderer() const;
-  vkiElemanlarZelvor::ZelvorModulu* Modul();
+  vkiElemanlarZelvor::ZelvorModulu* Modul() const { return this->Modulu; }
   /// The closing step of a command: with restore every selected element
-  /// gets its colour back; the Ctrl flag is cleared and the view renders.
+  /// gets its colour back; the view renders.
   void FinishCommand(bool restore);
   /// Connects each action to its command.
   void ConnectCommands();
@@ -106,8 +117,8 @@ private:
   std::array<QAction*, ModulEkranKomutSayisi> Actions{};
   QMenu* ContextMenu = nullptr;
   vkfSpeedyPolyDataMapper* SpeedyMapper = nullptr;
+  vkiElemanlarZelvor::ZelvorModulu* Modulu = nullptr;
   ModulSecimi Secim;
-  bool Ctrl = false;
   unsigned CizimModu = 0;
 };
 

@@ -2,6 +2,8 @@
 // The deciding rules are in ModulKomutlari and ElemanKomutlari.
 #include "vkiZelvorModulEkrani.h"
 
+#include "AralikGirdisi.h"
+#include "KomutSiniri.h"
 #include "KomutSorulari.h"
 #include "ModulKomutlari.h"
 #include "OnaySorusu.h"
@@ -13,6 +15,7 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +37,25 @@ bool UKesitMi(const KesitKaydi* k)
 }
 
 const char* const YanlisGiris = "Girişi yanlış yaptınız. Tekrar deneyiniz!";
+
+/// A point typed as "x y z" under the question's title: false, after the
+/// wrong-input warning or the range warning, for three parts that are not
+/// there or a coordinate outside the range a module file takes.
+bool NoktaOku(QWidget* w, const QString& baslik, const QString& metin, double p[3])
+{
+  if (!ParseTypedPoint(metin, p))
+  {
+    QMessageBox::warning(
+      w, QCoreApplication::translate("vkiZelvorModulEkrani", "Uyarı"), U(YanlisGiris), QMessageBox::Ok);
+    return false;
+  }
+  if (!DegerSinirlari::HepsiIcinde(p, 3, DegerSinirlari::Koordinat))
+  {
+    AralikUyarisiGoster(w, baslik + U(" koordinatları (cm)"), DegerSinirlari::Koordinat);
+    return false;
+  }
+  return true;
+}
 
 /// A choice from the list, the current one first and named in the label's
 /// %1; empty when cancelled.
@@ -66,7 +88,7 @@ void vkiZelvorModulEkrani::ConnectCommands()
   };
   for (const auto& b : baglar)
   {
-    connect(this->GetAction(b.first), &QAction::triggered, this, b.second);
+    ConnectCommand(this->GetAction(b.first), &QAction::triggered, this, b.second);
   }
 }
 
@@ -137,11 +159,11 @@ void vkiZelvorModulEkrani::IstisnaElemanEkle()
   vkiElemanTaban* secili[2] = { a, b };
   for (int i = 0; i < 2; ++i)
   {
-    const QString yanit = QInputDialog::getText(this, U("%1. Konum Girişi").arg(i + 1),
-      ExceptionPointLabel(i + 1, secili[i]), QLineEdit::Normal, QString());
-    if (!ParseTypedPoint(yanit, p[i]))
+    const QString baslik = U("%1. Konum Girişi").arg(i + 1);
+    const QString yanit =
+      QInputDialog::getText(this, baslik, ExceptionPointLabel(i + 1, secili[i]), QLineEdit::Normal, QString());
+    if (!NoktaOku(this, baslik, yanit, p[i]))
     {
-      QMessageBox::warning(this, tr("Uyarı"), U(YanlisGiris), QMessageBox::Ok);
       this->FinishCommand(true);
       return;
     }
@@ -155,7 +177,6 @@ void vkiZelvorModulEkrani::IstisnaElemanEkle()
 
 void vkiZelvorModulEkrani::DeleteSelected(bool flans)
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -196,16 +217,14 @@ void vkiZelvorModulEkrani::AnkrajEkle()
     double asilma[3], duvar[3];
     const QString ilk =
       QInputDialog::getText(this, U("Asıldığı Konum"), HangingPointLabel(e), QLineEdit::Normal, QString());
-    if (!ParseTypedPoint(ilk, asilma))
+    if (!NoktaOku(this, U("Asıldığı Konum"), ilk, asilma))
     {
-      QMessageBox::warning(this, tr("Uyarı"), U(YanlisGiris), QMessageBox::Ok);
       return;
     }
     const QString ikinci =
       QInputDialog::getText(this, U("Duvar Bağlantı Noktası"), WallPointLabel(), QLineEdit::Normal, QString());
-    if (!ParseTypedPoint(ikinci, duvar))
+    if (!NoktaOku(this, U("Duvar Bağlantı Noktası"), ikinci, duvar))
     {
-      QMessageBox::warning(this, tr("Uyarı"), U(YanlisGiris), QMessageBox::Ok);
       return;
     }
     this->Modul()->AddAnchor(duvar, asilma, e, 1);
@@ -215,7 +234,6 @@ void vkiZelvorModulEkrani::AnkrajEkle()
 
 void vkiZelvorModulEkrani::AnkrajSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   vkiElemanTaban* e = this->Secim.GetFirst();
   if (!e || !this->ConfirmDeletion())
@@ -230,7 +248,6 @@ void vkiZelvorModulEkrani::AnkrajSil()
 
 void vkiZelvorModulEkrani::TabanElemaniSil()
 {
-  this->Ctrl = false;
   this->RenderView();
   if (!this->Secim.GetFirst() || !this->ConfirmDeletion())
   {
@@ -385,7 +402,6 @@ void vkiZelvorModulEkrani::ElemanOzellikleriniGoster()
     return;
   }
   const QString metin = ModuleInfoText(this->Secim.GetFirstRecord(), e);
-  this->Ctrl = false;
   this->RenderView();
   QMessageBox::information(this, U("Eleman Bilgisi"), metin, QMessageBox::Ok);
 }

@@ -46,4 +46,20 @@ inline void WhenMainWindowUp(int tries, std::function<void(vkiMainWindow*)> then
   });
 }
 
+/// Makes the window the active one and keeps it so for a moment: a dialog
+/// that just closed can take the focus back from it once more. False when
+/// it would not stay active.
+inline bool KeepActive(QWidget* pencere)
+{
+  bool etkin = false;
+  for (int i = 0; i < 20 && !etkin; ++i)
+  {
+    pencere->activateWindow();
+    etkin = QTest::qWaitForWindowActive(pencere);
+    QTest::qWait(20);
+    etkin = etkin && pencere->isActiveWindow();
+  }
+  return etkin;
+}
+
 #endif

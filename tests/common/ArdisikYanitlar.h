@@ -227,7 +227,8 @@ inline Yanit Dugme(const QString& dugme, Gorulen* g = nullptr)
 /// A right-click at the widget position of the view that chooses the menu
 /// entry with the text (by keyboard, as a user would; none for an empty
 /// text); the windows the click or the command opens get the answers in
-/// turn. Returns the menu's texts.
+/// turn. The keys held (tus) go with the click and its menu event, as Qt
+/// gives them. Returns the menu's texts.
 inline QStringList SagTikVeSec(QWidget* ekran, QPoint konum, const QString& secim, QList<Yanit> yanitlar,
   Qt::KeyboardModifiers tus = Qt::NoModifier)
 {
@@ -256,7 +257,7 @@ inline QStringList SagTikVeSec(QWidget* ekran, QPoint konum, const QString& seci
       }
     },
     true);
-  QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, ekran->mapToGlobal(konum));
+  QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, ekran->mapToGlobal(konum), tus);
   QApplication::sendEvent(ekran, &olay);
   delete izci.data();
   delete pencereler.data();

@@ -114,11 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Taslak, Cizim,
     CizimCase{ "CutTowardZero", { -0.19, 0.19 }, { 0, 0 }, 0, 10, { 0, 0 }, { 0, 0, -1, -1, 0 } }),
   [](const auto& info) { return std::string(info.param.name); });
 
-// OK of the single facade: a length or height at most 0 or not a number
-// ("nan", "inf", an overflowing "1e999") gets the zero message; the length
-// lies within 2 cm (returns of 0.3 L not rounded away) and 500000 cm (half
-// the plan's 1e6 cm), the height within 1 cm and 1e6 cm.
-TEST(TekliCepheDenetimi, ZeroOrNotANumberThenTheRanges)
+// OK of the single facade: a length or height of 0 (a text that is no
+// number reads as 0) gets the zero message; a negative one or one that is no
+// finite number ("nan", "inf", an overflowing "1e999") is outside the range,
+// whose message names it. The length lies within 2 cm (returns of 0.3 L
+// not rounded away) and 500000 cm (half the plan's 1e6 cm), the height
+// within 1 cm and 1e6 cm.
+TEST(TekliCepheDenetimi, ZeroThenTheRanges)
 {
   struct Durum
   {
@@ -128,14 +130,43 @@ TEST(TekliCepheDenetimi, ZeroOrNotANumberThenTheRanges)
   const Durum durumlar[] = { { 1000, 1000, TekliCepheDenetimi::Gecerli },
     { 2, 1, TekliCepheDenetimi::Gecerli }, { 500000, 1e6, TekliCepheDenetimi::Gecerli },
     { 0, 1000, TekliCepheDenetimi::Sifir }, { -0.0, 1000, TekliCepheDenetimi::Sifir },
-    { 1000, -5, TekliCepheDenetimi::Sifir }, { NAN, 1000, TekliCepheDenetimi::Sifir },
-    { HUGE_VAL, 1000, TekliCepheDenetimi::Sifir }, { 1000, HUGE_VAL, TekliCepheDenetimi::Sifir },
-    { 1000, NAN, TekliCepheDenetimi::Sifir }, { 1.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
-    { 500000.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { 1000, 0, TekliCepheDenetimi::Sifir }, { NAN, 0, TekliCepheDenetimi::Sifir },
+    { 1000, -5, TekliCepheDenetimi::YukseklikAraligi }, { -5, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { -5, -5, TekliCepheDenetimi::UzunlukAraligi }, { NAN, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { HUGE_VAL, 1000, TekliCepheDenetimi::UzunlukAraligi }, { -HUGE_VAL, 1000, TekliCepheDenetimi::UzunlukAraligi },
+    { 1000, HUGE_VAL, TekliCepheDenetimi::YukseklikAraligi }, { 1000, NAN, TekliCepheDenetimi::YukseklikAraligi },
+    { 1.5, 1000, TekliCepheDenetimi::UzunlukAraligi }, { 500000.5, 1000, TekliCepheDenetimi::UzunlukAraligi },
     { 1000, 1000000.5, TekliCepheDenetimi::YukseklikAraligi },
     { 1000, 0.5, TekliCepheDenetimi::YukseklikAraligi } };
   for (const Durum& d : durumlar)
   {
     EXPECT_EQ(TekliCepheyiDenetle(d.L, d.H), d.Sonuc) << d.L << " " << d.H;
   }
+}
+
+// Drawn lines, once scaled, keep within half the plan's 1e6 cm either way,
+// which leaves room for the origin (500, 500) the layout shifts them by: a
+// project file takes plan points up to 1e6 cm.
+TEST(TaslakAraligi, ScaledLinesStayWithinHalfThePlansRange)
+{
+  struct Durum
+  {
+    const char* Ad;
+    TaslakSegmenti Segment;
+    bool Icinde;
+  };
+  const Durum durumlar[] = { { "Ordinary", { 0, 0, 1000, 300, 0 }, true },
+    { "AtBothEnds", { -500000, -500000, 500000, 500000, 500000 }, true },
+    { "PointBeyond", { 0, 0, 500001, 0, 0 }, false },
+    { "PointBelow", { 0, -500001, 0, 0, 0 }, false },
+    { "OverhangBeyond", { 0, 0, 10, 0, 500000.5 }, false },
+    { "NaN", { 0, 0, NAN, 0, 0 }, false } };
+  for (const Durum& d : durumlar)
+  {
+    const std::vector<TaslakSegmenti> segmentler{ { 0, 0, 10, 0, 0 }, d.Segment };
+    EXPECT_EQ(TaslakAraliktaMi(segmentler), d.Icinde) << d.Ad;
+  }
+  // 20 drawing units at a scale of 30000 cm each: 600000 cm.
+  EXPECT_FALSE(TaslakAraliktaMi(CizimTaslagi({ { { 20, 0 }, { 0, 0 }, 0 } }, 30000, { 0, 0 })));
+  EXPECT_TRUE(TaslakAraliktaMi(CizimTaslagi({ { { 20, 0 }, { 0, 0 }, 0 } }, 25000, { 0, 0 })));
 }

@@ -36,6 +36,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "views/CepheDialogKurallari.h"
 #include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiCepheDialogGui.h"
 #include "views/vkiZelvorCubukModelEkrani.h"
@@ -343,7 +344,9 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QTest::mouseClick(Bul<QPushButton>(&d, "pushButton"), Qt::LeftButton);
     QTest::mouseClick(Bul<QDialogButtonBox>(&d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    ASSERT_FALSE(d.isVisible()) << "OK fills the facade";
+    ASSERT_EQ(d.result(), QDialog::Accepted) << "OK takes the choice";
+    // What the view does with the accepted choice.
+    ApplyChoice(*c, d.GetChoice());
   }
 
   QTemporaryDir Ayarlar;

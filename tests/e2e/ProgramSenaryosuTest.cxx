@@ -252,17 +252,7 @@ public:
   /// again after the dialogs before.
   void Bas(Qt::Key tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier)
   {
-    // A dialog that just closed can take the focus back from the window
-    // once more: the window must stay active for a moment.
-    bool etkin = false;
-    for (int i = 0; i < 20 && !etkin; ++i)
-    {
-      this->W->activateWindow();
-      etkin = QTest::qWaitForWindowActive(this->W);
-      QTest::qWait(20);
-      etkin = etkin && this->W->isActiveWindow();
-    }
-    ASSERT_TRUE(etkin) << "the main window takes the keyboard";
+    ASSERT_TRUE(KeepActive(this->W)) << "the main window takes the keyboard";
     QTest::keyClick(this->W, tus, degistirici);
   }
   /// A key whose command opens windows, answered in turn.

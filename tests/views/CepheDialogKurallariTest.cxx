@@ -1,5 +1,6 @@
-// Counts and the anchor step typed into the facade scaffold dialog become
-// ints: cut toward zero, never negative, never beyond an int.
+// Counts and the anchor step typed into the facade scaffold dialog: a
+// fraction is outside their range; what passes becomes an int, cut toward
+// zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace
 {
@@ -112,4 +114,47 @@ TEST_F(KapladigiAlan, ScaffoldStaysWithinTheFilesCoordinates)
   EXPECT_FALSE(this->Sigar("3", "2", "0", "999700"));
   EXPECT_TRUE(this->Sigar("0", "2", "1000000", "1000000"));
   EXPECT_TRUE(this->Sigar("3", "0", "-1000000"));
+}
+
+// A count typed with a fraction is refused with its field's range message,
+// not cut toward zero when written: "2.5" bays are not 2. The first field
+// out of its range is named; whole counts and fractional distances pass.
+TEST_F(KapladigiAlan, AFractionalCountIsOutsideItsRange)
+{
+  struct Durum
+  {
+    const char* Genislik;
+    const char* Yukseklik;
+    const char* AnkrajAtimi;
+    const char* Referans;
+    const char* Tasan; // null: every field holds
+  };
+  const Durum durumlar[] = {
+    { "2.5", "3", "1", "0", "Zelvor Modul Sayısı Genişlik" },
+    { "2", "3.5", "1", "0", "Zelvor Modul Sayısı Yükseklik" },
+    { "2", "3", "1.5", "0", "Kaç Katta Bir Ankraj Atılacak" },
+    { "2", "3", "1", "12.5", nullptr },
+    { "2.0", "3", "0", "0", nullptr },
+    { "1e3", "3", "0", "0", nullptr },
+    { "999.5", "3", "0", "0", "Zelvor Modul Sayısı Genişlik" },
+  };
+  for (const Durum& d : durumlar)
+  {
+    CepheDialogGirdileri g;
+    g.Genislik = d.Genislik;
+    g.Yukseklik = d.Yukseklik;
+    g.AnkrajAtimi = d.AnkrajAtimi;
+    g.Referans = d.Referans;
+    const std::vector<AralikAlani> alanlar = RangedInputs(*this->Cephe, g);
+    const AralikAlani* tasan = AraliktanTasan(alanlar.data(), static_cast<int>(alanlar.size()));
+    if (!d.Tasan)
+    {
+      EXPECT_EQ(tasan, nullptr) << d.Genislik << " " << d.Yukseklik << " " << d.AnkrajAtimi;
+      continue;
+    }
+    ASSERT_NE(tasan, nullptr) << d.Genislik << " " << d.Yukseklik << " " << d.AnkrajAtimi;
+    EXPECT_EQ(tasan->Alan.toStdString(), d.Tasan);
+  }
+  EXPECT_EQ(AralikUyarisi("Zelvor Modul Sayısı Genişlik", DegerSinirlari::ModulSayisi),
+    QString("Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!"));
 }

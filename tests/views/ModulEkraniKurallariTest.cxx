@@ -167,7 +167,6 @@ struct SagTikDurumu
   Sec Secim = Sec::Degismez;
   bool GeriVer = false;
   const char* Uyari = "";
-  bool CtrlBirak = false;
 };
 void PrintTo(const SagTikDurumu& d, std::ostream* os)
 {
@@ -198,7 +197,6 @@ TEST_P(ModulSagTik, SelectionMenuAndWarning)
   EXPECT_EQ(k.Sec, d.Secim);
   EXPECT_EQ(k.GeriVer, d.GeriVer);
   EXPECT_EQ(k.Uyari, QString::fromUtf8(d.Uyari));
-  EXPECT_EQ(k.CtrlBirak, d.CtrlBirak);
 }
 
 const QVector<K> UyeMenusu{ K::ProfilDegistir, K::BirlesimSekliniDegistir, K::MakroDuzenle, K::BaglantiNoktasiEkle,
@@ -228,22 +226,20 @@ INSTANTIATE_TEST_SUITE_P(ModulEkrani, ModulSagTik,
     SagTikDurumu{ "FlangeWithCtrlOnlySelects", 0, "F0-100", nullptr, nullptr, true, {}, Sec::Ilk },
     // Mode 0, one flange selected, Ctrl + a second flange.
     SagTikDurumu{ "FlangeStraightAboveIsRefused", 0, "F0-150", "F0-100", nullptr, true, {}, Sec::Degismez, true,
-      AyniDuzlem, true },
+      AyniDuzlem },
     SagTikDurumu{ "TheSameFlangeAgainIsRefused", 0, "F0-100", "F0-100", nullptr, true, {}, Sec::Degismez, true,
-      AyniDuzlem, true },
+      AyniDuzlem },
     SagTikDurumu{ "FlangeSharingXBecomesSecond", 0, "F3-100", "F0-100", nullptr, true, {}, Sec::Ikinci },
     SagTikDurumu{ "FlangeSharingYBecomesSecond", 0, "F1-150", "F0-100", nullptr, true, {}, Sec::Ikinci },
-    SagTikDurumu{ "DiagonalFlangeIsRefused", 0, "F2-100", "F0-100", nullptr, true, {}, Sec::Degismez, true, Capraz,
-      true },
+    SagTikDurumu{ "DiagonalFlangeIsRefused", 0, "F2-100", "F0-100", nullptr, true, {}, Sec::Degismez, true, Capraz },
     SagTikDurumu{ "AnotherFlangeWithoutCtrlStartsAgain", 0, "Diger", "F0-100", nullptr, false, { K::ElemanFlansSil },
       Sec::Ilk, true },
     // Mode 0, two selected.
     SagTikDurumu{ "TwoFlangesClickOnOneOffersOnlyAMember", 0, "F3-100", "F0-100", "F3-100", false, { K::ElemanEkle } },
     SagTikDurumu{ "TwoFlangesClickOnTheFirst", 0, "F0-100", "F0-100", "F3-100", true, { K::ElemanEkle } },
     SagTikDurumu{ "TwoFlangesClickElsewhereGivesBoth", 0, "Kiris0", "F0-100", "F3-100", false, {}, Sec::Degismez,
-      true, "", true },
-    SagTikDurumu{ "TwoFlangesEmptySpaceGivesBoth", 0, nullptr, "F0-100", "F3-100", false, {}, Sec::Degismez, true, "",
-      true },
+      true, "" },
+    SagTikDurumu{ "TwoFlangesEmptySpaceGivesBoth", 0, nullptr, "F0-100", "F3-100", false, {}, Sec::Degismez, true, "" },
     SagTikDurumu{ "FootPanelPairWithCtrl", 0, "Kiris70", "Kiris0", nullptr, true, {}, Sec::Ikinci },
     SagTikDurumu{ "FootPanelPairOffersPlates", 0, "Kiris70", "Kiris0", "Kiris70", false, { K::AyakPaneliEkle } },
     SagTikDurumu{ "CoincidentMembersNeverPair", 0, "Ayni", "Kiris0", nullptr, true, {}, Sec::Ilk, true },

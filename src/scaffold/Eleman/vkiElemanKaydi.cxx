@@ -2,12 +2,14 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiKesit.h"
 
 #include <QDataStream>
+#include <QString>
 
 #include <algorithm>
 
@@ -92,37 +94,123 @@ bool Yon(int d)
   return d >= -1 && d <= 1;
 }
 
-// A notch the cut-out can make: ends -1, 0 or 1 after truncation, sizes in range.
-bool KertikGecerli(const vkiKertik& k)
+// A notch the cut-out can make: ends -1, 0 or 1 after truncation, sizes in
+// range. The first value that is not, named with its value; empty when all
+// are.
+QString GecersizKertik(const vkiKertik& k)
 {
-  return TamKismiArada(k.XTarafi, -1, 1) && TamKismiArada(k.YTarafi, -1, 1) &&
-    Sinirli(k.IcYukseklik) && Sinirli(k.UcYukseklik) && Sinirli(k.KertikBoyu) &&
-    Sinirli(k.EgimBoyu);
+  if (!TamKismiArada(k.XTarafi, -1, 1) || !TamKismiArada(k.YTarafi, -1, 1))
+  {
+    return QStringLiteral("ucu (%1, %2) (-1, 0 ya da 1 olmalıdır)")
+      .arg(OkumaGerekcesi::Sayi(k.XTarafi), OkumaGerekcesi::Sayi(k.YTarafi));
+  }
+  const std::pair<const char*, double> olculer[] = { { "iç yüksekliği", k.IcYukseklik },
+    { "uç yüksekliği", k.UcYukseklik }, { "boyu", k.KertikBoyu }, { "eğim boyu", k.EgimBoyu } };
+  for (const auto& [ad, deger] : olculer)
+  {
+    if (!Sinirli(deger))
+    {
+      return OkumaGerekcesi::Aralik(QString::fromUtf8(ad), deger, -Uzunluk, Uzunluk);
+    }
+  }
+  return QString();
 }
 
-bool DelikGecerli(const vkiDelik& h)
+// The same for a hole.
+QString GecersizDelik(const vkiDelik& h)
 {
-  return Yon(h.Yon[0]) && Yon(h.Yon[1]) && Yon(h.Yon[2]) && HepsiSinirli(h.Merkez, 3) &&
-    Olcu(h.YariCap) && (!h.Derinlik || Sinirli(*h.Derinlik)) &&
-    (!h.KenarSayisi || TamKismiArada(*h.KenarSayisi, EnAzKenar, EnCokKenar));
+  if (!Yon(h.Yon[0]) || !Yon(h.Yon[1]) || !Yon(h.Yon[2]))
+  {
+    return QStringLiteral("yönü (%1, %2, %3) (her biri -1, 0 ya da 1 olmalıdır)")
+      .arg(h.Yon[0])
+      .arg(h.Yon[1])
+      .arg(h.Yon[2]);
+  }
+  if (!HepsiSinirli(h.Merkez, 3))
+  {
+    return OkumaGerekcesi::NoktaAraligi(QStringLiteral("merkezi"), h.Merkez, Uzunluk);
+  }
+  if (!Olcu(h.YariCap))
+  {
+    return OkumaGerekcesi::Aralik(QStringLiteral("yarıçapı"), h.YariCap, 0, Uzunluk);
+  }
+  if (h.Derinlik && !Sinirli(*h.Derinlik))
+  {
+    return OkumaGerekcesi::Aralik(QStringLiteral("derinliği"), *h.Derinlik, -Uzunluk, Uzunluk);
+  }
+  if (h.KenarSayisi && !TamKismiArada(*h.KenarSayisi, EnAzKenar, EnCokKenar))
+  {
+    return OkumaGerekcesi::Aralik(QStringLiteral("kenar sayısı"), *h.KenarSayisi, EnAzKenar, EnCokKenar);
+  }
+  return QString();
 }
 
 // What the solid, the bar model and the loads take from the record: points
 // and rotations in range, loading mode 1 or 2, a known joint type, colour
-// components within 0 and 1.
-bool DegerlerGecerli(double boy, const double points[6][3], int durum, qint64 jointPresent,
+// components within 0 and 1. The first value that is not, named with its
+// value; empty when all are.
+QString GecersizDeger(double boy, const double points[6][3], int durum, qint64 jointPresent,
   int joint, const double renk[3])
 {
+  static const char* const adlar[6] = { "başlangıç noktası", "bitiş noktası",
+    "önceki başlangıç noktası", "önceki bitiş noktası", "dönme merkezi kayması", "dönme açıları" };
   for (int i = 0; i < 6; ++i)
   {
     if (!HepsiSinirli(points[i], 3, i == 5 ? DegerSinirlari::Donme : Uzunluk))
     {
-      return false;
+      return OkumaGerekcesi::NoktaAraligi(
+        QString::fromUtf8(adlar[i]), points[i], i == 5 ? DegerSinirlari::Donme : Uzunluk);
     }
   }
-  return Sinirli(boy) && (durum == 1 || durum == 2) &&
-    (jointPresent == 0 || (joint >= 0 && joint <= 3)) && RenkBileseni(renk[0]) &&
-    RenkBileseni(renk[1]) && RenkBileseni(renk[2]);
+  if (!Sinirli(boy))
+  {
+    return OkumaGerekcesi::Aralik(QStringLiteral("boy"), boy, -Uzunluk, Uzunluk);
+  }
+  if (durum != 1 && durum != 2)
+  {
+    return QStringLiteral("yükleme modu %1 (1 ya da 2 olmalıdır)").arg(durum);
+  }
+  if (jointPresent != 0 && (joint < 0 || joint > 3))
+  {
+    return QStringLiteral("birleşim şekli %1 (0 ile 3 arasında olmalıdır)").arg(joint);
+  }
+  if (!RenkBileseni(renk[0]) || !RenkBileseni(renk[1]) || !RenkBileseni(renk[2]))
+  {
+    return OkumaGerekcesi::Nokta(QStringLiteral("renk"), renk) +
+      QStringLiteral(" (her biri 0 ile 1 arasında olmalıdır)");
+  }
+  return QString();
+}
+
+// The first notch or hole the cut-outs cannot make, or too many holes or
+// sides; empty when all can be made.
+QString GecersizKesim(const std::vector<vkiKertik>& notches, const std::vector<vkiDelik>& holes)
+{
+  for (size_t i = 0; i < notches.size(); ++i)
+  {
+    const QString neden = GecersizKertik(notches[i]);
+    if (!neden.isEmpty())
+    {
+      return QStringLiteral("%1. kertiğin %2").arg(i + 1).arg(neden);
+    }
+  }
+  for (size_t i = 0; i < holes.size(); ++i)
+  {
+    const QString neden = GecersizDelik(holes[i]);
+    if (!neden.isEmpty())
+    {
+      return QStringLiteral("%1. deliğin %2").arg(i + 1).arg(neden);
+    }
+  }
+  if (!vkiElemanKatiAdimlari::HolesWithinBounds(holes))
+  {
+    return QStringLiteral("%1 delik, %2 kenar (en çok %3 delik, %4 kenar olabilir)")
+      .arg(holes.size())
+      .arg(vkiElemanKatiAdimlari::HoleSideCount(holes))
+      .arg(EnCokDelik)
+      .arg(EnCokDelikKenari);
+  }
+  return QString();
 }
 }
 
@@ -263,13 +351,14 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   {
     return false;
   }
-  if (!DegerlerGecerli(boy, points, durum, jointPresent, joint, renk) ||
-    !std::all_of(notches.begin(), notches.end(), KertikGecerli) ||
-    !std::all_of(holes.begin(), holes.end(), DelikGecerli) ||
-    !vkiElemanKatiAdimlari::HolesWithinBounds(holes))
+  QString gecersiz = GecersizDeger(boy, points, durum, jointPresent, joint, renk);
+  if (gecersiz.isEmpty())
   {
-    s.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    gecersiz = GecersizKesim(notches, holes);
+  }
+  if (!gecersiz.isEmpty())
+  {
+    return OkumaGerekcesi::Bozuk(s, gecersiz);
   }
 
   e.BekleyenBaglar = std::move(links);

@@ -31,16 +31,20 @@
  *   needs the full reordering, stays within seconds.
  *
  * Below them, the range of each number a window writes into the document:
- * the smallest and largest value a scaffold can have. Each lies within
- * what the readers take (checked at compile time), so that whatever a
- * window accepts is saved and opens again; a window refuses a value outside
- * its range and names the range. The readers keep the limits above: files
- * of earlier versions may hold values the windows now refuse.
+ * the smallest and largest value a scaffold can have. Both ends of each lie
+ * within what the readers take (checked at compile time), so that whatever
+ * a window accepts is saved and opens again; a window refuses a value
+ * outside its range, and a count with a fraction, and names the range. The
+ * readers keep the limits above: files of earlier versions may hold values
+ * the windows now refuse. A save reads back what it wrote all the same,
+ * with the readers themselves, and refuses to replace a file with what they
+ * would refuse.
  */
 #ifndef DegerSinirlari_h
 #define DegerSinirlari_h
 
 #include <cmath>
+#include <limits>
 
 namespace DegerSinirlari
 {
@@ -55,56 +59,91 @@ constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
 
-/// The smallest and largest value of one number a window writes.
+/// The smallest and largest value of one number a window writes; a count
+/// (Tamsayi) takes whole numbers only.
 struct Aralik
 {
   double EnAz;
   double EnCok;
+  bool Tamsayi = false;
 };
 
 // Facade scaffold: module counts, anchor step (storeys), and the reference
 // distance, anchor length, height above the ground and gap between modules
 // (cm), which the facade record reads up to Uzunluk in magnitude.
-constexpr Aralik ModulSayisi{ 0, EnCokSatir };
-constexpr Aralik AnkrajAtimi{ 0, EnCokSatir };
+constexpr Aralik ModulSayisi{ 0, EnCokSatir, true };
+constexpr Aralik AnkrajAtimi{ 0, EnCokSatir, true };
 constexpr Aralik CepheMesafesi{ -Uzunluk, Uzunluk };
 // Facade layout (cm): the facade length leaves half the plan's range for
 // the origin and the scaffold in front of it, and its returns of 0.3 times
-// it, rounded to whole cm, are not 0 from 2 cm on; the building height.
+// it, rounded to whole cm, are not 0 from 2 cm on; the building height; the
+// points and overhangs of facade lines drawn on the canvas, once scaled, in
+// the same half of the plan's range.
 constexpr Aralik CepheUzunlugu{ 2, Uzunluk / 2 };
 constexpr Aralik BinaYuksekligi{ 1, Uzunluk };
+constexpr Aralik CizimKoordinati{ -Uzunluk / 2, Uzunluk / 2 };
+// The origin the facade layout gives the plan (cm).
+constexpr double PlanOrijini = 500;
 // Module designer (cm): H, W and G (a connection level lies within 0 and
 // H, which the module checks); the stairs' sections, step spacing and
-// width; the tread count; the anchor insertion distance.
+// width; the tread count; the anchor insertion distance, which every anchor
+// keeps as its own; the foot-panel plates' width, height and thickness.
 constexpr Aralik ModulBoyutu{ 1, Uzunluk };
 constexpr Aralik MerdivenOlcusu{ 0, Uzunluk };
-constexpr Aralik BasamakSayisi{ 0, EnCokBasamak };
+constexpr Aralik BasamakSayisi{ 0, EnCokBasamak, true };
 constexpr Aralik AnkrajGirmeMesafesi{ 0, Uzunluk };
+constexpr Aralik AyakPaneliOlcusu{ 0, Uzunluk };
 // Section library: dimensions typed in mm, read up to Uzunluk cm; a
 // tube's radius is stored as its diameter.
 constexpr Aralik KesitOlcusuMm{ 0, Uzunluk * 10 / 2 };
 // Project values: loads (t/m²), areas (m²) and factors; the storey load
-// share (%); the storeys to load (0: all).
+// share (%); the storeys to load (0: all), kept as an int.
 constexpr Aralik ProjeDegeri{ 0, Uzunluk };
 constexpr Aralik KatYuklemeOrani{ 0, 100 };
-constexpr Aralik YuklenecekKat{ 0, EnCokSatir };
+constexpr Aralik YuklenecekKat{ 0, EnCokSatir, true };
 // Points typed for elements (cm): a column's new end, an anchor's far end,
-// a grid point; a load typed for one element (t, t·m or t/m).
+// a grid point, a module member's or anchor's points; a load typed for one
+// element (t, t·m or t/m), which no file stores and the load table keeps
+// as a float.
 constexpr Aralik Koordinat{ -Uzunluk, Uzunluk };
 constexpr Aralik ElemanYuku{ -Uzunluk, Uzunluk };
 
-static_assert(ModulSayisi.EnCok <= EnCokSatir && ModulSayisi.EnCok <= EnCokSutun &&
-    AnkrajAtimi.EnCok <= EnCokSatir && CepheMesafesi.EnCok <= Uzunluk &&
-    BinaYuksekligi.EnCok <= Uzunluk && ModulBoyutu.EnCok <= Uzunluk &&
-    MerdivenOlcusu.EnCok <= Uzunluk && BasamakSayisi.EnCok <= EnCokBasamak &&
-    2 * KesitOlcusuMm.EnCok / 10 <= Uzunluk && ProjeDegeri.EnCok <= Uzunluk &&
-    Koordinat.EnCok <= Uzunluk,
-  "a window accepts only what the readers take");
+/// Whether both ends of the range lie within [enAz, enCok].
+constexpr bool Kapsanir(Aralik a, double enAz, double enCok)
+{
+  return a.EnAz >= enAz && a.EnCok <= enCok && a.EnAz <= a.EnCok;
+}
 
-/// Whether v is a number within the range (NaN and infinities never are).
+// Each range against the limit of the reader that takes its value back.
+static_assert(Kapsanir(ModulSayisi, 0, EnCokSatir) && Kapsanir(ModulSayisi, 0, EnCokSutun),
+  "rows and columns: 0 to 1,000");
+static_assert(Kapsanir(AnkrajAtimi, -EnCokSatir, EnCokSatir), "anchor step: at most 1,000 storeys");
+static_assert(Kapsanir(CepheMesafesi, -Uzunluk, Uzunluk), "facade distances");
+static_assert(Kapsanir(CepheUzunlugu, -Uzunluk + PlanOrijini, Uzunluk - PlanOrijini),
+  "a single facade's outline points, shifted by the origin");
+static_assert(Kapsanir(BinaYuksekligi, 0, Uzunluk), "building height");
+static_assert(Kapsanir(CizimKoordinati, -Uzunluk + PlanOrijini, Uzunluk - PlanOrijini),
+  "drawn outline points and overhangs, shifted by the origin");
+static_assert(Kapsanir(ModulBoyutu, 0, Uzunluk), "module sizes");
+static_assert(Kapsanir(MerdivenOlcusu, -Uzunluk, Uzunluk), "stairs sizes");
+static_assert(Kapsanir(BasamakSayisi, 0, EnCokBasamak), "tread count");
+static_assert(Kapsanir(AnkrajGirmeMesafesi, -Uzunluk, Uzunluk), "anchor insertion, an anchor's own length");
+static_assert(Kapsanir(AyakPaneliOlcusu, -Uzunluk, Uzunluk), "foot-panel plate sizes");
+static_assert(Kapsanir(KesitOlcusuMm, -Uzunluk * 10 / 2, Uzunluk * 10 / 2),
+  "section dimensions in mm, a radius stored as a diameter in cm");
+static_assert(Kapsanir(ProjeDegeri, -Uzunluk, Uzunluk), "project values");
+static_assert(Kapsanir(KatYuklemeOrani, -Uzunluk, Uzunluk), "storey load share");
+static_assert(Kapsanir(YuklenecekKat, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+  "storeys to load: any int");
+static_assert(Kapsanir(Koordinat, -Uzunluk, Uzunluk), "coordinates");
+static_assert(Kapsanir(ElemanYuku, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()),
+  "an element load: a float");
+
+/// Whether v is a number within the range (NaN and infinities never are),
+/// and a whole number when the range is of a count.
 inline bool Icinde(double v, Aralik a)
 {
-  return v >= a.EnAz && v <= a.EnCok;
+  return v >= a.EnAz && v <= a.EnCok && (!a.Tamsayi || v == std::trunc(v));
 }
 
 /// Whether every one of n values lies within the range.

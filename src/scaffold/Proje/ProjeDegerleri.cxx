@@ -2,10 +2,11 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
 
-#include <iterator>
+#include <utility>
 
 void ProjeDegerleri::Write(QDataStream& stream) const
 {
@@ -40,12 +41,17 @@ bool ProjeDegerleri::Read(QDataStream& stream)
   }
   // Loads and factors all reach the frame analysis: each must be a
   // number in range.
-  const double degerler[] = { read.HareketliYuk, read.HareketliYukKatYukleme, read.ABg, read.ABn,
-    read.Phi, read.KonumKatsayisi, read.CfDik, read.CfParalel, read.RuzgarBasinci };
-  if (!DegerSinirlari::HepsiSinirli(degerler, static_cast<int>(std::size(degerler))))
+  const std::pair<const char*, double> degerler[] = { { "hareketli yük", read.HareketliYuk },
+    { "kat yükleme oranı", read.HareketliYukKatYukleme }, { "A B,g", read.ABg }, { "A B,n", read.ABn },
+    { "A B,n / A B,g", read.Phi }, { "konum katsayısı", read.KonumKatsayisi },
+    { "Cf dik", read.CfDik }, { "Cf paralel", read.CfParalel }, { "rüzgar basıncı", read.RuzgarBasinci } };
+  for (const auto& [ad, deger] : degerler)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    if (!DegerSinirlari::Sinirli(deger))
+    {
+      return OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QStringLiteral("Proje değerleri: %1")
+        .arg(QString::fromUtf8(ad)), deger, -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
+    }
   }
   *this = read;
   return true;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,7 @@ ZelvorModulu* vkiZelvorProjesi::GetModul()
   {
     this->Modul = ZelvorModulu::New();
     this->Modul->SetProje(this);
+    this->AnnounceModule(nullptr);
   }
   return this->Modul;
 }
@@ -103,6 +105,8 @@ vkfProcessHandler* vkiZelvorProjesi::GetIslemler()
   if (!this->Islemler)
   {
     this->Islemler = new vkfProcessHandler;
+    // The collection object stays this document's across exchanges.
+    this->Islemler->Dinle(&this->GetCepheler()->GetIzleyiciler());
   }
   return this->Islemler;
 }
@@ -122,17 +126,15 @@ bool vkiZelvorProjesi::ListsEntry(const KesitKaydi* kayit)
 
 void vkiZelvorProjesi::DropContent()
 {
-  // Entries of the history may name (and own) elements of the facades.
-  if (this->Islemler)
-  {
-    this->Islemler->ClearAllHistory(true);
-  }
   // Facades and module count their uses down while the library lists the
-  // entries; then the library goes.
+  // entries; then the library goes. The history hears of the facades going
+  // (and drops the elements it holds) while they are whole.
   delete this->Cepheler;
   this->Cepheler = nullptr;
-  delete this->Modul;
+  ZelvorModulu* modul = this->Modul;
   this->Modul = nullptr;
+  this->AnnounceModule(modul);
+  delete modul;
   QVector<KesitKaydi*> kayitlar;
   kayitlar.swap(this->Kesitler); // unlisted first, so the entries may go
   qDeleteAll(kayitlar);
@@ -182,9 +184,22 @@ void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
   {
     return;
   }
-  // No entry of any history (the documents' own or a window's) may outlive
-  // the elements it names or the facades they would return to.
-  vkfProcessHandler::ClearAllHistories();
+  // The collection objects stay where they are (windows and histories
+  // listen to them); each side's listeners hear of the exchange once it is
+  // whole, while the old facades are still whole on the other side.
+  if (this->Cepheler || other.Cepheler)
+  {
+    this->GetCepheler();
+    other.GetCepheler();
+  }
+  std::optional<vkiZelvorCepheler::Degisim> buradaki;
+  std::optional<vkiZelvorCepheler::Degisim> oradaki;
+  if (this->Cepheler)
+  {
+    buradaki.emplace(*this->Cepheler);
+    oradaki.emplace(*other.Cepheler);
+  }
+  ZelvorModulu* eskiModul = this->Modul;
   this->Kesitler.swap(other.Kesitler);
   this->Malzemeler.swap(other.Malzemeler);
   std::swap(this->Degerler, other.Degerler);
@@ -194,19 +209,25 @@ void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
   this->YukCesitleri.Swap(other.YukCesitleri);
   this->Kombinler.swap(other.Kombinler);
   std::swap(this->Modul, other.Modul);
-  if (this->Cepheler && other.Cepheler)
+  if (this->Cepheler)
   {
-    // The collection object stays where it is (windows keep it): the
-    // facades, outline and settings change places, each keeps its mapper.
+    // The facades, outline and settings change places, each keeps its mapper.
     this->Cepheler->Swap(*other.Cepheler);
-  }
-  else
-  {
-    std::swap(this->Cepheler, other.Cepheler);
   }
   std::swap(this->KatalogDolu, other.KatalogDolu);
   this->Sahiplen();
   other.Sahiplen();
+  this->AnnounceModule(eskiModul);
+  other.AnnounceModule(this->Modul);
+}
+
+void vkiZelvorProjesi::AnnounceModule(ZelvorModulu* eski)
+{
+  if (this->Modul != eski)
+  {
+    ZelvorModulu* modul = this->Modul;
+    this->ModulIzleyicileri.Duyur([modul](vkiModulIzleyicisi& i) { i.ModulDegisti(modul); });
+  }
 }
 
 void vkiZelvorProjesi::Sahiplen()
@@ -246,6 +267,8 @@ void vkiZelvorProjesi::TakeModule(vkiZelvorProjesi& other)
   std::swap(this->AyakAtimModu, other.AyakAtimModu);
   this->Sahiplen();
   other.Sahiplen();
+  this->AnnounceModule(other.Modul);
+  other.AnnounceModule(this->Modul);
   // Entries in use stay listed here, so that what is saved can be read.
   for (KesitKaydi* kayit : kalanlar)
   {

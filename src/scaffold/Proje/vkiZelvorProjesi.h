@@ -16,17 +16,19 @@
  * then exchanged with the current one (Swap, which cannot fail); the old
  * content is destroyed after the exchange. A refused file leaves the
  * current document as it was. The current document keeps its undo history
- * object (cleared on every exchange), its facade collection object (whose
- * content is exchanged) and its mappers across exchanges, so whoever holds
- * or connected to them stays connected. The module template is another
- * object after an exchange: ask gModul() again after opening a file or
- * starting a new project.
+ * object, its facade collection object (whose content is exchanged, its
+ * listeners told) and its mappers across exchanges, so whoever holds or
+ * connected to them stays connected. The history listens to the
+ * collection and clears itself on every replacement of the facades. The
+ * module template is another object after an exchange or a module read:
+ * whoever keeps it listens to the document (GetModulIzleyicileri).
  *
  * GUI thread only.
  */
 #ifndef vkiZelvorProjesi_h
 #define vkiZelvorProjesi_h
 
+#include "Proje/Duyuru.h"
 #include "Proje/ProjeDegerleri.h"
 
 #include <QString>
@@ -45,6 +47,19 @@ namespace vkiElemanlarZelvor
 {
 class ZelvorModulu;
 }
+
+/// Whoever keeps a document's module template listens to the document and
+/// hears when another module takes its place (an exchange, a module read,
+/// the first use, the document going). The old module is still whole then.
+class vkiModulIzleyicisi : public DuyuruDinleyicisi<vkiModulIzleyicisi>
+{
+public:
+  /// The document's module is now this one (null while it has none).
+  virtual void ModulDegisti(vkiElemanlarZelvor::ZelvorModulu* modul) = 0;
+
+protected:
+  ~vkiModulIzleyicisi() = default;
+};
 
 /// A counted pointer to the load-case list of the last analysis: it is
 /// assigned and read like a plain pointer and keeps the list alive while it
@@ -96,8 +111,10 @@ public:
   /// The facade collection (made empty on first use).
   vkiZelvorCepheler* GetCepheler();
   /// The undo history of the main view (made on first use; the document
-  /// owns it).
+  /// owns it), listening to the facade collection.
   vkfProcessHandler* GetIslemler();
+  /// Those that hear when the module template is replaced.
+  DuyuruListesi<vkiModulIzleyicisi>& GetModulIzleyicileri() { return this->ModulIzleyicileri; }
 
   /// The first entry of this library whose section is this very object, or
   /// null.
@@ -122,10 +139,10 @@ public:
   void SetCatalogueFromFile() { this->KatalogDolu = true; }
 
   /// Exchanges the whole content with another document. Each side keeps its
-  /// own history object (every history alive is cleared first), its
-  /// collection object and the mappers its collection had; the module
-  /// objects change sides and learn their new document. Nothing here can
-  /// fail.
+  /// own history object, its collection object and the mappers its
+  /// collection had; the module objects change sides and learn their new
+  /// document. Each side's listeners hear of the new facades and module
+  /// once the exchange is whole. Nothing here can fail.
   void Swap(vkiZelvorProjesi& other);
 
   /// Whether any living document lists the entry in its library.
@@ -162,10 +179,13 @@ private:
   void DropContent();
   /// The module and the collection learn that they belong to this document.
   void Sahiplen();
+  /// Tells the module listeners when the module is no longer `eski`.
+  void AnnounceModule(vkiElemanlarZelvor::ZelvorModulu* eski);
 
   vkiElemanlarZelvor::ZelvorModulu* Modul = nullptr;
   vkiZelvorCepheler* Cepheler = nullptr;
   vkfProcessHandler* Islemler = nullptr;
+  DuyuruListesi<vkiModulIzleyicisi> ModulIzleyicileri;
   bool KatalogDolu = false;
 };
 

@@ -14,6 +14,7 @@
 #include "PencereYanitlari.h"
 
 #include "analysis/vkiCozum.h"
+#include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -29,6 +30,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
@@ -132,9 +136,23 @@ protected:
   vkiZelvorCephe* Cephe(int i) const { return gCepheler()->GetFacades()[i]; }
   Ui::vkiMainWindow* U() const { return this->W->GetUi(); }
 
-  /// Moves the scaffold the builder made into the facade, which owns it from then on.
+  /// Moves the scaffold the builder made into the facade, which owns it from
+  /// then on. Its sections join the library first, as the section of every
+  /// element the program's commands make is listed there: a project file
+  /// names an element's section by its library entry, so the project saves
+  /// and opens again.
   static void Doldur(vkiZelvorCephe* c, IskeleKurucu& k)
   {
+    for (vkiKesit* kesit : { k.Boru, k.Kutu, k.Sac, k.Ankraj })
+    {
+      if (!FindSectionRecord(kesit))
+      {
+        vkiMalzeme* malzeme = vkiMalzeme::New();
+        malzeme->CopyFrom(*k.Celik);
+        AddSectionRecord(kesit, malzeme, QColor(128, 128, 128));
+        malzeme->UnRegister();
+      }
+    }
     for (auto& e : k.Elemanlar)
     {
       c->AddElement(e.release());
@@ -158,6 +176,27 @@ protected:
     IskeleKurucu k;
     k.Cephe(n, m);
     Doldur(this->Cephe(i), k);
+  }
+  /// The main view, shown for a project, looking from close in front of
+  /// the first post of Caprazli's scaffold at a height with no ledger or
+  /// brace: the view's middle is on the post.
+  void IlkDirekOrtada()
+  {
+    // The view just shown draws (and so picks) once Qt has set it up.
+    vkfZelvorAnaEkrani* ekran = this->U()->MainWindow;
+    ASSERT_TRUE(QTest::qWaitFor([ekran]() { return ekran->isValid() && ekran->width() > 100; }));
+    vtkCamera* kamera = this->W->GetAnaRenderer()->GetActiveCamera();
+    kamera->SetFocalPoint(0, 0, 50);
+    kamera->SetPosition(0, -300, 50);
+    kamera->SetViewUp(0, 0, 1);
+    this->W->GetAnaRenderer()->ResetCameraClippingRange();
+    ekran->RenderView();
+  }
+  /// The middle of the main view.
+  QPoint Orta() const
+  {
+    const QWidget* ekran = this->U()->MainWindow;
+    return QPoint(ekran->width() / 2, ekran->height() / 2);
   }
   void HepsiSecili()
   {

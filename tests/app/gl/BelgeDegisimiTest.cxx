@@ -1,7 +1,8 @@
 // The main window when the document's facades are replaced (a new facade
-// layout, a new project, "Cepheyi Temizle"): nothing it keeps names an
-// element or a facade that is gone, and a command cancelled or a file
-// refused before anything was replaced leaves the results as they were.
+// layout, a new project, an opened one) or a facade's scaffold is ("Cepheyi
+// Temizle", "Cephe Zelvor Ayarları"): nothing it keeps names an element or
+// a facade that is gone, and a command cancelled or a file refused before
+// anything was replaced leaves the results as they were.
 // Under the sanitizer build the steps after each replacement (a right-click,
 // a save, the next analysis) read a freed element or facade without the
 // window's forgetting; the checks on what the window names fail in every
@@ -9,11 +10,18 @@
 #include "AnalizPenceresi.h"
 
 #include "ArdisikYanitlar.h"
+#include "CepheMenusu.h"
 #include "ProjeYanitlari.h"
 
+#include "GirdiYardimcisi.h"
+
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "views/vkiCepheDialogGui.h"
+#include "views/vkiZelvorModulEkrani.h"
+#include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -23,8 +31,11 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -63,8 +74,14 @@ protected:
     ASSERT_EQ(this->W->GetGosterilenCephe(), this->Cephe(0));
   }
   vkfZelvorAnaEkrani* Ekran() const { return this->U()->MainWindow; }
-  /// A right-click in the main view's corner, where nothing is drawn.
-  void BosYereSagTik() { SagTikVeSec(this->Ekran(), QPoint(3, 3), QString(), {}); }
+  /// A right-click in the main view's corner, where nothing is drawn: no
+  /// window comes (one that does, the lock's warning, is closed and fails).
+  void BosYereSagTik()
+  {
+    SiraliYanitlar hicbiri({});
+    SagTikVeSec(this->Ekran(), QPoint(3, 3), QString(), {});
+    EXPECT_TRUE(hicbiri.Bitti()) << "a window came after a right-click on nothing";
+  }
 
   QTemporaryDir Klasor;
 };
@@ -238,21 +255,188 @@ TEST_F(BelgeDegisimi, ANewProjectStartsThePanelOverAndUnlocks)
   EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
 }
 
-// "Cepheyi Temizle" (after F6) deletes the scaffold the results were
-// computed from: the window forgets them with the selection.
+// "Cepheyi Temizle" from the facade menu (after F6), answered Yes, deletes
+// the scaffold the results were computed from: the window forgets them.
 TEST_F(BelgeDegisimi, ClearingAFacadeForgetsTheResults)
 {
   this->Analiz();
   this->U()->action_Kilidi_Ac->trigger();
-  this->Ekran()->SelectElement(this->Cephe(0)->GetElements().front());
-  vkfProcessHandler::ClearAllHistories();
-  this->Cephe(0)->ClearElements(true);
-  emit this->Ekran()->CepheTemizlendi(); // what the command tells when it is done
+  ASSERT_EQ(this->W->GetAnalizEdilenCepheler(), std::vector<vkiZelvorCephe*>{ this->Cephe(0) });
+  Gorulen soru;
+  const QStringList menu =
+    CepheMenusundenSec(this->W.get(), this->Cephe(0), QString::fromUtf8("Cepheyi Temizle"), { Tus(QMessageBox::Yes, &soru) });
+  ASSERT_TRUE(menu.contains(QString::fromUtf8("Cepheyi Temizle"))) << menu.join(", ").toStdString();
+  EXPECT_EQ(soru.Baslik, QString::fromUtf8("Silme Onayı!"));
+  ASSERT_TRUE(this->Cephe(0)->GetElements().isEmpty());
 
   EXPECT_TRUE(this->Ekran()->GetSelection().IsEmpty());
   EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
   EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
   EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
+  EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), nullptr);
   this->BosYereSagTik();
 }
+
+/// The facade scaffold dialog: the counts along and up typed, then OK.
+Yanit Doldur(const QString& boyunca, const QString& yukari)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiCepheDialogGui*>(w);
+    ASSERT_NE(d, nullptr) << "the facade scaffold dialog, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "ZelvorGenislik"), boyunca);
+    Yaz(Bul<QLineEdit>(d, "ZelvorYukseklik"), yukari);
+    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
+/// A command that replaces the facades or a facade's scaffold, given
+/// through its action or the facade menu of the main view.
+struct DegistirenKomut
+{
+  std::string Ad;
+  bool SonucModunda; // run with the results on show; else after F6, where the results stay named
+  bool CepheleriDegistirir;
+  std::function<void(class Tutanlar&)> Calistir;
+};
+void PrintTo(const DegistirenKomut& k, std::ostream* os)
+{
+  *os << k.Ad;
+}
+
+/// The same window with a module view beside it, as the module designer
+/// shows one, and what each holder holds before the command.
+class Tutanlar
+  : public BelgeDegisimi
+  , public ::testing::WithParamInterface<DegistirenKomut>
+{
+public:
+  using BelgeDegisimi::Calistir;
+  using BelgeDegisimi::Cephe;
+  using BelgeDegisimi::Ekran;
+  using BelgeDegisimi::U;
+  vkiMainWindow* Pencere() const { return this->W.get(); }
+  QString Yol(const char* ad) const { return this->Klasor.filePath(QString::fromLatin1(ad)); }
+
+protected:
+  void SetUp() override
+  {
+    this->BelgeDegisimi::SetUp();
+    this->ModulEkrani = std::make_unique<vkiZelvorModulEkrani>();
+  }
+  void TearDown() override
+  {
+    this->ModulEkrani.reset();
+    this->BelgeDegisimi::TearDown();
+  }
+
+  /// The user's deletion of an element of Cephe-1 that nothing rests on,
+  /// through the view's command: the history keeps it out of the scene.
+  void ElemanSil()
+  {
+    const QVector<vkiElemanTaban*>& elemanlar = this->Cephe(0)->GetElements();
+    const auto serbest = std::find_if(elemanlar.rbegin(), elemanlar.rend(),
+      [](vkiElemanTaban* e) { return e->GetBagliElemanlar().empty(); });
+    ASSERT_NE(serbest, elemanlar.rend());
+    this->Ekran()->SelectElement(*serbest);
+    SiraliYanitlar soru({ Tus(QMessageBox::Yes) });
+    this->Ekran()->GetAction(AnaEkranKomutu::ElemanlariSil)->trigger();
+    EXPECT_TRUE(soru.Bitti());
+    ASSERT_EQ(this->W->GetProcessHandler()->GetNumberOfEntries(), 1);
+  }
+
+  /// Nothing any holder keeps names a facade or an element that is gone.
+  void HerTutanCanli(bool cepheleriDegisti)
+  {
+    const QVector<vkiZelvorCephe*>& cepheler = gCepheler()->GetFacades();
+    const auto canli = [&cepheler](const vkiZelvorCephe* c) { return cepheler.contains(const_cast<vkiZelvorCephe*>(c)); };
+    for (vkiElemanTaban* e : this->Ekran()->GetSelectionOrder())
+    {
+      EXPECT_TRUE(std::any_of(cepheler.begin(), cepheler.end(), [e](vkiZelvorCephe* c) { return c->GetElements().contains(e); }))
+        << "a selected element is in no facade";
+    }
+    EXPECT_FALSE(this->W->GetSonuclarHazir());
+    EXPECT_EQ(this->W->GetGosterilenCephe(), nullptr);
+    EXPECT_TRUE(this->W->GetAnalizEdilenCepheler().empty());
+    EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
+    EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), nullptr);
+    EXPECT_EQ(this->U()->BarWindow->GetModelObjects(), nullptr);
+    for (vkiZelvorCephe* c : this->W->GetFacadesToAnalyse())
+    {
+      EXPECT_TRUE(canli(c)) << "a facade to analyse is gone";
+    }
+    if (cepheleriDegisti)
+    {
+      EXPECT_EQ(this->W->GetFacadesToAnalyse(), std::vector<vkiZelvorCephe*>(cepheler.begin(), cepheler.end()))
+        << "every new facade is to be analysed";
+    }
+    vkiZelvorCephe* referans = this->Ekran()->GetReferenceFacade();
+    EXPECT_TRUE(!referans || canli(referans)) << "the reference facade is gone";
+    EXPECT_EQ(this->W->GetProcessHandler()->GetNumberOfEntries(), 0);
+    EXPECT_FALSE(this->U()->actionGeri_Al->isEnabled());
+    EXPECT_EQ(this->ModulEkrani->GetModul(), gModul());
+  }
+
+  std::unique_ptr<vkiZelvorModulEkrani> ModulEkrani;
+};
+
+// Results on show (with the displaced shape) or named after F6, an undo
+// entry, a selection or a reference facade, and a module view: after the
+// command every holder is empty or names a live facade, and an undo finds
+// nothing to bring back.
+TEST_P(Tutanlar, EveryHolderLetsGoOfWhatTheCommandTookAway)
+{
+  const DegistirenKomut& k = GetParam();
+  this->Analiz();
+  if (k.SonucModunda)
+  {
+    this->U()->DeplasmanGBox->setChecked(true);
+    this->W->GetProcessHandler()->ProcessAddWithValue(ProcessKind::SwapRecord, this->Cephe(0)->GetElements().front(), 0);
+    this->Ekran()->SelectElement(this->Cephe(0)->GetElements().front());
+  }
+  else
+  {
+    this->U()->action_Kilidi_Ac->trigger();
+    ASSERT_EQ(this->U()->CephelerCBox->count(), 1) << "the results stay named";
+    this->ElemanSil();
+    CepheMenusundenSec(this->W.get(), this->Cephe(1), QString());
+    ASSERT_EQ(this->Ekran()->GetReferenceFacade(), this->Cephe(1));
+  }
+  this->W->SetTitleMark(' '); // no question about unsaved work
+
+  k.Calistir(*this);
+  this->HerTutanCanli(k.CepheleriDegistirir);
+  this->BosYereSagTik();
+}
+
+INSTANTIATE_TEST_SUITE_P(Komutlar, Tutanlar,
+  ::testing::Values(
+    DegistirenKomut{ "NewProject", true, true,
+      [](Tutanlar& t) {
+        t.Calistir(t.U()->actionYeni_Proje, { Dosya(t.Yol("yeni.zpd")), Degerler(QStringLiteral("Yeni")), YeniYerlesim() });
+      } },
+    DegistirenKomut{ "OpenProject", true, true,
+      [](Tutanlar& t) { t.Calistir(t.U()->actionProje_Ac, { Dosya(t.Yol("p.zpd")) }); } },
+    DegistirenKomut{ "FacadeLayout", false, true,
+      [](Tutanlar& t) { t.Calistir(t.U()->actionCephe_Ayarlari, { YeniYerlesim() }); } },
+    DegistirenKomut{ "ClearTheFacade", false, false,
+      [](Tutanlar& t) {
+        const QStringList menu = CepheMenusundenSec(
+          t.Pencere(), t.Cephe(0), QString::fromUtf8("Cepheyi Temizle"), { Tus(QMessageBox::Yes) });
+        EXPECT_TRUE(menu.contains(QString::fromUtf8("Cepheyi Temizle")));
+        EXPECT_TRUE(t.Cephe(0)->GetElements().isEmpty());
+      } },
+    DegistirenKomut{ "FillTheFacade", false, false,
+      [](Tutanlar& t) {
+        CepheMenusundenSec(t.Pencere(), t.Cephe(0), QString::fromUtf8("Cephe Zelvor Ayarları"), { Doldur("2", "1") });
+        EXPECT_EQ(t.Cephe(0)->GetColumnCount(), 2);
+      } },
+    DegistirenKomut{ "UndoAfterAFill", false, false,
+      [](Tutanlar& t) {
+        CepheMenusundenSec(t.Pencere(), t.Cephe(0), QString::fromUtf8("Cephe Zelvor Ayarları"), { Doldur("2", "1") });
+        const QVector<vkiElemanTaban*> yeni = t.Cephe(0)->GetElements();
+        ASSERT_FALSE(yeni.isEmpty());
+        QTest::keyClick(t.Pencere(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(t.Cephe(0)->GetElements(), yeni) << "the undo brought back an element of the old scaffold";
+      } }),
+  [](const auto& info) { return info.param.Ad; });
 }

@@ -31,13 +31,6 @@ struct EksenRenkleri
 class EksenVeGecmis : public AnalizPenceresi
 {
 protected:
-  void TearDown() override
-  {
-    // The deleted decks the history keeps still name the facade's
-    // transoms: the history goes before the facades, as a new layout does.
-    vkfProcessHandler::ClearAllHistories();
-    AnalizPenceresi::TearDown();
-  }
   /// The view's picture, kept under the screenshot folder when the test
   /// has failed by then.
   static QImage Resim(QVTKOpenGLNativeWidget* v, const std::string& ad)

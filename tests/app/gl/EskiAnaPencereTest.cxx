@@ -109,7 +109,9 @@ TEST_F(EskiAnaPencere, CancelledFileDialogsChangeNothing)
   EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
 }
 
-TEST_F(EskiAnaPencere, RefusedFileIsReportedAfterTheEditsAreForgotten)
+// A refused file replaces nothing: the selection and the history, which
+// let go only when the facades they name do, stay as they were.
+TEST_F(EskiAnaPencere, RefusedFileIsReportedAndChangesNothing)
 {
   this->Edit();
   const QString bozuk = this->Klasor.filePath("bozuk.zpd");
@@ -126,8 +128,8 @@ TEST_F(EskiAnaPencere, RefusedFileIsReportedAfterTheEditsAreForgotten)
   EXPECT_EQ(mesaj.Title, "Dosya Hatasi");
   EXPECT_EQ(mesaj.Icon, QMessageBox::Critical);
   EXPECT_FALSE(mesaj.Text.isEmpty());
-  EXPECT_EQ(this->Selected(), 0);
-  EXPECT_EQ(this->Entries(), 0);
+  EXPECT_EQ(this->Selected(), 1);
+  EXPECT_EQ(this->Entries(), 1);
   EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
 }
 

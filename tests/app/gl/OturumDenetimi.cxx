@@ -6,6 +6,7 @@
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -63,10 +64,11 @@ vkiZelvorCephe* ReferansCephesi(const vkiMainWindow& w)
   return w.GetUi()->MainWindow->GetReferenceFacade();
 }
 
-std::vector<GecmisGirdisi> Gecmis(const vkiMainWindow& w)
+std::vector<GecmisGirdisi> Gecmis()
 {
   std::vector<GecmisGirdisi> v;
-  const vkfProcessHandler* h = w.GetProcessHandler();
+  // The document's own history: the one its commands record in.
+  const vkfProcessHandler* h = vkiZelvorProjesi::Current()->GetIslemler();
   for (int k = 0; h && k < h->GetNumberOfEntries(); ++k)
   {
     const ProcessRecord* r = h->GetEntry(k);
@@ -278,7 +280,7 @@ QString OturumDenetimi::Denetle(const vkiMainWindow& w)
   }
 
   // The undo history.
-  const std::vector<OturumGozu::GecmisGirdisi> gecmis = OturumGozu::Gecmis(w);
+  const std::vector<OturumGozu::GecmisGirdisi> gecmis = OturumGozu::Gecmis();
   for (size_t k = 0; k < gecmis.size(); ++k)
   {
     for (vkiElemanTaban* e : gecmis[k].Elemanlar)

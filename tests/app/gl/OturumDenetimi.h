@@ -45,7 +45,7 @@ struct GecmisGirdisi
   QVector<vkiElemanTaban*> Elemanlar; ///< the elements it names (a column's ledger too)
   bool Sahip = false;                 ///< they are out of the scene and the history's
 };
-std::vector<GecmisGirdisi> Gecmis(const vkiMainWindow& w);
+std::vector<GecmisGirdisi> Gecmis();
 
 /// Per library entry (in library order): its use count less the facade
 /// elements that count a use of it.

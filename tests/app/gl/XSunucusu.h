@@ -61,21 +61,27 @@ public:
   /// letter's lower case code.
   void PressKey(unsigned keysym, std::uint16_t modifiers)
   {
-    const xcb_keycode_t kod = this->KeyCode(keysym);
-    for (const std::uint8_t tur : { XCB_KEY_PRESS, XCB_KEY_RELEASE })
-    {
-      xcb_key_press_event_t e{};
-      e.response_type = tur;
-      e.detail = kod;
-      e.time = XCB_CURRENT_TIME;
-      e.root = this->Root();
-      e.event = this->InputFocus();
-      e.child = XCB_NONE;
-      e.state = modifiers;
-      e.same_screen = 1;
-      xcb_send_event(this->Baglanti, 1, XCB_SEND_EVENT_DEST_ITEM_FOCUS, XCB_EVENT_MASK_NO_EVENT,
-        reinterpret_cast<const char*>(&e));
-    }
+    this->SendKey(keysym, modifiers, true);
+    this->SendKey(keysym, modifiers, false);
+  }
+
+  /// One half of a key stroke, down or up, with the modifier mask the
+  /// keyboard has at that moment (Ctrl's own press carries none, its
+  /// release carries Ctrl), sent as PressKey's. keysym as X names keys:
+  /// a letter's lower case code, 0xffe3 Control_L, 0xff1b Escape.
+  void SendKey(unsigned keysym, std::uint16_t modifiers, bool down)
+  {
+    xcb_key_press_event_t e{};
+    e.response_type = down ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    e.detail = this->KeyCode(keysym);
+    e.time = XCB_CURRENT_TIME;
+    e.root = this->Root();
+    e.event = this->InputFocus();
+    e.child = XCB_NONE;
+    e.state = modifiers;
+    e.same_screen = 1;
+    xcb_send_event(this->Baglanti, 1, XCB_SEND_EVENT_DEST_ITEM_FOCUS, XCB_EVENT_MASK_NO_EVENT,
+      reinterpret_cast<const char*>(&e));
     xcb_flush(this->Baglanti);
   }
 

@@ -24,6 +24,7 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "views/CepheDialogKurallari.h"
 #include "views/vkiCepheDialogGui.h"
 
 #include <QApplication>
@@ -244,6 +245,10 @@ protected:
     // OK either refuses with a message or closes the window.
     YanitiBekle([&]() { return sonuc.Mesaj.Shown || !pencere->isVisible(); });
     sonuc.Acik = pencere->isVisible();
+    if (pencere->result() == QDialog::Accepted)
+    {
+      Uygula(d.P, pencere.get());
+    }
     return sonuc;
   }
 
@@ -289,6 +294,21 @@ protected:
       }
     }
     return nullptr;
+  }
+
+  /// What the command that opened the window does with an accepted choice
+  /// of the two facade windows (the others write their values themselves).
+  static void Uygula(Pencere p, QDialog* pencere)
+  {
+    if (p == Pencere::Cephe)
+    {
+      ApplyChoice(*UzunCephe(*vkiZelvorProjesi::Current()), static_cast<vkiCepheDialogGui*>(pencere)->GetChoice());
+    }
+    else if (p == Pencere::Taslak)
+    {
+      const CepheTaslagi& t = static_cast<vkiCephelerAyari*>(pencere)->GetTaslak();
+      TaslagiYaz(*gCepheler(), t.Segmentler, t.Yukseklik);
+    }
   }
 
   static QAbstractButton* OkDugmesi(Pencere p, QDialog* pencere)

@@ -285,3 +285,17 @@ TEST(TuvalYakinlastirma, WheelOverADrawingOfTheLargestCoordinatesKeepsTheBarsInR
     }
   }
 }
+
+// Ctrl is what the click carries: a Ctrl press whose release went to
+// another window (the canvas's own menus and questions are modal) must not
+// make the next plain click take a second point.
+TEST_F(Tuval, CtrlIsReadFromTheClick)
+{
+  vkf2DCephePoint* p = this->Nokta({ 50, 50 });
+  vkf2DCephePoint* q = this->Nokta({ 150, 50 });
+  Tikla(this->Canvas, p->pos());
+  QTest::keyPress(&this->Canvas, Qt::Key_Control); // released elsewhere
+  Tikla(this->Canvas, q->pos());
+  EXPECT_EQ(this->Canvas.GetFirstSelection(), q);
+  EXPECT_EQ(this->Canvas.GetSecondSelection(), nullptr);
+}

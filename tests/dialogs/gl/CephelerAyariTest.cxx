@@ -39,11 +39,15 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -79,6 +83,21 @@ protected:
     YanitiBekle([&]() { return seen.Shown || !this->Dialog->isVisible(); });
     return seen;
   }
+  /// Three walls of 1000 x 300 in gCepheler with a pipe on the long one:
+  /// that facade and the pipe.
+  static std::pair<vkiZelvorCephe*, vkiElemanTaban*> ElemanliPlan()
+  {
+    gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
+    gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
+    gCepheler()->AddOutlineSegment(1000, 300, 1000, 0, 0);
+    gCepheler()->GenerateFacades();
+    vkiZelvorCephe* facade = gCepheler()->GetFacades().at(1);
+    vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
+    e->SetKesit(gKesitler.at(1)->GetKesit());
+    e->SetUcNoktalari(0, 300, 0, 0, 300, 200);
+    facade->AddElement(e);
+    return { facade, e };
+  }
   /// The canvas mode, which the dialog offers disabled: enabled for the test.
   vkf2DCepheCizimi& CanvasMode()
   {
@@ -99,6 +118,19 @@ protected:
     Tikla(c, first->pos());
     Tikla(c, second->pos(), Qt::ControlModifier);
     Menu(c, first->pos() + QPointF(30, 30), "Çizgi Ekle");
+  }
+  /// The canvas mode over an outline of one segment, with points at (20,
+  /// 20), (120, 20) and (120, 120) and lines from the first to the second
+  /// and from the second to the third; the points in that order.
+  std::array<vkf2DCephePoint*, 3> IkiCizgi(vkf2DCepheCizimi& c)
+  {
+    gCepheler()->AddOutlineSegment(0, 0, 0, 10, 0);
+    vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
+    vkf2DCephePoint* q = this->Nokta(c, { 120, 20 });
+    vkf2DCephePoint* r = this->Nokta(c, { 120, 120 });
+    this->Cizgi(c, p, q);
+    this->Cizgi(c, q, r);
+    return { p, q, r };
   }
   /// Chooses name in the reference-file chooser that the button opens;
   /// the message box that follows, if any, is answered with OK.
@@ -148,17 +180,23 @@ TEST_F(CephelerAyari, OpensInSingleFacadeModeAndRefusesALengthOfZero)
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty());
 }
 
-TEST_F(CephelerAyari, SingleFacadeWritesTheOutlineAndFacades)
+// OK gives the plan back and writes no facade; written as the command
+// writes it, it makes the outline and the four facades.
+TEST_F(CephelerAyari, SingleFacadeGivesTheOutlineForItsFacades)
 {
   this->Type("CepheUzunlugu", "1000");
   this->Type("CepheYuksekligi", "2000");
   const GorulenMesaj seen = this->Ok();
   EXPECT_FALSE(seen.Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(gCepheler()->GetOutline().empty()) << "the dialog wrote the facades";
+  const CepheTaslagi& taslak = this->Dialog->GetTaslak();
+  EXPECT_EQ(taslak.Yukseklik, 2000) << "no grid line mapper counts 0 grids";
+  TaslagiYaz(*gCepheler(), taslak.Segmentler, taslak.Yukseklik);
   ASSERT_EQ(gCepheler()->GetOutline().size(), 3u);
   EXPECT_EQ(gCepheler()->GetOutline()[1].Y1, 300);
   EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
-  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000) << "no grid line mapper counts 0 grids";
+  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 2000);
   EXPECT_EQ(Names(), (QStringList{ "Cephe-1", "Cephe-2", "Cephe-3", "Cephe-4" }));
 }
 
@@ -173,7 +211,7 @@ TEST_F(CephelerAyari, AProjectWithGridsGetsABuildingHeightOf100)
   this->Type("CepheYuksekligi", "2000");
   this->Ok();
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(gCepheler()->GetBuildingHeight(), 100);
+  EXPECT_EQ(this->Dialog->GetTaslak().Yukseklik, 100);
 }
 
 /// How the deletion question is answered: its No button, or Return or
@@ -197,15 +235,7 @@ class CephelerAyariSilmeSorusu
 
 TEST_P(CephelerAyariSilmeSorusu, LeavesTheElementsUnlessAnsweredYes)
 {
-  gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
-  gCepheler()->AddOutlineSegment(0, 300, 1000, 300, 0);
-  gCepheler()->AddOutlineSegment(1000, 300, 1000, 0, 0);
-  gCepheler()->GenerateFacades();
-  vkiZelvorCephe* facade = gCepheler()->GetFacades().at(1);
-  vkiElemanZelvorBoru* e = vkiElemanZelvorBoru::New();
-  e->SetKesit(gKesitler.at(1)->GetKesit());
-  e->SetUcNoktalari(0, 300, 0, 0, 300, 200);
-  facade->AddElement(e);
+  const auto [facade, e] = this->ElemanliPlan();
 
   this->Type("CepheUzunlugu", "500");
   const GorulenMesaj seen = this->OkAnswered(GetParam().Answer);
@@ -213,6 +243,24 @@ TEST_P(CephelerAyariSilmeSorusu, LeavesTheElementsUnlessAnsweredYes)
   EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
   EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
+  ASSERT_EQ(gCepheler()->GetFacades().size(), 4);
+  EXPECT_EQ(gCepheler()->GetFacades().at(1), facade);
+  EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
+  EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
+}
+
+// Yes lets the dialog go on: it is accepted with the new plan, and the
+// facades and their elements stay until the command replaces them.
+TEST_F(CephelerAyari, YesAcceptsAndLeavesTheFacadesToTheCommand)
+{
+  const auto [facade, e] = this->ElemanliPlan();
+
+  this->Type("CepheUzunlugu", "500");
+  const GorulenMesaj seen = this->Ok(QMessageBox::Yes);
+  EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  ASSERT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler[1].X2, 500);
   ASSERT_EQ(gCepheler()->GetFacades().size(), 4);
   EXPECT_EQ(gCepheler()->GetFacades().at(1), facade);
   EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
@@ -230,12 +278,7 @@ TEST_F(CephelerAyari, CanvasModeRefusesFewerThanThreeLines)
 {
   vkf2DCepheCizimi& c = this->CanvasMode();
   EXPECT_EQ(this->Get<QLineEdit>("CizimOlcekLEdit")->text(), "1") << "Santimetre";
-  gCepheler()->AddOutlineSegment(0, 0, 0, 10, 0);
-  vkf2DCephePoint* p = this->Nokta(c, { 20, 20 });
-  vkf2DCephePoint* q = this->Nokta(c, { 120, 20 });
-  vkf2DCephePoint* r = this->Nokta(c, { 120, 120 });
-  this->Cizgi(c, p, q);
-  this->Cizgi(c, q, r);
+  const auto [p, q, r] = this->IkiCizgi(c);
   ASSERT_EQ(c.GetLines().size(), 2u);
   const GorulenMesaj seen = this->Ok();
   EXPECT_EQ(seen.Title, "Uyarı!");
@@ -246,7 +289,32 @@ TEST_F(CephelerAyari, CanvasModeRefusesFewerThanThreeLines)
   this->Cizgi(c, r, p);
   EXPECT_FALSE(this->Ok().Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 1u) << "the dialog writes no facade";
+}
+
+// The scale typed for the drawn lines reaches the project file through the
+// outline: lines 100 drawing units long at 100000 cm a unit lie beyond the
+// half of the plan's 1e6 cm that a drawn outline may take, and OK names
+// that range; the collection stays as it was. At 1 cm a unit they are taken.
+TEST_F(CephelerAyari, ScaledLinesBeyondThePlansRangeAreRefused)
+{
+  vkf2DCepheCizimi& c = this->CanvasMode();
+  const auto [p, q, r] = this->IkiCizgi(c);
+  this->Cizgi(c, r, p);
+  QComboBox* birim = this->Get<QComboBox>("BirimCBox");
+  birim->setCurrentIndex(birim->count() - 1); // a scale of one's own
+  this->Type("CizimOlcekLEdit", "100000");
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_EQ(seen.Title, "Uyari!");
+  EXPECT_EQ(seen.Text, "Ölçeklenmiş cephe çizgilerinin koordinatları (cm) -500000 ile 500000 arasında olmalıdır!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 1u) << "the collection is untouched";
+
+  this->Type("CizimOlcekLEdit", "1");
+  EXPECT_FALSE(this->Ok().Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
 }
 
 TEST_F(CephelerAyari, SelectedPointShowsItsPositionWithYUp)
@@ -482,29 +550,39 @@ TEST_F(CephelerAyari, BuiltInReaderDrawsADxfAndWarnsOfItsBlock)
   EXPECT_EQ(c.scene()->items().size(), 4);
 }
 
-// A size that is no finite number ("nan", "inf", an overflowing "1e999",
-// each of which passed a test of L <= 0 or H <= 0) or that reads as 0 ("-0",
-// an empty box) gets the zero message, in either size field, whether typed
-// or pasted; the plan that was there stays.
-TEST_F(CephelerAyari, NoFiniteSizeGetsTheZeroMessageAndKeepsThePlan)
+// A size that reads as 0 ("-0", an empty box) gets the zero message; one
+// that is negative or no finite number ("nan", "inf", an overflowing
+// "1e999", each of which once passed for a size) gets the range message of
+// its field, in either size field, whether typed or pasted; the plan that
+// was there stays.
+TEST_F(CephelerAyari, ZeroGetsTheZeroMessageNoFiniteSizeTheRangeAndThePlanStays)
 {
   TaslagiYaz(*gCepheler(), TekliCepheTaslagi(1000), 1000);
   const int cepheler = gCepheler()->GetFacades().size();
   ASSERT_GT(cepheler, 0);
-  for (const char* alan : { "CepheUzunlugu", "CepheYuksekligi" })
+  const QString sifir = "Cephe genişliği ve/veya uzunluğu 0 olamaz!";
+  struct Alan
   {
-    for (const char* metin : { "nan", "inf", "1e999", "-0", "" })
+    const char* Ad;
+    QString Aralik;
+  };
+  const Alan alanlar[] = { { "CepheUzunlugu", "Cephe Uzunluğu(cm) 2 ile 500000 arasında olmalıdır!" },
+    { "CepheYuksekligi", "Bina Yükseklği (cm) 1 ile 1000000 arasında olmalıdır!" } };
+  for (const Alan& alan : alanlar)
+  {
+    for (const char* metin : { "nan", "inf", "1e999", "-5", "-0", "" })
     {
       this->Type("CepheUzunlugu", "1000");
       this->Type("CepheYuksekligi", "1000");
-      this->Type(alan, metin);
-      ASSERT_EQ(this->Text(alan), metin);
+      this->Type(alan.Ad, metin);
+      ASSERT_EQ(this->Text(alan.Ad), metin);
       const GorulenMesaj seen = this->Ok();
-      EXPECT_EQ(seen.Title, "Uyari") << alan << " " << metin;
-      EXPECT_EQ(seen.Text, "Cephe genişliği ve/veya uzunluğu 0 olamaz!") << alan << " " << metin;
-      EXPECT_TRUE(this->Dialog->isVisible()) << alan << " " << metin;
-      EXPECT_EQ(gCepheler()->GetFacades().size(), cepheler) << alan << " " << metin;
-      EXPECT_EQ(gCepheler()->GetBuildingHeight(), 1000) << alan << " " << metin;
+      const bool okunmaz = std::strcmp(metin, "-0") == 0 || *metin == '\0';
+      EXPECT_EQ(seen.Title, okunmaz ? "Uyari" : "Uyari!") << alan.Ad << " " << metin;
+      EXPECT_EQ(seen.Text, okunmaz ? sifir : alan.Aralik) << alan.Ad << " " << metin;
+      EXPECT_TRUE(this->Dialog->isVisible()) << alan.Ad << " " << metin;
+      EXPECT_EQ(gCepheler()->GetFacades().size(), cepheler) << alan.Ad << " " << metin;
+      EXPECT_EQ(gCepheler()->GetBuildingHeight(), 1000) << alan.Ad << " " << metin;
     }
   }
   // Pasted: a length beyond the plan's range names the range.

@@ -1,6 +1,7 @@
 // The section library dialog through clicks: adding and changing tube, box
 // and U sections, the refusals (empty name, dimensions without area, an
-// entry in use, the anchor section) and what the form shows per mode.
+// entry in use, by an element or only by an undo history, the anchor
+// section) and what the form shows per mode.
 #include "GirdiYardimcisi.h"
 #include "KesitMalzemeGui.h"
 #include "PencereYanitlari.h"
@@ -9,6 +10,8 @@
 #include "analysis/vkiMalzeme.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 
 #include <QColorDialog>
@@ -21,9 +24,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace
 {
+/// The refusal of an entry in use: by elements, or by the undo history.
+QString KullanimdaMesaji()
+{
+  return QString("Bu kesit zelvor elemanlarıda ve/veya geri alınma listesinde kullanılmaktadır!\n"
+         "Kesiti silmek icin önce elemarın atamasından çıkarınız\n ve/veya proje geçmişini projeyi kaydederek "
+         "temizleyiniz!");
+}
+
 class KesitAyarlari : public PencereTesti<KesitMalzemeGui>
 {
 protected:
@@ -279,12 +292,87 @@ TEST_F(KesitAyarlari, EntryInUseIsNotDeleted)
   this->Choose(indis);
   const auto mesaj = this->Delete(true);
   EXPECT_EQ(mesaj.first, QString("Hata!"));
-  EXPECT_EQ(mesaj.second,
-    QString("Bu kesit zelvor elemanlarıda ve/veya geri alınma listesinde kullanılmaktadır!\n"
-            "Kesiti silmek icin önce elemarın atamasından çıkarınız\n ve/veya proje geçmişini projeyi kaydederek "
-            "temizleyiniz!"));
+  EXPECT_EQ(mesaj.second, KullanimdaMesaji());
   EXPECT_EQ(gKesitler.size(), once);
 }
+
+// An entry whose section only an undo history still holds: an element
+// deleted (or added, then undone) waits there out of its facade, so no use
+// of the entry counts it; a section exchange would give the section back.
+// Undo would put the section into the scene, and a file naming a section the
+// library lacks does not open.
+// The element deleted: the history owns it.
+void SilinenEleman(vkfProcessHandler& h, vkiElemanTaban* e, vkiKesit* s)
+{
+  e->SetKesit(s);
+  h.ProcessAddItem(ProcessKind::RemoveItems, e);
+}
+// The element added, then the addition undone: the redo side owns it.
+void GeriAlinanEkleme(vkfProcessHandler& h, vkiElemanTaban* e, vkiKesit* s)
+{
+  e->SetKesit(s);
+  h.ProcessAddItem(ProcessKind::AddItems, e);
+  h.PreviousSlot();
+}
+// The element's section exchanged for another: the entry keeps s to give
+// it back; the element stays in the scene.
+void KesitiDegisen(vkfProcessHandler& h, vkiElemanTaban* e, vkiKesit* s)
+{
+  e->SetKesit(gKesitler.at(0)->GetKesit());
+  h.ProcessAddWithObject(ProcessKind::SwapSection, e, s);
+}
+
+struct GecmisCase
+{
+  const char* name;
+  // Records an edit of e (a new tube of the entry's section s, or of the
+  // catalogue's first section when the edit exchanged s away).
+  void (*kaydet)(vkfProcessHandler& h, vkiElemanTaban* e, vkiKesit* s);
+};
+void PrintTo(const GecmisCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class KesitGecmiste
+  : public KesitAyarlari
+  , public ::testing::WithParamInterface<GecmisCase>
+{
+};
+
+TEST_P(KesitGecmiste, IsNotDeletedUntilTheHistoryIsCleared)
+{
+  this->Fill("Gecmiste", 0, "24", "", "", "3");
+  this->Click("EkleDegistirButton");
+  KesitKaydi* kayit = Last();
+  ASSERT_EQ(kayit->KullanimSayisi, 0);
+  vkfProcessHandler& gecmis = *vkiZelvorProjesi::Current()->GetIslemler();
+  vkiElemanTaban* e = vkiElemanZelvorBoru::New();
+  GetParam().kaydet(gecmis, e, kayit->GetKesit());
+  ASSERT_EQ(gecmis.GetNumberOfEntries(), 1);
+  const int indis = gKesitler.size() - 1;
+  this->ChangeMode();
+  this->Choose(indis);
+  const auto mesaj = this->Delete(true);
+  EXPECT_EQ(mesaj.first, QString("Hata!"));
+  EXPECT_EQ(mesaj.second, KullanimdaMesaji());
+  EXPECT_EQ(gKesitler.value(indis), kayit);
+
+  // A save clears the history: then the entry may go.
+  gecmis.ClearAllHistory();
+  if (GetParam().kaydet == &KesitiDegisen)
+  {
+    delete e; // the scene's element, not the history's
+  }
+  this->Choose(indis);
+  EXPECT_EQ(this->Delete(true).first, QString("Uyari!"));
+  EXPECT_EQ(gKesitler.size(), indis);
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoHistory, KesitGecmiste,
+  ::testing::Values(GecmisCase{ "DeletedElement", &SilinenEleman }, GecmisCase{ "UndoneAddition", &GeriAlinanEkleme },
+    GecmisCase{ "ExchangedSection", &KesitiDegisen }),
+  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KesitAyarlari, AnchorSectionIsNotDeleted)
 {

@@ -22,6 +22,9 @@
 #include <vtkSmartPointer.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -141,6 +144,86 @@ TEST_F(ZelvorProjesi, NewProjectKeepsMappersAndHistoryAndEmptiesTheRest)
     EXPECT_FALSE(eski.contains(k)) << "an entry of the old project";
   }
   EXPECT_EQ(gModul()->GetSectionRecord(), gKesitler.at(1));
+}
+
+/// Keeps every module a document told it of and, for a module (not null),
+/// the one the document held at that moment.
+struct ModulKulagi : vkiModulIzleyicisi
+{
+  explicit ModulKulagi(vkiZelvorProjesi& belge)
+    : Belge(belge)
+  {
+    this->Dinle(&belge.GetModulIzleyicileri());
+  }
+  void ModulDegisti(vkiElemanlarZelvor::ZelvorModulu* modul) override
+  {
+    this->Duyulan.push_back(modul);
+    this->Tutulan.push_back(modul ? this->Belge.GetModul() : nullptr);
+  }
+  vkiZelvorProjesi& Belge;
+  std::vector<vkiElemanlarZelvor::ZelvorModulu*> Duyulan;
+  std::vector<vkiElemanlarZelvor::ZelvorModulu*> Tutulan;
+};
+
+struct ModulDegisimi
+{
+  const char* Ad;
+  void (*Yap)(vkiZelvorProjesi& belge);
+};
+
+void PrintTo(const ModulDegisimi& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class ModulDuyurusu
+  : public ZelvorProjesi
+  , public ::testing::WithParamInterface<ModulDegisimi>
+{
+};
+
+// Whatever puts another module in the document's place tells its listeners
+// once, with the module it holds from then on.
+TEST_P(ModulDuyurusu, TellsTheListenersOfTheNewModuleOnce)
+{
+  InitGlobalProjectDefaults();
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  vkiElemanlarZelvor::ZelvorModulu* eski = belge->GetModul();
+  ModulKulagi kulak(*belge);
+  GetParam().Yap(*belge);
+  ASSERT_EQ(kulak.Duyulan.size(), 1u);
+  EXPECT_NE(kulak.Duyulan[0], eski);
+  EXPECT_EQ(kulak.Duyulan[0], belge->GetModul());
+  EXPECT_EQ(kulak.Tutulan[0], kulak.Duyulan[0]) << "told while the document held another";
+}
+
+INSTANTIATE_TEST_SUITE_P(ZelvorProjesi, ModulDuyurusu,
+  ::testing::Values(ModulDegisimi{ "NewProject", [](vkiZelvorProjesi& b) { b.NewProject(); } },
+    ModulDegisimi{ "ModuleTaken",
+      [](vkiZelvorProjesi& b) {
+        vkiZelvorProjesi okunan;
+        okunan.FillCatalogue();
+        b.TakeModule(okunan);
+      } },
+    ModulDegisimi{ "Exchanged",
+      [](vkiZelvorProjesi& b) {
+        vkiZelvorProjesi diger;
+        diger.GetModul();
+        b.Swap(diger);
+      } }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// The module a document makes on first use is told, and so is its going
+// with the document (null).
+TEST_F(ZelvorProjesi, AModuleMadeOrGoneWithTheDocumentIsTold)
+{
+  auto belge = std::make_unique<vkiZelvorProjesi>();
+  ModulKulagi kulak(*belge);
+  vkiElemanlarZelvor::ZelvorModulu* ilk = belge->GetModul();
+  EXPECT_EQ(belge->GetModul(), ilk);
+  belge.reset();
+  EXPECT_EQ(kulak.Duyulan, (std::vector<vkiElemanlarZelvor::ZelvorModulu*>{ ilk, nullptr }));
+  EXPECT_EQ(kulak.GetDinlenen(), nullptr) << "the document let it go";
 }
 
 TEST_F(ZelvorProjesi, ADocumentThatIsNotCurrentBuildsWithItsOwnLibraryAndSettings)

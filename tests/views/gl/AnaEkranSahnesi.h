@@ -146,32 +146,38 @@ protected:
     return this->Ekranda((p[0] + q[0]) / 2, (p[1] + q[1]) / 2 - onde, (p[2] + q[2]) / 2);
   }
 
-  /// A right-click at a widget position; returns the texts of the menu it
-  /// shows (empty when none).
+  /// A right-click at a widget position, with the keys held (Ctrl) in its
+  /// events as Qt gives them; returns the texts of the menu it shows (empty
+  /// when none).
   QStringList SagTikla(QPoint konum)
   {
-    QTest::mousePress(this->Ekran, Qt::RightButton, Qt::NoModifier, konum);
-    QTest::mouseRelease(this->Ekran, Qt::RightButton, Qt::NoModifier, konum);
+    QTest::mousePress(this->Ekran, Qt::RightButton, this->Tuslar, konum);
+    QTest::mouseRelease(this->Ekran, Qt::RightButton, this->Tuslar, konum);
     QStringList metinler;
     QPointer<QTimer> izci = MenuyuOku(metinler);
-    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, this->Ekran->mapToGlobal(konum));
+    QContextMenuEvent olay(QContextMenuEvent::Mouse, konum, this->Ekran->mapToGlobal(konum), this->Tuslar);
     QApplication::sendEvent(this->Ekran, &olay);
     delete izci.data();
     return metinler;
   }
   QStringList SagTikla(vkiElemanTaban* e) { return this->SagTikla(this->Ortasi(e)); }
 
+  /// Ctrl pressed or released on the keyboard: the key's event reaches the
+  /// view, and the clicks after it carry Ctrl until it is released.
   void Ctrl(bool basili)
   {
     if (basili)
     {
       QTest::keyPress(this->Ekran, Qt::Key_Control);
+      this->Tuslar = Qt::ControlModifier;
     }
     else
     {
-      QTest::keyRelease(this->Ekran, Qt::Key_Control);
+      QTest::keyRelease(this->Ekran, Qt::Key_Control, Qt::ControlModifier);
+      this->Tuslar = Qt::NoModifier;
     }
   }
+  Qt::KeyboardModifiers Tuslar = Qt::NoModifier;
 
   QImage Goruntu()
   {

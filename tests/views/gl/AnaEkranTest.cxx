@@ -193,10 +193,11 @@ TEST_F(AnaEkranSahnesi, ReferencePointMarksTheFacadeUntilTheNextClick)
   // All of the row but where the short column stands in front of it.
   EXPECT_GT(KirmiziDuvar(g, sol, sag), (sag.x() - sol.x()) * 9 / 10);
 
-  // Any next right-click, here on the background, puts the colour back.
+  // Any next right-click, here on the background, puts the colour back
+  // and forgets the facade.
   EXPECT_TRUE(this->SagTikla(QPoint(400, this->Ekran->height() - 5)).isEmpty());
   EXPECT_EQ(this->Ekran->GetReferenceCell(), -1);
-  EXPECT_EQ(this->Ekran->GetReferenceFacade(), nullptr) << "the facade may go before the next mark";
+  EXPECT_EQ(this->Ekran->GetReferenceFacade(), nullptr);
   EXPECT_FALSE(this->Ekran->GetCaptionShown());
   g = this->Goruntu();
   EXPECT_EQ(KirmiziDuvar(g, sol, sag), 0);
@@ -244,12 +245,19 @@ TEST_F(AnaEkranSahnesi, LockWarnsAndChangesNothing)
   EXPECT_EQ(this->Ekran->GetSelectionOrder(), QVector<vkiElemanTaban*>{ this->L2 });
 }
 
-TEST_F(AnaEkranSahnesi, CtrlFollowsKeyEvents)
+// Ctrl is what the click carries. A Ctrl press whose release went to
+// another window (a modal one opened by a shortcut) must not turn the next
+// plain click into one with Ctrl; a click made with Ctrl held adds to the
+// selection whichever window saw the key go down.
+TEST_F(AnaEkranSahnesi, CtrlIsReadFromTheClick)
 {
-  EXPECT_FALSE(this->Ekran->GetMultiSelect());
-  this->Ctrl(true);
-  EXPECT_TRUE(this->Ekran->GetMultiSelect());
-  this->Ctrl(false);
-  EXPECT_FALSE(this->Ekran->GetMultiSelect());
+  QTest::keyPress(this->Ekran, Qt::Key_Control); // released elsewhere
+  EXPECT_EQ(this->SagTikla(this->L1), KirisMenusu);
+  EXPECT_EQ(this->Ekran->GetSelectionOrder(), QVector<vkiElemanTaban*>{ this->L1 });
+
+  this->Tuslar = Qt::ControlModifier; // held down while another window had the keys
+  EXPECT_TRUE(this->SagTikla(this->L2).isEmpty());
+  EXPECT_EQ(this->Ekran->GetSelectionOrder(), (QVector<vkiElemanTaban*>{ this->L1, this->L2 }));
+  this->Tuslar = Qt::NoModifier;
 }
 }

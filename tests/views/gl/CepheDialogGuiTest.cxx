@@ -1,12 +1,14 @@
 // The facade scaffold dialog through typing and clicks: which inputs a
-// plain and a sloped facade show, the coordinate text, what OK writes and
-// when it lays the scaffold anew, the anchor refusal, the automatic counts,
-// "Eskiye Dön", and the undo history cleared before the old elements go.
+// plain and a sloped facade show, the coordinate text, what OK chooses
+// (and the command then writes) and when it lays the scaffold anew, the
+// anchor refusal, the automatic counts, "Eskiye Dön", and the facade left
+// as it was by the dialog itself.
 #include "GirdiYardimcisi.h"
 #include "FormResmi.h"
 #include "HataResmi.h"
 #include "ModalYanit.h"
 #include "vkiCepheDialogGui.h"
+#include "CepheDialogKurallari.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
 
@@ -85,6 +87,13 @@ protected:
     YanitiBekle([&]() { return seen.Shown || !this->Dialog->isVisible(); });
     return seen;
   }
+  /// What "Cephe Zelvor Ayarları" does after an accepted dialog: applies
+  /// the choice to the facade.
+  void Apply(vkiZelvorCephe* cephe)
+  {
+    ASSERT_EQ(this->Dialog->result(), QDialog::Accepted);
+    ApplyChoice(*cephe, this->Dialog->GetChoice());
+  }
   /// The sample module (with anchors) laid 2 up and 3 along.
   void Placed()
   {
@@ -159,6 +168,9 @@ TEST_F(CepheDialog, OkWithoutChangeWritesOnlyTheName)
   this->Type("CepheIsmi", "Kuzey");
   EXPECT_FALSE(this->Ok().Shown);
   EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(this->Plain->GetName(), "Cephe-2") << "the dialog writes nothing";
+  EXPECT_FALSE(this->Dialog->GetChoice().YenidenYerlestir);
+  this->Apply(this->Plain.get());
   EXPECT_EQ(this->Plain->GetName(), "Kuzey");
   EXPECT_EQ(this->Plain->GetElements(), before) << "the scaffold stays as it was";
 }
@@ -176,6 +188,8 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
   ASSERT_TRUE(box->isChecked());
   this->Ok();
+  EXPECT_TRUE(this->Dialog->GetChoice().YenidenYerlestir);
+  this->Apply(this->Plain.get());
   EXPECT_EQ(this->Plain->GetElements().size(), count) << "the same settings";
   for (vkiElemanTaban* eleman : this->Plain->GetElements())
   {
@@ -184,7 +198,9 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
   }
 }
 
-TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
+// "4.7" bays are not 4: a fraction gets the count's range message and the
+// facade keeps its counts; a sign is refused as it is typed.
+TEST_F(CepheDialog, AFractionalCountIsRefusedAndASignIsNotTaken)
 {
   OrnekModul::Kur(gModul());
   this->Open(this->Plain.get());
@@ -192,7 +208,15 @@ TEST_F(CepheDialog, CountsAreCutTowardZeroAndRefuseASign)
   this->Type("ZelvorYukseklik", "-3");
   EXPECT_EQ(this->Text("ZelvorYukseklik"), "3") << "the sign is refused";
   this->Type("AnkrajAtimi", "1");
+  const GorulenMesaj m = this->Ok();
+  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 0);
+  EXPECT_EQ(this->Plain->GetRowCount(), 0);
+
+  this->Type("ZelvorGenislik", "4");
   this->Ok();
+  this->Apply(this->Plain.get());
   EXPECT_EQ(this->Plain->GetColumnCount(), 4);
   EXPECT_EQ(this->Plain->GetRowCount(), 3);
   EXPECT_EQ(this->Plain->GetAnchorStep(), 1);
@@ -210,11 +234,12 @@ TEST_F(CepheDialog, AnchorStepWithoutModuleAnchorsIsRefusedOnce)
   EXPECT_EQ(seen.Text, "Zelvor modülünde ekli ankraj yok! \n Bu yüzden akraj atımı sıfırdan büyük olamaz.");
   EXPECT_EQ(this->Text("AnkrajAtimi"), "0");
   EXPECT_TRUE(this->Dialog->isVisible());
-  EXPECT_EQ(this->Plain->GetName(), "Bati") << "the name is written at once";
+  EXPECT_EQ(this->Plain->GetName(), "Cephe-2") << "a refused OK writes nothing, the name neither";
   EXPECT_EQ(this->Plain->GetColumnCount(), 0);
 
   EXPECT_FALSE(this->Ok().Shown);
-  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  this->Apply(this->Plain.get());
+  EXPECT_EQ(this->Plain->GetName(), "Bati");
   EXPECT_EQ(this->Plain->GetColumnCount(), 2);
   EXPECT_EQ(this->Plain->GetAnchorStep(), 0);
 }
@@ -247,34 +272,25 @@ TEST_F(CepheDialog, EskiyeDonRefillsFiveInputsAndKeepsTheHeight)
   EXPECT_EQ(this->Text("YerdenYukseklik"), "55");
 }
 
-TEST_F(CepheDialog, UndoHistoryIsClearedBeforeTheOldElementsGo)
+// OK leaves the facade, its scaffold and an undo entry naming one of its
+// elements as they were: laying the scaffold anew is the command's (and the
+// history hears of it from the facade collection).
+TEST_F(CepheDialog, OkLeavesTheFacadeAndItsScaffoldAsTheyWere)
 {
   this->Placed();
+  const QVector<vkiElemanTaban*> before = this->Plain->GetElements();
   vkfProcessHandler history;
-  history.SetSpeedyMapper(this->Mapper);
-  // The main view's delete of a member that rests on others.
-  vkiElemanTaban* e = nullptr;
-  for (vkiElemanTaban* c : this->Plain->GetElements())
-  {
-    if (c->GetBaslangicUcElemani())
-    {
-      e = c;
-      break;
-    }
-  }
-  ASSERT_NE(e, nullptr);
-  e->DetachFromUcElemanlari();
-  this->Mapper->RemoveInput(e->GetSolid());
-  this->Mapper->FlushPendingRemoves();
-  history.ProcessAddItem(ProcessKind::RemoveItems, e);
-  ASSERT_EQ(history.GetNumberOfEntries(), 1);
-
+  history.ProcessAddWithValue(ProcessKind::SwapRecord, before.front(), 0);
   this->Open(this->Plain.get());
   this->Type("ZelvorGenislik", "2");
+  this->Type("ReferansUzaklik", "40");
   this->Ok();
-  EXPECT_EQ(history.GetNumberOfEntries(), 0);
-  EXPECT_FALSE(history.CanUndo());
-  EXPECT_EQ(this->Plain->GetColumnCount(), 2);
+  ASSERT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(this->Dialog->GetChoice().YenidenYerlestir);
+  EXPECT_EQ(this->Plain->GetElements(), before);
+  EXPECT_EQ(this->Plain->GetColumnCount(), 3);
+  EXPECT_EQ(this->Plain->GetReferenceDistance(), 0.0);
+  EXPECT_EQ(history.GetNumberOfEntries(), 1);
 }
 
 TEST_F(CepheDialog, HelpGoesThroughTheOpener)
@@ -360,7 +376,7 @@ TEST_F(CepheDialog, NoFiniteNumberInASizeFieldIsRefusedAndMinusZeroOrEmptyReadsA
       if (sayi)
       {
         EXPECT_FALSE(m.Shown) << alan.Ad << " " << metin;
-        EXPECT_EQ(this->Dialog->result(), QDialog::Accepted) << alan.Ad << " " << metin;
+        this->Apply(cephe);
         EXPECT_EQ(alan.Oku(*cephe), 0.0) << alan.Ad << " " << metin;
         EXPECT_FALSE(std::signbit(alan.Oku(*cephe))) << alan.Ad << " " << metin;
       }
@@ -422,9 +438,9 @@ TEST_F(CepheDialog, ScaffoldBeyondTheFilesCoordinatesIsRefused)
   EXPECT_EQ(this->Plain->GetElements().size(), count);
 }
 
-// "Otomatik Hesapla" writes the typed gap into a sloped facade for good:
-// a gap that is no number in range is refused there too, and the facade
-// keeps its own.
+// "Otomatik Hesapla" tries the typed gap on a sloped facade and puts the
+// facade's own back; a gap that is no number in range is refused there,
+// before it is tried.
 TEST_F(CepheDialog, AutomaticCountsRefuseAGapOutOfRange)
 {
   std::unique_ptr<vkiZelvorEgimliCephe, CepheSil> sloped(vkiZelvorEgimliCephe::New());
@@ -443,5 +459,8 @@ TEST_F(CepheDialog, AutomaticCountsRefuseAGapOutOfRange)
     EXPECT_EQ(seen.Text, "Moduller Arasi Boşluk (cm) -1000000 ile 1000000 arasında olmalıdır!") << metin;
     EXPECT_EQ(sloped->GetModuleGap(), 12.5) << metin;
   }
+  this->Get<QLineEdit>("ModulArasiAtlama")->setText("40");
+  this->Click("pushButton");
+  EXPECT_EQ(sloped->GetModuleGap(), 12.5) << "the facade keeps its own gap";
   this->Dialog.reset();
 }

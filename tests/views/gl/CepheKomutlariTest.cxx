@@ -20,12 +20,22 @@
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 
+#include <vector>
+
 namespace
 {
 QString U(const char* s)
 {
   return QString::fromUtf8(s);
 }
+
+/// Counts the collection's notices naming a facade's scaffold.
+struct IskeleKulagi : vkiCepheIzleyicisi
+{
+  IskeleKulagi() { this->Dinle(&gCepheler()->GetIzleyiciler()); }
+  void CepheDegisiyor(const CepheDegisimi& d) override { this->Cepheler.push_back(d.Cephe); }
+  std::vector<vkiZelvorCephe*> Cepheler;
+};
 
 /// The main view over the facade with the outline drawn, a status bar,
 /// a help opener that records, and the full bay as the module.
@@ -100,7 +110,7 @@ TEST_F(CepheKomutlari, ClearingAnsweredYesEmptiesTheFacadeAndTheHistory)
 {
   this->Doldur();
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
-  QSignalSpy temizlendi(this->Ekran, &vkfZelvorAnaEkrani::CepheTemizlendi);
+  IskeleKulagi temizlendi;
   Gorulen soru;
   const QStringList menu = this->SagTikSec(this->Duvar(), U("Cepheyi Temizle"), { Tus(QMessageBox::Yes, &soru) });
   EXPECT_EQ(menu, (QStringList{ U("Cepheyi Temizle"), U("Cephe Zelvor Ayarları") }));
@@ -118,7 +128,8 @@ TEST_F(CepheKomutlari, ClearingAnsweredYesEmptiesTheFacadeAndTheHistory)
   EXPECT_EQ(this->Cephe->GetBaseHeight(), 15.0);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
   EXPECT_EQ(degisti.count(), 1);
-  EXPECT_EQ(temizlendi.count(), 1) << "the window forgets what the scaffold was";
+  EXPECT_EQ(temizlendi.Cepheler, std::vector<vkiZelvorCephe*>{ this->Cephe })
+    << "whoever keeps what the scaffold was hears of it once";
   EXPECT_EQ(this->Durum.currentMessage(), U("Cephe Temizlendi..."));
   // Undo and redo find nothing to bring back.
   this->Gecmis->PreviousSlot();
@@ -130,7 +141,7 @@ TEST_F(CepheKomutlari, ClearingAnsweredNoReturnOrEscapeChangesNothing)
 {
   this->Doldur();
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
-  QSignalSpy temizlendi(this->Ekran, &vkfZelvorAnaEkrani::CepheTemizlendi);
+  IskeleKulagi temizlendi;
   // Return and Escape, pressed without reading, answer No.
   const std::pair<const char*, Yanit> yanitlar[] = { { "No", Tus(QMessageBox::No) },
     { "Return", Klavye(Qt::Key_Return) }, { "Escape", Klavye(Qt::Key_Escape) } };
@@ -143,7 +154,7 @@ TEST_F(CepheKomutlari, ClearingAnsweredNoReturnOrEscapeChangesNothing)
     EXPECT_EQ(this->Cephe->GetAnchorStep(), 2);
     EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
     EXPECT_EQ(degisti.count(), 0);
-    EXPECT_EQ(temizlendi.count(), 0);
+    EXPECT_TRUE(temizlendi.Cepheler.empty());
   }
   // The entry still undoes: the flange is back on its ledger.
   this->Gecmis->PreviousSlot();

@@ -1,5 +1,5 @@
 // A main 3D view on screen over one facade along (0, 0) - (1000, 0) whose
-// scaffold elements the facade holds, with an undo history, for the element
+// scaffold elements the facade holds, with the document's undo history, for the element
 // commands. The camera looks from -y at the plane y = 70, where the elements
 // that tests right-click stand apart from each other. Dialogs are answered
 // one after another from a timer.
@@ -16,6 +16,7 @@
 #include "analysis/vkiKesit.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
@@ -85,7 +86,8 @@ protected:
     this->Cephe = c->FindFacade(a, b);
     ASSERT_NE(this->Cephe, nullptr);
 
-    this->Gecmis = new vkfProcessHandler();
+    // The document's history, as the main window gives the view.
+    this->Gecmis = vkiZelvorProjesi::Current()->GetIslemler();
     this->Gecmis->SetSpeedyMapper(this->Mapper);
     this->Ekran->SetProcessHandler(this->Gecmis);
     this->ElemanActor->SetMapper(this->Mapper);
@@ -100,10 +102,11 @@ protected:
   void TearDown() override
   {
     gAnkrajGirmeMesafesi = this->EskiGirme;
-    delete this->Gecmis; // drops what it owns first
     this->Ekran->SetProcessHandler(nullptr);
-    gCepheler()->Clear();
+    gCepheler()->Clear(); // the history hears of it and drops what it owns first
     gCepheler()->SetMapper(nullptr);
+    this->Gecmis->SetSpeedyMapper(nullptr);
+    this->Gecmis->SetLocked(false);
     delete this->Ekran;
     this->Mapper->Delete();
   }

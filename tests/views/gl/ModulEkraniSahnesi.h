@@ -150,15 +150,21 @@ protected:
     return this->SagTikAt(this->Konum(kenar), secim, yanitlar);
   }
 
+  /// Ctrl pressed or released on the keyboard: the key's event reaches the
+  /// view, and the clicks after it carry Ctrl until it is released.
   void CtrlBas(bool bas)
   {
-    bas ? QTest::keyPress(this->Ekran, Qt::Key_Control) : QTest::keyRelease(this->Ekran, Qt::Key_Control);
+    bas ? QTest::keyPress(this->Ekran, Qt::Key_Control)
+        : QTest::keyRelease(this->Ekran, Qt::Key_Control, Qt::ControlModifier);
+    this->Tuslar = bas ? Qt::ControlModifier : Qt::NoModifier;
   }
+  Qt::KeyboardModifiers Tuslar = Qt::NoModifier;
 
-  /// A right-click at the widget position (see SagTikVeSec).
+  /// A right-click at the widget position with the keys held (see
+  /// SagTikVeSec).
   QStringList SagTikAt(QPoint konum, const QString& secim = QString(), QList<Yanit> yanitlar = {})
   {
-    return SagTikVeSec(this->Ekran, konum, secim, yanitlar);
+    return SagTikVeSec(this->Ekran, konum, secim, yanitlar, this->Tuslar);
   }
   QStringList SagTik(vkiElemanTaban* e, const QString& secim = QString(), QList<Yanit> yanitlar = {})
   {

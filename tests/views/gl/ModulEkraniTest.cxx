@@ -3,6 +3,12 @@
 // drawing modes.
 #include "ModulEkraniSahnesi.h"
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
@@ -84,7 +90,6 @@ TEST_F(ModulEkraniSahnesi, AFlangeStraightAboveIsRefusedAndGivesTheFirstBack)
   EXPECT_FALSE(Kirmizi(alt));
   EXPECT_FALSE(Kirmizi(ust));
   EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
-  EXPECT_FALSE(this->Ekran->GetCtrl()); // cleared although the key is still down
   this->CtrlBas(false);
 }
 
@@ -101,6 +106,29 @@ TEST_F(ModulEkraniSahnesi, TwoFlangesWithCtrlOfferOnlyAMember)
   EXPECT_TRUE(Kirmizi(a) && Kirmizi(b));
   this->Ekran->ElemanlariSecEskiyeAl();
   EXPECT_FALSE(Kirmizi(a) || Kirmizi(b));
+}
+
+// Ctrl is what the click carries: a Ctrl press whose release went to
+// another window must not make the next plain click a second selection,
+// and a click made with Ctrl held takes the second flange whichever window
+// saw the key go down.
+TEST_F(ModulEkraniSahnesi, CtrlIsReadFromTheClick)
+{
+  vkiElemanZelvorFlans* a = this->Flans(1, 150);
+  vkiElemanZelvorFlans* b = this->Flans(2, 150);
+  this->SagTikFlans(a);
+  QTest::keyPress(this->Ekran, Qt::Key_Control); // released elsewhere
+  this->SagTikFlans(b);
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), b);
+  EXPECT_EQ(this->Ekran->GetSelection().GetSecond(), nullptr);
+  EXPECT_FALSE(Kirmizi(a));
+
+  this->SagTikFlans(a);
+  this->Tuslar = Qt::ControlModifier; // held down while another window had the keys
+  EXPECT_TRUE(this->SagTikFlans(b).isEmpty());
+  this->Tuslar = Qt::NoModifier;
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), a);
+  EXPECT_EQ(this->Ekran->GetSelection().GetSecond(), b);
 }
 
 TEST_F(ModulEkraniSahnesi, GeneralModeSelectsFirstAndOffersOnTheSecondClick)
@@ -131,6 +159,35 @@ TEST_F(ModulEkraniSahnesi, TheDestructorGivesColoursBackWithoutRendering)
   EXPECT_EQ(this->Kiris0->GetColor()[1], 1.0);
   pencere->RemoveObserver(sayac);
   this->Ekran = new vkiZelvorModulEkrani(); // for the tear-down
+}
+
+// A module file read in the module's place: the view works on the module
+// the document holds from then on; a right-click on the ledger the file
+// brought selects the new module's member with its menu.
+TEST_F(ModulEkraniSahnesi, AModuleReadInItsPlaceIsTheOneTheViewWorksOn)
+{
+  this->SagTik(this->Kiris0);
+  ASSERT_EQ(this->Ekran->GetSelection().GetFirst(), this->Kiris0);
+  QTemporaryDir klasor;
+  const QString yol = klasor.filePath("modul.zmd");
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveModule(yol, &hata)) << hata.toStdString();
+  this->M->SetMapper(nullptr);
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->OpenModule(yol, &hata)) << hata.toStdString();
+  ASSERT_NE(gModul(), this->M) << "the file's module is another object";
+  this->M = gModul();
+  EXPECT_EQ(this->Ekran->GetModul(), this->M);
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
+
+  this->M->SetMapper(this->Mapper);
+  this->M->Rebuild(false);
+  const double kiris[3] = { 0, 100, 100 }; // the ledger along y at x = 0, level 100
+  const QStringList menu = this->SagTikAt(this->Konum(kiris));
+  EXPECT_EQ(menu, (QStringList{ U("Profili Değiştir"), U("Birleşim Şeklini Değiştir"), U("Makro Düzenle"),
+                    U("Bağlantı Noktasi Ekle"), U("Elemanı Sil"), U("Elemanın Özellikleri") }));
+  const std::vector<vkiElemanZelvorTemel*>& uyeler = this->M->GetMembers();
+  EXPECT_NE(std::find(uyeler.begin(), uyeler.end(), this->Ekran->GetSelection().GetFirst()), uyeler.end())
+    << "a member of the new module";
 }
 
 TEST_F(ModulEkraniSahnesi, SwitchingTheModeDoesNotRender)

@@ -1,6 +1,7 @@
 // The module view's commands on screen: chosen from the right-click menu or
 // run on a selection, answered through their dialogs, then checked on
 // gModul, the use counts of the section library and the selection.
+#include "AyakPaneliOlculeri.h"
 #include "ModulEkraniSahnesi.h"
 
 #include "analysis/vkiMalzeme.h"
@@ -158,6 +159,83 @@ INSTANTIATE_TEST_SUITE_P(ModulKomutlari, IstisnaEleman,
   ::testing::Values(IstisnaDurumu{ "TwoBlanksAccepted", "1 2  3", true },
     IstisnaDurumu{ "CommasRefused", "1,2,3", false }, IstisnaDurumu{ "TwoNumbersRefused", "1 2", false },
     IstisnaDurumu{ "CancelRefused", nullptr, false }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// A typed point reaches the module file as it is: "nan", an overflowing
+// "1e999" and 2,000,000 cm read as numbers but lie outside the coordinates
+// a file takes, so each is refused with the range, naming the question,
+// and nothing is added. At the range's end the point is taken.
+struct YazilanNokta
+{
+  const char* Ad;
+  K Komut;
+  const char* Yanitlar[2]; // the two points typed (the first alone when it is refused)
+  const char* Soru;        // the question refused; null when both are taken
+};
+void PrintTo(const YazilanNokta& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class YazilanNoktaAraligi
+  : public ModulEkraniSahnesi
+  , public ::testing::WithParamInterface<YazilanNokta>
+{
+};
+
+TEST_P(YazilanNoktaAraligi, OutsideTheFilesCoordinatesIsRefused)
+{
+  const YazilanNokta& d = GetParam();
+  this->Ekran->SetCizimModu(1);
+  const size_t uyeler = this->M->GetMembers().size();
+  const size_t ankrajlar = this->M->GetAnchors().size();
+  Gorulen uyari;
+  QList<Yanit> yanitlar{ Metin(U(d.Yanitlar[0])) };
+  if (d.Yanitlar[1])
+  {
+    yanitlar << Metin(U(d.Yanitlar[1]));
+  }
+  if (d.Soru)
+  {
+    yanitlar << Tus(QMessageBox::Ok, &uyari);
+  }
+  else if (d.Komut == K::IstisnaElemanEkle)
+  {
+    yanitlar << Metin(U("Ø48X3"));
+  }
+  this->Ekran->ElemanlariSecEskiyeAl();
+  this->Ekran->SelectElement(this->Kiris0);
+  {
+    SiraliYanitlar sirali(yanitlar);
+    this->Ekran->GetAction(d.Komut)->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "every question answered, no window beyond them";
+  }
+  const size_t eklenen = d.Komut == K::IstisnaElemanEkle ? this->M->GetMembers().size() - uyeler
+                                                          : this->M->GetAnchors().size() - ankrajlar;
+  if (!d.Soru)
+  {
+    EXPECT_EQ(eklenen, 1u);
+    return;
+  }
+  EXPECT_EQ(uyari.Baslik, U("Uyari!"));
+  EXPECT_EQ(uyari.Metin, U(d.Soru) + U(" koordinatları (cm) -1000000 ile 1000000 arasında olmalıdır!"));
+  EXPECT_EQ(this->M->GetMembers().size(), uyeler);
+  EXPECT_EQ(this->M->GetAnchors().size(), ankrajlar);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModulKomutlari, YazilanNoktaAraligi,
+  ::testing::Values(
+    YazilanNokta{ "FirstPointNaN", K::IstisnaElemanEkle, { "nan 0 100", nullptr }, "1. Konum Girişi" },
+    YazilanNokta{ "FirstPointInf", K::IstisnaElemanEkle, { "0 inf 100", nullptr }, "1. Konum Girişi" },
+    YazilanNokta{ "SecondPoint1e999", K::IstisnaElemanEkle, { "0 0 100", "0 1e999 100" }, "2. Konum Girişi" },
+    YazilanNokta{ "SecondPoint2000000", K::IstisnaElemanEkle, { "0 0 100", "2000000 0 100" },
+      "2. Konum Girişi" },
+    YazilanNokta{ "PointsAtTheRangesEnds", K::IstisnaElemanEkle, { "-1000000 0 100", "0 1000000 100" }, nullptr },
+    YazilanNokta{ "HangingPointNaN", K::AnkrajEkle, { "0 nan 150", nullptr }, "Asıldığı Konum" },
+    YazilanNokta{ "WallPoint2000000", K::AnkrajEkle, { "0 100 150", "-2000000 100 150" },
+      "Duvar Bağlantı Noktası" },
+    YazilanNokta{ "WallPoint1e999", K::AnkrajEkle, { "0 100 150", "0 100 -1e999" }, "Duvar Bağlantı Noktası" },
+    YazilanNokta{ "AnchorAtTheRangesEnd", K::AnkrajEkle, { "0 100 150", "-1000000 100 150" }, nullptr }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
 TEST_F(ModulEkraniSahnesi, NoExceptionMemberOnAnAnchor)
@@ -367,6 +445,37 @@ TEST_F(AyakPaneli, ACancelledThicknessChangesNothing)
   EXPECT_FALSE(Kirmizi(this->Kiris0) || Kirmizi(this->Kiris70));
 }
 
+// The plate sizes of the module's foot panels (AyakPaneliOlculeri.h): a
+// refused size leaves the plates as they were.
+class AyakPaneliOlcusu
+  : public AyakPaneli
+  , public ::testing::WithParamInterface<PanelOlcusu>
+{
+};
+
+TEST_P(AyakPaneliOlcusu, BeyondWhatAFileTakesIsRefused)
+{
+  const PanelOlcusu& d = GetParam();
+  Gorulen uyari;
+  this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70, PanelYanitlari(U("Kutu 10x5"), d, &uyari));
+  if (!d.Soru)
+  {
+    ASSERT_NE(this->M->GetPlateSize(), nullptr);
+    EXPECT_EQ(this->M->GetPlateSize()[0], d.Olculer[1]);
+    EXPECT_EQ(this->M->GetPlateSize()[2], d.Olculer[2]);
+    EXPECT_EQ(this->M->GetFootPanel(0), this->Kiris0);
+    return;
+  }
+  AralikUyarisiGoruldu(d, uyari);
+  EXPECT_EQ(this->M->GetPlateSize(), nullptr);
+  EXPECT_EQ(this->M->GetPlateSectionRecord(), this->Sac);
+  EXPECT_EQ(this->M->GetFootPanel(0), nullptr);
+  EXPECT_TRUE(this->M->GetFootPanelPlates().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModulKomutlari, AyakPaneliOlcusu, ::testing::ValuesIn(PanelOlculeri),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
 TEST_F(AyakPaneli, PlatesFromThePairTheirMenuAndTheirRemoval)
 {
   // Picked as a pair through the view, then the plates' own menu.
@@ -567,7 +676,6 @@ TEST_F(ModulEkraniSahnesi, TheFeetInformationNamesTheirTube)
   this->CtrlBas(false);
   // "Ø48X3": diameter 4.8 cm, wall 0.3 cm; the feet have no joint type.
   EXPECT_EQ(bilgi.Metin, U("Profil: Silindir\nEt Kalınlığı: 0.3\nYariçap: 2.4\n"));
-  EXPECT_FALSE(this->Ekran->GetCtrl());
   EXPECT_TRUE(Kirmizi(this->M->GetFeet()[3])); // the group stays selected
 }
 

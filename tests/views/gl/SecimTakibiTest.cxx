@@ -21,9 +21,9 @@ protected:
     QTest::keyPress(this->Ekran, Qt::Key_Control);
     for (vkiElemanTaban* e : elemanlar)
     {
-      this->SagTikSec(e, QString());
+      this->SagTikSec(e, QString(), {}, true);
     }
-    QTest::keyRelease(this->Ekran, Qt::Key_Control);
+    QTest::keyRelease(this->Ekran, Qt::Key_Control, Qt::ControlModifier);
   }
   bool Kirmizi(vkiElemanTaban* e) const
   {

@@ -1,11 +1,13 @@
 /**
  * @class   vkiCepheSahibi
  * @brief   What holds facades (the facade collection): the facades ask it
- *          for what the whole building decides.
+ *          for what the whole building decides, and tell it before their
+ *          scaffold goes.
  */
 #ifndef vkiCepheSahibi_h
 #define vkiCepheSahibi_h
 
+class vkiZelvorCephe;
 class vkiZelvorProjesi;
 
 class vkiCepheSahibi
@@ -16,6 +18,39 @@ public:
   /// The document whose module and library the facades use; null for the
   /// current one.
   virtual vkiZelvorProjesi* GetProje() const { return nullptr; }
+
+  /// The facade (or a part of one) is about to clear its scaffold or lay it
+  /// anew; its elements are still whole. Every call is closed by one
+  /// EndScaffoldChange, once the facade is done. Nothing by default.
+  virtual void BeginScaffoldChange(vkiZelvorCephe*) {}
+  virtual void EndScaffoldChange() {}
+
+  /// Opens a scaffold change of a facade with its holder (none without one)
+  /// for as long as it lives.
+  class IskeleDegisimi
+  {
+  public:
+    explicit IskeleDegisimi(vkiZelvorCephe* cephe, vkiCepheSahibi* sahip)
+      : Sahip(sahip)
+    {
+      if (this->Sahip)
+      {
+        this->Sahip->BeginScaffoldChange(cephe);
+      }
+    }
+    ~IskeleDegisimi()
+    {
+      if (this->Sahip)
+      {
+        this->Sahip->EndScaffoldChange();
+      }
+    }
+    IskeleDegisimi(const IskeleDegisimi&) = delete;
+    IskeleDegisimi& operator=(const IskeleDegisimi&) = delete;
+
+  private:
+    vkiCepheSahibi* Sahip;
+  };
 
 protected:
   ~vkiCepheSahibi() = default;

@@ -20,6 +20,7 @@
 #include "analysis/vkiYukCesiti.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -215,6 +216,7 @@ void vkiZelvorCephe::AttachElementList(const QVector<vkiElemanTaban*>& elemanlar
 
 void vkiZelvorCephe::ClearElements(bool reset)
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   if (reset)
   {
     this->ReferansUzaklik = 0.0;
@@ -255,6 +257,7 @@ void vkiZelvorCephe::ClearElements(bool reset)
 
 void vkiZelvorCephe::PlaceModules()
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   this->ClearElements(false);
   if (this->SatirSayisi != 0 && this->SutunSayisi != 0)
   {
@@ -457,11 +460,28 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   // Rows and columns make a grid of modules to build: a count beyond any
   // scaffold would take the memory and time of millions of elements.
   using namespace DegerSinirlari;
-  if (!Sinirli(this->ReferansUzaklik) || !Sinirli(this->DuvarUzakligi) ||
-    !Sinirli(this->DuvarUzakligiYerine) || this->SatirSayisi < 0 || this->SatirSayisi > EnCokSatir ||
-    this->SutunSayisi < 0 || this->SutunSayisi > EnCokSutun || std::abs(this->AnkrajAtimi) > EnCokSatir)
+  using G = OkumaGerekcesi;
+  const std::pair<const char*, double> uzakliklar[] = { { "referans uzaklığı", this->ReferansUzaklik },
+    { "duvar uzaklığı", this->DuvarUzakligi }, { "duvara uzaklık", this->DuvarUzakligiYerine } };
+  for (const auto& [ad, deger] : uzakliklar)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
+    if (!Sinirli(deger))
+    {
+      G::Bozuk(stream, G::Aralik(QString::fromUtf8(ad), deger, -Uzunluk, Uzunluk));
+      return;
+    }
+  }
+  const std::tuple<const char*, int, int, int> sayilar[] = {
+    { "satır sayısı", this->SatirSayisi, 0, EnCokSatir },
+    { "sütun sayısı", this->SutunSayisi, 0, EnCokSutun },
+    { "ankraj atımı", this->AnkrajAtimi, -EnCokSatir, EnCokSatir } };
+  for (const auto& [ad, deger, enAz, enCok] : sayilar)
+  {
+    if (deger < enAz || deger > enCok)
+    {
+      G::Bozuk(stream, G::Aralik(QString::fromUtf8(ad), deger, enAz, enCok));
+      return;
+    }
   }
 }
 
@@ -515,13 +535,41 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
       stream.status() == QDataStream::Ok ? CreateElementByClassName(sinif, this) : nullptr;
     if (!e)
     {
+      if (stream.status() == QDataStream::Ok)
+      {
+        OkumaGerekcesi::Bozuk(stream, QStringLiteral("bilinmeyen eleman türü \"%1\"").arg(sinif));
+      }
       ok = false;
       break;
     }
     e->SetKilitli(true);
     elemanlar.append(e);
-    ok = e->Load(stream) && harita.Add(kimlik, e);
+    ok = e->Load(stream) &&
+      (harita.Add(kimlik, e) || OkumaGerekcesi::Bozuk(stream, QStringLiteral("kimliği başka bir elemanın")));
     this->Modified();
+    if (!ok)
+    {
+      ElemanYeri(stream, elemanlar.size() - 1, e);
+    }
   }
-  return ok && harita.Relink();
+  if (ok && !harita.Relink())
+  {
+    // The first element whose links name none of the list's elements.
+    for (int i = 0; i < elemanlar.size(); ++i)
+    {
+      if (!elemanlar[i]->CanResolveLinks(harita))
+      {
+        OkumaGerekcesi::Bozuk(stream, QStringLiteral("bağlı olduğu bir eleman bu cephede değil"));
+        return ElemanYeri(stream, i, elemanlar[i]);
+      }
+    }
+    return false;
+  }
+  return ok;
+}
+
+bool vkiZelvorCephe::ElemanYeri(QDataStream& stream, int sira, const vkiElemanTaban* e)
+{
+  return OkumaGerekcesi::BozukYer(
+    stream, QStringLiteral("%1. eleman (%2)").arg(sira + 1).arg(QString::fromLatin1(e->GetClassName())));
 }

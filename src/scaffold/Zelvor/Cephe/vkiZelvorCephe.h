@@ -60,7 +60,9 @@ public:
   /// Deletes every element (its solid leaves the mapper, its library entry
   /// loses its use) and marks the facade. With reset, the reference distance,
   /// wall distance, row and column counts and anchor step become 0 and the
-  /// wall distance override -1 first. Linear in the element count.
+  /// wall distance override -1 first. The holder hears of it first, while
+  /// the elements are whole (vkiCepheSahibi::BeginScaffoldChange). Linear
+  /// in the element count.
   virtual void ClearElements(bool reset);
   /// Puts every element's solid into the mapper, makes the facade its owner
   /// and counts its use of its library entry (see AddElement) when that is
@@ -69,7 +71,8 @@ public:
   /// The facade's elements, in plan coordinates.
   virtual QVector<vkiElemanTaban*>& GetElements() { return this->Elemanlar; }
   /// Clears the elements and, with rows and columns set, fills the facade
-  /// with the module grid of gModul; marks the facade and attaches.
+  /// with the module grid of gModul; marks the facade and attaches. The
+  /// holder hears of it once, before the old elements go.
   virtual void PlaceModules();
   /// Suggested rows (building height / H) and columns ((length - reference
   /// distance) / G), cut toward zero; 0 where a size is 0 or the quotient is
@@ -141,6 +144,9 @@ public:
   /// False, with the facade left empty, when the stream fails or holds an
   /// unknown class name or a link id of no element of the record.
   virtual bool Load(QDataStream& stream);
+  /// Names the element at place `sira` of an element list as where a read
+  /// gave up (OkumaGerekcesi); returns false.
+  static bool ElemanYeri(QDataStream& stream, int sira, const vkiElemanTaban* e);
 
   // --- Elements (vkiElemanSahibi) ----------------------------------------
   // Every element in the list counts one use of the library entry of its

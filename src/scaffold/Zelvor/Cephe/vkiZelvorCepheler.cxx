@@ -11,6 +11,7 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 #include <vtkCellArray.h>
@@ -61,21 +62,67 @@ vkiZelvorCepheler::~vkiZelvorCepheler()
   }
 }
 
+// --- Changes ----------------------------------------------------------------------
+
+vkiZelvorCepheler::Degisim::Degisim(vkiZelvorCepheler& cepheler)
+  : Cepheler(cepheler)
+{
+  ++this->Cepheler.AcikDegisimler;
+}
+
+vkiZelvorCepheler::Degisim::~Degisim()
+{
+  this->Cepheler.EndChange();
+}
+
+void vkiZelvorCepheler::EndChange()
+{
+  // The count stays up while the listeners are told and the old facades go:
+  // what they do (a facade's elements cleared) is part of this change.
+  while (this->AcikDegisimler == 1 && this->CepheleriDegisti)
+  {
+    this->CepheleriDegisti = false;
+    const CepheDegisimi degisim;
+    this->Izleyiciler.Duyur([&degisim](vkiCepheIzleyicisi& i) { i.CepheDegisiyor(degisim); });
+    QVector<vkiZelvorCephe*> gidenler;
+    gidenler.swap(this->Gidenler);
+    for (vkiZelvorCephe* cephe : gidenler)
+    {
+      cephe->ClearElements(true);
+      delete cephe;
+    }
+  }
+  --this->AcikDegisimler;
+}
+
+void vkiZelvorCepheler::BeginScaffoldChange(vkiZelvorCephe* cephe)
+{
+  if (this->AcikDegisimler++ == 0)
+  {
+    CepheDegisimi degisim;
+    degisim.Cephe = cephe;
+    this->Izleyiciler.Duyur([&degisim](vkiCepheIzleyicisi& i) { i.CepheDegisiyor(degisim); });
+  }
+}
+
+void vkiZelvorCepheler::EndScaffoldChange()
+{
+  this->EndChange();
+}
+
 void vkiZelvorCepheler::DeleteFacades()
 {
-  // Unlisted first: a facade's elements may still ask the collection.
-  QVector<vkiZelvorCephe*> eskiler;
-  eskiler.swap(this->Cepheler);
+  // Unlisted first: a facade's elements may still ask the collection. They
+  // stay whole until the listeners have heard of the change.
+  this->Gidenler += this->Cepheler;
+  this->Cepheler.clear();
   this->CepheNoktalari.clear();
-  for (vkiZelvorCephe* cephe : eskiler)
-  {
-    cephe->ClearElements(true);
-    delete cephe;
-  }
+  this->CepheleriDegisti = true;
 }
 
 void vkiZelvorCepheler::Clear()
 {
+  const Degisim degisim(*this);
   this->Outline.clear();
   this->Zincir.Clear();
   this->DeleteFacades();
@@ -150,6 +197,7 @@ void vkiZelvorCepheler::FinishFacades(const QVector<vkiZelvorCephe*>& yeniler)
 
 void vkiZelvorCepheler::GenerateFacades()
 {
+  const Degisim degisim(*this);
   this->DeleteFacades();
   this->Zincir.Build(this->Outline, this->Olcek, this->Orijin[0], this->Orijin[1]);
   const QVector<vkiZelvorCephe*> yeniler = this->MakeFacades(this->CepheNoktalari);
@@ -290,16 +338,27 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   qint64 segmentSayisi = 0;
   stream >> h >> olcek >> x >> y >> segmentSayisi;
   using namespace DegerSinirlari;
-  if (stream.status() == QDataStream::Ok &&
-    (!Olcu(h) || !Sinirli(olcek) || !Sinirli(x) || !Sinirli(y) || segmentSayisi < 0 ||
-      segmentSayisi > EnCokSegment))
-  {
-    stream.setStatus(QDataStream::ReadCorruptData);
-  }
+  using G = OkumaGerekcesi;
   if (stream.status() != QDataStream::Ok)
   {
     return false;
   }
+  if (!Olcu(h))
+  {
+    return G::Bozuk(stream, G::Aralik(QStringLiteral("bina yüksekliği"), h, 0, Uzunluk));
+  }
+  if (!Sinirli(olcek) || !Sinirli(x) || !Sinirli(y))
+  {
+    const double p[3] = { olcek, x, y };
+    return G::Bozuk(stream, G::Nokta(QStringLiteral("plan ölçeği ve başlangıç noktası"), p));
+  }
+  if (segmentSayisi < 0 || segmentSayisi > EnCokSegment)
+  {
+    return G::Bozuk(stream, G::Aralik(QStringLiteral("plan çizgisi sayısı"),
+      static_cast<double>(segmentSayisi), 0, EnCokSegment));
+  }
+  // One replacement, told once the stored facades are read.
+  const Degisim degisim(*this);
   this->Clear();
   this->BinaYuksekligi = h;
   this->Olcek = olcek;
@@ -311,9 +370,11 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     // Every chain point, scaled and shifted, must lie in the plan's range.
     const double degerler[9] = { s.X1, s.Y1, s.X2, s.Y2, s.Deger, s.X1 * olcek + x,
       s.Y1 * olcek + y, s.X2 * olcek + x, s.Y2 * olcek + y };
-    if (!HepsiSinirli(degerler, 9) || !Sinirli(s.Deger * olcek))
+    if (stream.status() == QDataStream::Ok && (!HepsiSinirli(degerler, 9) || !Sinirli(s.Deger * olcek)))
     {
-      stream.setStatus(QDataStream::ReadCorruptData);
+      G::Bozuk(stream, QStringLiteral("%1. plan çizgisi (%2, %3) - (%4, %5), değeri %6")
+          .arg(i + 1)
+          .arg(G::Sayi(s.X1), G::Sayi(s.Y1), G::Sayi(s.X2), G::Sayi(s.Y2), G::Sayi(s.Deger)));
     }
     this->Outline.push_back(s);
   }
@@ -381,11 +442,18 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
     return false;
   }
   alindi[enYakin] = true;
-  return cephe->Load(stream);
+  return cephe->Load(stream) ||
+    OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
 }
 
 void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)
 {
+  // Each side's listeners hear of it once both sides are done; each keeps
+  // its listeners and its open changes.
+  const Degisim buradaki(*this);
+  const Degisim oradaki(other);
+  this->CepheleriDegisti = true;
+  other.CepheleriDegisti = true;
   std::swap(this->Outline, other.Outline);
   std::swap(this->Zincir, other.Zincir);
   this->Cepheler.swap(other.Cepheler);

@@ -8,8 +8,15 @@
  * segment, and a closing facade back to the start when the outline is
  * open. New facades are turned so that their scaffold stands outside the
  * building, named "Cephe-1", "Cephe-2", ... and given the mapper. Every
- * regeneration, Clear and Load replaces the facades entirely: the old ones
- * are deleted with their elements and results.
+ * regeneration, Clear, Load, Swap and the destructor replaces the facades
+ * entirely: the old ones are deleted with their elements and results.
+ *
+ * Whoever keeps facades or what depends on their scaffold listens to the
+ * collection (GetIzleyiciler) and hears once of every change that takes
+ * them away (CepheDegisimi): the facades replaced, once the new ones are
+ * listed and before the old ones are deleted; one facade's scaffold
+ * cleared or laid anew, before its elements go. Changes made inside one
+ * another, or inside an open Degisim, are told once, as one.
  *
  * The program-wide collection is gCepheler(), the current document's. All
  * operations run on the GUI thread.
@@ -18,6 +25,7 @@
 #define vkiZelvorCepheler_h
 
 #include "Zelvor/Cephe/CepheZinciri.h"
+#include "Zelvor/Cephe/vkiCepheIzleyicisi.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 
 #include <QSet>
@@ -38,8 +46,32 @@ public:
   /// An empty collection: building height 100, scale 1, origin (0, 0).
   static vkiZelvorCepheler* New();
   static const char* StaticClassName() { return "vkiZelvorCepheler"; }
-  /// Deletes the facades and the outline poly data.
+  /// Deletes the facades (a replacement for the listeners) and the outline
+  /// poly data, and lets the listeners go.
   virtual ~vkiZelvorCepheler();
+
+  /// Those that hear of the collection's changes.
+  DuyuruListesi<vkiCepheIzleyicisi>& GetIzleyiciler() { return this->Izleyiciler; }
+
+  /// While one lives, a replacement of the facades is told when the
+  /// outermost one goes (the replaced facades deleted after it), and a
+  /// scaffold change inside it is not told on its own.
+  class Degisim
+  {
+  public:
+    explicit Degisim(vkiZelvorCepheler& cepheler);
+    ~Degisim();
+    Degisim(const Degisim&) = delete;
+    Degisim& operator=(const Degisim&) = delete;
+
+  private:
+    vkiZelvorCepheler& Cepheler;
+  };
+
+  /// A facade's scaffold change (see vkiCepheSahibi): told to the
+  /// listeners here, unless a change is open already.
+  void BeginScaffoldChange(vkiZelvorCephe* cephe) override;
+  void EndScaffoldChange() override;
 
   /// Deletes the outline, the chain and every facade (with its elements).
   void Clear();
@@ -106,7 +138,8 @@ public:
   /// Exchanges the outline, the chain, the facades and the settings with
   /// another collection, so that a project read into a new collection can
   /// take this one's place. Each collection keeps its mapper and becomes
-  /// the holder of the facades (and parts) it receives, which get its mapper.
+  /// the holder of the facades (and parts) it receives, which get its mapper,
+  /// and keeps its listeners, who hear of a replacement.
   void Swap(vkiZelvorCepheler& other);
 
 private:
@@ -114,7 +147,11 @@ private:
   vkiZelvorCepheler(const vkiZelvorCepheler&) = delete;
   vkiZelvorCepheler& operator=(const vkiZelvorCepheler&) = delete;
 
+  /// Unlists every facade; they are deleted once the open change is told.
   void DeleteFacades();
+  /// Closes a change; the outermost tells a replacement of the facades and
+  /// deletes the old ones.
+  void EndChange();
   /// The facades of one chain walk, in walking order, not yet finished.
   QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
@@ -130,6 +167,10 @@ private:
   vtkPolyData* OutlinePolyData = nullptr;
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
   vkiZelvorProjesi* Belge = nullptr;
+  DuyuruListesi<vkiCepheIzleyicisi> Izleyiciler;
+  int AcikDegisimler = 0;
+  bool CepheleriDegisti = false;       // within the open change
+  QVector<vkiZelvorCephe*> Gidenler;   // unlisted, deleted once it is told
   double BinaYuksekligi = 100.0;
   double Olcek = 1.0;
   double Orijin[2] = { 0.0, 0.0 };

@@ -13,6 +13,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -58,6 +59,8 @@ vkiZelvorEgimliCephe::~vkiZelvorEgimliCephe()
 
 void vkiZelvorEgimliCephe::ClearElements(bool reset)
 {
+  // One change for the facade and its parts, told before its results go.
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   vkiZelvorCepheAnaliz::DeleteResults(*this); // it lists the parts' results
   QVector<vkiZelvorCephe*> parcalar;
   parcalar.swap(this->Parcalar);
@@ -184,6 +187,7 @@ bool vkiZelvorEgimliCephe::RemoveElement(vkiElemanTaban* eleman)
 
 void vkiZelvorEgimliCephe::PlaceModules()
 {
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
   this->ClearElements(false);
   this->LayParts(true);
 }
@@ -309,9 +313,14 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   this->LoadHead(stream);
   stream >> this->MerdivenMakrosu;
   stream >> this->Yukselti >> this->ModulAraligi >> this->Disari;
-  if (!DegerSinirlari::Sinirli(this->Yukselti) || !DegerSinirlari::Sinirli(this->ModulAraligi))
+  for (const auto& [ad, deger] : { std::pair<const char*, double>{ "eğimli cephenin yükseltisi", this->Yukselti },
+         std::pair<const char*, double>{ "eğimli cephenin modül aralığı", this->ModulAraligi } })
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
+    if (stream.status() == QDataStream::Ok && !DegerSinirlari::Sinirli(deger))
+    {
+      OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QString::fromUtf8(ad), deger,
+        -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
+    }
   }
   qint64 sayi = 0;
   stream >> sayi;
@@ -336,7 +345,8 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
     parca->SetSahip(this->Sahip);
     parca->SetLine(baslik.X1, baslik.Y1, baslik.X2, baslik.Y2);
     this->Parcalar.push_back(parca);
-    ok = parca->Load(stream);
+    ok = parca->Load(stream) ||
+      OkumaGerekcesi::BozukYer(stream, QStringLiteral("%1. parçası").arg(this->Parcalar.size()));
   }
   ok = ok && this->LoadElementList(stream, this->KendiElemanlari) &&
     stream.status() == QDataStream::Ok;

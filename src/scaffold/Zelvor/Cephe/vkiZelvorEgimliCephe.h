@@ -44,14 +44,16 @@ public:
   const char* GetClassName() const override { return StaticClassName(); }
   /// With reset, reference and wall distance, row and column count, anchor
   /// step and module gap become 0 (the override stays); every part is
-  /// cleared the same way and deleted, and so are the own elements.
+  /// cleared the same way and deleted, and so are the own elements and the
+  /// results. The holder hears of it once, for the sloped facade, first.
   void ClearElements(bool reset) override;
   void AttachElements() override;
   /// The parts' mapper too; the own elements' solids move as a facade's do.
   void SetMapper(vkfSpeedyPolyDataMapper* mapper) override;
   /// Every part's elements, then the sloped facade's own.
   QVector<vkiElemanTaban*>& GetElements() override;
-  /// ClearElements without reset, then LayParts(true).
+  /// ClearElements without reset, then LayParts(true); one change for the
+  /// holder.
   void PlaceModules() override;
   /// Rows as for a facade; columns: the parts that fit along the arc.
   void GetModuleCounts(int& satir, int& sutun) const override;

@@ -1,6 +1,7 @@
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
@@ -38,14 +39,19 @@ bool ModulBloguOkumasi::Read()
   qint64 ankraj = 0;
   double mesafe = 0.0;
   this->Stream >> mesafe >> ankraj;
-  if (!Ok(this->Stream) || !std::isfinite(mesafe) || !this->ReadEntries())
+  if (Ok(this->Stream) && !std::isfinite(mesafe))
+  {
+    return OkumaGerekcesi::Bozuk(
+      this->Stream, QStringLiteral("ankraj girme mesafesi %1").arg(OkumaGerekcesi::Sayi(mesafe)));
+  }
+  if (!Ok(this->Stream) || !this->ReadEntries())
   {
     return Bozuk(this->Stream);
   }
   const auto it = this->Entries.find(static_cast<quint32>(Low32(ankraj)));
   if (ankraj != 0 && it == this->Entries.end())
   {
-    return Bozuk(this->Stream); // an anchor entry the file does not define
+    return OkumaGerekcesi::Bozuk(this->Stream, QStringLiteral("ankraj kesiti kesit listesinde yok"));
   }
   this->Belge.AnkrajGirmeMesafesi = mesafe;
   this->Belge.AnkrajKesiti = ankraj != 0 ? it->second : nullptr;
@@ -72,7 +78,9 @@ bool ModulBloguOkumasi::ReadEntries()
     const quint32 anahtar = static_cast<quint32>(Low32(id));
     if (!kayit->Read(this->Stream) || this->Entries.count(anahtar) != 0)
     {
-      return false;
+      return OkumaGerekcesi::BozukYer(this->Stream,
+        QStringLiteral("kesit listesinin %1. kaydı (tipi, ölçüleri ya da malzeme değerleri)")
+          .arg(this->Belge.Kesitler.size() + 1));
     }
     kayit->KullanimiArtir(); // the library's use
     this->Entries[anahtar] = kayit.get();
@@ -89,7 +97,7 @@ bool ModulBloguOkumasi::ReadModule()
   ZelvorModuluKaydi kayit(*modul);
   if (!kayit.ReadHeader(this->Stream) || !kayit.ReadBody(this->Stream, this->Entries))
   {
-    return false;
+    return OkumaGerekcesi::BozukYer(this->Stream, QStringLiteral("Modül"));
   }
   SizeFlangeSection(*modul);
   return true;

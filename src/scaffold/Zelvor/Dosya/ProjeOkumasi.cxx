@@ -1,6 +1,7 @@
 #include "Zelvor/Dosya/ProjeOkumasi.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/KesitKaydi.h"
@@ -56,11 +57,17 @@ bool ProjeOkumasi::Read()
   const QVector<vkiZelvorCephe*>& cepheler = this->Belge.GetCepheler()->GetFacades();
   for (vkiZelvorCephe* cephe : cepheler)
   {
-    for (vkiElemanTaban* e : cephe->GetElements())
+    const QVector<vkiElemanTaban*>& elemanlar = cephe->GetElements();
+    for (int i = 0; i < elemanlar.size(); ++i)
     {
+      vkiElemanTaban* e = elemanlar[i];
       if (!this->Relink(e))
       {
-        return Bozuk(this->Stream);
+        OkumaGerekcesi::Bozuk(this->Stream,
+          OkumaGerekcesi::Nokta(QStringLiteral("kesiti kesit listesinde yok; başlangıç noktası"),
+            e->GetBaslangicNoktasiPtr()));
+        vkiZelvorCephe::ElemanYeri(this->Stream, i, e);
+        return OkumaGerekcesi::BozukYer(this->Stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
       }
       // Built again from what was read, at the next draw.
       e->SetKilitli(false);
@@ -88,11 +95,15 @@ bool ProjeOkumasi::ReadSectionPairs()
     this->Stream >> kayitId >> kesitId;
     KesitKaydi* kayit = nullptr;
     const quint32 anahtar = static_cast<quint32>(Low32(kesitId));
-    if (!Ok(this->Stream) || kayitId == 0 ||
-      !ZelvorModuluOkuyucu::FindEntry(this->Modul.GetEntries(), kayitId, kayit) ||
-      this->Kesitler.count(anahtar) != 0)
+    if (!Ok(this->Stream))
     {
       return false;
+    }
+    if (kayitId == 0 || !ZelvorModuluOkuyucu::FindEntry(this->Modul.GetEntries(), kayitId, kayit) ||
+      this->Kesitler.count(anahtar) != 0)
+    {
+      return OkumaGerekcesi::Bozuk(
+        this->Stream, QStringLiteral("%1. kesit eşlemesi kesit listesindeki bir kaydı göstermiyor").arg(i + 1));
     }
     this->Kesitler[anahtar] = kayit;
   }

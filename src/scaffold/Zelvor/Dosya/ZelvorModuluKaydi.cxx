@@ -15,6 +15,7 @@
 #include "analysis/vkiKayitKimlikleri.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include <QDataStream>
 
 #include <algorithm>
@@ -186,9 +187,17 @@ bool ZelvorModuluKaydi::ReadHeader(QDataStream& s)
   double w = 0;
   double g = 0;
   s >> h >> w >> g >> this->AnaKayit >> this->AyakSacKayit;
-  if (!Ok(s) || !DegerSinirlari::Olcu(h) || !DegerSinirlari::Olcu(w) || !DegerSinirlari::Olcu(g))
+  if (!Ok(s))
   {
     return Bozuk(s);
+  }
+  for (const auto& [ad, deger] : { std::pair<const char*, double>{ "H", h }, { "W", w }, { "G", g } })
+  {
+    if (!DegerSinirlari::Olcu(deger))
+    {
+      return OkumaGerekcesi::Bozuk(
+        s, OkumaGerekcesi::Aralik(QString::fromLatin1(ad), deger, 0, DegerSinirlari::Uzunluk));
+    }
   }
   this->Modul.SetH(h);
   this->Modul.SetW(w);
@@ -203,7 +212,7 @@ bool ZelvorModuluKaydi::ReadBody(QDataStream& s, const KesitKaydiHaritasi& entri
   if (!ZelvorModuluOkuyucu::FindEntry(entries, this->AnaKayit, ana) ||
     !ZelvorModuluOkuyucu::FindEntry(entries, this->AyakSacKayit, sac))
   {
-    return Bozuk(s);
+    return OkumaGerekcesi::Bozuk(s, QStringLiteral("ana ya da ayak sacı kesiti kesit listesinde yok"));
   }
   this->Modul.SetSectionRecord(ana, true);
   if (sac)

@@ -2,6 +2,7 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
@@ -35,10 +36,15 @@ const qint64 AnchorBytes = 6 * 8;
 // crafted count could otherwise take the memory and time of millions.
 const qint64 MaxLevels = 10000;
 
-bool ReadPoint(QDataStream& s, double p[3])
+using G = OkumaGerekcesi;
+
+// A point in range; one out of range is named with its values.
+bool ReadPoint(QDataStream& s, double p[3], const char* ad)
 {
   s >> p[0] >> p[1] >> p[2];
-  return Ok(s) && DegerSinirlari::HepsiSinirli(p, 3);
+  return Ok(s) &&
+    (DegerSinirlari::HepsiSinirli(p, 3) ||
+      G::Bozuk(s, G::NoktaAraligi(QString::fromUtf8(ad), p, DegerSinirlari::Uzunluk)));
 }
 
 // Loading mode: 1 all loads, 2 dead load only.
@@ -64,7 +70,9 @@ bool ReadEntry(QDataStream& s, const KesitKaydiHaritasi& entries, KesitKaydi*& k
   qint64 id = 0;
   s >> id;
   kayit = nullptr;
-  return Ok(s) && (ZelvorModuluOkuyucu::FindEntry(entries, id, kayit) || Bozuk(s));
+  return Ok(s) &&
+    (ZelvorModuluOkuyucu::FindEntry(entries, id, kayit) ||
+      G::Bozuk(s, QStringLiteral("kesiti kesit listesinde yok")));
 }
 
 }
@@ -96,9 +104,13 @@ bool ZelvorModuluOkuyucu::Levels()
   this->M.UpdateFeet();
   this->M.UpdateConnectionLevels();
   qint64 n = 0;
-  if (!ReadCount(this->S, DoubleBytes, n) || n > MaxLevels)
+  if (!ReadCount(this->S, DoubleBytes, n))
   {
     return Bozuk(this->S);
+  }
+  if (n > MaxLevels)
+  {
+    return G::Bozuk(this->S, G::Aralik(QStringLiteral("bağlantı seviyesi sayısı"), n, 0, MaxLevels));
   }
   const double h = this->M.GetH();
   double enYuksek = h;
@@ -108,9 +120,13 @@ bool ZelvorModuluOkuyucu::Levels()
   {
     double z = 0;
     this->S >> z;
-    if (!Ok(this->S) || !DegerSinirlari::Olcu(z))
+    if (!Ok(this->S))
     {
       return Bozuk(this->S);
+    }
+    if (!DegerSinirlari::Olcu(z))
+    {
+      return G::Bozuk(this->S, G::Aralik(QStringLiteral("bağlantı seviyesi"), z, 0, DegerSinirlari::Uzunluk));
     }
     zler.push_back(z);
     enYuksek = std::max(enYuksek, z);
@@ -120,7 +136,7 @@ bool ZelvorModuluOkuyucu::Levels()
   this->M.SetH(enYuksek);
   const bool eklendi = this->M.AddConnectionLevels(zler);
   this->M.SetH(h);
-  return eklendi || Bozuk(this->S);
+  return eklendi || G::Bozuk(this->S, QStringLiteral("bağlantı seviyeleri bir araya gelemiyor"));
 }
 
 bool ZelvorModuluOkuyucu::OtherFlanges()
@@ -136,9 +152,10 @@ bool ZelvorModuluOkuyucu::OtherFlanges()
     double bas[3];
     double son[3];
     qint64 uye = -1;
-    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son))
+    if (!ReadPoint(this->S, bas, "flanşın başlangıç noktası") ||
+      !ReadPoint(this->S, son, "flanşın bitiş noktası"))
     {
-      return Bozuk(this->S);
+      return G::BozukYer(this->S, QStringLiteral("%1. diğer flanş").arg(i + 1));
     }
     this->S >> uye;
     vkiElemanZelvorFlans* flans = vkiElemanZelvorFlans::New();
@@ -164,7 +181,7 @@ bool ZelvorModuluOkuyucu::Members()
       this->Flanslar.emplace(Yuvarla(orta), f);
     }
   }
-  return this->ReadEach(MemberBytes, &ZelvorModuluOkuyucu::Member);
+  return this->ReadEach(MemberBytes, &ZelvorModuluOkuyucu::Member, "üye");
 }
 
 vkiElemanZelvorFlans* ZelvorModuluOkuyucu::FlangeAt(const double p[3]) const
@@ -173,7 +190,8 @@ vkiElemanZelvorFlans* ZelvorModuluOkuyucu::FlangeAt(const double p[3]) const
   return it == this->Flanslar.end() ? nullptr : it->second;
 }
 
-bool ZelvorModuluOkuyucu::ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)())
+bool ZelvorModuluOkuyucu::ReadEach(
+  qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)(), const char* ne)
 {
   qint64 n = 0;
   if (!ReadCount(this->S, minBytesEach, n))
@@ -184,7 +202,7 @@ bool ZelvorModuluOkuyucu::ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyuc
   {
     if (!(this->*one)())
     {
-      return Bozuk(this->S);
+      return G::BozukYer(this->S, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromUtf8(ne)));
     }
   }
   return true;
@@ -197,8 +215,8 @@ bool ZelvorModuluOkuyucu::Member()
   double son[3];
   KodluUye kodlu{ nullptr, QString(), QString() };
   this->S >> variant;
-  if ((variant != Kodlu && variant != FlanslarArasi) || !ReadPoint(this->S, bas) ||
-    !ReadPoint(this->S, son))
+  if ((variant != Kodlu && variant != FlanslarArasi) || !ReadPoint(this->S, bas, "başlangıç noktası") ||
+    !ReadPoint(this->S, son, "bitiş noktası"))
   {
     return false;
   }
@@ -217,7 +235,7 @@ bool ZelvorModuluOkuyucu::Member()
   ReadLow32(this->S, durum);
   if (birlesim < 0 || birlesim > 3 || !Durum(durum))
   {
-    return false;
+    return G::Bozuk(this->S, QStringLiteral("birleşim şekli %1, yükleme modu %2").arg(birlesim).arg(durum));
   }
   if (variant == FlanslarArasi)
   {
@@ -230,13 +248,19 @@ bool ZelvorModuluOkuyucu::Member()
     {
       uye->SetDurum(durum);
     }
-    return uye != nullptr;
+    return uye != nullptr ||
+      G::Bozuk(this->S, G::Nokta(QStringLiteral("flanşı olmayan uç"), a ? son : bas));
   }
   double donme = 0;
   this->S >> donme;
-  if (!Ok(this->S) || !DegerSinirlari::Sinirli(donme, DegerSinirlari::Donme))
+  if (!Ok(this->S))
   {
     return false;
+  }
+  if (!DegerSinirlari::Sinirli(donme, DegerSinirlari::Donme))
+  {
+    return G::Bozuk(this->S, G::Aralik(QStringLiteral("dönme açısı"), donme, -DegerSinirlari::Donme,
+      DegerSinirlari::Donme));
   }
   kodlu.Uye = this->M.AddMemberAt(kayit, bas, son, nullptr, nullptr, birlesim, donme);
   kodlu.Uye->SetDurum(durum);
@@ -247,7 +271,7 @@ bool ZelvorModuluOkuyucu::Member()
 bool ZelvorModuluOkuyucu::Anchors()
 {
   this->Kodlar = std::make_unique<ModulBaglantiKodu>(this->M);
-  return this->ReadEach(AnchorBytes, &ZelvorModuluOkuyucu::Anchor);
+  return this->ReadEach(AnchorBytes, &ZelvorModuluOkuyucu::Anchor, "ankraj");
 }
 
 bool ZelvorModuluOkuyucu::Anchor()
@@ -260,7 +284,7 @@ bool ZelvorModuluOkuyucu::Anchor()
   vkiElemanTaban* dayanak = nullptr;
   if (variant == FlanslarArasi)
   {
-    if (!ReadPoint(this->S, bas))
+    if (!ReadPoint(this->S, bas, "asıldığı flanş"))
     {
       return false;
     }
@@ -270,10 +294,13 @@ bool ZelvorModuluOkuyucu::Anchor()
   else if (variant == Kodlu)
   {
     this->S >> kod;
-    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son) ||
-      !this->Kodlar->Find(kod, dayanak, false))
+    if (!ReadPoint(this->S, bas, "duvar noktası") || !ReadPoint(this->S, son, "asıldığı nokta"))
     {
       return false;
+    }
+    if (!this->Kodlar->Find(kod, dayanak, false))
+    {
+      return G::Bozuk(this->S, QStringLiteral("asıldığı eleman bulunamıyor"));
     }
   }
   else
@@ -284,9 +311,14 @@ bool ZelvorModuluOkuyucu::Anchor()
   int durum = 1;
   ReadLow32(this->S, birlesim);
   ReadLow32(this->S, durum);
-  if (!Ok(this->S) || !Durum(durum) || (variant == FlanslarArasi && !dayanak))
+  if (!Ok(this->S))
   {
     return false;
+  }
+  if (!Durum(durum) || (variant == FlanslarArasi && !dayanak))
+  {
+    return G::Bozuk(this->S, dayanak ? QStringLiteral("yükleme modu %1").arg(durum)
+                                     : G::Nokta(QStringLiteral("flanşı olmayan asılma noktası"), bas));
   }
   const int mafsal = birlesim != 0 ? 1 : 0;
   vkiElemanZelvorAnkraj* ankraj = variant == FlanslarArasi
@@ -306,7 +338,8 @@ bool ZelvorModuluOkuyucu::Links()
     if (!this->Kodlar->Find(k.Bas, bas) || !this->Kodlar->Find(k.Son, son) || bas == k.Uye ||
       son == k.Uye)
     {
-      return Bozuk(this->S);
+      return G::Bozuk(this->S, G::Nokta(QStringLiteral("bağlandığı elemanlar bulunamayan üye"),
+        k.Uye->GetBaslangicNoktasiPtr()));
     }
     ZelvorModulu::Bagla(k.Uye, bas, son);
   }
@@ -317,7 +350,7 @@ bool ZelvorModuluOkuyucu::Links()
     const qint64 uye = this->FlangeMembers[i];
     if (uye < -1 || uye >= static_cast<qint64>(uyeler.size()))
     {
-      return Bozuk(this->S);
+      return G::Bozuk(this->S, QStringLiteral("%1. diğer flanşın üyesi yok").arg(i + 1));
     }
     if (uye >= 0)
     {
@@ -341,7 +374,8 @@ bool ZelvorModuluOkuyucu::FootPanels()
   {
     double bas[3];
     double son[3];
-    if (!ReadPoint(this->S, bas) || !ReadPoint(this->S, son))
+    if (!ReadPoint(this->S, bas, "ayak panelinin başlangıç noktası") ||
+      !ReadPoint(this->S, son, "ayak panelinin bitiş noktası"))
     {
       return Bozuk(this->S);
     }
@@ -360,7 +394,7 @@ bool ZelvorModuluOkuyucu::FootPanels()
     }
     if (!panel)
     {
-      return Bozuk(this->S);
+      return G::Bozuk(this->S, G::Nokta(QStringLiteral("üyesi olmayan ayak paneli"), bas));
     }
   }
   this->M.SetFootPanels(paneller[0], paneller[1]);
@@ -386,7 +420,7 @@ bool ZelvorModuluOkuyucu::Stairs()
   // The stairs keeps the material its own record carries.
   if (!merdiven->Load(this->S) || !merdiven->ResolveLinks(vkiElemanKimlikHaritasi()))
   {
-    return Bozuk(this->S);
+    return G::BozukYer(this->S, QStringLiteral("merdiven"));
   }
   merdiven->GetModelTime().Modified();
   return true;
@@ -405,9 +439,17 @@ bool ZelvorModuluOkuyucu::Settings()
     {
       this->S >> v;
     }
-    if (!DegerSinirlari::HepsiSinirli(boyut, 5))
+    for (double v : boyut)
     {
-      return Bozuk(this->S);
+      if (Ok(this->S) && !DegerSinirlari::Sinirli(v))
+      {
+        return G::Bozuk(this->S, G::Aralik(QStringLiteral("ayak sacı ölçüsü"), v,
+          -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
+      }
+    }
+    if (!Ok(this->S))
+    {
+      return false;
     }
     this->M.SetPlateSize(boyut);
   }
@@ -417,10 +459,15 @@ bool ZelvorModuluOkuyucu::Settings()
   }
   ReadLow32(this->S, this->M.Proje().AyakAtimModu);
   QStringList kurallar;
-  if (!ReadStringList(this->S, kurallar) ||
-    kurallar.size() != static_cast<int>(this->M.GetMembers().size()))
+  if (!ReadStringList(this->S, kurallar))
   {
-    return Bozuk(this->S);
+    return false;
+  }
+  if (kurallar.size() != static_cast<int>(this->M.GetMembers().size()))
+  {
+    return G::Bozuk(this->S, QStringLiteral("%1 üyeye %2 yerleşim kuralı")
+      .arg(this->M.GetMembers().size())
+      .arg(kurallar.size()));
   }
   this->M.SetMemberRules(kurallar);
   qint64 reserved[2];

@@ -47,8 +47,9 @@ public:
   bool Settings();
 
 private:
-  /// A count of records, then each read by one (false ends the reading).
-  bool ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)());
+  /// A count of records, then each read by one (false ends the reading,
+  /// naming the record's place and what it is, `ne`).
+  bool ReadEach(qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)(), const char* ne);
   bool Member();
   bool Anchor();
   /// The flange whose rounded midpoint is the point's, or null.

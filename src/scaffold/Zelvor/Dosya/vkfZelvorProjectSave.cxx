@@ -2,6 +2,7 @@
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
@@ -27,6 +28,14 @@ QString VersionText(const char* kind, const QString& file, const QString& progra
   return QStringLiteral("Farklı Version %1 Dosyası \nDosya Versionu :%2\nProgram Versiyonu :%3")
     .arg(QString::fromUtf8(kind), file, program);
 }
+
+// The stream format of both files.
+void SetUp(QDataStream& s)
+{
+  s.setVersion(QDataStream::Qt_5_4);
+  s.setFloatingPointPrecision(QDataStream::DoublePrecision);
+  s.resetStatus();
+}
 }
 
 vkfZelvorProjectSave* vkfZelvorProjectSave::New()
@@ -46,6 +55,12 @@ QString vkfZelvorProjectSave::OtherModuleVersion(const QString& fileVersion)
 QString vkfZelvorProjectSave::OtherProjectVersion(const QString& fileVersion)
 {
   return VersionText("Proje", fileVersion, ProjectVersion());
+}
+
+QString vkfZelvorProjectSave::NotSaved(const QString& reason)
+{
+  const QString metin = QStringLiteral("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!");
+  return reason.isEmpty() ? metin : metin + QLatin1Char('\n') + reason;
 }
 
 bool vkfZelvorProjectSave::Fail(const QString& text)
@@ -85,9 +100,7 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
   this->Work.setBuffer(&this->Payload);
   this->Work.open(mode == WriteMode ? QIODevice::WriteOnly : QIODevice::ReadOnly);
   this->Stream.setDevice(&this->Work);
-  this->Stream.setVersion(QDataStream::Qt_5_4);
-  this->Stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-  this->Stream.resetStatus();
+  SetUp(this->Stream);
   this->IsOpen = true;
   return true;
 }
@@ -107,7 +120,8 @@ bool vkfZelvorProjectSave::ReadContainer()
 
 bool vkfZelvorProjectSave::WriteContainer()
 {
-  const QByteArray bytes = ZelvorDosyaKabi::Pack(this->Payload);
+  const QByteArray bytes =
+    this->Packing.valid() ? this->Packing.get() : ZelvorDosyaKabi::Pack(this->Payload);
   QSaveFile* target = this->Target.get();
   // QSaveFile's commit does not see a failure of the buffer's last flush:
   // flush first and look at the outcome, so a full disk never counts as
@@ -118,12 +132,97 @@ bool vkfZelvorProjectSave::WriteContainer()
   return ok || this->Fail(CannotCreate());
 }
 
-// --- Module block -----------------------------------------------------------------
+// --- Reading --------------------------------------------------------------------------
+
+struct vkfZelvorProjectSave::Okuma
+{
+  std::unique_ptr<ModulBloguOkumasi> Modul;
+  std::unique_ptr<ProjeOkumasi> Proje;
+};
 
 bool vkfZelvorProjectSave::AcceptRead(vkiZelvorProjesi&)
 {
   return true;
 }
+
+bool vkfZelvorProjectSave::CheckHeader(QDataStream& s, const QString& expectedMagic,
+  const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
+{
+  QString magic;
+  QString version;
+  s >> magic;
+  if (!Ok(s) || magic != expectedMagic)
+  {
+    return this->Fail(notThisFile);
+  }
+  s >> version;
+  if (!Ok(s))
+  {
+    return this->Fail(Damaged());
+  }
+  return version == expectedVersion || this->Fail(otherVersion(version));
+}
+
+bool vkfZelvorProjectSave::ReadPayload(
+  QDataStream& s, vkiZelvorProjesi& yeni, bool project, Okuma& okuma)
+{
+  // In a project a module block that is refused leaves no project header
+  // to be found.
+  if (!this->CheckHeader(s, ModuleMagic(), ModuleVersion(), project ? NotAProject() : NotAModule(),
+        &OtherModuleVersion))
+  {
+    return project ? this->Fail(NotAProject()) : false;
+  }
+  okuma.Modul = std::make_unique<ModulBloguOkumasi>(s, yeni);
+  if (!okuma.Modul->Read())
+  {
+    return this->Fail(Damaged());
+  }
+  if (!project)
+  {
+    return s.atEnd() || this->Fail(Damaged());
+  }
+  if (!this->CheckHeader(s, ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
+  {
+    return false;
+  }
+  okuma.Proje = std::make_unique<ProjeOkumasi>(s, yeni, *okuma.Modul);
+  return okuma.Proje->Read() || this->Fail(Damaged());
+}
+
+namespace
+{
+// A document to read a file into: it keeps what the file does not store
+// from the target (the module's wall distance, the values not in the file)
+// and draws with the given mapper, if any.
+std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef, vkfSpeedyPolyDataMapper* mapper)
+{
+  auto yeni = std::make_unique<vkiZelvorProjesi>();
+  yeni->Degerler = hedef.Degerler;
+  yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
+  yeni->GetCepheler()->SetMapper(mapper);
+  return yeni;
+}
+}
+
+std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
+  vkiZelvorProjesi& belge, bool project, Okuma& okuma)
+{
+  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge, belge.GetCepheler()->GetMapper());
+  if (!this->ReadPayload(this->Stream, *yeni, project, okuma))
+  {
+    return nullptr;
+  }
+  if (!this->AcceptRead(*yeni))
+  {
+    this->Fail(Damaged());
+    return nullptr;
+  }
+  yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
+  return yeni;
+}
+
+// --- Writing ----------------------------------------------------------------------------
 
 void vkfZelvorProjectSave::WriteModuleBlock(vkiZelvorProjesi& belge)
 {
@@ -136,74 +235,6 @@ void vkfZelvorProjectSave::WriteModuleBlock(vkiZelvorProjesi& belge)
   }
   ZelvorModuluKaydi::Write(*belge.GetModul(), s, this->Ids);
 }
-
-bool vkfZelvorProjectSave::CheckHeader(const QString& expectedMagic,
-  const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
-{
-  QString magic;
-  QString version;
-  this->Stream >> magic;
-  if (!Ok(this->Stream) || magic != expectedMagic)
-  {
-    return this->Fail(notThisFile);
-  }
-  this->Stream >> version;
-  if (!Ok(this->Stream))
-  {
-    return this->Fail(Damaged());
-  }
-  return version == expectedVersion || this->Fail(otherVersion(version));
-}
-
-namespace
-{
-// A document to read a file into: it keeps what the file does not store
-// from the target (the module's wall distance, the values not in the file)
-// and draws with the target's mappers.
-std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef)
-{
-  auto yeni = std::make_unique<vkiZelvorProjesi>();
-  yeni->Degerler = hedef.Degerler;
-  yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
-  yeni->GetCepheler()->SetMapper(hedef.GetCepheler()->GetMapper());
-  return yeni;
-}
-}
-
-bool vkfZelvorProjectSave::ModuleBlock()
-{
-  return this->ModuleBlock(*vkiZelvorProjesi::Current());
-}
-
-bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
-{
-  if (!this->IsOpen)
-  {
-    return false;
-  }
-  if (this->Mode == WriteMode)
-  {
-    this->WriteModuleBlock(belge);
-    return this->WriteContainer();
-  }
-  if (this->Mode != ReadMode ||
-    !this->CheckHeader(ModuleMagic(), ModuleVersion(), NotAModule(), &OtherModuleVersion))
-  {
-    return false;
-  }
-  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge);
-  ModulBloguOkumasi okuma(this->Stream, *yeni);
-  if (!okuma.Read() || !this->Stream.atEnd() || !this->AcceptRead(*yeni))
-  {
-    return this->Fail(Damaged());
-  }
-  yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
-  belge.TakeModule(*yeni);
-  belge.SetCatalogueFromFile();
-  return true; // the old module and library go with the reading's document
-}
-
-// --- Project file -------------------------------------------------------------------
 
 void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper)
 {
@@ -234,6 +265,70 @@ void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* 
   belge.GetCepheler()->Save(s, this->Ids);
 }
 
+bool vkfZelvorProjectSave::CheckWritten(vkiZelvorProjesi& belge, bool project)
+{
+  QBuffer okunan(&this->Payload);
+  okunan.open(QIODevice::ReadOnly);
+  QDataStream s(&okunan);
+  SetUp(s);
+  OkumaGerekcesi gerekce(s);
+  // No mapper: nothing is drawn, no solid is built.
+  std::unique_ptr<vkiZelvorProjesi> deneme = NewReadingOf(belge, nullptr);
+  Okuma okuma;
+  return this->ReadPayload(s, *deneme, project, okuma) ||
+    this->Fail(NotSaved(gerekce.GetMetin()));
+}
+
+bool vkfZelvorProjectSave::Commit(vkiZelvorProjesi& belge, bool project)
+{
+  // Packing takes most of a save's time and needs nothing but the bytes
+  // written, which nothing changes any more: it runs on a thread of its own
+  // beside the check, which reads the same bytes.
+  const QByteArray payload = this->Payload;
+  this->Packing = std::async(std::launch::async, [payload] { return ZelvorDosyaKabi::Pack(payload); });
+  if (!this->CheckWritten(belge, project))
+  {
+    this->Packing.wait();
+    this->Packing = {};
+    this->Close(); // the target's temporary file goes, the target stays
+    return false;
+  }
+  return this->WriteContainer();
+}
+
+// --- Block operations -----------------------------------------------------------------
+
+bool vkfZelvorProjectSave::ModuleBlock()
+{
+  return this->ModuleBlock(*vkiZelvorProjesi::Current());
+}
+
+bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
+{
+  if (!this->IsOpen)
+  {
+    return false;
+  }
+  if (this->Mode == WriteMode)
+  {
+    this->WriteModuleBlock(belge);
+    return this->Commit(belge, false);
+  }
+  if (this->Mode != ReadMode)
+  {
+    return false;
+  }
+  Okuma okuma;
+  const std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, false, okuma);
+  if (!yeni)
+  {
+    return false;
+  }
+  belge.TakeModule(*yeni);
+  belge.SetCatalogueFromFile();
+  return true; // the old module and library go with the reading's document
+}
+
 bool vkfZelvorProjectSave::ProjectFile(vkfLineMapper* mapper)
 {
   return this->ProjectFile(*vkiZelvorProjesi::Current(), mapper);
@@ -249,35 +344,20 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
   {
     this->WriteModuleBlock(belge);
     this->WriteProject(belge, mapper);
-    return this->WriteContainer();
+    return this->Commit(belge, true);
   }
   if (this->Mode != ReadMode)
   {
     return false;
   }
-  // A module block that is refused leaves no project header to be found.
-  if (!this->CheckHeader(ModuleMagic(), ModuleVersion(), NotAModule(), &OtherModuleVersion))
-  {
-    return this->Fail(NotAProject());
-  }
-  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge);
-  ModulBloguOkumasi modul(this->Stream, *yeni);
-  if (!modul.Read())
-  {
-    return this->Fail(Damaged());
-  }
-  if (!this->CheckHeader(ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
+  Okuma okuma;
+  const std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, true, okuma);
+  if (!yeni)
   {
     return false;
   }
-  ProjeOkumasi proje(this->Stream, *yeni, modul);
-  if (!proje.Read() || !this->AcceptRead(*yeni))
-  {
-    return this->Fail(Damaged());
-  }
-  yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
   yeni->SetCatalogueFromFile();
   belge.Swap(*yeni);
-  proje.ApplyGrid(mapper);
+  okuma.Proje->ApplyGrid(mapper);
   return true; // the old project goes with the reading's document
 }

@@ -16,6 +16,13 @@
  * full disk, a crash, a kill) leaves the old file as it was, and the block
  * operation returns false with an error text before anyone can say "saved".
  *
+ * A save never writes what the open would refuse: before the target is
+ * replaced, the bytes written are read back by the very readers an open
+ * uses, into a document of their own that draws nothing. When they refuse
+ * them, the save fails with NotSaved and the readers' reason (the facade,
+ * the element, the field and its value where they can name them); the old
+ * file and the document stay as they were.
+ *
  * Reading changes nothing until everything has been read: the file goes
  * into a new document (vkiZelvorProjesi), which is checked completely and
  * only then exchanged with the target document (a project) or gives it its
@@ -39,6 +46,7 @@
 #include <QDataStream>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QSaveFile;
@@ -95,6 +103,9 @@ public:
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
   static QString OtherModuleVersion(const QString& fileVersion);
   static QString OtherProjectVersion(const QString& fileVersion);
+  /// A save refused because the readers would refuse what it wrote; the
+  /// reason follows on a line of its own when they gave one.
+  static QString NotSaved(const QString& reason);
   ///@}
 
 protected:
@@ -108,15 +119,30 @@ protected:
   /// The last check of a document read completely from a file, before it
   /// replaces anything; false refuses the file. Accepts every document.
   virtual bool AcceptRead(vkiZelvorProjesi& okunan);
+  /// The check of what a save wrote for the document, before it may
+  /// replace the target: the payload read back as a project or module file
+  /// into a document of its own. False (error text NotSaved) when the
+  /// readers refuse it.
+  virtual bool CheckWritten(vkiZelvorProjesi& belge, bool project);
 
 private:
+  struct Okuma;
+
   bool Fail(const QString& text);
   void WriteModuleBlock(vkiZelvorProjesi& belge);
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
+  /// The check of what was written, then the container.
+  bool Commit(vkiZelvorProjesi& belge, bool project);
   /// Reads and checks a magic and a version: false with notThisFile for
   /// another magic, with otherVersion's text for another version.
-  bool CheckHeader(const QString& expectedMagic, const QString& expectedVersion,
+  bool CheckHeader(QDataStream& s, const QString& expectedMagic, const QString& expectedVersion,
     const QString& notThisFile, QString (*otherVersion)(const QString&));
+  /// Reads a whole payload from its start into the document yeni (a
+  /// project, or a module file); false with the open's error text.
+  bool ReadPayload(QDataStream& s, vkiZelvorProjesi& yeni, bool project, Okuma& okuma);
+  /// The open's file read into a new document that draws with the target's
+  /// mappers and passed AcceptRead; null with the error text.
+  std::unique_ptr<vkiZelvorProjesi> ReadDocument(vkiZelvorProjesi& belge, bool project, Okuma& okuma);
   void Close();
 
   QString FileName;
@@ -128,6 +154,7 @@ private:
   QBuffer Work;
   QDataStream Stream;
   vkiKayitKimlikleri Ids; // of one write
+  std::future<QByteArray> Packing; // the container's bytes of the payload written
 };
 
 #endif

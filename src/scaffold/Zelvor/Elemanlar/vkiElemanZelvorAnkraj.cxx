@@ -8,6 +8,7 @@
 #include "analysis/vkiKesit.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
 
@@ -64,8 +65,8 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
   }
   if (!DegerSinirlari::Sinirli(boy))
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    return OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QStringLiteral("ankraj girme boyu"), boy,
+      -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
   }
   this->AnkrajBoyu = boy; // like the base record: no stamp
   return true;

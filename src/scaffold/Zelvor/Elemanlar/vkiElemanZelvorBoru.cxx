@@ -8,6 +8,7 @@
 #include "analysis/vkiKesit.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
 
@@ -67,10 +68,13 @@ bool vkiElemanZelvorBoru::Load(QDataStream& stream)
   {
     return false;
   }
-  if (!DegerSinirlari::Sinirli(k1) || !DegerSinirlari::Sinirli(k2))
+  for (double k : { k1, k2 })
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    if (!DegerSinirlari::Sinirli(k))
+    {
+      return OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QStringLiteral("boru ucu kertiği"), k,
+        -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
+    }
   }
   // Like the base record: no stamp is marked by reading.
   this->Kertik1 = k1;

@@ -7,6 +7,7 @@
 #include "analysis/vkiMalzeme.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
 
@@ -32,18 +33,24 @@ double HollowRectangleArea(double p0, double p1, double wall)
 }
 
 /// The nine stored sizes in the order of Olculer: sizes in range and a
-/// tread count the solid can be built with.
-bool OlculerGecerli(const double v[9])
+/// tread count the solid can be built with. The first that is not, named
+/// with its value; empty when all are.
+QString GecersizOlcu(const double v[9])
 {
+  using namespace DegerSinirlari;
   for (int i = 0; i < 9; ++i)
   {
-    if (i == 6 ? !DegerSinirlari::TamKismiArada(v[i], 0, DegerSinirlari::EnCokBasamak)
-               : !DegerSinirlari::Sinirli(v[i]))
+    if (i == 6 && !TamKismiArada(v[i], 0, EnCokBasamak))
     {
-      return false;
+      return OkumaGerekcesi::Aralik(QStringLiteral("merdiven basamak sayısı"), v[i], 0, EnCokBasamak);
+    }
+    if (i != 6 && !Sinirli(v[i]))
+    {
+      return OkumaGerekcesi::Aralik(
+        QStringLiteral("merdivenin %1. ölçüsü").arg(i + 1), v[i], -Uzunluk, Uzunluk);
     }
   }
-  return true;
+  return QString();
 }
 
 /// Skips the class name and id that begin a stored record.
@@ -178,9 +185,10 @@ bool vkiElemanZelvorMerdiven::Load(QDataStream& stream)
     malzeme = vkiMalzeme::New();
     malzeme->Load(stream);
   }
-  if (stream.status() == QDataStream::Ok && !OlculerGecerli(v))
+  const QString gecersiz = stream.status() == QDataStream::Ok ? GecersizOlcu(v) : QString();
+  if (!gecersiz.isEmpty())
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
+    OkumaGerekcesi::Bozuk(stream, gecersiz);
   }
   if (stream.status() != QDataStream::Ok)
   {

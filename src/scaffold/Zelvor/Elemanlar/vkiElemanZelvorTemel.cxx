@@ -8,6 +8,7 @@
 #include "analysis/vkiKesit.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
 
@@ -91,10 +92,13 @@ bool vkiElemanZelvorTemel::Load(QDataStream& stream)
   {
     return false;
   }
-  if (!DegerSinirlari::HepsiSinirli(ozel.data(), 5))
+  for (double v : ozel)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    if (!DegerSinirlari::Sinirli(v))
+    {
+      return OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QStringLiteral("saç ölçüsü"), v,
+        -DegerSinirlari::Uzunluk, DegerSinirlari::Uzunluk));
+    }
   }
   // A block already present stays when the record has none; no stamp.
   if (var)

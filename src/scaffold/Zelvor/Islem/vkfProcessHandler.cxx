@@ -13,13 +13,6 @@
 
 namespace
 {
-// Every history alive, for ClearAllHistories. GUI thread only.
-std::vector<vkfProcessHandler*>& Histories()
-{
-  static std::vector<vkfProcessHandler*> histories;
-  return histories;
-}
-
 // The deck (U sheet) section is drawn turned about Y; a change to or from it
 // turns the element, as the section command does.
 const int DeckSectionType = 8;
@@ -84,22 +77,34 @@ bool IsValid(const ProcessRecord& r)
 vkfProcessHandler::vkfProcessHandler(QObject* parent)
   : QObject(parent)
 {
-  Histories().push_back(this);
 }
 
 vkfProcessHandler::~vkfProcessHandler()
 {
   this->ClearAllHistory(true);
-  auto& all = Histories();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void vkfProcessHandler::ClearAllHistories()
+void vkfProcessHandler::CepheDegisiyor(const CepheDegisimi&)
 {
-  for (vkfProcessHandler* h : Histories())
+  this->ClearAllHistory(true);
+}
+
+bool vkfProcessHandler::HoldsSection(const vkiKesit* kesit) const
+{
+  if (!kesit)
   {
-    h->ClearAllHistory(true);
+    return false;
   }
+  for (const ProcessRecord* r : this->History)
+  {
+    if ((r->Kind == ProcessKind::SwapSection && r->Section == kesit) ||
+      std::any_of(r->Elements.begin(), r->Elements.end(),
+        [kesit](const vkiElemanTaban* e) { return e->GetKesit() == kesit; }))
+    {
+      return true;
+    }
+  }
+  return false;
 }
 
 const ProcessRecord* vkfProcessHandler::GetEntry(int k) const

@@ -20,10 +20,14 @@
  * elements belong to the scene (their facade).
  *
  * Every entry is a referrer of the elements it names (and of a column's
- * ledger): an element destroyed elsewhere (a facade cleared or refilled, a
- * deletion) leaves the entries that name it, and an entry left without its
- * elements, or a column entry without its ledger, is dropped. A new project
- * or an opened file clears every history alive (ClearAllHistories).
+ * ledger): an element destroyed elsewhere (a deletion) leaves the entries
+ * that name it, and an entry left without its elements, or a column entry
+ * without its ledger, is dropped. The history listens to the facade
+ * collection its document gives it and clears itself whenever the
+ * facades are replaced or a facade's scaffold is cleared or laid anew,
+ * while their elements are still whole: the elements its entries hold out
+ * of the scene would otherwise return to a facade that is gone, or to a
+ * scaffold that is not theirs.
  *
  * Changed is emitted at the start of every ProcessAdd, undo and redo, also
  * while locked and when there is nothing to do: the owner marks the
@@ -35,6 +39,7 @@
 #define vkfProcessHandler_h
 
 #include "Eleman/vkiElemanTaban.h"
+#include "Zelvor/Cephe/vkiCepheIzleyicisi.h"
 #include "Zelvor/Islem/ProcessRecord.h"
 
 #include <QObject>
@@ -46,6 +51,7 @@ class vkfSpeedyPolyDataMapper;
 class vkfProcessHandler
   : public QObject
   , private vkiElemanIzleyicisi
+  , public vkiCepheIzleyicisi
 {
   Q_OBJECT
 
@@ -68,9 +74,14 @@ public:
   bool CanUndo() const { return this->CurrentIndex >= 0; }
   bool CanRedo() const { return this->CurrentIndex < this->History.size() - 1; }
 
-  /// ClearAllHistory on every history alive, for those about to destroy
-  /// elements in bulk.
-  static void ClearAllHistories();
+  /// The facades it listens to were replaced or a scaffold goes: the
+  /// history is cleared (ClearAllHistory).
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
+
+  /// Whether an entry holds the section: an element it names has it (one
+  /// out of the scene, which no facade counts, included), or an exchange
+  /// would give it back to its element.
+  bool HoldsSection(const vkiKesit* kesit) const;
 
 signals:
   /// An edit was recorded, undone or redone: the project has changed.

@@ -1,3 +1,5 @@
+#include "CepheKaydi.h"
+
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
@@ -212,33 +214,6 @@ TEST_F(Collection, OutlineWallsFloorRoofAndFacadeColour)
 
 // --- The collection record -----------------------------------------------------
 
-QByteArray Yaz(const vkiZelvorCepheler& c)
-{
-  QByteArray veri;
-  QDataStream s(&veri, QIODevice::WriteOnly);
-  s.setVersion(QDataStream::Qt_5_15);
-  vkiKayitKimlikleri ids;
-  c.Save(s, ids);
-  s << QString("son");
-  return veri;
-}
-
-// Reads a record written by Yaz: the tag and the id, the body, the marker after it.
-bool Oku(vkiZelvorCepheler& c, const QByteArray& veri, QString* sonraki = nullptr)
-{
-  QDataStream s(veri);
-  s.setVersion(QDataStream::Qt_5_15);
-  QString etiket;
-  qint64 kimlik = 0;
-  s >> etiket >> kimlik;
-  EXPECT_EQ(etiket, "vkiZelvorCepheler");
-  const bool ok = c.Load(s);
-  if (sonraki)
-  {
-    s >> *sonraki;
-  }
-  return ok;
-}
 
 TEST_F(Collection, RecordRoundTripHandsEachFacadeItsData)
 {

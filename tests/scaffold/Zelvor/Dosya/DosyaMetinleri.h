@@ -19,6 +19,9 @@ inline QString ProjeDegil() { return QStringLiteral("Hatali Proje Dosyası!"); }
 /// A module file of version 2.5.0: the program's version named is the
 /// project version.
 inline QString EskiModulSurumu() { return QStringLiteral("Farklı Version Modül Dosyası \nDosya Versionu :2.5.0\nProgram Versiyonu :2.7.0"); }
+/// A save refused because the file it wrote would not open; the reason
+/// follows on a line of its own.
+inline QString KayitYapilmadi() { return QStringLiteral("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!"); }
 inline QString EskiProjeSurumu() { return QStringLiteral("Farklı Version Proje Dosyası \nDosya Versionu :2.5.0\nProgram Versiyonu :2.7.0"); }
 }
 

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(ProjectSave, FileTexts,
     MetinCase{ "notAModule", &S::NotAModule, &metin::ModulDegil },
     MetinCase{ "notAProject", &S::NotAProject, &metin::ProjeDegil },
     MetinCase{ "otherModuleVersion", [] { return S::OtherModuleVersion("2.5.0"); }, &metin::EskiModulSurumu },
-    MetinCase{ "otherProjectVersion", [] { return S::OtherProjectVersion("2.5.0"); }, &metin::EskiProjeSurumu }),
+    MetinCase{ "otherProjectVersion", [] { return S::OtherProjectVersion("2.5.0"); }, &metin::EskiProjeSurumu },
+    MetinCase{ "notSaved", [] { return S::NotSaved(QString()); }, &metin::KayitYapilmadi },
+    MetinCase{ "notSavedWithItsReason", [] { return S::NotSaved(QStringLiteral("H -1")); },
+      [] { return metin::KayitYapilmadi() + QStringLiteral("\nH -1"); } }),
   [](const ::testing::TestParamInfo<MetinCase>& info) { return std::string(info.param.name); });
 
 struct KuralCase

@@ -5,6 +5,7 @@
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
@@ -425,6 +426,18 @@ void ProjeKur()
   gProjeDegerleri.IsinAdi = QStringLiteral("Çarşı Yapısı");
 }
 
+vkiZelvorEgimliCephe* Egimli()
+{
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  {
+    if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(c))
+    {
+      return egimli;
+    }
+  }
+  return nullptr;
+}
+
 QStringList ProjeTarifi(vkfLineMapper* mapper)
 {
   QStringList t;
@@ -492,6 +505,27 @@ bool ProjeYaz(const QString& path, vkfLineMapper* mapper, QString* error)
     *error = f->GetErrorText();
   }
   return ok;
+}
+
+namespace
+{
+class DenetimsizKayit : public vkfZelvorProjectSave
+{
+protected:
+  bool CheckWritten(vkiZelvorProjesi&, bool) override { return true; }
+};
+}
+
+bool DenetimsizProjeYaz(const QString& path, vkfLineMapper* mapper)
+{
+  DenetimsizKayit f;
+  return f.Open(path, 2) && f.ProjectFile(mapper);
+}
+
+bool DenetimsizModulYaz(const QString& path)
+{
+  DenetimsizKayit f;
+  return f.Open(path, 2) && f.ModuleBlock();
 }
 
 bool ProjeOku(const QString& path, vkfLineMapper* mapper, QString* error)

@@ -22,6 +22,7 @@
 #include <memory>
 
 class vkfLineMapper;
+class vkiZelvorEgimliCephe;
 
 namespace DosyaSahnesi
 {
@@ -40,6 +41,9 @@ void ZenginModulKur();
 /// hole; OrtuModu 12 and a negative storey count.
 void ProjeKur();
 
+/// The sloped facade of the project, or null.
+vkiZelvorEgimliCephe* Egimli();
+
 /// Every facade with its settings and elements (links by index in the
 /// facade's list, sections and materials by value), the project values and
 /// the grid texts of the mapper (or "no mapper").
@@ -48,6 +52,12 @@ QStringList ProjeTarifi(vkfLineMapper* mapper);
 /// Writes or reads the project file; false with the error text on failure.
 bool ProjeYaz(const QString& path, vkfLineMapper* mapper, QString* error = nullptr);
 bool ProjeOku(const QString& path, vkfLineMapper* mapper, QString* error = nullptr);
+
+/// Writes the project or module file as an earlier version of the program
+/// (or anyone crafting one) could: without reading it back first, so that
+/// what the readers refuse reaches the disk.
+bool DenetimsizProjeYaz(const QString& path, vkfLineMapper* mapper);
+bool DenetimsizModulYaz(const QString& path);
 
 /// The program-wide module, library, anchor settings and plate mode, one
 /// line per fact, sections and entries by value (use counts left out).

@@ -134,7 +134,11 @@ TEST_F(DosyaFixture, AMemberBetweenFlangesThatMatchesNoFlangeFailsTheRead)
   const QString path = this->Yol("m.zmd");
   vkiElemanZelvorTemel* member = gModul()->GetMembers().front();
   member->SetUcNoktalari(500, 500, 500, 600, 500, 500); // off its flanges
-  ASSERT_TRUE(ModulYaz(path));
+  QString saved;
+  EXPECT_FALSE(ModulYaz(path, &saved)) << "the save reads it back first";
+  EXPECT_EQ(saved.toStdString(),
+    (metin::KayitYapilmadi() + QString::fromUtf8("\nModül, 1. üye: flanşı olmayan uç (500, 500, 500)")).toStdString());
+  ASSERT_TRUE(DenetimsizModulYaz(path));
   ResetGlobalProjectDefaults();
   InitGlobalProjectDefaults();
   const QStringList before = Tarif();

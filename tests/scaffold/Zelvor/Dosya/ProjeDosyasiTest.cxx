@@ -97,19 +97,6 @@ int ElementCount()
   return n;
 }
 
-// The sloped facade of the project, or null.
-vkiZelvorEgimliCephe* Egimli()
-{
-  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
-  {
-    if (auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(c))
-    {
-      return egimli;
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
 {
   ProjeKur();
@@ -358,12 +345,12 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
 
 // --- The undo history ---------------------------------------------------------------
 
-TEST_F(ProjeFixture, OpeningAProjectEmptiesEveryUndoHistoryBeforeTheOldFacadesGo)
+TEST_F(ProjeFixture, OpeningAProjectEmptiesTheUndoHistoryBeforeTheOldFacadesGo)
 {
   ProjeKur();
   const QString path = this->Yol("p.zpd");
   ASSERT_TRUE(ProjeYaz(path, this->Izgara));
-  vkfProcessHandler history;
+  vkfProcessHandler& history = *vkiZelvorProjesi::Current()->GetIslemler();
   history.SetSpeedyMapper(this->Cizici);
   vkiZelvorCephe* cephe = nullptr; // the facade with the hand-made members
   for (vkiZelvorCephe* c : gCepheler()->GetFacades())
@@ -380,6 +367,7 @@ TEST_F(ProjeFixture, OpeningAProjectEmptiesEveryUndoHistoryBeforeTheOldFacadesGo
   ASSERT_TRUE(ProjeOku(path, this->Izgara));
   EXPECT_EQ(history.GetNumberOfEntries(), 0);
   EXPECT_FALSE(history.CanUndo());
+  history.SetSpeedyMapper(nullptr);
 }
 
 // --- The document behind the files ------------------------------------------------------

@@ -1,9 +1,12 @@
-// Files that are well formed, written by the program's own writer, but
-// carry values that would crash or hang the next draw or analysis: each is
-// refused as damaged and changes nothing. The same values set on the live
-// model (as a dialog could) draw without an abort or an endless build: the
-// solid builders refuse what they cannot build.
+// Values that would crash or hang the next draw or analysis. Set on the
+// live model (as a dialog or a command could), the save refuses them, names
+// what is wrong and leaves the old file; a file that carries them all the
+// same (written by an earlier version, or crafted: well formed, with a
+// valid digest) is refused as damaged and changes nothing. On the live
+// model they draw without an abort or an endless build: the solid builders
+// refuse what they cannot build.
 #include "DosyaSahnesi.h"
+#include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
@@ -22,6 +25,7 @@
 #include "Zelvor/Cephe/vkiCepheAnalizIsi.h"
 #include "../Cephe/DuzYuruyus.h"
 
+#include <QFile>
 #include <vtkActor.h>
 #include <vtkPoints.h>
 #include <vtkRenderer.h>
@@ -69,6 +73,8 @@ struct ZararliCase
   // Puts the value into the live project; returns the element whose solid
   // must still build, or null when the value reaches no solid.
   std::function<vkiElemanTaban*()> koy;
+  // What the refused save names (UTF-8).
+  const char* neden;
 };
 
 void PrintTo(const ZararliCase& c, std::ostream* os)
@@ -82,13 +88,28 @@ class HostileValue
 {
 };
 
-TEST_P(HostileValue, WrittenIsRefusedAsDamagedAndChangesNothing)
+TEST_P(HostileValue, TheSaveRefusesItNamingItAndKeepsTheOldFile)
+{
+  const QString path = this->Yol("proje.zpd");
+  ASSERT_TRUE(ProjeYaz(path, this->Izgara));
+  const QByteArray old = DosyaOku(path);
+  GetParam().koy();
+  const QStringList withValue = this->Hepsi();
+  QString error;
+  EXPECT_FALSE(ProjeYaz(path, this->Izgara, &error));
+  EXPECT_TRUE(error.startsWith(metin::KayitYapilmadi() + QLatin1Char('\n'))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().neden))) << error.toStdString();
+  EXPECT_EQ(DosyaOku(path), old);
+  AyniTarif(this->Hepsi(), withValue);
+}
+
+TEST_P(HostileValue, WrittenWithoutTheCheckIsRefusedAsDamagedAndChangesNothing)
 {
   const QString good = this->Yol("iyi.zpd");
   ASSERT_TRUE(ProjeYaz(good, this->Izgara));
   GetParam().koy();
   const QString bad = this->Yol("kotu.zpd");
-  ASSERT_TRUE(ProjeYaz(bad, this->Izgara));
+  ASSERT_TRUE(DenetimsizProjeYaz(bad, this->Izgara));
 
   // What is in memory when the hostile file is opened: the good project.
   ASSERT_TRUE(ProjeOku(good, this->Izgara));
@@ -122,7 +143,8 @@ const ZararliCase CizilenDegerler[] = {
         const double merkez[3] = { 0, 10, 0 };
         ElleUye()->AddDelik(yon, merkez, 0.5, QString(), 0.0, 2e9);
         return ElleUye();
-      } },
+      },
+      "1. eleman (vkiElemanZelvorTemel): 1. deliğin kenar sayısı 2000000000 (3 ile 360 arasında olmalıdır)" },
     ZararliCase{ "HoleSides1e300",
       []
       {
@@ -130,25 +152,29 @@ const ZararliCase CizilenDegerler[] = {
         const double merkez[3] = { 0, 10, 0 };
         ElleUye()->AddDelik(yon, merkez, 0.5, QString(), 0.0, 1e300);
         return ElleUye();
-      } },
+      },
+      "1. deliğin kenar sayısı 1e+300 (3 ile 360" },
     ZararliCase{ "NotchHeight1e40",
       []
       {
         ElleUye()->AddKertik(vkiKertik{ 0, -1, 1e40, 1e40, 5, 0, {} }, QString());
         return ElleUye();
-      } },
+      },
+      "1. kertiğin iç yüksekliği 1e+40 (-1000000 ile 1000000" },
     ZararliCase{ "NotchSide1e300",
       []
       {
         ElleUye()->AddKertik(vkiKertik{ 1e300, 0, 1, 1, 5, 0, {} }, QString());
         return ElleUye();
-      } },
+      },
+      "1. kertiğin ucu (1e+300, 0)" },
     ZararliCase{ "StairsSteps2e9",
       []
       {
         gModul()->GetStairs()->SetBasamakSayisi(2e9);
         return static_cast<vkiElemanTaban*>(gModul()->GetStairs());
-      } },
+      },
+      "Modül, merdiven: merdiven basamak sayısı 2000000000 (0 ile 200 arasında olmalıdır)" },
     // 201 holes of 3 sides: more holes than one element may have.
     ZararliCase{ "Holes201",
       []
@@ -160,7 +186,8 @@ const ZararliCase CizilenDegerler[] = {
           ElleUye()->AddDelik(yon, merkez, 0.3, QString(), 0.0, 3);
         }
         return ElleUye();
-      } },
+      },
+      "201 delik, 603 kenar (en çok 200 delik, 4000 kenar olabilir)" },
     // Six holes of 335 sides, each mirrored on x: 4,020 sides in all.
     ZararliCase{ "HoleSides4020",
       []
@@ -172,13 +199,15 @@ const ZararliCase CizilenDegerler[] = {
           ElleUye()->AddDelik(yon, merkez, 0.3, QStringLiteral("x"), 0.0, 335);
         }
         return ElleUye();
-      } },
+      },
+      "6 delik, 4020 kenar" },
     ZararliCase{ "StairsSteps201",
       []
       {
         gModul()->GetStairs()->SetBasamakSayisi(201);
         return static_cast<vkiElemanTaban*>(gModul()->GetStairs());
-      } },
+      },
+      "merdiven basamak sayısı 201 (0 ile 200" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Solids, HostileValueOnTheModel, ::testing::ValuesIn(CizilenDegerler),
@@ -197,19 +226,23 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
           gCepheler()->AddOutlineSegment(k * 10.0, 0, k * 10.0 + 10.0, 0, 0);
         }
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      // The project's three segments and 4,001 more.
+      "plan çizgisi sayısı 4004 (0 ile 4000 arasında olmalıdır)" },
     ZararliCase{ "EndPointNaN",
       []
       {
         ElleUye()->SetUcNoktalari(NaN, 0, 0, 100, 0, 0);
         return static_cast<vkiElemanTaban*>(nullptr); // placed, not built
-      } },
+      },
+      "başlangıç noktası (nan, 0, 0) (her biri -1000000 ile 1000000 arasında olmalıdır)" },
     ZararliCase{ "EndPoint1e300",
       []
       {
         ElleUye()->SetUcNoktalari(0, 0, 0, 1e300, 0, 0);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "bitiş noktası (1e+300, 0, 0)" },
     ZararliCase{ "SectionType99",
       []
       {
@@ -222,43 +255,50 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
           }
         }
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "kesit listesinin 1. kaydı" },
     ZararliCase{ "LiveLoadNaN",
       []
       {
         gProjeDegerleri.HareketliYuk = NaN;
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "Proje değerleri: hareketli yük nan (-1000000 ile 1000000 arasında olmalıdır)" },
     ZararliCase{ "Rows2147483647",
       []
       {
         gCepheler()->GetFacades().at(0)->SetRowCount(2147483647);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "\"Arka cephe\" cephesi: satır sayısı 2147483647 (0 ile 1000 arasında olmalıdır)" },
     ZararliCase{ "Columns2147483647",
       []
       {
         gCepheler()->GetFacades().at(0)->SetColumnCount(2147483647);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "sütun sayısı 2147483647 (0 ile 1000" },
     ZararliCase{ "LoadingMode7",
       []
       {
         ElleUye()->SetDurum(7);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "\"Cephe-2\" cephesi, 1. eleman (vkiElemanZelvorTemel): yükleme modu 7 (1 ya da 2 olmalıdır)" },
     ZararliCase{ "JointType9",
       []
       {
         ElleUye()->SetBirlesimSekli(9);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } },
+      },
+      "birleşim şekli 9 (0 ile 3 arasında olmalıdır)" },
     ZararliCase{ "ColourAboveOne",
       []
       {
         ElleUye()->GetSolid()->SetColor(2.0, 0.0, 0.0);
         return static_cast<vkiElemanTaban*>(nullptr);
-      } }),
+      },
+      "renk (2, 0, 0) (her biri 0 ile 1 arasında olmalıdır)" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A modulus of elasticity of 1e-36 is finite and positive, so a project
@@ -397,8 +437,13 @@ TEST_F(ManyLevels, TenThousandAndOneAreRefused)
   const size_t catalogue = gModul()->GetConnectionFlanges().size();
   ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(10001 - static_cast<int>(catalogue / 4))));
   const QString path = this->Yol("katlar.zmd");
-  ASSERT_TRUE(ModulYaz(path));
   QString error;
+  EXPECT_FALSE(ModulYaz(path, &error)) << "the save reads it back first";
+  EXPECT_EQ(error.toStdString(),
+    (metin::KayitYapilmadi() + QString::fromUtf8("\nModül: bağlantı seviyesi sayısı 10001 (0 ile 10000 arasında "
+                                                 "olmalıdır)")).toStdString());
+  EXPECT_FALSE(QFile::exists(path));
+  ASSERT_TRUE(DenetimsizModulYaz(path));
   EXPECT_FALSE(ModulOku(path, &error));
   EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
 }

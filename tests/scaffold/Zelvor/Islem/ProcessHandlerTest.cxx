@@ -3,11 +3,14 @@
 // sees after undo and redo.
 #include "GecmisSahnesi.h"
 
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -267,16 +270,23 @@ TEST_F(GecmisSahnesi, UndoAndRedoOfADeletionRestoreEveryLink)
   EXPECT_TRUE(a->GetBagliElemanlar().empty());
 }
 
-TEST_F(GecmisSahnesi, ClearAllHistoriesReachesEveryLiveHistory)
+// A history is emptied by the collection it listens to, and by no other:
+// there is no program-wide list of histories.
+TEST_F(GecmisSahnesi, OnlyTheCollectionItListensToEmptiesAHistory)
 {
+  std::unique_ptr<vkiZelvorCepheler> cepheler(vkiZelvorCepheler::New());
+  this->History->Dinle(&cepheler->GetIzleyiciler());
   vkfProcessHandler other;
   other.SetSpeedyMapper(this->Mapper);
   IzlenenKutu* e = this->Ekle();
   other.ProcessAddItem(ProcessKind::AddItems, this->Yeni(500, 0, 0, 600, 0, 0));
   this->Sil(e);
-  vkfProcessHandler::ClearAllHistories();
+  QSignalSpy undo(this->History.get(), &vkfProcessHandler::PreviousButtonSignal);
+  cepheler->Clear();
   EXPECT_EQ(this->History->GetNumberOfEntries(), 0);
-  EXPECT_EQ(other.GetNumberOfEntries(), 0);
+  EXPECT_EQ(undo.count(), 1);
+  EXPECT_EQ(undo.value(0).value(0).toBool(), false) << "undo is no longer possible";
+  EXPECT_EQ(other.GetNumberOfEntries(), 1) << "a history of no collection";
   EXPECT_EQ(CanliElemanlar().count(e), 0u) << "the deleted element outlived its entry";
 }
 

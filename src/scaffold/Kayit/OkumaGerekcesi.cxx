@@ -1,0 +1,103 @@
+#include "Kayit/OkumaGerekcesi.h"
+
+#include <QDataStream>
+#include <QLocale>
+
+#include <cmath>
+
+namespace
+{
+// The innermost watcher of this thread.
+thread_local OkumaGerekcesi* Etkin = nullptr;
+
+void Isaretle(QDataStream& stream)
+{
+  stream.setStatus(QDataStream::ReadCorruptData); // kept when already failed
+}
+}
+
+OkumaGerekcesi::OkumaGerekcesi(const QDataStream& stream)
+  : Stream(&stream)
+  , Onceki(Etkin)
+{
+  Etkin = this;
+}
+
+OkumaGerekcesi::~OkumaGerekcesi()
+{
+  Etkin = this->Onceki;
+}
+
+OkumaGerekcesi* OkumaGerekcesi::Bul(const QDataStream& stream)
+{
+  for (OkumaGerekcesi* g = Etkin; g; g = g->Onceki)
+  {
+    if (g->Stream == &stream)
+    {
+      return g;
+    }
+  }
+  return nullptr;
+}
+
+QString OkumaGerekcesi::GetMetin() const
+{
+  if (this->Neden.isEmpty() && this->Yerler.isEmpty())
+  {
+    return QString();
+  }
+  const QString yer = this->Yerler.join(QStringLiteral(", "));
+  if (this->Neden.isEmpty())
+  {
+    return yer;
+  }
+  return yer.isEmpty() ? this->Neden : yer + QStringLiteral(": ") + this->Neden;
+}
+
+bool OkumaGerekcesi::Bozuk(QDataStream& stream, const QString& neden)
+{
+  OkumaGerekcesi* g = Bul(stream);
+  // A reason given after a place was added belongs to an outer part that
+  // only noticed the failure: the first one stays.
+  if (g && g->Neden.isEmpty() && g->Yerler.isEmpty())
+  {
+    g->Neden = neden;
+  }
+  Isaretle(stream);
+  return false;
+}
+
+bool OkumaGerekcesi::BozukYer(QDataStream& stream, const QString& yer)
+{
+  if (OkumaGerekcesi* g = Bul(stream))
+  {
+    g->Yerler.prepend(yer);
+  }
+  Isaretle(stream);
+  return false;
+}
+
+QString OkumaGerekcesi::Sayi(double deger)
+{
+  // Plain digits where they stay short (1000000, 0.2), else an exponent.
+  const double buyukluk = std::abs(deger);
+  const bool duz = deger == 0 || (buyukluk >= 1e-4 && buyukluk < 1e15);
+  return QString::number(deger, duz ? 'f' : 'g', QLocale::FloatingPointShortest);
+}
+
+QString OkumaGerekcesi::Aralik(const QString& alan, double deger, double enAz, double enCok)
+{
+  return QStringLiteral("%1 %2 (%3 ile %4 arasında olmalıdır)")
+    .arg(alan, Sayi(deger), Sayi(enAz), Sayi(enCok));
+}
+
+QString OkumaGerekcesi::Nokta(const QString& alan, const double p[3])
+{
+  return QStringLiteral("%1 (%2, %3, %4)").arg(alan, Sayi(p[0]), Sayi(p[1]), Sayi(p[2]));
+}
+
+QString OkumaGerekcesi::NoktaAraligi(const QString& alan, const double p[3], double sinir)
+{
+  return Nokta(alan, p) +
+    QStringLiteral(" (her biri %1 ile %2 arasında olmalıdır)").arg(Sayi(-sinir), Sayi(sinir));
+}

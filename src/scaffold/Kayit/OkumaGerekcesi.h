@@ -1,0 +1,62 @@
+/**
+ * @class   OkumaGerekcesi
+ * @brief   Why a reader refused what a stream holds: the first reason
+ *          given, and the places (a facade, an element) it was found in.
+ *
+ * The readers return false and mark their stream corrupt; that is all the
+ * open of a file needs. A save that reads back what it wrote must also say
+ * what was wrong, so while an OkumaGerekcesi watches a stream, the readers'
+ * reasons for that stream are kept: the innermost part names the field and
+ * its value (Bozuk with a reason), each part around it that gives up in
+ * turn adds where (BozukYer). Without a watcher both only mark the stream.
+ *
+ * One thread's readers at a time: the watchers of a thread form a stack.
+ */
+#ifndef OkumaGerekcesi_h
+#define OkumaGerekcesi_h
+
+#include <QString>
+#include <QStringList>
+
+class QDataStream;
+
+class OkumaGerekcesi
+{
+public:
+  /// Keeps the reasons given for this stream until destroyed.
+  explicit OkumaGerekcesi(const QDataStream& stream);
+  ~OkumaGerekcesi();
+  OkumaGerekcesi(const OkumaGerekcesi&) = delete;
+  OkumaGerekcesi& operator=(const OkumaGerekcesi&) = delete;
+
+  /// "<outer place>, <inner place>: <reason>"; empty when no reason was
+  /// given.
+  QString GetMetin() const;
+
+  /// Marks the stream corrupt (the first failure wins) and keeps the reason
+  /// when it is the first one; returns false.
+  static bool Bozuk(QDataStream& stream, const QString& neden);
+  /// Marks the stream corrupt and adds the place that gives up, outside
+  /// the places added before; returns false.
+  static bool BozukYer(QDataStream& stream, const QString& yer);
+
+  /// "<field> <value> (<low> ile <high> arasında olmalıdır)", the values in
+  /// the shortest form that reads back ("nan", "inf" as they are).
+  static QString Aralik(const QString& alan, double deger, double enAz, double enCok);
+  /// "<field> (<x>, <y>, <z>)".
+  static QString Nokta(const QString& alan, const double p[3]);
+  /// The same with "(her biri -<limit> ile <limit> arasında olmalıdır)".
+  static QString NoktaAraligi(const QString& alan, const double p[3], double sinir);
+  /// A number in the shortest form that reads back.
+  static QString Sayi(double deger);
+
+private:
+  static OkumaGerekcesi* Bul(const QDataStream& stream);
+
+  const QDataStream* Stream;
+  OkumaGerekcesi* Onceki;
+  QString Neden;
+  QStringList Yerler; // outermost first
+};
+
+#endif
