@@ -71,19 +71,21 @@ bool CizVeBekle(QVTKOpenGLNativeWidget* ekran)
   return QTest::qWaitFor([&cizim]() { return cizim.Sayi > 0; }, 2000);
 }
 
-vkiZelvorCephe* RastgeleOturum::RastgeleCephe(bool bosOncelikli)
+vkiZelvorCephe* RastgeleOturum::RastgeleCephe(CepheTercihi tercih)
 {
-  std::vector<vkiZelvorCephe*> hepsi, bos;
+  std::vector<vkiZelvorCephe*> hepsi, bos, dolu;
   for (vkiZelvorCephe* c : OturumGozu::Cepheler())
   {
     hepsi.push_back(c);
-    if (c->GetElements().isEmpty())
-    {
-      bos.push_back(c);
-    }
+    (c->GetElements().isEmpty() ? bos : dolu).push_back(c);
+  }
+  if (tercih == CepheTercihi::Dolu)
+  {
+    return this->Rastgele(dolu);
   }
   // A user fills the empty facades first, and now and then one anew.
-  return bosOncelikli && !bos.empty() && this->Zar(5) > 0 ? this->Rastgele(bos) : this->Rastgele(hepsi);
+  const bool bosundan = tercih == CepheTercihi::BosOncelikli && !bos.empty() && this->Zar(5) > 0;
+  return this->Rastgele(bosundan ? bos : hepsi);
 }
 
 void RastgeleOturum::Disari(vkiZelvorCephe* c, double n[2]) const
@@ -465,7 +467,7 @@ QString RastgeleOturum::Doldur()
   // The facade the analysis found unstable (the one it names) is filled
   // anew; else an empty one first.
   vkiZelvorCephe* c = this->Kararsiz > 0 ? OturumGozu::Gosterilen(*this->W) : nullptr;
-  return this->CepheMenusu({ U("Cephe Zelvor Ayarları") }, c ? c : this->RastgeleCephe(true));
+  return this->CepheMenusu({ U("Cephe Zelvor Ayarları") }, c ? c : this->RastgeleCephe(CepheTercihi::BosOncelikli));
 }
 
 QString RastgeleOturum::CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c)

@@ -118,7 +118,8 @@ QString RastgeleOturum::Calistir(Komut k)
     case Komut::Doldur:
       return this->Doldur();
     case Komut::Temizle:
-      return this->CepheMenusu({ QString::fromUtf8("Cepheyi Temizle") });
+      // Only a facade with elements offers it.
+      return this->CepheMenusu({ QString::fromUtf8("Cepheyi Temizle") }, this->RastgeleCephe(CepheTercihi::Dolu));
     case Komut::Analiz:
       return this->Tus(Qt::Key_F4, Qt::NoModifier, evet);
     case Komut::KilitAc:
@@ -370,11 +371,13 @@ void RastgeleOturum::Yuru()
 QString RastgeleOturum::TabanlariDenetle() const
 {
   // The floors of a 200-step session, in proportion for other lengths
-  // (rounded down). A share of the steps must change the document or the
-  // window; so many analyses must solve, result clicks act, saves be read
-  // back equal, and the module designer and the section library change
-  // something.
+  // (rounded to the nearest: a session of the tests' 120 steps must still
+  // open another project, run the designer and the library). A share of
+  // the steps must change the document or the window; so many analyses
+  // must solve, result clicks act, saves be read back equal, and the
+  // module designer and the section library change something.
   const double olcek = this->AdimSayisi / 200.0;
+  const auto enAz = [olcek](int n) { return static_cast<int>(std::lround(n * olcek)); };
   const auto sayi = [this](Komut k) { return this->Sayaclar[static_cast<size_t>(k)].Etkili; };
   const auto belgede = [this](Komut k) { return this->Sayaclar[static_cast<size_t>(k)].Belgede; };
   struct Taban
@@ -385,13 +388,13 @@ QString RastgeleOturum::TabanlariDenetle() const
   };
   const Taban tabanlar[] = {
     { "steps that changed something", this->EtkiliAdim, static_cast<int>(0.6 * this->Yapilan) },
-    { "analyses that solved", this->Cozulen, static_cast<int>(4 * olcek) },
-    { "result panel clicks that acted", sayi(Komut::SonucDugmesi), static_cast<int>(10 * olcek) },
-    { "saves read back equal", this->GeriOkunan, static_cast<int>(3 * olcek) },
-    { "other projects opened as saved", this->BaskaAcilan, static_cast<int>(1 * olcek) },
-    { "module designer runs that changed the module", belgede(Komut::ModulTasarimi), static_cast<int>(1 * olcek) },
-    { "section library runs that changed it", belgede(Komut::KesitKutuphanesi), static_cast<int>(1 * olcek) },
-    { "sections changed on an element", belgede(Komut::ProfilDegistir), static_cast<int>(1 * olcek) },
+    { "analyses that solved", this->Cozulen, enAz(4) },
+    { "result panel clicks that acted", sayi(Komut::SonucDugmesi), enAz(10) },
+    { "saves read back equal", this->GeriOkunan, enAz(3) },
+    { "other projects opened as saved", this->BaskaAcilan, enAz(1) },
+    { "module designer runs that changed the module", belgede(Komut::ModulTasarimi), enAz(1) },
+    { "section library runs that changed it", belgede(Komut::KesitKutuphanesi), enAz(1) },
+    { "sections changed on an element", belgede(Komut::ProfilDegistir), enAz(1) },
   };
   for (const Taban& t : tabanlar)
   {

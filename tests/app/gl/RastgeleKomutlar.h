@@ -212,7 +212,14 @@ private:
   /// The view position where the element of the facade is clicked: its
   /// middle, a connection point's rim in front of its post.
   bool Ekranda(vkiElemanTaban* e, vkiZelvorCephe* cephe, QPoint& yer) const;
-  vkiZelvorCephe* RastgeleCephe(bool bosOncelikli = false);
+  /// Which facades a random one is taken from.
+  enum class CepheTercihi
+  {
+    Herhangi,     ///< any
+    BosOncelikli, ///< mostly an empty one, while there is one
+    Dolu          ///< one with elements (null when none)
+  };
+  vkiZelvorCephe* RastgeleCephe(CepheTercihi tercih = CepheTercihi::Herhangi);
   /// A right-click on an element that chooses one of the entries, with the
   /// input dialogs the command asks answered by `girdi`.
   QString ElemanKomutu(bool (*uygun)(vkiElemanTaban*), const QStringList& girdiler,

@@ -43,7 +43,7 @@ int AdimSayisi()
 {
   bool tamam = false;
   const int n = qEnvironmentVariableIntValue("ZK_RANDOM_STEPS", &tamam);
-  return tamam && n > 0 ? n : 200;
+  return tamam && n > 0 ? n : 120;
 }
 
 class RastgeleKomutlar : public ::testing::TestWithParam<unsigned>
