@@ -48,16 +48,16 @@ endfunction()
 # times slower fails instead of passing slowly. ZK_TEST_TIMEOUT holds for
 # every test program but those named after it.
 set(ZK_TEST_TIMEOUT 60 300)
-# The random command sessions (a seed up to 65 s) and the job stress test;
-# sanitized, a shard up to 190 s (AddressSanitizer), a test up to 92 s
-# (ThreadSanitizer).
-set(ZK_TEST_TIMEOUT_app_gl_tests 240 600)
-# Up to 19 s under load; sanitized, a shard up to 135 s.
+# The random command sessions (a seed up to 65 s) and the job stress test
+# (up to 30 s); sanitized, a shard up to 330 s (AddressSanitizer), a test
+# up to 92 s (ThreadSanitizer).
+set(ZK_TEST_TIMEOUT_app_gl_tests 240 1200)
+# Up to 19 s under load; sanitized, a shard up to 190 s.
 set(ZK_TEST_TIMEOUT_dialogs_gl_tests 90 600)
 # Sanitized, a shard up to 110 s.
 set(ZK_TEST_TIMEOUT_views_gl_tests 60 600)
 # The real program started, driven and ended by each test (up to 35 s
-# plain and 40 s sanitized, one test a process in both builds).
+# plain and 65 s sanitized, one test a process in both builds).
 set(ZK_TEST_TIMEOUT_e2e 240 240)
 
 # zk_test_timeout(<program> <variable>)

@@ -514,13 +514,45 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 20000)) << "OK fills the facade";
   const QImage once = CizilinceCek("06-filled", proje, 20, &icerik);
   const QRect anaYer = Geometri(proje);
+  // Where the window puts the bar-model view in result mode: the same
+  // window at the program's size, shown beyond the screen's edge (its
+  // views lay out only when shown).
+  QRect bar;
+  {
+    vkiMainWindow form;
+    form.move(-4 * anaYer.width(), -4 * anaYer.height());
+    form.resize(anaYer.size());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form) || form.isVisible());
+    form.GetUi()->MainWindow->show(); // a project is open
+    form.GetUi()->dockWidget->show();
+    form.GetUi()->BarWindow->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    bar = PenceredekiBolge(&form, form.GetUi()->BarWindow).translated(anaYer.topLeft());
+  }
+  const auto cati = [](QRgb c) { return qRed(c) > 70 && qRed(c) < 140 && qGreen(c) > 170 && qBlue(c) < 50; };
+  const auto yesil = [](QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; };
+  const auto beyaz = [](QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; };
+  const long alan = long(bar.width()) * bar.height();
+  ASSERT_GT(alan, 10000) << "the bar-model view's region";
+  const auto sonucGorunur = [&](const QImage& r) {
+    return Say(r, bar, cati) < 50 && Say(r, bar, yesil) > 500 && Say(r, bar, beyaz) > alan / 2;
+  };
 
   ASSERT_TRUE(Tusla(proje, "F4"));
   ASSERT_FALSE(Bekle("Analiz - L").isEmpty()) << "F4 shows the analysis's progress";
   ASSERT_TRUE(Kapanana("Analiz - L", 120000)) << "the analysis ends";
   QString hataKutusu;
   EXPECT_FALSE(this->Ara("Hata", &hataKutusu)) << "no error box";
-  const QImage sonuc = CizilinceCek("07-results", proje, 20, &icerik);
+  // The window shows the results once it has taken them from the job,
+  // after the progress dialog is gone: pictures until it does (or 60 s).
+  QImage sonuc = CizilinceCek("07-results", proje, 20, &icerik);
+  QElapsedTimer sonucSuresi;
+  sonucSuresi.start();
+  while (!sonuc.isNull() && !sonucGorunur(sonuc) && sonucSuresi.elapsed() < 60000)
+  {
+    sonuc = Cek("07-results");
+  }
   ASSERT_FALSE(sonuc.isNull() || once.isNull());
   ASSERT_TRUE(Tusla(proje, "ctrl+s"));
   ASSERT_TRUE(Tusla(proje, "ctrl+q"));
@@ -559,16 +591,6 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   // result mode, the program's picture showed the main view's building
   // (its roof lime green) before F4; after it shows the bar-model view: no
   // building, the analysed frame's bars in green on the view's white.
-  Ui::vkiMainWindow* ui = ayni.GetUi();
-  ui->dockWidget->show();
-  ui->BarWindow->show();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QRect bar = PenceredekiBolge(&ayni, ui->BarWindow).translated(anaYer.topLeft());
-  const auto cati = [](QRgb c) { return qRed(c) > 70 && qRed(c) < 140 && qGreen(c) > 170 && qBlue(c) < 50; };
-  const auto yesil = [](QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; };
-  const auto beyaz = [](QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; };
-  const long alan = long(bar.width()) * bar.height();
-  ASSERT_GT(alan, 10000) << "the bar-model view's region";
   EXPECT_GT(Say(once, bar, cati), 1000) << "06-filled.png: the main view's roof in " << Metin(bar);
   EXPECT_LT(Say(sonuc, bar, cati), 50) << "07-results.png: the main view is gone from " << Metin(bar);
   EXPECT_GT(Say(sonuc, bar, yesil), 500) << "07-results.png: the bars in green in " << Metin(bar);
