@@ -39,6 +39,46 @@ function(zk_keep_gl_driver target)
   endif()
 endfunction()
 
+# Time limits of the tests, in seconds: "<plain> <sanitized>", the limit of
+# one test in a build without sanitizers and of one process in a sanitized
+# build (a shard of four in the AddressSanitizer build, one test in the
+# ThreadSanitizer build). Each is about three times the worst run measured
+# on an 8-core machine with other builds beside it, for a 2-core CI machine
+# that runs a test two to three times slower: a path that has become many
+# times slower fails instead of passing slowly. ZK_TEST_TIMEOUT holds for
+# every test program but those named after it.
+set(ZK_TEST_TIMEOUT 60 300)
+# The random command sessions (a seed up to 65 s) and the job stress test
+# (up to 30 s); sanitized, a shard up to 330 s (AddressSanitizer), a test
+# up to 92 s (ThreadSanitizer).
+set(ZK_TEST_TIMEOUT_app_gl_tests 240 1200)
+# Up to 19 s under load; sanitized, a shard up to 190 s.
+set(ZK_TEST_TIMEOUT_dialogs_gl_tests 90 600)
+# Sanitized, a shard up to 110 s.
+set(ZK_TEST_TIMEOUT_views_gl_tests 60 600)
+# The real program started, driven and ended by each test (up to 35 s
+# plain and 65 s sanitized, one test a process in both builds).
+set(ZK_TEST_TIMEOUT_e2e 240 240)
+
+# zk_test_timeout(<program> <variable>)
+# Sets <variable> to the program's time limit in this build: its own named
+# value (ZK_TEST_TIMEOUT_<program>, or the one given as a third argument)
+# else ZK_TEST_TIMEOUT.
+function(zk_test_timeout exe var)
+  set(limits ${ZK_TEST_TIMEOUT})
+  if(ARGC GREATER 2)
+    set(limits ${ZK_TEST_TIMEOUT_${ARGV2}})
+  elseif(DEFINED ZK_TEST_TIMEOUT_${exe})
+    set(limits ${ZK_TEST_TIMEOUT_${exe}})
+  endif()
+  if(ZK_SANITIZE OR ZK_TSAN)
+    list(GET limits 1 limit)
+  else()
+    list(GET limits 0 limit)
+  endif()
+  set(${var} ${limit} PARENT_SCOPE)
+endfunction()
+
 # zk_tests(<library> [GL] [WIDGETS] [SOURCES <files>...])
 # Every test source below tests/<library> (or tests/<library>/gl for GL), or
 # only the SOURCES given, is one executable; each test is registered with CTest under the label
@@ -82,12 +122,13 @@ function(zk_tests lib)
     zk_keep_gl_driver(${exe})
     target_compile_definitions(${exe} PRIVATE ZK_SCREENSHOT_DIR="${ZK_SCREENSHOT_DIR}")
   endif()
+  zk_test_timeout(${exe} timeout)
   if(ZK_SANITIZE)
     # A sanitized process is slow to start; run each executable in a few
     # shards rather than one process per test.
     foreach(shard RANGE 3)
       add_test(NAME ${exe}_shard${shard} COMMAND ${exe})
-      set_tests_properties(${exe}_shard${shard} PROPERTIES LABELS ${lib}
+      set_tests_properties(${exe}_shard${shard} PROPERTIES LABELS ${lib} TIMEOUT ${timeout}
         ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
@@ -96,7 +137,7 @@ function(zk_tests lib)
     else()
       set(discovery POST_BUILD)
     endif()
-    gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${exe} PROPERTIES LABELS ${lib} TIMEOUT ${timeout} DISCOVERY_TIMEOUT 60
       DISCOVERY_MODE ${discovery})
   endif()
 endfunction()

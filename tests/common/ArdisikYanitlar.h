@@ -112,6 +112,8 @@ public:
 
   /// Whether every answer was given and no window came beyond them.
   bool Bitti() const { return this->Sayac->Kalan == 0 && this->Sayac->Fazla == 0; }
+  /// Whether every answer was given.
+  bool Yanitlandi() const { return this->Sayac->Kalan == 0; }
 
 private:
   std::shared_ptr<YanitSayaci> Sayac;

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -25,19 +26,30 @@ struct GorulenMesaj
   QMessageBox::StandardButtons Buttons;
 };
 
-/// Runs answer with the next modal widget of the given type once it shows.
-template <class W>
-void AnswerModal(QObject* context, std::function<void(W*)> answer, int tries = 200)
+/// After a click whose windows are answered from timers: waits until the
+/// answer shows in `gorulen` (a message box seen, a dialog closed), at most
+/// 5 s, rather than for a fixed time that a slow machine outlasts.
+inline bool YanitiBekle(const std::function<bool()>& gorulen)
 {
-  QTimer::singleShot(10, context, [context, answer, tries]() {
+  return QTest::qWaitFor(gorulen, 5000);
+}
+
+/// Runs answer with the next modal widget of the given type once it shows,
+/// looked for every 10 ms for up to 30 s: a window that follows a job run
+/// behind the progress dialog comes only when the job ends, which in a
+/// sanitized build on a busy machine takes seconds.
+template <class W>
+void AnswerModal(QObject* context, std::function<void(W*)> answer, QDeadlineTimer bis = QDeadlineTimer(30000))
+{
+  QTimer::singleShot(10, context, [context, answer, bis]() {
     W* w = qobject_cast<W*>(QApplication::activeModalWidget());
     if (w)
     {
       answer(w);
     }
-    else if (tries > 0)
+    else if (!bis.hasExpired())
     {
-      AnswerModal<W>(context, answer, tries - 1);
+      AnswerModal<W>(context, answer, bis);
     }
   });
 }

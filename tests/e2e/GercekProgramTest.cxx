@@ -5,7 +5,11 @@
 // and clicks, from a new project to the saved, analysed one read back by the
 // program's own reader. Each run has a settings
 // folder of its own. Screenshots of the whole screen are kept under
-// test-artifacts/e2e and checked by their content.
+// test-artifacts/e2e and checked by their content. A button is clicked
+// where the program's form puts it at the size its window has (the same
+// form laid out in this process, see ProgramFormlari.h).
+#include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,14 +17,29 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "ProgramFormlari.h"
+#include "ProjeYanitlari.h"
+
+#include "app/vkiMainWindow.h"
+#include "app/vkiMainWindowForm.h"
+#include "dialogs/CepheTaslagi.h"
+#include "dialogs/vkiModulTasarlaGui.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "views/CepheDialogKurallari.h"
+#include "views/vkfZelvorAnaEkrani.h"
+#include "views/vkiCepheDialogGui.h"
+#include "views/vkiZelvorCubukModelEkrani.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +128,29 @@ Icerik Oku(const QImage& resim, const QRect& bolge)
   return s;
 }
 
+/// Where the test keeps the braced bay module.
+const QString ModulDosyasi = QString(ZK_TEST_DATA) + "/modul/caprazli.zmd";
+
+/// The pixels of the region of the picture that pass the test.
+long Say(const QImage& resim, const QRect& bolge, bool (*kosul)(QRgb))
+{
+  long n = 0;
+  const QRect r = bolge.intersected(resim.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+  {
+    for (int x = r.left(); x <= r.right(); ++x)
+    {
+      n += kosul(resim.pixel(x, y)) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+std::string Metin(const QRect& r)
+{
+  return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
 class GercekProgram : public ::testing::Test
 {
 protected:
@@ -117,6 +159,9 @@ protected:
     ASSERT_TRUE(this->Ayarlar.isValid());
     ASSERT_TRUE(QDir().mkpath(ZK_E2E_ARTIFACTS));
     ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "runs on the display wrapper's X server";
+    // The program's start-up document, for its forms made here.
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
   }
   void TearDown() override
   {
@@ -125,6 +170,7 @@ protected:
       this->Program.kill();
       this->Program.waitForFinished();
     }
+    ResetGlobalProjectDefaults();
   }
 
   /// Starts the program with a fresh settings folder and the extra
@@ -143,16 +189,25 @@ protected:
     ASSERT_TRUE(this->Program.waitForStarted(10000)) << ZK_PROGRAM;
   }
 
+  /// Whether the program has a window whose title matches; its ids. Only
+  /// the program's own windows count: the test makes the same forms.
+  bool Ara(const QString& baslik, QString* kimlik = nullptr) const
+  {
+    return Yardimci("xdotool",
+      { "search", "--all", "--onlyvisible", "--pid", QString::number(this->Program.processId()), "--name", baslik }, kimlik,
+      5000);
+  }
+
   /// The window with the title, waited for at most 20 s; empty when none.
   /// Asked again and again rather than with one waiting search: xdotool
   /// ends with an X error when a window it is reading goes away, and on
   /// the tests' display windows come and go all the time.
-  static QString Bekle(const QString& baslik)
+  QString Bekle(const QString& baslik) const
   {
     QElapsedTimer sure;
     sure.start();
     QString kimlik;
-    while (!Yardimci("xdotool", { "search", "--name", baslik }, &kimlik, 5000) && sure.elapsed() < 20000)
+    while (!this->Ara(baslik, &kimlik) && sure.elapsed() < 20000)
     {
       QThread::msleep(100);
     }
@@ -200,27 +255,32 @@ protected:
       Yardimci("xdotool", { "type", "--delay", "20", metin });
   }
 
-  /// A click of the button at the place in the window (pixels from its
-  /// top left corner).
-  static bool Tikla(const QString& pencere, QPoint yer, int dugme = 1)
+  /// A left click at the screen point.
+  static bool Tikla(QPoint yer)
+  {
+    return Yardimci(
+      "xdotool", { "mousemove", "--sync", QString::number(yer.x()), QString::number(yer.y()), "click", "1" });
+  }
+
+  /// A left click on `dugme` of the program's window, found in `form` (the
+  /// same form made in this process) laid out at the window's size.
+  static bool Tikla(const QString& pencere, QWidget& form, const QWidget* dugme)
   {
     const QRect g = Geometri(pencere);
-    return g.isValid() &&
-      Yardimci("xdotool", { "mousemove", "--sync", QString::number(g.x() + yer.x()), QString::number(g.y() + yer.y()),
-                            "click", QString::number(dugme) });
+    return g.isValid() && dugme && Tikla(FormdakiYer(form, g, dugme));
   }
 
   /// Waits until no window has the title, at most the time (ms). A search
   /// can also fail on an X error while other windows go away (see Bekle):
   /// the window is gone when three searches in a row do not find it.
-  static bool Kapanana(const QString& baslik, int sure)
+  bool Kapanana(const QString& baslik, int sure) const
   {
     QElapsedTimer gecen;
     gecen.start();
     int yok = 0;
     while (yok < 3)
     {
-      yok = Yardimci("xdotool", { "search", "--name", baslik }, nullptr, 5000) ? 0 : yok + 1;
+      yok = this->Ara(baslik) ? 0 : yok + 1;
       if (gecen.elapsed() > sure)
       {
         return false;
@@ -238,6 +298,55 @@ protected:
       return -1;
     }
     return this->Program.exitCode();
+  }
+
+  /// The main road's steps up to the filled facade, on a main window of
+  /// this process, through the same commands and windows: a new project
+  /// "GercekYol" with the facade layout's length typed, the braced bay
+  /// opened in the module designer, the facade `cephe` filled through its
+  /// dialog's "Otomatik Hesapla" and OK.
+  static void AyniAdimlar(vkiMainWindow& w, const QString& dosya, const QString& cephe)
+  {
+    Ui::vkiMainWindow* ui = w.GetUi();
+    const Yanit yerlesim = [](QWidget* p) {
+      auto* d = qobject_cast<vkiCephelerAyari*>(p);
+      ASSERT_NE(d, nullptr);
+      ::Yaz(Bul<QLineEdit>(d, "CepheUzunlugu"), "1000");
+      Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    };
+    {
+      SiraliYanitlar y({ Dosya(dosya), Degerler("GercekYol"), yerlesim });
+      ui->actionYeni_Proje->trigger();
+      ASSERT_TRUE(y.Bitti()) << "new project";
+    }
+    const Yanit tasarim = [](QWidget* p) {
+      auto* d = qobject_cast<vkiModulTasarlaGui*>(p);
+      ASSERT_NE(d, nullptr);
+      SiraliYanitlar y({ Dosya(ModulDosyasi) });
+      QTest::mouseClick(Bul<QPushButton>(d, "YukleButton"), Qt::LeftButton);
+      EXPECT_TRUE(y.Bitti()) << "\"Modül Aç\"";
+      QTest::mouseClick(Bul<QPushButton>(d, "TamamButton"), Qt::LeftButton);
+    };
+    {
+      SiraliYanitlar y({ tasarim });
+      ui->action_Modul_Ayarlari->trigger();
+      ASSERT_TRUE(y.Bitti()) << "module designer";
+    }
+    vkiZelvorCephe* c = nullptr;
+    for (vkiZelvorCephe* f : gCepheler()->GetFacades())
+    {
+      c = f->GetName() == cephe ? f : c;
+    }
+    ASSERT_NE(c, nullptr) << cephe.toStdString();
+    vkiCepheDialogGui d;
+    d.SetCephe(c);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(Bul<QPushButton>(&d, "pushButton"), Qt::LeftButton);
+    QTest::mouseClick(Bul<QDialogButtonBox>(&d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted) << "OK takes the choice";
+    // What the view does with the accepted choice.
+    ApplyChoice(*c, d.GetChoice());
   }
 
   QTemporaryDir Ayarlar;
@@ -275,7 +384,7 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
   EXPECT_GT(s.SiyahDisi, 0.9) << "02-old-driver.png: the message box is drawn";
   EXPECT_GT(s.Renkler, 5) << "02-old-driver.png: its text and icon";
   QString ana;
-  EXPECT_FALSE(Yardimci("xdotool", { "search", "--name", "ZelvorKantra v2.7.2" }, &ana, 5000))
+  EXPECT_FALSE(this->Ara("ZelvorKantra v2.7.2", &ana))
     << "no main window: " << ana.toStdString();
 
   ASSERT_TRUE(Tusla(kutu, "Return"));
@@ -315,8 +424,10 @@ bool Duvar(QRgb c)
 // braced bay module opened from its file (tests/data/modul, written by the
 // program's own module writer), a facade filled through its right-click
 // menu and "Otomatik Hesapla", the analysis (F4, which saves first),
-// Ctrl+S and Ctrl+Q; the saved file then read back by the program's own
-// reader.
+// Ctrl+S and Ctrl+Q. The saved file, read back by the program's own
+// reader, holds element by element the document the same steps make in
+// this process; the picture after F4 shows the bar-model view where the
+// window puts it.
 TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
 {
   QTemporaryDir klasor;
@@ -340,6 +451,7 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   ASSERT_TRUE(Tusla(yerlesim, "shift+Tab") && Tusla(yerlesim, "ctrl+a") && Yaz(yerlesim, "1000") && Tusla(yerlesim, "Return"));
   const QString proje = Bekle("yol.zpd");
   ASSERT_FALSE(proje.isEmpty()) << "the window's title names the new project";
+  QString hata;
 
   // "A&yarlar" > "&Modül Ayarları"; in the designer "Modül Aç", the file, "Tamam".
   ASSERT_TRUE(Tusla(proje, "alt+y") && Yardimci("xdotool", { "key", "m" }));
@@ -347,12 +459,18 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   ASSERT_FALSE(tasarim.isEmpty()) << "no module designer";
   Icerik icerik;
   CizilinceCek("03-module-designer", tasarim, 20, &icerik); // its buttons take clicks once drawn
-  ASSERT_TRUE(Tikla(tasarim, { 172, 660 })) << "\"Modül Aç\"";
+  {
+    vkiModulTasarlaGui form;
+    ASSERT_TRUE(Tikla(tasarim, form, form.findChild<QPushButton*>("YukleButton"))) << "\"Modül Aç\"";
+  }
   const QString modulDosyasi = Bekle("Mod.*Dosyas.*A");
   ASSERT_FALSE(modulDosyasi.isEmpty()) << "no file dialog for the module";
-  ASSERT_TRUE(Yaz(modulDosyasi, QString(ZK_TEST_DATA) + "/modul/caprazli.zmd") && Tusla(modulDosyasi, "Return"));
+  ASSERT_TRUE(Yaz(modulDosyasi, ModulDosyasi) && Tusla(modulDosyasi, "Return"));
   ASSERT_TRUE(Kapanana("Mod.*Dosyas.*A", 10000));
-  ASSERT_TRUE(Tikla(tasarim, { 62, 722 })) << "\"Tamam\"";
+  {
+    vkiModulTasarlaGui form;
+    ASSERT_TRUE(Tikla(tasarim, form, form.findChild<QPushButton*>("TamamButton"))) << "\"Tamam\"";
+  }
   ASSERT_TRUE(Kapanana("Mod.*Ayarlar", 10000)) << "\"Tamam\" closes the designer";
 
   // The view looks down on the roof: a drag turns it to the facade below,
@@ -380,37 +498,102 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   const QString cephe = Bekle("Cephe Zelvor Men");
   ASSERT_FALSE(cephe.isEmpty()) << "no facade scaffold dialog";
   CizilinceCek("05-facade-dialog", cephe, 20, &icerik);
-  ASSERT_TRUE(Tikla(cephe, { 72, 530 })) << "\"Otomatik Hesapla\"";
-  ASSERT_TRUE(Tikla(cephe, { 385, 530 })) << "OK";
+  {
+    // The form as the program shows it: on a straight facade, with the
+    // module just opened (some of its rows show for some modules only).
+    ASSERT_TRUE(vkiZelvorProjesi::Current()->OpenModule(ModulDosyasi, &hata)) << hata.toStdString();
+    TaslagiYaz(*gCepheler(), TekliCepheTaslagi(1000), 1000);
+    vkiZelvorCephe* ornek = gCepheler()->GetFacades().value(0);
+    ASSERT_NE(ornek, nullptr);
+    vkiCepheDialogGui form;
+    form.SetCephe(ornek);
+    ASSERT_TRUE(Tikla(cephe, form, form.findChild<QPushButton*>("pushButton"))) << "\"Otomatik Hesapla\"";
+    ASSERT_TRUE(Tikla(cephe, form, form.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)))
+      << "OK";
+  }
   ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 20000)) << "OK fills the facade";
+  const QImage once = CizilinceCek("06-filled", proje, 20, &icerik);
+  const QRect anaYer = Geometri(proje);
+  // Where the window puts the bar-model view in result mode: the same
+  // window at the program's size, shown beyond the screen's edge (its
+  // views lay out only when shown).
+  QRect bar;
+  {
+    vkiMainWindow form;
+    form.move(-4 * anaYer.width(), -4 * anaYer.height());
+    form.resize(anaYer.size());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form) || form.isVisible());
+    form.GetUi()->MainWindow->show(); // a project is open
+    form.GetUi()->dockWidget->show();
+    form.GetUi()->BarWindow->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    bar = PenceredekiBolge(&form, form.GetUi()->BarWindow).translated(anaYer.topLeft());
+  }
+  const auto cati = [](QRgb c) { return qRed(c) > 70 && qRed(c) < 140 && qGreen(c) > 170 && qBlue(c) < 50; };
+  const auto yesil = [](QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; };
+  const auto beyaz = [](QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; };
+  const long alan = long(bar.width()) * bar.height();
+  ASSERT_GT(alan, 10000) << "the bar-model view's region";
+  const auto sonucGorunur = [&](const QImage& r) {
+    return Say(r, bar, cati) < 50 && Say(r, bar, yesil) > 500 && Say(r, bar, beyaz) > alan / 2;
+  };
 
   ASSERT_TRUE(Tusla(proje, "F4"));
   ASSERT_FALSE(Bekle("Analiz - L").isEmpty()) << "F4 shows the analysis's progress";
   ASSERT_TRUE(Kapanana("Analiz - L", 120000)) << "the analysis ends";
   QString hataKutusu;
-  EXPECT_FALSE(Yardimci("xdotool", { "search", "--name", "Hata" }, &hataKutusu, 5000)) << "no error box";
-  const QImage sonuc = CizilinceCek("06-results", proje, 20, &icerik);
-  EXPECT_FALSE(sonuc.isNull());
+  EXPECT_FALSE(this->Ara("Hata", &hataKutusu)) << "no error box";
+  // The window shows the results once it has taken them from the job,
+  // after the progress dialog is gone: pictures until it does (or 60 s).
+  QImage sonuc = CizilinceCek("07-results", proje, 20, &icerik);
+  QElapsedTimer sonucSuresi;
+  sonucSuresi.start();
+  while (!sonuc.isNull() && !sonucGorunur(sonuc) && sonucSuresi.elapsed() < 60000)
+  {
+    sonuc = Cek("07-results");
+  }
+  ASSERT_FALSE(sonuc.isNull() || once.isNull());
   ASSERT_TRUE(Tusla(proje, "ctrl+s"));
   ASSERT_TRUE(Tusla(proje, "ctrl+q"));
   EXPECT_EQ(this->Bitis(), 0) << "Ctrl+Q after the save ends with code 0 and no question";
 
   vkiZelvorProjesi okunan;
-  QString hata;
   ASSERT_TRUE(okunan.OpenProject(dosya, nullptr, &hata)) << hata.toStdString();
   EXPECT_EQ(okunan.Degerler.IsinAdi, QString("GercekYol"));
   ASSERT_EQ(okunan.GetCepheler()->GetFacades().size(), 4) << "the facade and its returns, closed";
-  int dolu = 0;
+  QString doluCephe;
   for (vkiZelvorCephe* c : okunan.GetCepheler()->GetFacades())
   {
     if (!c->GetElements().isEmpty())
     {
-      ++dolu;
+      EXPECT_TRUE(doluCephe.isEmpty()) << "one filled facade";
+      doluCephe = c->GetName();
       EXPECT_EQ(c->GetLength(), 1000.0);
       EXPECT_EQ(c->GetColumnCount(), 5) << "1000 cm along in 200 cm modules";
       EXPECT_EQ(c->GetRowCount(), 5) << "1000 cm up in 200 cm modules";
     }
   }
-  EXPECT_EQ(dolu, 1) << "one filled facade";
+  ASSERT_FALSE(doluCephe.isEmpty()) << "one filled facade";
+
+  // The same steps in this process, on a main window of the program's size:
+  // the document they make is the one the program held; the file it saved
+  // must give it back element by element.
+  vkiMainWindow ayni;
+  ayni.resize(anaYer.size());
+  ayni.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ayni));
+  this->AyniAdimlar(ayni, klasor.filePath("ayni.zpd"), doluCephe);
+  const QString fark = IlkFark(BelgeTarifi(*gCepheler()), BelgeTarifi(*okunan.GetCepheler()));
+  EXPECT_TRUE(fark.isEmpty()) << "the document the steps make / the saved file read back, " << fark.toStdString();
+
+  // The results on the screen: where the window puts the bar-model view in
+  // result mode, the program's picture showed the main view's building
+  // (its roof lime green) before F4; after it shows the bar-model view: no
+  // building, the analysed frame's bars in green on the view's white.
+  EXPECT_GT(Say(once, bar, cati), 1000) << "06-filled.png: the main view's roof in " << Metin(bar);
+  EXPECT_LT(Say(sonuc, bar, cati), 50) << "07-results.png: the main view is gone from " << Metin(bar);
+  EXPECT_GT(Say(sonuc, bar, yesil), 500) << "07-results.png: the bars in green in " << Metin(bar);
+  EXPECT_GT(Say(sonuc, bar, beyaz), alan / 2) << "07-results.png: on the view's white in " << Metin(bar);
 }
 }

@@ -130,8 +130,13 @@ public:
   /// the library entries "Ø12", "Ø48X3" and "U300X50X30x3", the module
   /// (200 x 70 x 200 with its stairs), the anchor settings and the values.
   void FillCatalogue();
-  /// Whether FillCatalogue ran since the last Reset.
+  /// Whether the document has its catalogue since the last Reset: the
+  /// default one (FillCatalogue), or the library, module and anchor settings
+  /// a file gave it (SetCatalogueFromFile).
   bool IsCatalogueFilled() const { return this->KatalogDolu; }
+  /// A file gave the document its library, module and anchor settings: they
+  /// stand for the catalogue, and the default one is never added to them.
+  void SetCatalogueFromFile() { this->KatalogDolu = true; }
 
   /// Exchanges the whole content with another document. Each side keeps its
   /// own history object, its collection object and the mappers its

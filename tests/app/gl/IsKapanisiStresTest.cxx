@@ -4,7 +4,10 @@
 // throw once their dialog is up, jobs that talk to the dialog, and jobs
 // that end while their dialog is being shown, before its modal loop exists
 // (the show waits for their end, and then processes events, as any handler
-// reached from show() may: their "reject" arrives before the loop). Each
+// reached from show() may: their "reject" arrives before the loop). A job
+// that waits for its dialog waits until the X server shows it, not only
+// until Qt says it is shown: a job whose dialog never reached the screen
+// fails, and the dialogs that did are counted. Each
 // dialog must be gone from the X server's screen, and RunJob returned,
 // within 1 s of its job's end. A watchdog on the GUI thread names a dialog
 // that outstays that and closes it, so a failure ends the run instead of
@@ -94,13 +97,15 @@ private:
   std::vector<std::thread> Iscilar;
 };
 
-// When the dialog of the job that runs now was shown and when the job
-// ended, told between the GUI thread and the worker.
+// When the dialog of the job that runs now was shown (by Qt, and on the X
+// server's screen) and when the job ended, told between the GUI thread and
+// the worker.
 struct IsAnlari
 {
   std::mutex Kilit;
   std::condition_variable Degisti;
   bool Gosterildi = false;
+  bool Ekranda = false;
   std::int64_t Bitti = 0; // when the job ended, 0 before
 
   void Gosterimde()
@@ -108,6 +113,14 @@ struct IsAnlari
     {
       const std::lock_guard<std::mutex> kilit(this->Kilit);
       this->Gosterildi = true;
+    }
+    this->Degisti.notify_all();
+  }
+  void EkranaGeldi()
+  {
+    {
+      const std::lock_guard<std::mutex> kilit(this->Kilit);
+      this->Ekranda = true;
     }
     this->Degisti.notify_all();
   }
@@ -129,6 +142,11 @@ struct IsAnlari
   {
     std::unique_lock<std::mutex> kilit(this->Kilit);
     return this->Degisti.wait_for(kilit, std::chrono::seconds(10), [this]() { return this->Gosterildi; });
+  }
+  bool EkranaGelmeyiBekle()
+  {
+    std::unique_lock<std::mutex> kilit(this->Kilit);
+    return this->Degisti.wait_for(kilit, std::chrono::seconds(10), [this]() { return this->Ekranda; });
   }
   bool BitmeyiBekle()
   {
@@ -186,6 +204,8 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
   std::int64_t enUzun = 0;
   int onceBitenler = 0;
   int asanlar = 0;
+  int bekleyenler = 0;  // jobs that waited for their dialog on the screen
+  int ekrandakiler = 0; // ... and saw it there
   for (int i = 0; i < IsSayisi; ++i)
   {
     const Tur& tur = Turler[i % TurSayisi];
@@ -213,11 +233,26 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
       dialog.done(QDialog::Rejected);
     });
     bekci.start(50);
+    // The X server's side: a dialog Qt shows that never reaches the screen
+    // is no dialog to the user.
+    QTimer ekranGozcusu;
+    QObject::connect(&ekranGozcusu, &QTimer::timeout, [&]() {
+      if (dialog.isVisible() && x.IsViewable(dialog))
+      {
+        anlar.EkranaGeldi();
+      }
+    });
+    ekranGozcusu.start(10);
+    bool ekranaGeldi = false;
 
     QString hata;
     const bool sonuc = dialog.RunJob(
-      [&dialog, &anlar, &tur]() {
-        if (tur.Gosterilince || tur.GosterimdeBiter)
+      [&dialog, &anlar, &tur, &ekranaGeldi]() {
+        if (tur.Gosterilince)
+        {
+          ekranaGeldi = anlar.EkranaGelmeyiBekle();
+        }
+        else if (tur.GosterimdeBiter)
         {
           anlar.GosterilmeyiBekle();
         }
@@ -240,8 +275,15 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
       [&]() { return !x.IsViewable(dialog) || Simdi() - anlar.BitisAni() > Sinir; }, 2000);
     const std::int64_t donus = Simdi();
     bekci.stop();
+    ekranGozcusu.stop();
 
     asanlar += asti;
+    if (tur.Gosterilince)
+    {
+      ++bekleyenler;
+      ekrandakiler += ekranaGeldi;
+      EXPECT_TRUE(ekranaGeldi) << "job " << i << " waited 10 s for its dialog, which the X server never showed";
+    }
     const std::int64_t gecikme = donus - anlar.BitisAni();
     enUzun = std::max(enUzun, gecikme);
     EXPECT_LE(gecikme, Sinir) << "job " << i;
@@ -259,10 +301,17 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
     {
       FAIL() << "stopped after " << asanlar << " dialogs outstayed their jobs";
     }
+    if (bekleyenler - ekrandakiler > 3)
+    {
+      FAIL() << "stopped after " << bekleyenler - ekrandakiler << " dialogs that never reached the screen";
+    }
   }
+  EXPECT_EQ(bekleyenler, IsSayisi / TurSayisi * 2);
+  EXPECT_EQ(ekrandakiler, bekleyenler) << "every dialog a job waited for was on the screen";
   EXPECT_EQ(onceBitenler, IsSayisi / TurSayisi * 2);
-  std::printf("%d jobs, %d ended while their dialog was being shown; the longest from a job's end to its dialog gone: %.1f ms\n",
-    IsSayisi, onceBitenler, static_cast<double>(enUzun) / 1e6);
+  std::printf("%d jobs, %d dialogs seen on the screen by the jobs waiting for them, %d jobs ended while their "
+              "dialog was being shown; the longest from a job's end to its dialog gone: %.1f ms\n",
+    IsSayisi, ekrandakiler, onceBitenler, static_cast<double>(enUzun) / 1e6);
   RecordProperty("LongestCloseMs", static_cast<int>(enUzun / 1000000));
 }
 }

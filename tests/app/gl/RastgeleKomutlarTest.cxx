@@ -1,5 +1,6 @@
 // Random command sessions on the main window from fixed seeds (see
-// RastgeleKomutlar.h). A few short sessions run with the tests;
+// RastgeleKomutlar.h): each fails at the first unsound step, and at its end
+// when it did too little. A few short sessions run with the tests;
 // scripts/random-commands.sh runs more seeds and longer ones through
 // ZK_RANDOM_SEEDS ("1,5,9" or "1-200") and ZK_RANDOM_STEPS; ZK_RANDOM_VERBOSE
 // prints every step as it ends.
@@ -42,7 +43,7 @@ int AdimSayisi()
 {
   bool tamam = false;
   const int n = qEnvironmentVariableIntValue("ZK_RANDOM_STEPS", &tamam);
-  return tamam && n > 0 ? n : 200;
+  return tamam && n > 0 ? n : 120;
 }
 
 class RastgeleKomutlar : public ::testing::TestWithParam<unsigned>

@@ -242,7 +242,8 @@ protected:
     QObject context;
     AnswerMessage(&context, &sonuc.Mesaj, QMessageBox::Ok);
     QTest::mouseClick(this->OkDugmesi(d.P, pencere.get()), Qt::LeftButton);
-    QTest::qWait(50);
+    // OK either refuses with a message or closes the window.
+    YanitiBekle([&]() { return sonuc.Mesaj.Shown || !pencere->isVisible(); });
     sonuc.Acik = pencere->isVisible();
     if (pencere->result() == QDialog::Accepted)
     {

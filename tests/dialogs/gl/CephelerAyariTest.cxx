@@ -80,7 +80,7 @@ protected:
     QObject context;
     answer(&context, &seen);
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTest::qWait(50);
+    YanitiBekle([&]() { return seen.Shown || !this->Dialog->isVisible(); });
     return seen;
   }
   /// Three walls of 1000 x 300 in gCepheler with a pipe on the long one:
@@ -137,14 +137,17 @@ protected:
   GorulenMesaj Reference(const QString& name)
   {
     GorulenMesaj seen;
+    bool secildi = false;
     QObject context;
-    AnswerModal<QFileDialog>(&context, [name, &seen, &context](QFileDialog* d) {
+    AnswerModal<QFileDialog>(&context, [name, &seen, &secildi, &context](QFileDialog* d) {
       AnswerMessage(&context, &seen, QMessageBox::Ok);
       d->selectFile(name);
       static_cast<QDialog*>(d)->accept();
+      secildi = true;
     });
     QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-    QTest::qWait(50);
+    // The file is chosen and read, with its message answered.
+    EXPECT_TRUE(YanitiBekle([&]() { return secildi && !QApplication::activeModalWidget(); }));
     return seen;
   }
 };
@@ -398,7 +401,7 @@ TEST_F(CephelerAyari, UnreadableReferenceKeepsTheDrawnItems)
     static_cast<QDialog*>(d)->accept();
   });
   QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-  QTest::qWait(50);
+  YanitiBekle([&]() { return seen.Shown; });
   EXPECT_EQ(seen.Title, "Uyari!");
   EXPECT_EQ(seen.Text, "Referans dosyası okunamadı!");
   EXPECT_EQ(this->Dialog->GetUnderlayScene(), old);
@@ -441,7 +444,7 @@ TEST_F(CephelerAyari, DxfGoesThroughTheReaderAndWarnsOfBlocks)
     static_cast<QDialog*>(d)->accept();
   });
   QTest::mouseClick(this->Get<QPushButton>("pushButton"), Qt::LeftButton);
-  QTest::qWait(50);
+  YanitiBekle([&]() { return seen.Shown; });
   EXPECT_EQ(seen.Title, "Uyari!");
   EXPECT_TRUE(seen.Text.startsWith("Cizim Dosyası Transform İçeren Block'a Sahiptir"));
   ASSERT_EQ(c.scene()->items().size(), 1);

@@ -330,8 +330,10 @@ TEST(DxfExport, UnwritablePathIsReportedAndWritesNothing)
 GorulenMesaj ExportFromWindow(vkfZelvor2DShower& window, const QString& name)
 {
   GorulenMesaj seen;
+  bool yanitlandi = false;
   QObject context;
-  AnswerModal<QFileDialog>(&context, [name, &seen, &context](QFileDialog* d) {
+  AnswerModal<QFileDialog>(&context, [name, &seen, &yanitlandi, &context](QFileDialog* d) {
+    yanitlandi = true;
     if (name.isEmpty())
     {
       d->reject();
@@ -342,7 +344,8 @@ GorulenMesaj ExportFromWindow(vkfZelvor2DShower& window, const QString& name)
     static_cast<QDialog*>(d)->accept();
   });
   QTest::mouseClick(window.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
-  QTest::qWait(50);
+  // The chooser is answered and the export done, with its message answered.
+  EXPECT_TRUE(YanitiBekle([&]() { return yanitlandi && !QApplication::activeModalWidget(); }));
   return seen;
 }
 

@@ -154,7 +154,7 @@ TEST_F(EkleGrid, OkRefusesAPointBeyondTheFilesCoordinates)
   AnswerMessage(&context, &seen, QMessageBox::Ok);
   this->Type("ZVeri", "1e20");
   this->Ok();
-  QTest::qWait(50);
+  YanitiBekle([&]() { return seen.Shown; });
   EXPECT_EQ(seen.Text, QString("Z -1000000 ile 1000000 arasında olmalıdır!"));
   EXPECT_EQ(this->Kapanis->size(), 0);
   EXPECT_TRUE(this->Dialog->isVisible());

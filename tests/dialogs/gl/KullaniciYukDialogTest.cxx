@@ -180,7 +180,7 @@ TEST_F(KullaniciYuku, LoadBeyondItsRangeIsRefused)
     QObject context;
     AnswerMessage(&context, &seen, QMessageBox::Ok);
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTest::qWait(50);
+    YanitiBekle([&]() { return seen.Shown; });
     EXPECT_EQ(seen.Text, QString("Yük(ton) -1000000 ile 1000000 arasında olmalıdır!")) << metin;
     EXPECT_TRUE(this->Dialog->isVisible()) << metin;
     EXPECT_TRUE(this->Tablo.isEmpty()) << metin;

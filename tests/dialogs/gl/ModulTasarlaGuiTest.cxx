@@ -87,7 +87,7 @@ protected:
   {
     SiraliYanitlar s(yanitlar);
     QTest::mouseClick(this->Get<QPushButton>(button), Qt::LeftButton);
-    QTest::qWait(20);
+    YanitiBekle([&s]() { return s.Yanitlandi(); });
     return s.Bitti();
   }
   /// The file dialog takes the file name and is accepted.

@@ -272,7 +272,7 @@ TEST_F(ProjeDialog, TypedValuesBeyondTheirRangesAreRefused)
     QObject context;
     AnswerMessage(&context, &seen, QMessageBox::Ok);
     this->Press(QDialogButtonBox::Ok);
-    QTest::qWait(50);
+    YanitiBekle([&]() { return seen.Shown; });
     EXPECT_EQ(seen.Title, "Uyari!") << d.Alan;
     EXPECT_EQ(seen.Text, d.Mesaj) << d.Alan;
     EXPECT_TRUE(this->Dialog->isVisible()) << d.Alan;

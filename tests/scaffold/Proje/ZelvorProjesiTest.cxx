@@ -17,6 +17,8 @@
 #include "analysis/vkiMalzeme.h"
 #include "analysis/vkiYukCesiti.h"
 
+#include <QTemporaryDir>
+
 #include <vtkSmartPointer.h>
 
 #include <memory>
@@ -282,4 +284,60 @@ TEST_F(ZelvorProjesi, AnEntryNoLibraryListsGoesWithItsLastUser)
   EXPECT_EQ(kesit->GetReferenceCount(), 1);
   kesit->UnRegister();
 }
+}
+
+// A project read from a file brings its own library, module and anchor
+// settings. Every window asks for the default catalogue when it is made
+// (the section library, the module designer, the views): after a read that
+// adds no default entries beside the file's and leaves the module's
+// sections and the anchor settings as read.
+TEST_F(ZelvorProjesi, AProjectReadFromAFileKeepsItsLibraryWhenAWindowAsksForTheCatalogue)
+{
+  InitGlobalProjectDefaults();
+  Bina();
+  gAnkrajGirmeMesafesi = 12.5;
+  QTemporaryDir klasor;
+  ASSERT_TRUE(klasor.isValid());
+  const QString dosya = klasor.filePath("p.zpd");
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(dosya, nullptr, &hata)) << hata.toStdString();
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->OpenProject(dosya, nullptr, &hata)) << hata.toStdString();
+  const QVector<KesitKaydi*> okunan = gKesitler;
+  ASSERT_EQ(okunan.size(), 3) << "\"Ø12\", \"Ø48X3\" and \"U300X50X30x3\", as saved";
+  KesitKaydi* boru = gModul()->GetSectionRecord();
+  KesitKaydi* sac = gModul()->GetPlateSectionRecord();
+  KesitKaydi* ankraj = gAnkrajKesiti;
+  const int kullanim = boru->KullanimSayisi;
+
+  InitGlobalProjectDefaults(); // as a window made now does
+  EXPECT_EQ(gKesitler, okunan);
+  EXPECT_EQ(gModul()->GetSectionRecord(), boru);
+  EXPECT_EQ(gModul()->GetPlateSectionRecord(), sac);
+  EXPECT_EQ(gAnkrajKesiti, ankraj);
+  EXPECT_EQ(gAnkrajGirmeMesafesi, 12.5);
+  EXPECT_EQ(boru->KullanimSayisi, kullanim);
+  ReleaseGlobalProjectDefaults();
+  ReleaseGlobalProjectDefaults();
+}
+
+// The same for a module file opened into a document without a catalogue.
+TEST_F(ZelvorProjesi, AModuleReadFromAFileKeepsItsLibraryWhenAWindowAsksForTheCatalogue)
+{
+  InitGlobalProjectDefaults();
+  QTemporaryDir klasor;
+  ASSERT_TRUE(klasor.isValid());
+  const QString dosya = klasor.filePath("m.zmd");
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveModule(dosya, &hata)) << hata.toStdString();
+  ReleaseGlobalProjectDefaults();
+  ResetGlobalProjectDefaults();
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->OpenModule(dosya, &hata)) << hata.toStdString();
+  const QVector<KesitKaydi*> okunan = gKesitler;
+  ASSERT_EQ(okunan.size(), 3);
+  KesitKaydi* boru = gModul()->GetSectionRecord();
+
+  InitGlobalProjectDefaults();
+  EXPECT_EQ(gKesitler, okunan);
+  EXPECT_EQ(gModul()->GetSectionRecord(), boru);
+  ReleaseGlobalProjectDefaults();
 }

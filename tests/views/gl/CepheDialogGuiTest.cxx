@@ -83,7 +83,8 @@ protected:
     QObject context;
     AnswerMessage(&context, &seen, QMessageBox::Ok);
     QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTest::qWait(50);
+    // OK either refuses with a message or closes the dialog.
+    YanitiBekle([&]() { return seen.Shown || !this->Dialog->isVisible(); });
     return seen;
   }
   /// What "Cephe Zelvor Ayarları" does after an accepted dialog: applies
@@ -474,7 +475,7 @@ TEST_F(CepheDialog, AutomaticCountsRefuseAGapOutOfRange)
     QObject context;
     AnswerMessage(&context, &seen, QMessageBox::Ok);
     this->Click("pushButton");
-    QTest::qWait(50);
+    YanitiBekle([&]() { return seen.Shown; });
     EXPECT_EQ(seen.Text, "Moduller Arasi Boşluk (cm) -1000000 ile 1000000 arasında olmalıdır!") << metin;
     EXPECT_EQ(sloped->GetModuleGap(), 12.5) << metin;
   }

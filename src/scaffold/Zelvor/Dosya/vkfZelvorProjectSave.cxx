@@ -360,6 +360,7 @@ bool vkfZelvorProjectSave::ModuleBlock(vkiZelvorProjesi& belge)
     return false;
   }
   belge.TakeModule(*yeni);
+  belge.SetCatalogueFromFile();
   return true; // the old module and library go with the reading's document
 }
 
@@ -390,6 +391,7 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
   {
     return false;
   }
+  yeni->SetCatalogueFromFile();
   belge.Swap(*yeni);
   okuma.Proje->ApplyGrid(mapper);
   return true; // the old project goes with the reading's document
