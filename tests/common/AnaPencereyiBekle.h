@@ -7,6 +7,8 @@
 #include "app/vkiMainWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 /// Calls then with the main window once it is shown and exposed, its event
 /// loop runs and no modal window is up; looks every 20 ms, tries times at
@@ -51,15 +54,39 @@ inline void WhenMainWindowUp(int tries, std::function<void(vkiMainWindow*)> then
 /// it would not stay active.
 inline bool KeepActive(QWidget* pencere)
 {
-  bool etkin = false;
-  for (int i = 0; i < 20 && !etkin; ++i)
+  // A loaded machine can hand the focus back and forth for seconds.
+  QElapsedTimer sure;
+  sure.start();
+  while (sure.elapsed() < 20000)
   {
     pencere->activateWindow();
-    etkin = QTest::qWaitForWindowActive(pencere);
-    QTest::qWait(20);
-    etkin = etkin && pencere->isActiveWindow();
+    if (QTest::qWaitForWindowActive(pencere, 1000))
+    {
+      QTest::qWait(100);
+      if (pencere->isActiveWindow())
+      {
+        return true;
+      }
+    }
   }
-  return etkin;
+  return false;
+}
+
+/// The windows on show and which of them is active, for the message of a
+/// window that would not stay active.
+inline std::string VisibleWindows()
+{
+  QStringList adlar;
+  for (QWidget* w : QApplication::topLevelWidgets())
+  {
+    if (w->isVisible())
+    {
+      adlar << QStringLiteral("%1 \"%2\"%3")
+                 .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle(),
+                   w == QApplication::activeWindow() ? QStringLiteral(" (active)") : QString());
+    }
+  }
+  return ("windows on show: " + adlar.join(QStringLiteral(", "))).toStdString();
 }
 
 #endif

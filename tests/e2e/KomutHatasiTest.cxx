@@ -115,7 +115,7 @@ void Yuru(vkiMainWindow* pencere)
     QStringList dugmeler;
     {
       SiraliYanitlar sirali({ Kutu(QMessageBox::Yes, &soru, &dugmeler), Kutu(QMessageBox::Ok, &hata) });
-      ASSERT_TRUE(KeepActive(pencere));
+      ASSERT_TRUE(KeepActive(pencere)) << VisibleWindows();
       QTest::keyClick(pencere, Qt::Key_F1);
       EXPECT_TRUE(sirali.Bitti());
     }
@@ -151,7 +151,7 @@ void Yuru(vkiMainWindow* pencere)
   {
     SiraliYanitlar sirali(
       { Dosya(klasor.filePath(QStringLiteral("yeni.zpd"))), Degerler(QStringLiteral("Yeni Proje")), yerlesim });
-    ASSERT_TRUE(KeepActive(pencere));
+    ASSERT_TRUE(KeepActive(pencere)) << VisibleWindows();
     QTest::keyClick(pencere, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(sirali.Bitti());
   }
@@ -164,9 +164,9 @@ void Yuru(vkiMainWindow* pencere)
   EXPECT_EQ(pencere->windowTitle(), baslik);
   ++gGorulen->Adim;
 
-  gGorulen->Bitti = true;
   // The program still takes its own commands: Ctrl+Q ends it.
-  ASSERT_TRUE(KeepActive(pencere));
+  ASSERT_TRUE(KeepActive(pencere)) << VisibleWindows();
+  gGorulen->Bitti = true;
   QTest::keyClick(pencere, Qt::Key_Q, Qt::ControlModifier);
 }
 
