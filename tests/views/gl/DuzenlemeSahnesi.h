@@ -58,6 +58,12 @@ protected:
   KesitKaydi* Boru = nullptr; // "Ø48X3"
   KesitKaydi* Sac = nullptr;  // "U300X50X30x3"
   vkfSpeedyPolyDataMapper* Mapper = nullptr;
+
+  /// The history's entry that an undo would take back next.
+  const ProcessRecord* SonGirdi() const
+  {
+    return this->Gecmis->GetEntry(this->Gecmis->GetCurrentIndex());
+  }
   vtkNew<vtkRenderer> Renderer;
   vtkNew<vtkActor> ElemanActor;
   vtkNew<vtkPolyDataMapper> PlanMapper;

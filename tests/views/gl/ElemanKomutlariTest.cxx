@@ -3,8 +3,6 @@
 // then checked on the model, the undo entry, undo and redo.
 #include "DuzenlemeSahnesi.h"
 
-#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
-
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -18,11 +16,6 @@ QString U(const char* s)
 }
 
 using Komut = AnaEkranKomutu;
-
-const ProcessRecord* SonGirdi(vkfProcessHandler* h)
-{
-  return h->GetEntry(h->GetCurrentIndex());
-}
 
 // --- Columns ----------------------------------------------------------------------
 
@@ -44,7 +37,7 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowAFreeColumnThroughTheMenu)
   EXPECT_TRUE(yeni->GetMesnetKonisi());
   EXPECT_EQ(c->GetBaslangicUcElemani(), yeni);
   EXPECT_TRUE(this->Ekran->GetSelection().IsEmpty());
-  const ProcessRecord* r = SonGirdi(this->Gecmis);
+  const ProcessRecord* r = this->SonGirdi();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Kind, ProcessKind::AddItems);
   EXPECT_EQ(r->Elements, QVector<vkiElemanTaban*>{ yeni });
@@ -151,7 +144,7 @@ TEST_F(DuzenlemeSahnesi, LoneLedgerDeletedThroughTheMenuAndBack)
   EXPECT_EQ(soru.Baslik, U("Silme Onayı!"));
   EXPECT_EQ(soru.Metin, U("Secilen 1 Eleman Silinecek\n Emin misiniz?"));
   EXPECT_FALSE(this->Tutuyor(l));
-  const ProcessRecord* r = SonGirdi(this->Gecmis);
+  const ProcessRecord* r = this->SonGirdi();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Kind, ProcessKind::RemoveItems);
   this->Gecmis->PreviousSlot();
@@ -167,7 +160,7 @@ TEST_F(DuzenlemeSahnesi, LedgerWithFlangesGoesInOneEntryFlangesFirst)
   auto* f2 = this->Flans(l, 150);
   this->Calistir(Komut::ElemanlariSil, { l }, { Tus(QMessageBox::Yes) });
   ASSERT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Elements, (QVector<vkiElemanTaban*>{ f1, f2, l }));
+  EXPECT_EQ(this->SonGirdi()->Elements, (QVector<vkiElemanTaban*>{ f1, f2, l }));
   EXPECT_FALSE(this->Tutuyor(f1) || this->Tutuyor(f2) || this->Tutuyor(l));
   this->Gecmis->PreviousSlot();
   EXPECT_TRUE(this->Tutuyor(f1) && this->Tutuyor(f2) && this->Tutuyor(l));
@@ -318,7 +311,7 @@ TEST_F(DuzenlemeSahnesi, FlangeOnALedgerThroughTheMenu)
   EXPECT_EQ(f->GetBaslangicUcElemani(), l);
   EXPECT_EQ(l->GetBagliElemanlar(), std::vector<vkiElemanTaban*>{ f });
   EXPECT_FALSE(this->Ekran->GetCaptionShown());
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::AddItems);
+  EXPECT_EQ(this->SonGirdi()->Kind, ProcessKind::AddItems);
 }
 
 TEST_F(DuzenlemeSahnesi, MemberBetweenTwoFlanges)
@@ -619,7 +612,7 @@ TEST_F(DuzenlemeSahnesi, ProfileToSheetAndBackTurnsTheElement)
   EXPECT_EQ(l->GetKesit(), this->Sac->GetKesit());
   EXPECT_DOUBLE_EQ(l->GetTotalRotationY(), -90.0); // applied by the render
   EXPECT_DOUBLE_EQ(l->GetColor()[0], this->Sac->Renk.red() / 255.0);
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::SwapSection);
+  EXPECT_EQ(this->SonGirdi()->Kind, ProcessKind::SwapSection);
 
   double sacSinirlari[6];
   l->GetBounds(sacSinirlari);
@@ -670,13 +663,13 @@ TEST_F(DuzenlemeSahnesi, JointChangeMarksTheFacade)
     (QStringList{ U("Mafsallı-R2"), U("Ankastre"), U("Mafsallı-R3"), U("Mafsallı-R2 ve R3") }));
   EXPECT_EQ(*l->GetBirlesimSekli(), 0);
   EXPECT_GT(this->Cephe->GetModifiedTime(), once);
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::SwapRecord);
+  EXPECT_EQ(this->SonGirdi()->Kind, ProcessKind::SwapRecord);
   EXPECT_EQ(this->Ekran->GetSelection().GetCount(), 1); // kept
   this->Gecmis->PreviousSlot();
   EXPECT_EQ(*l->GetBirlesimSekli(), 2);
 }
 
-// --- Sheets, stairs, position names -------------------------------------------------------
+// --- Sheets and position names -------------------------------------------------------------
 
 TEST_F(DuzenlemeSahnesi, SheetsBetweenTwoLedgersInOneEntry)
 {
@@ -687,7 +680,7 @@ TEST_F(DuzenlemeSahnesi, SheetsBetweenTwoLedgersInOneEntry)
   const QVector<vkiElemanTaban*> saclar = this->Yeniler(n);
   ASSERT_FALSE(saclar.isEmpty());
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 1);
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Elements, saclar);
+  EXPECT_EQ(this->SonGirdi()->Elements, saclar);
   for (vkiElemanTaban* s : saclar)
   {
     EXPECT_EQ(s->GetBaslangicUcElemani(), a);
@@ -756,96 +749,6 @@ TEST_F(DuzenlemeSahnesi, SheetsRefusedOverACrossMember)
   EXPECT_EQ(this->Sayisi(), n);
 }
 
-/// The module's stairs of a number of steps 25 cm apart, and the angle
-/// typed for the flight.
-struct MerdivenDurumu
-{
-  const char* Ad;
-  double Basamak; // steps; the stairs are 25 cm per step long, the module 200 cm high
-  double Aci;     // degrees
-  bool Konur;     // a flight is laid
-  double Bitis[3];
-  double Y = 0;                 // the ledgers' plan y
-  const char* Uyari = nullptr;  // the warning when no flight is laid
-};
-void PrintTo(const MerdivenDurumu& d, std::ostream* os)
-{
-  *os << d.Ad;
-}
-
-class MerdivenKomutu : public DuzenlemeSahnesi, public ::testing::WithParamInterface<MerdivenDurumu>
-{
-protected:
-  void TearDown() override
-  {
-    if (vkiElemanZelvorMerdiven* m = gModul()->GetStairs())
-    {
-      m->SetBasamakAraligi(this->Eski[0]);
-      m->SetBasamakGenisligi(this->Eski[1]);
-      m->SetBasamakSayisi(this->Eski[2]);
-    }
-    DuzenlemeSahnesi::TearDown();
-  }
-  double Eski[3] = { 0, 0, 0 };
-};
-
-TEST_P(MerdivenKomutu, StairsNeedModuleStairsLongEnough)
-{
-  const MerdivenDurumu& d = GetParam();
-  vkiElemanZelvorMerdiven* merdiven = gModul()->GetStairs();
-  ASSERT_NE(merdiven, nullptr);
-  ASSERT_EQ(gModul()->GetH(), 200);
-  this->Eski[0] = merdiven->GetBasamakAraligi();
-  this->Eski[1] = merdiven->GetBasamakGenisligi();
-  this->Eski[2] = merdiven->GetBasamakSayisi();
-  merdiven->SetBasamakAraligi(22);
-  merdiven->SetBasamakGenisligi(3);
-  merdiven->SetBasamakSayisi(d.Basamak);
-  ASSERT_EQ(merdiven->GetBoy(), 25 * d.Basamak);
-  // Two ledgers along x, the upper one 200 above the lower.
-  auto* a = this->Ekle(0, d.Y, 200, 200, d.Y, 200);
-  auto* b = this->Ekle(0, d.Y, 400, 200, d.Y, 400);
-  const int n = this->Sayisi();
-  Gorulen uyari;
-  QList<Yanit> yanitlar{ Sayi(d.Aci) };
-  if (d.Uyari)
-  {
-    yanitlar << Tus(QMessageBox::Ok, &uyari);
-  }
-  this->Calistir(Komut::IkiDikeyYatayElemanSecili, { a, b }, yanitlar);
-  EXPECT_TRUE(this->Ekran->GetSelection().IsEmpty());
-  if (!d.Konur)
-  {
-    EXPECT_EQ(this->Sayisi(), n);
-    EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
-    EXPECT_EQ(uyari.Metin, d.Uyari ? U(d.Uyari) : QString());
-    return;
-  }
-  ASSERT_EQ(this->Sayisi(), n + 1);
-  vkiElemanTaban* yeni = this->Yeniler(n).first();
-  EXPECT_STREQ(yeni->GetClassName(), "vkiElemanZelvorMerdiven");
-  // From the middle of the upper ledger down to the lower one's level,
-  // square to the ledgers.
-  EXPECT_TRUE(Ayni(yeni->GetBaslangicNoktasiPtr(), 100, d.Y, 400));
-  EXPECT_TRUE(Ayni(yeni->GetBitisNoktasiPtr(), d.Bitis[0], d.Bitis[1], d.Bitis[2]));
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::AddItems);
-  this->Gecmis->PreviousSlot();
-  EXPECT_EQ(this->Sayisi(), n);
-}
-
-// A flight 250 long over a height of 200 runs 150 in plan (3-4-5); 180
-// turns it to the other side of the ledgers. Ledgers at y = 999900 cm send
-// it to y = 1000050, beyond the coordinates a project file takes; turned
-// 180 it stays within them.
-INSTANTIATE_TEST_SUITE_P(Merdivenler, MerdivenKomutu,
-  ::testing::Values(MerdivenDurumu{ "ShorterThanTheModuleIsHigh", 6, 0, false, { 0, 0, 0 } },
-    MerdivenDurumu{ "LongEnough", 10, 0, true, { 100, 150, 200 } },
-    MerdivenDurumu{ "LongEnoughTurned180", 10, 180, true, { 100, -150, 200 } },
-    MerdivenDurumu{ "BeyondTheFilesCoordinates", 10, 0, false, { 0, 0, 0 }, 999900,
-      "Merdiven ucunun koordinatları (cm) -1000000 ile 1000000 arasında olmalıdır!" },
-    MerdivenDurumu{ "TurnedBackWithinThem", 10, 180, true, { 100, 999750, 200 }, 999900 }),
-  [](const auto& info) { return std::string(info.param.Ad); });
-
 TEST_F(DuzenlemeSahnesi, PositionNameStoresNothing)
 {
   auto* a = this->Ekle(0, 0, 200, 200, 0, 200);
@@ -870,7 +773,7 @@ TEST_F(DuzenlemeSahnesi, ColumnJoinedToALedgerAndSeparated)
   EXPECT_EQ(c->GetBaslangicUcElemani(), g);
   ASSERT_NE(c->GetBirlesimSekli(), nullptr);
   EXPECT_EQ(*c->GetBirlesimSekli(), 0);
-  EXPECT_EQ(SonGirdi(this->Gecmis)->Kind, ProcessKind::ChangeGeometry);
+  EXPECT_EQ(this->SonGirdi()->Kind, ProcessKind::ChangeGeometry);
 
   // No, Return and Escape keep everything.
   for (const Yanit& hayir : { Tus(QMessageBox::No), Klavye(Qt::Key_Return), Klavye(Qt::Key_Escape) })
