@@ -7,16 +7,21 @@
 // reached from show() may: their "reject" arrives before the loop). A job
 // that waits for its dialog waits until the X server shows it, not only
 // until Qt says it is shown: a job whose dialog never reached the screen
-// fails, and the dialogs that did are counted. Each
-// dialog must be gone from the X server's screen, and RunJob returned,
-// within 1 s of its job's end. A watchdog on the GUI thread names a dialog
-// that outstays that and closes it, so a failure ends the run instead of
-// hanging it. Built and run under ThreadSanitizer too (ZK_TSAN).
+// fails, and the dialogs that did are counted. Each dialog goes on its
+// job's end, by itself: hidden after the job ended, RunJob returned after
+// the hide, then gone from the X server's screen before the next job
+// starts; never shown again after its hide, none left on the screen at
+// the end. How long the close takes is the benchmark's (IsKapanisiBench).
+// A watchdog on the GUI thread names a dialog still up long after its
+// job's end (a dialog that would never go) and closes it, so such a
+// failure ends the run instead of hanging it. Built and run under
+// ThreadSanitizer too (ZK_TSAN).
 #include "XSunucusu.h"
 
 #include "app/vkfProcessDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTest>
@@ -28,7 +33,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
@@ -37,12 +41,12 @@
 
 namespace
 {
-using Saat = std::chrono::steady_clock;
-
-// Nanoseconds on the steady clock, 0 for "not yet".
-std::int64_t Simdi()
+// The order of what happened, across the GUI thread and the workers: each
+// moment noted takes the next number (0 is "not yet").
+std::atomic<int> gSira{ 0 };
+int Sirada()
 {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Saat::now().time_since_epoch()).count();
+  return ++gSira;
 }
 
 struct Tur
@@ -97,16 +101,16 @@ private:
   std::vector<std::thread> Iscilar;
 };
 
-// When the dialog of the job that runs now was shown (by Qt, and on the X
-// server's screen) and when the job ended, told between the GUI thread and
-// the worker.
+// Whether the dialog of the job that runs now was shown (by Qt, and on the
+// X server's screen) and when, in the order of things, the job ended, told
+// between the GUI thread and the worker.
 struct IsAnlari
 {
   std::mutex Kilit;
   std::condition_variable Degisti;
   bool Gosterildi = false;
   bool Ekranda = false;
-  std::int64_t Bitti = 0; // when the job ended, 0 before
+  int Bitti = 0; // the job's end in the order, 0 before
 
   void Gosterimde()
   {
@@ -128,11 +132,11 @@ struct IsAnlari
   {
     {
       const std::lock_guard<std::mutex> kilit(this->Kilit);
-      this->Bitti = Simdi();
+      this->Bitti = Sirada();
     }
     this->Degisti.notify_all();
   }
-  std::int64_t BitisAni()
+  int BitisSirasi()
   {
     const std::lock_guard<std::mutex> kilit(this->Kilit);
     return this->Bitti;
@@ -158,18 +162,29 @@ struct IsAnlari
 // Tells the job that its dialog is being shown; for a job that ends then,
 // holds the show until it has ended and delivers what the worker posted.
 // The show event is sent from inside show(), before the modal loop exists.
+// Notes in the order of things the dialog's last show and its first hide,
+// and counts the shows after that hide.
 class Gosterim : public QObject
 {
 public:
   IsAnlari* Anlar = nullptr;
   bool SonunuBekle = false;
   bool BitmisGosterildi = false;
+  int Gosterilme = 0;
+  int Gizlenme = 0;
+  int GizleninceGosterilme = 0;
 
 protected:
   bool eventFilter(QObject*, QEvent* e) override
   {
+    if (e->type() == QEvent::Hide && this->Gizlenme == 0)
+    {
+      this->Gizlenme = Sirada();
+    }
     if (e->type() == QEvent::Show)
     {
+      this->Gosterilme = Sirada();
+      this->GizleninceGosterilme += this->Gizlenme != 0;
       this->Anlar->Gosterimde();
       if (this->SonunuBekle)
       {
@@ -181,10 +196,12 @@ protected:
   }
 };
 
-TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
+TEST(IsKapanisi, EveryDialogGoesOnItsJobsEndInOrder)
 {
   constexpr int IsSayisi = 1200;
-  constexpr std::int64_t Sinir = 1000000000; // 1 s in ns
+  // Only a dialog that would never go waits this long (a guard against a
+  // hang, not a measure of the close: the benchmark has that).
+  constexpr qint64 Bekci = 30000;
 
   XSunucusu x;
   ASSERT_TRUE(x.IsOpen());
@@ -193,17 +210,10 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
   sahibi.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sahibi));
 
-  // The first dialog of the process loads what every later one reuses
-  // (style, fonts, its kind of X window): that time is no close's.
-  {
-    vkfProcessDialog ilk(&sahibi);
-    ASSERT_TRUE(ilk.RunJob([]() {}));
-  }
-
   const Yuk yuk;
-  std::int64_t enUzun = 0;
-  int onceBitenler = 0;
+  int oncekiEkrandan = 0; // when the previous dialog was seen gone from the screen
   int asanlar = 0;
+  int onceBitenler = 0;
   int bekleyenler = 0;  // jobs that waited for their dialog on the screen
   int ekrandakiler = 0; // ... and saw it there
   for (int i = 0; i < IsSayisi; ++i)
@@ -216,19 +226,27 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
     gosterim.SonunuBekle = tur.GosterimdeBiter;
     dialog.installEventFilter(&gosterim);
 
-    // The watchdog: a dialog still up 1 s after its job's end is named and
-    // closed, so the run goes on.
+    // The watchdog: a dialog still up long after its job's end is named
+    // and closed, so the run goes on.
     bool asti = false;
+    QElapsedTimer bitistenBeri;
     QTimer bekci;
     QObject::connect(&bekci, &QTimer::timeout, [&]() {
-      const std::int64_t an = anlar.BitisAni();
-      if (asti || an == 0 || Simdi() - an <= Sinir)
+      if (asti || anlar.BitisSirasi() == 0)
+      {
+        return;
+      }
+      if (!bitistenBeri.isValid())
+      {
+        bitistenBeri.start();
+      }
+      if (bitistenBeri.elapsed() < Bekci)
       {
         return;
       }
       asti = true;
       ADD_FAILURE() << "job " << i << ": the dialog " << (dialog.isVisible() ? "is still shown" : "is hidden")
-                    << " and RunJob has not returned 1 s after the job ended";
+                    << " and RunJob has not returned 30 s after the job ended";
       dialog.show();
       dialog.done(QDialog::Rejected);
     });
@@ -270,10 +288,12 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
         }
       },
       &hata);
-    // Gone from the screen: the server no longer maps it.
-    const bool ekrandan = QTest::qWaitFor(
-      [&]() { return !x.IsViewable(dialog) || Simdi() - anlar.BitisAni() > Sinir; }, 2000);
-    const std::int64_t donus = Simdi();
+    const int donus = Sirada();
+    EXPECT_FALSE(dialog.isVisible()) << "job " << i << ": hidden when RunJob returns";
+    EXPECT_FALSE(dialog.IsBusy()) << "job " << i;
+    // Gone from the screen: the server no longer maps it. The events of
+    // the wait would bring any show that came after the job.
+    const bool ekrandan = QTest::qWaitFor([&]() { return !x.IsViewable(dialog) || asti; }, Bekci);
     bekci.stop();
     ekranGozcusu.stop();
 
@@ -284,9 +304,16 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
       ekrandakiler += ekranaGeldi;
       EXPECT_TRUE(ekranaGeldi) << "job " << i << " waited 10 s for its dialog, which the X server never showed";
     }
-    const std::int64_t gecikme = donus - anlar.BitisAni();
-    enUzun = std::max(enUzun, gecikme);
-    EXPECT_LE(gecikme, Sinir) << "job " << i;
+    // In order: the previous dialog gone from the screen, this one shown,
+    // its job ended, the dialog hidden, RunJob returned.
+    const int bitti = anlar.BitisSirasi();
+    EXPECT_LT(oncekiEkrandan, gosterim.Gosterilme) << "job " << i << ": shown after the previous dialog was gone";
+    EXPECT_NE(bitti, 0) << "job " << i;
+    EXPECT_LT(bitti, gosterim.Gizlenme) << "job " << i << ": hidden only after its job ended";
+    EXPECT_LT(gosterim.Gizlenme, donus) << "job " << i << ": hidden before RunJob returned";
+    EXPECT_EQ(gosterim.GizleninceGosterilme, 0) << "job " << i << ": shown again after its job";
+    EXPECT_TRUE(ekrandan && !x.IsViewable(dialog)) << "job " << i << ": the X server still shows the dialog";
+    oncekiEkrandan = Sirada();
     EXPECT_EQ(sonuc, !tur.Atar) << "job " << i;
     EXPECT_EQ(hata, tur.Atar ? QStringLiteral("iş bozuldu") : QString()) << "job " << i;
     if (tur.GosterimdeBiter)
@@ -294,12 +321,9 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
       EXPECT_TRUE(gosterim.BitmisGosterildi) << "job " << i << " had ended when its dialog was being shown";
       onceBitenler += gosterim.BitmisGosterildi;
     }
-    EXPECT_FALSE(dialog.isVisible()) << "job " << i;
-    EXPECT_TRUE(ekrandan && !x.IsViewable(dialog)) << "job " << i << ": the X server still shows the dialog";
-    EXPECT_FALSE(dialog.IsBusy()) << "job " << i;
     if (asanlar > 3)
     {
-      FAIL() << "stopped after " << asanlar << " dialogs outstayed their jobs";
+      FAIL() << "stopped after " << asanlar << " dialogs stayed up after their jobs";
     }
     if (bekleyenler - ekrandakiler > 3)
     {
@@ -309,9 +333,13 @@ TEST(IsKapanisi, EveryDialogIsGoneWithinOneSecondOfItsJobsEnd)
   EXPECT_EQ(bekleyenler, IsSayisi / TurSayisi * 2);
   EXPECT_EQ(ekrandakiler, bekleyenler) << "every dialog a job waited for was on the screen";
   EXPECT_EQ(onceBitenler, IsSayisi / TurSayisi * 2);
+  // None left behind: the owner is the only window on the screen.
+  for (QWidget* w : QApplication::topLevelWidgets())
+  {
+    EXPECT_TRUE(w == &sahibi || !w->isVisible()) << "a window left shown: " << w->metaObject()->className();
+  }
   std::printf("%d jobs, %d dialogs seen on the screen by the jobs waiting for them, %d jobs ended while their "
-              "dialog was being shown; the longest from a job's end to its dialog gone: %.1f ms\n",
-    IsSayisi, ekrandakiler, onceBitenler, static_cast<double>(enUzun) / 1e6);
-  RecordProperty("LongestCloseMs", static_cast<int>(enUzun / 1000000));
+              "dialog was being shown\n",
+    IsSayisi, ekrandakiler, onceBitenler);
 }
 }
