@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace
@@ -198,20 +199,58 @@ protected:
       5000);
   }
 
-  /// The window with the title, waited for at most 20 s; empty when none.
-  /// Asked again and again rather than with one waiting search: xdotool
-  /// ends with an X error when a window it is reading goes away, and on
-  /// the tests' display windows come and go all the time.
+  /// The window with the title, waited for at most 60 s (a guard against
+  /// a hang, however slow the machine); empty when none. Asked again and
+  /// again rather than with one waiting search: xdotool ends with an X
+  /// error when a window it is reading goes away, and on the tests' display
+  /// windows come and go all the time.
   QString Bekle(const QString& baslik) const
+  {
+    return Yokla([this, &baslik]() {
+      QString kimlik;
+      this->Ara(baslik, &kimlik);
+      return kimlik.section('\n', 0, 0);
+    });
+  }
+
+  /// The program's windows on the screen, whatever their titles.
+  QStringList Gosterilenler() const
+  {
+    QString kimlikler;
+    this->Ara(".*", &kimlikler);
+    return kimlikler.split('\n', Qt::SkipEmptyParts);
+  }
+
+  /// A window of the program that was not among `onceki`, waited for as
+  /// Bekle does: the menu a key or a click opens (a menu has no title of
+  /// its own). A key for the menu's entries goes after it is on the screen.
+  QString Acilan(const QStringList& onceki) const
+  {
+    return Yokla([this, &onceki]() {
+      for (const QString& kimlik : this->Gosterilenler())
+      {
+        if (!onceki.contains(kimlik))
+        {
+          return kimlik;
+        }
+      }
+      return QString();
+    });
+  }
+
+  /// What `bul` gives once it is not empty, asked every 100 ms for at most
+  /// 60 s; empty when it never was.
+  static QString Yokla(const std::function<QString()>& bul)
   {
     QElapsedTimer sure;
     sure.start();
-    QString kimlik;
-    while (!this->Ara(baslik, &kimlik) && sure.elapsed() < 20000)
+    QString bulunan = bul();
+    while (bulunan.isEmpty() && sure.elapsed() < 60000)
     {
       QThread::msleep(100);
+      bulunan = bul();
     }
-    return kimlik.section('\n', 0, 0);
+    return bulunan;
   }
 
   /// The whole screen as artifacts/ad.png, read back.
@@ -225,7 +264,7 @@ protected:
 
   /// The whole screen as artifacts/ad.png once the window shows at least
   /// the colours and the drawn share (the first frames of a software
-  /// renderer take a moment), taken again until then, at most 20 s; the
+  /// renderer take a moment), taken again until then, at most 60 s; the
   /// last picture and what it showed. The window's place is read for each
   /// picture: a window just shown can still be moving.
   static QImage CizilinceCek(const QString& ad, const QString& pencere, int renkler, Icerik* icerik)
@@ -238,7 +277,7 @@ protected:
       const QRect bolge = Geometri(pencere);
       resim = Cek(ad);
       *icerik = resim.isNull() || !bolge.isValid() ? Icerik() : Oku(resim, bolge.intersected(resim.rect()));
-    } while (!(icerik->SiyahDisi > 0.9 && icerik->Renkler > renkler) && sure.elapsed() < 20000);
+    } while (!(icerik->SiyahDisi > 0.9 && icerik->Renkler > renkler) && sure.elapsed() < 60000);
     return resim;
   }
 
@@ -290,10 +329,10 @@ protected:
     return true;
   }
 
-  /// The program's exit code once it ended (within 20 s), else -1.
+  /// The program's exit code once it ended (within 60 s), else -1.
   int Bitis()
   {
-    if (!this->Program.waitForFinished(20000) || this->Program.exitStatus() != QProcess::NormalExit)
+    if (!this->Program.waitForFinished(60000) || this->Program.exitStatus() != QProcess::NormalExit)
     {
       return -1;
     }
@@ -357,7 +396,7 @@ TEST_F(GercekProgram, MainWindowAppearsDrawnAndCtrlQEndsWithCode0)
 {
   this->Baslat();
   const QString pencere = Bekle("ZelvorKantra v2.7.2");
-  ASSERT_FALSE(pencere.isEmpty()) << "no window \"ZelvorKantra v2.7.2\" within 20 s";
+  ASSERT_FALSE(pencere.isEmpty()) << "no window \"ZelvorKantra v2.7.2\" within 60 s";
   const QRect yer = Geometri(pencere);
   ASSERT_TRUE(yer.isValid()) << "the window's geometry";
   Icerik s;
@@ -377,7 +416,7 @@ TEST_F(GercekProgram, OldDriverShowsTheRefusalAndReturnEndsWithCode1)
 {
   this->Baslat({ "MESA_GL_VERSION_OVERRIDE=2.1" });
   const QString kutu = Bekle(QString::fromUtf8("Güncel Olmayan Ekran Kartı!"));
-  ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 20 s";
+  ASSERT_FALSE(kutu.isEmpty()) << "no refusal within 60 s";
   Icerik s;
   const QImage resim = CizilinceCek("02-old-driver", kutu, 5, &s);
   ASSERT_FALSE(resim.isNull()) << "artifact 02-old-driver.png";
@@ -435,7 +474,7 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   const QString dosya = klasor.filePath("yol.zpd");
   this->Baslat();
   const QString ana = Bekle("ZelvorKantra v2.7.2");
-  ASSERT_FALSE(ana.isEmpty()) << "no main window within 20 s";
+  ASSERT_FALSE(ana.isEmpty()) << "no main window within 60 s";
 
   ASSERT_TRUE(Tusla(ana, "ctrl+n"));
   const QString konum = Bekle("Proje Konumunu");
@@ -454,7 +493,10 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   QString hata;
 
   // "A&yarlar" > "&Modül Ayarları"; in the designer "Modül Aç", the file, "Tamam".
-  ASSERT_TRUE(Tusla(proje, "alt+y") && Yardimci("xdotool", { "key", "m" }));
+  const QStringList menuden = this->Gosterilenler();
+  ASSERT_TRUE(Tusla(proje, "alt+y"));
+  ASSERT_FALSE(Acilan(menuden).isEmpty()) << "Alt+Y opens \"Ayarlar\"";
+  ASSERT_TRUE(Yardimci("xdotool", { "key", "m" }));
   const QString tasarim = Bekle("Mod.*Ayarlar");
   ASSERT_FALSE(tasarim.isEmpty()) << "no module designer";
   Icerik icerik;
@@ -466,12 +508,12 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   const QString modulDosyasi = Bekle("Mod.*Dosyas.*A");
   ASSERT_FALSE(modulDosyasi.isEmpty()) << "no file dialog for the module";
   ASSERT_TRUE(Yaz(modulDosyasi, ModulDosyasi) && Tusla(modulDosyasi, "Return"));
-  ASSERT_TRUE(Kapanana("Mod.*Dosyas.*A", 10000));
+  ASSERT_TRUE(Kapanana("Mod.*Dosyas.*A", 60000));
   {
     vkiModulTasarlaGui form;
     ASSERT_TRUE(Tikla(tasarim, form, form.findChild<QPushButton*>("TamamButton"))) << "\"Tamam\"";
   }
-  ASSERT_TRUE(Kapanana("Mod.*Ayarlar", 10000)) << "\"Tamam\" closes the designer";
+  ASSERT_TRUE(Kapanana("Mod.*Ayarlar", 60000)) << "\"Tamam\" closes the designer";
 
   // The view looks down on the roof: a drag turns it to the facade below,
   // whose wall is then right-clicked where it shows.
@@ -485,14 +527,16 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   QPoint duvar(-1, -1);
   QElapsedTimer sure;
   sure.start();
-  while (!QRect(pencere).contains(duvar) && sure.elapsed() < 20000)
+  while (!QRect(pencere).contains(duvar) && sure.elapsed() < 60000)
   {
     resim = Cek("04-turned");
     duvar = resim.isNull() ? QPoint(-1, -1) : Orta(resim, pencere, Duvar);
   }
   ASSERT_TRUE(pencere.contains(duvar)) << "04-turned.png: a wall in view";
+  const QStringList tiktan = this->Gosterilenler();
   ASSERT_TRUE(Yardimci("xdotool",
     { "mousemove", "--sync", QString::number(duvar.x()), QString::number(duvar.y()), "click", "3" }));
+  ASSERT_FALSE(Acilan(tiktan).isEmpty()) << "the right-click opens the facade's menu";
   // The menu's one entry, "Cephe Zelvor Ayarları".
   ASSERT_TRUE(Yardimci("xdotool", { "key", "--delay", "200", "Down", "Return" }));
   const QString cephe = Bekle("Cephe Zelvor Men");
@@ -511,7 +555,7 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
     ASSERT_TRUE(Tikla(cephe, form, form.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)))
       << "OK";
   }
-  ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 20000)) << "OK fills the facade";
+  ASSERT_TRUE(Kapanana("Cephe Zelvor Men", 60000)) << "OK fills the facade";
   const QImage once = CizilinceCek("06-filled", proje, 20, &icerik);
   const QRect anaYer = Geometri(proje);
   // Where the window puts the bar-model view in result mode: the same
