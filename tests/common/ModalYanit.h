@@ -28,10 +28,11 @@ struct GorulenMesaj
 
 /// After a click whose windows are answered from timers: waits until the
 /// answer shows in `gorulen` (a message box seen, a dialog closed), at most
-/// 5 s, rather than for a fixed time that a slow machine outlasts.
+/// 30 s, as long as the answer looks for its window, rather than for a
+/// fixed time that a slow machine outlasts.
 inline bool YanitiBekle(const std::function<bool()>& gorulen)
 {
-  return QTest::qWaitFor(gorulen, 5000);
+  return QTest::qWaitFor(gorulen, 30000);
 }
 
 /// Runs answer with the next modal widget of the given type once it shows,

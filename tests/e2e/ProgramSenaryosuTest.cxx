@@ -215,9 +215,12 @@ public:
   }
 
   /// The window on the screen as the user sees it (menus, views, dock and
-  /// dialogs are all drawn by now), written as artifacts/ad.png.
+  /// dialogs are all drawn by now: the window is exposed, however long the
+  /// X server takes, and what it posted is done), written as
+  /// artifacts/ad.png.
   QImage Cek(QWidget* pencere, const QString& ad)
   {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(pencere, 30000)) << ad.toStdString();
     for (int i = 0; i < 5; ++i)
     {
       QApplication::processEvents();

@@ -97,7 +97,7 @@ TEST_P(IsTablosu, ReturnsOnlyAfterTheJobHasEnded)
     [&]() {
       dialog.PostRange(0, 0);
       dialog.PostText(QStringLiteral("iş"));
-      for (int bekleme = 0; d.Kullanici != Eylem::Hic && !yapildi.load() && bekleme < 2000; ++bekleme)
+      for (int bekleme = 0; d.Kullanici != Eylem::Hic && !yapildi.load() && bekleme < 6000; ++bekleme)
       {
         QThread::msleep(5);
       }
@@ -177,11 +177,21 @@ TEST(PencereIsleri, SecondJobWhileBusyIsRefusedAndAThrowIsReported)
   std::atomic<bool> ikinciKostu{ false };
   int ikinciSonuc = -1;
   bool mesgulGorundu = false;
-  QTimer::singleShot(30, &pencere, [&]() {
+  // The second job is asked for from the first one's loop; the first job
+  // runs until it was (at most 30 s, however busy the machine).
+  std::atomic<bool> denendi{ false };
+  QTimer::singleShot(0, &pencere, [&]() {
     mesgulGorundu = pencere.IsJobRunning();
     ikinciSonuc = pencere.RunJob(&ikinci, [&]() { ikinciKostu = true; }) ? 1 : 0;
+    denendi = true;
   });
-  EXPECT_TRUE(pencere.RunJob(&birinci, []() { QThread::msleep(200); }));
+  EXPECT_TRUE(pencere.RunJob(&birinci, [&denendi]() {
+    for (int i = 0; i < 3000 && !denendi.load(); ++i)
+    {
+      QThread::msleep(10);
+    }
+  }));
+  EXPECT_TRUE(denendi.load());
   EXPECT_TRUE(mesgulGorundu);
   EXPECT_EQ(ikinciSonuc, 0);
   EXPECT_FALSE(ikinciKostu.load());

@@ -99,7 +99,7 @@ TEST_P(KisayolSonrasi, ARightClickOnAnElementOffersItsMenu)
     bekci.stop();
     pencere = QString::fromLatin1(m->metaObject()->className());
     dugmeler = DugmeMetinleri(m);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return this->X.InputFocus() == m->winId(); }))
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return this->X.InputFocus() == m->winId(); }, 20000))
       << "the modal window has the server's focus";
     this->X.SendKey(k.Harf, XCB_MOD_MASK_CONTROL, false);
     this->X.SendKey(CtrlTusu, XCB_MOD_MASK_CONTROL, false);
@@ -110,7 +110,7 @@ TEST_P(KisayolSonrasi, ARightClickOnAnElementOffersItsMenu)
   bekci.start(10);
   this->X.SendKey(CtrlTusu, 0, true);
   this->X.SendKey(k.Harf, XCB_MOD_MASK_CONTROL, true);
-  ASSERT_TRUE(QTest::qWaitFor([&]() { return bitti && !QApplication::activeModalWidget(); }, 10000))
+  ASSERT_TRUE(QTest::qWaitFor([&]() { return bitti && !QApplication::activeModalWidget(); }, 30000))
     << "the shortcut's window came and went";
   EXPECT_EQ(pencere, QString::fromLatin1(k.Pencere));
   EXPECT_EQ(dugmeler, k.Dugmeler);

@@ -474,11 +474,7 @@ TEST_F(SonucPaneli, TheHiddenBarViewIsDrawnOnlyOnceShown)
   ASSERT_TRUE(this->W->GetSonuclarHazir());
   EXPECT_FALSE(U()->BarWindow->isHidden());
   EXPECT_EQ(cizimler.Sayi, 0) << "nothing drawn before the view is on screen";
-  for (int i = 0; i < 100 && cizimler.Sayi == 0; ++i)
-  {
-    QTest::qWait(10);
-  }
-  EXPECT_GE(cizimler.Sayi, 1) << "showing the view draws it";
+  EXPECT_TRUE(QTest::qWaitFor([&]() { return cizimler.Sayi >= 1; }, 20000)) << "showing the view draws it";
   EXPECT_EQ(this->Gosterilen(), this->Cephe(0)->GetDisplacedShape());
   // The frame on screen: its bars in green on white.
   EXPECT_GT(this->Piksel(Yesil), 1000);
@@ -535,8 +531,8 @@ TEST_F(SonucPaneli, AScaleStepLaysOutNeitherTheDockNorTheWindow)
   U()->DeplasmanGBox->setChecked(true);
   // What switching the shape on laid out is done with once 100 ms pass
   // without a layout, nothing left posted (its first picture may take a
-  // while on a busy machine).
-  for (int i = 0; i < 50 && (i == 0 || !gozcu.Duzenler.empty()); ++i)
+  // while on a busy machine: up to 30 s).
+  for (int i = 0; i < 300 && (i == 0 || !gozcu.Duzenler.empty()); ++i)
   {
     gozcu.Duzenler.clear();
     QTest::qWait(100);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
 #include <ostream>
 
 namespace
@@ -94,8 +95,14 @@ TEST_P(YikiciSorular, ReadInTurkishAndNoMenuKeyAnswers)
       for (const Qt::KeyboardModifiers m : { Qt::AltModifier, Qt::NoModifier })
       {
         QTest::keyClick(kutu->focusWidget() ? kutu->focusWidget() : kutu.data(), Qt::Key(t & ~Qt::ALT), m);
-        // A button answers an accelerator after its animated press.
-        QTest::qWait(150);
+        // A button answers an accelerator after its animated press: its
+        // end is waited for, however busy the machine.
+        EXPECT_TRUE(QTest::qWaitFor(
+          [&kutu]() {
+            const QList<QAbstractButton*> basili = kutu ? kutu->buttons() : QList<QAbstractButton*>();
+            return std::none_of(basili.begin(), basili.end(), [](QAbstractButton* b) { return b->isDown(); });
+          },
+          20000));
         if (!kutu || !kutu->isVisible())
         {
           cevaplayan << QKeySequence(m == Qt::AltModifier ? t : t & ~Qt::ALT).toString();

@@ -78,11 +78,15 @@ TEST_P(ImlecGecisi, APointerCrossingTheViewRepaintsNothing)
 
   Sayac sayac;
   gorunum->installEventFilter(&sayac);
-  for (int tur = 0; tur < 2; ++tur)
+  // Each move waits for the X server's crossing event it causes (however
+  // busy the machine) and for the events after it.
+  for (int tur = 1; tur <= 2; ++tur)
   {
     QCursor::setPos(gorunum->mapToGlobal(gorunum->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return sayac.Giris >= tur; }, 20000)) << "the pointer entered the view";
     Bekle();
     QCursor::setPos(dugme->mapToGlobal(dugme->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return sayac.Cikis >= tur; }, 20000)) << "the pointer left the view";
     Bekle();
   }
   // The pointer did cross the view, twice each way.
