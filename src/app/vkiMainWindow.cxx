@@ -252,12 +252,23 @@ void vkiMainWindow::GeriAlFunc(bool R)
 
 void vkiMainWindow::IleriAlFunc()
 {
+  // What comes back must still fit what a file may hold.
+  const double is = this->ProcessHandler->StepWork(false);
+  if (is > 0.0 && !this->ui->MainWindow->AllowsMoreWork(is))
+  {
+    return;
+  }
   this->ProcessHandler->NextSlot();
   this->ui->MainWindow->RenderView();
 }
 
 void vkiMainWindow::GeriAlFunc()
 {
+  const double is = this->ProcessHandler->StepWork(true);
+  if (is > 0.0 && !this->ui->MainWindow->AllowsMoreWork(is))
+  {
+    return;
+  }
   this->ProcessHandler->PreviousSlot();
   this->ui->MainWindow->RenderView();
 }

@@ -311,7 +311,11 @@ void vkiMainWindow::CikisFunc()
 
 void vkiMainWindow::closeEvent(QCloseEvent* event)
 {
-  if (this->ConfirmDiscardChanges(Metin(CikisSorusu)))
+  // The question and the save it offers are a command like any other: one
+  // that throws keeps the window open with the work in it.
+  bool kapat = false;
+  RunCommand([this, &kapat]() { kapat = this->ConfirmDiscardChanges(Metin(CikisSorusu)); });
+  if (kapat)
   {
     event->accept();
   }

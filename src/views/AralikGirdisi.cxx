@@ -25,6 +25,16 @@ void AralikUyarisiGoster(QWidget* parent, const QString& alan, DegerSinirlari::A
     AralikUyarisi(alan, aralik), QMessageBox::Ok);
 }
 
+QString AlanUyarisi(const AralikAlani& alan)
+{
+  const double v = AlanDegeri(alan.Metin);
+  if (alan.Sinir.Tamsayi && v >= alan.Sinir.EnAz && v <= alan.Sinir.EnCok)
+  {
+    return QCoreApplication::translate("AralikGirdisi", "%1 tam sayı olmalıdır!").arg(alan.Alan);
+  }
+  return AralikUyarisi(alan.Alan, alan.Sinir);
+}
+
 const AralikAlani* AraliktanTasan(const AralikAlani* alanlar, int sayi)
 {
   for (int i = 0; i < sayi; ++i)
@@ -42,7 +52,8 @@ bool AraliklariDenetle(QWidget* parent, const AralikAlani* alanlar, int sayi)
   const AralikAlani* tasan = AraliktanTasan(alanlar, sayi);
   if (tasan)
   {
-    AralikUyarisiGoster(parent, tasan->Alan, tasan->Sinir);
+    QMessageBox::warning(parent, QCoreApplication::translate("AralikGirdisi", "Uyari!"), AlanUyarisi(*tasan),
+      QMessageBox::Ok);
   }
   return !tasan;
 }

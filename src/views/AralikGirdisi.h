@@ -39,12 +39,17 @@ struct AralikAlani
   DegerSinirlari::Aralik Sinir;
 };
 
+/// The warning for an input whose number its range does not hold: for a
+/// count (Aralik::Tamsayi) whose number lies within the ends but has a
+/// fraction, "<alan> tam sayı olmalıdır!"; else AralikUyarisi.
+QString AlanUyarisi(const AralikAlani& alan);
+
 /// The first of the inputs whose number lies outside its range; null when
 /// all hold.
 const AralikAlani* AraliktanTasan(const AralikAlani* alanlar, int sayi);
 
 /// When an input lies outside its range, warns about the first one over
-/// parent and returns false; true when all hold.
+/// parent (AlanUyarisi) and returns false; true when all hold.
 bool AraliklariDenetle(QWidget* parent, const AralikAlani* alanlar, int sayi);
 
 #endif

@@ -6,6 +6,7 @@
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/EgimliCepheGeometrisi.h"
+#include "scaffold/Zelvor/Cephe/IzgaraMakrolari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
@@ -22,6 +23,124 @@ namespace
 QString Six(double v)
 {
   return QString::number(v, 'g', 6);
+}
+
+QString Tr(const char* metin)
+{
+  return QCoreApplication::translate("vkiCepheDialogGui", metin);
+}
+
+// The warning for a macro token that does not read in the macro's form.
+QString FormWarning(const QString& makro, const QString& parca, const QString& bicim)
+{
+  return Tr("%1: \"%2\" okunamadı!\nHer parça %3 biçiminde olmalı, parçalar boşlukla ayrılır.")
+    .arg(makro, parca, bicim);
+}
+
+// The warning for the column part of a token, empty when it names a column
+// as the fill reads it (the number written plainly).
+QString ColumnWarning(const QString& makro, const QString& parca, const QString& sutun,
+  const QString& bicim)
+{
+  bool sayi = false;
+  const double v = sutun.toDouble(&sayi);
+  if (!sayi && !std::isinf(v)) // an overflow reads as infinite, past any range
+  {
+    return FormWarning(makro, parca, bicim);
+  }
+  const AralikAlani alan{ makro + Tr(" sütun numarası"), sutun, DegerSinirlari::MakroSutunu };
+  if (!AralikIcinde(alan.Metin, alan.Sinir))
+  {
+    return AlanUyarisi(alan);
+  }
+  return sutun == QString::number(static_cast<int>(v)) ? QString() : FormWarning(makro, parca, bicim);
+}
+
+bool IsDiagonalCode(const QString& kod)
+{
+  return kod == QLatin1String("//") || kod == QLatin1String("\\\\") || kod == QLatin1String("/\\") ||
+    kod == QLatin1String("\\/") || kod.contains(QLatin1Char('x'), Qt::CaseInsensitive);
+}
+
+QString DiagonalWarning(const QString& makro)
+{
+  const QString ad = Tr("Çapraz Eleman Sırası");
+  const QString bicim = Tr("<sütun> ya da <sütun>-<kod> (//, \\\\, /\\, \\/, X)");
+  for (const QString& parca : MakroParcalari(makro))
+  {
+    const QStringList p = parca.split(QLatin1Char('-'));
+    if (p.size() > 2 || (p.size() == 2 && !IsDiagonalCode(p[1])))
+    {
+      return FormWarning(ad, parca, bicim);
+    }
+    const QString uyari = ColumnWarning(ad, parca, p[0], bicim);
+    if (!uyari.isEmpty())
+    {
+      return uyari;
+    }
+  }
+  return QString();
+}
+
+QString StairsWarning(const QString& makro)
+{
+  const QString ad = Tr("Merdiven Sırası");
+  for (const QString& parca : MakroParcalari(makro))
+  {
+    const QString uyari = ColumnWarning(ad, parca, parca, Tr("<sütun>"));
+    if (!uyari.isEmpty())
+    {
+      return uyari;
+    }
+  }
+  return QString();
+}
+
+QString LengthWarning(const QString& makro)
+{
+  const QString ad = Tr("Modül Boyu İstisnaları");
+  const QString bicim = Tr("<sütun>-<boy (cm)>");
+  for (const QString& parca : MakroParcalari(makro))
+  {
+    const QStringList p = parca.split(QLatin1Char('-'));
+    bool sayi = false;
+    if (p.size() != 2 || (!std::isinf(p[1].toDouble(&sayi)) && !sayi))
+    {
+      return FormWarning(ad, parca, bicim);
+    }
+    QString uyari = ColumnWarning(ad, parca, p[0], bicim);
+    const AralikAlani boy{ ad + Tr(" modül boyu (cm)"), p[1], DegerSinirlari::ModulBoyutu };
+    if (uyari.isEmpty() && !AralikIcinde(boy.Metin, boy.Sinir))
+    {
+      uyari = AlanUyarisi(boy);
+    }
+    if (!uyari.isEmpty())
+    {
+      return uyari;
+    }
+  }
+  return QString();
+}
+
+// The length of each of the columns along the facade: the module's, or the
+// column's excepted length where the fill lays one.
+std::vector<double> ColumnLengths(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul, int sutunSayisi)
+{
+  std::vector<double> boylar(static_cast<size_t>(std::max(sutunSayisi, 0)), modul.GetG());
+  if (UsesLengthExceptions(cephe, modul))
+  {
+    const QStringList istisnalar = MakroParcalari(g.BoyIstisnalari);
+    for (int j = 0; j < sutunSayisi && !istisnalar.isEmpty(); ++j)
+    {
+      const int istisna = LengthException(istisnalar, j + 1);
+      if (istisna > 0)
+      {
+        boylar[static_cast<size_t>(j)] = istisna;
+      }
+    }
+  }
+  return boylar;
 }
 }
 
@@ -46,6 +165,30 @@ QString FacadeCoordinateText(const vkiZelvorCephe& cephe)
   const double* p2 = cephe.GetP2();
   return "Nokta 1: X:" + Six(p1[0]) + " Y:" + Six(p1[1]) + " Nokta 2: X:" + Six(p2[0]) + " Y:" +
     Six(p2[1]);
+}
+
+bool UsesLengthExceptions(const vkiZelvorCephe& cephe, const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  return !IsSlopedFacade(cephe) && modul.HasNoFlangeMembers();
+}
+
+QString MacroWarning(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  QString uyari;
+  if (!IsSlopedFacade(cephe))
+  {
+    uyari = DiagonalWarning(g.CaprazSirasi);
+    if (uyari.isEmpty())
+    {
+      uyari = StairsWarning(g.MerdivenSirasi);
+    }
+  }
+  if (uyari.isEmpty() && UsesLengthExceptions(cephe, modul))
+  {
+    uyari = LengthWarning(g.BoyIstisnalari);
+  }
+  return uyari;
 }
 
 std::vector<AralikAlani> RangedInputs(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
@@ -84,7 +227,11 @@ bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
   }
   const double sutun = sutunSayisi + 1.0;
   const double satir = satirSayisi + 1.0;
-  double boyunca = sutun * modul.GetG();
+  double boyunca = modul.GetG();
+  for (double boy : ColumnLengths(cephe, g, modul, sutunSayisi))
+  {
+    boyunca += boy;
+  }
   double yukari = std::abs(AlanDegeri(g.YerdenYukseklik)) + satir * modul.GetH();
   if (IsSlopedFacade(cephe))
   {
@@ -119,7 +266,12 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
     o.ModulAraligi = AlanDegeri(g.ModulArasi);
     sutun = WalkParts(o, 0, false, nullptr);
   }
-  return FacadesDrawingWork(cepheler, &cephe) + FillDrawingWork(modul, CountFromText(g.Yukseklik), sutun);
+  std::vector<double> boylar = ColumnLengths(cephe, g, modul, sutun);
+  boylar.push_back(modul.GetG());
+  std::sort(boylar.begin(), boylar.end());
+  const int farkli = static_cast<int>(std::unique(boylar.begin(), boylar.end()) - boylar.begin());
+  return FacadesDrawingWork(cepheler, &cephe) +
+    FillDrawingWork(modul, CountFromText(g.Yukseklik), sutun, farkli);
 }
 
 QString FillWorkWarning(double work)
@@ -166,12 +318,83 @@ void WriteSettings(vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   cephe.SetLengthExceptions(g.BoyIstisnalari);
 }
 
-void ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim)
+namespace
 {
-  cephe.SetName(secim.Ad);
+// The settings WriteSettings writes, as the facade holds them.
+struct CepheAyarlari
+{
+  explicit CepheAyarlari(const vkiZelvorCephe& c)
+    : AnkrajAtimi(c.GetAnchorStep())
+    , Satir(c.GetRowCount())
+    , Sutun(c.GetColumnCount())
+    , Referans(c.GetReferenceDistance())
+    , Duvar(c.GetWallDistance())
+    , Yerden(c.GetBaseHeight())
+    , ModulArasi(IsSlopedFacade(c) ? static_cast<const vkiZelvorEgimliCephe&>(c).GetModuleGap() : 0.0)
+    , Merdiven(c.GetStairsMacro())
+    , Sasirtmali(c.GetStaggeredAnchors())
+    , Capraz(c.GetBracingSystem())
+    , CaprazSirasi(c.GetDiagonalMacro())
+    , Istisnalar(c.GetLengthExceptions())
+  {
+  }
+
+  void Yaz(vkiZelvorCephe& c) const
+  {
+    c.SetAnchorStep(this->AnkrajAtimi);
+    c.SetRowCount(this->Satir);
+    c.SetColumnCount(this->Sutun);
+    c.SetReferenceDistance(this->Referans);
+    c.SetWallDistance(this->Duvar);
+    c.SetBaseHeight(this->Yerden);
+    if (IsSlopedFacade(c))
+    {
+      static_cast<vkiZelvorEgimliCephe&>(c).SetModuleGap(this->ModulArasi);
+    }
+    c.SetStairsMacro(this->Merdiven);
+    c.SetStaggeredAnchors(this->Sasirtmali);
+    c.SetBracingSystem(this->Capraz);
+    c.SetDiagonalMacro(this->CaprazSirasi);
+    c.SetLengthExceptions(this->Istisnalar);
+  }
+
+  int AnkrajAtimi, Satir, Sutun;
+  double Referans, Duvar, Yerden, ModulArasi;
+  QString Merdiven;
+  bool Sasirtmali;
+  int Capraz;
+  QString CaprazSirasi, Istisnalar;
+};
+}
+
+QString ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim)
+{
   if (secim.YenidenYerlestir)
   {
+    const CepheAyarlari onceki(cephe);
     WriteSettings(cephe, secim.Girdiler);
-    cephe.PlaceModules();
+    QString neden;
+    try
+    {
+      neden = cephe.ReplaceScaffold();
+    }
+    catch (...)
+    {
+      onceki.Yaz(cephe);
+      throw;
+    }
+    if (!neden.isEmpty())
+    {
+      onceki.Yaz(cephe);
+      return neden;
+    }
   }
+  cephe.SetName(secim.Ad);
+  return QString();
+}
+
+QString RefusedFillWarning(const QString& neden)
+{
+  return Tr("Bu ayarlarla kurulan zelvor kaydedilemezdi; yerleştirilmedi, cephe olduğu gibi kaldı.\n%1")
+    .arg(neden);
 }

@@ -54,12 +54,26 @@ QString FacadeCoordinateText(const vkiZelvorCephe& cephe);
 /// the gap between modules only for a sloped facade.
 std::vector<AralikAlani> RangedInputs(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g);
 
+/// Whether the fill lays the columns with the length exceptions: a facade
+/// that is not sloped, with a module that has no flange members.
+bool UsesLengthExceptions(const vkiZelvorCephe& cephe, const vkiElemanlarZelvor::ZelvorModulu& modul);
+
+/// The warning for the first token of the macros that the fill would not
+/// read as written, empty when every token reads: each token of the
+/// diagonal macro is "<column>" or "<column>-<code>" (//, two backslashes,
+/// /\, \/ or one with an x), of the stairs macro "<column>", of the
+/// length exceptions (UsesLengthExceptions) "<column>-<length in cm>";
+/// a column is a whole number within DegerSinirlari::MakroSutunu, a length
+/// within the module sizes' range (the range warnings, AlanUyarisi).
+QString MacroWarning(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul);
+
 /// Whether the scaffold that the inputs lay over the facade with the module
 /// (its sizes and wall distance) and the anchor insertion distance stays
 /// within the coordinates a project file takes (DegerSinirlari::Koordinat):
 /// a conservative sum of the facade's plan position, the distances and the
-/// module copies along, across and up; true when no copy is laid (a count
-/// of 0).
+/// module copies along (each column's excepted length where it has one),
+/// across and up; true when no copy is laid (a count of 0).
 bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
   const vkiElemanlarZelvor::ZelvorModulu& modul, double girmeMesafesi);
 
@@ -69,7 +83,8 @@ QString ScaffoldExtentWarning();
 /// The drawing work (CizimYuku.h) of the collection's facades once this
 /// facade holds the fill the inputs ask for, at most: its rows by its
 /// columns of the module (for a sloped facade without a column count, the
-/// parts its arc holds), in place of what the facade holds now. A project
+/// parts its arc holds), in place of what the facade holds now, the
+/// module's solids built once more for each excepted length. A project
 /// beyond what a file may hold (DrawingWorkAllowed) would not save.
 double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
   const CepheDialogGirdileri& g, const vkiElemanlarZelvor::ZelvorModulu& modul);
@@ -92,9 +107,14 @@ struct CepheSecimi
   bool YenidenYerlestir = false;
 };
 
-/// Applies a choice to the facade: its name; when it lays the scaffold
-/// anew, every setting, then the modules (the facade's holder hears of it
-/// before the old elements go).
-void ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim);
+/// Applies a choice to the facade: when it lays the scaffold anew, every
+/// setting, then the modules (vkiZelvorCephe::ReplaceScaffold: the holder
+/// hears of it only when the new scaffold replaces the old one); then its
+/// name. When the new scaffold is refused, or its laying throws, the
+/// settings are put back (and the exception passes on): the reason a new
+/// element is refused, empty when the choice was applied.
+QString ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim);
+/// The warning for a fill refused by ApplyChoice, with the reason.
+QString RefusedFillWarning(const QString& neden);
 
 #endif

@@ -10,8 +10,44 @@
 
 #include <new>
 
+void ThrowIncomplete()
+{
+  std::throw_with_nested(YarimKalanKomut());
+}
+
+namespace
+{
+/// The failure nested in a YarimKalanKomut; null for any other exception.
+std::exception_ptr NestedFailure(const std::exception_ptr& error)
+{
+  try
+  {
+    std::rethrow_exception(error);
+  }
+  catch (const YarimKalanKomut& yarim)
+  {
+    try
+    {
+      std::rethrow_if_nested(yarim);
+    }
+    catch (...)
+    {
+      return std::current_exception();
+    }
+  }
+  catch (...)
+  {
+  }
+  return nullptr;
+}
+}
+
 QString ErrorReason(const std::exception_ptr& error)
 {
+  if (const std::exception_ptr ic = NestedFailure(error))
+  {
+    return ErrorReason(ic);
+  }
   try
   {
     std::rethrow_exception(error);
@@ -32,7 +68,11 @@ QString ErrorReason(const std::exception_ptr& error)
 
 QString CommandErrorText(const std::exception_ptr& error)
 {
-  return QString::fromUtf8("İşlem tamamlanamadı!\n%1\n\nProgram çalışmaya devam ediyor.").arg(ErrorReason(error));
+  const QString eksik = NestedFailure(error)
+    ? QString::fromUtf8("\n\nİşlem geri alınamadı: proje eksik kalmış olabilir. Kaydetmeden önce denetleyiniz.")
+    : QString();
+  return QString::fromUtf8("İşlem tamamlanamadı!\n%1%2\n\nProgram çalışmaya devam ediyor.")
+    .arg(ErrorReason(error), eksik);
 }
 
 void ShowCommandError(const std::exception_ptr& error) noexcept

@@ -11,10 +11,11 @@
  * tool bars and context menus (ConnectCommand), and the slots a form
  * connects by name, on_<object>_<signal> (RouteNamedSlots).
  *
- * What the command changed before it threw stays changed; a command that
- * must leave the document as it was builds its result first and puts it in
- * last (a file is read into a document of its own, a file is written whole
- * or not at all). GUI thread only.
+ * A command that throws leaves the document as it was before it: it builds
+ * its result first and puts it in last (a file is read into a document of
+ * its own, a file is written whole or not at all, a facade's scaffold is
+ * laid aside), or puts back what it did. One that cannot sets the unsaved
+ * mark and says so (ThrowIncomplete). GUI thread only.
  */
 #ifndef KomutSiniri_h
 #define KomutSiniri_h
@@ -25,12 +26,27 @@
 #include <exception>
 #include <utility>
 
+/// What a command throws when it could not put back what it had done
+/// before its failure, the failure nested in it (ThrowIncomplete): the
+/// project may be incomplete.
+class YarimKalanKomut : public std::exception
+{
+public:
+  const char* what() const noexcept override { return "yarım kalan komut"; }
+};
+
+/// Inside a catch block of a command that has set the unsaved mark: throws
+/// the exception being handled nested in a YarimKalanKomut.
+[[noreturn]] void ThrowIncomplete();
+
 /// The reason line for an exception: "Bellek yetersiz." for an allocation
-/// failure, what() of a standard exception, else "Bilinmeyen hata.".
+/// failure, what() of a standard exception, else "Bilinmeyen hata."; for a
+/// YarimKalanKomut, that of the failure nested in it.
 QString ErrorReason(const std::exception_ptr& error);
 
 /// The message of "Hata!" for an exception that ended a command: the first
-/// line as for a failed job, the reason, then that the program goes on.
+/// line as for a failed job, the reason, for a YarimKalanKomut that the
+/// project may be incomplete, then that the program goes on.
 QString CommandErrorText(const std::exception_ptr& error);
 
 /// A critical box "Hata!" with CommandErrorText over the window in front,

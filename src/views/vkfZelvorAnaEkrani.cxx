@@ -59,8 +59,7 @@ vkfZelvorAnaEkrani::vkfZelvorAnaEkrani(QWidget* parent)
     &vkfZelvorAnaEkrani::SecimiTemizleFunc);
   ConnectCommand(this->GetAction(AnaEkranKomutu::ElleYukGir), &QAction::triggered, this,
     &vkfZelvorAnaEkrani::ElleYukGirFunc);
-  ConnectCommand(this->GetAction(AnaEkranKomutu::MerdivenCevir), &QAction::triggered, this,
-    &vkfZelvorAnaEkrani::MerdivenCevirFunc);
+  this->ConnectRecordedCommand(AnaEkranKomutu::MerdivenCevir, &vkfZelvorAnaEkrani::MerdivenCevirFunc);
   this->ConnectElementCommands();
   this->ConnectFacadeCommands();
   this->Dinle(&gCepheler()->GetIzleyiciler());

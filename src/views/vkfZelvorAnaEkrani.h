@@ -62,6 +62,12 @@ public:
   using HelpOpener = std::function<void(const QString& page)>;
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
+  /// Whether a change that asks at most `added` drawing work more
+  /// (elements joining the facades, an undo or redo) may be made, so that
+  /// the project still saves and opens (DegerSinirlari::EnCokCizimIsi);
+  /// otherwise warns and returns false.
+  bool AllowsMoreWork(double added);
+
   /// Fits the first renderer's camera to what the scene shows: the
   /// visible props, leaving out a many-mesh mapper with no solid to draw
   /// (its placeholder bounds around the origin would pull the view off the
@@ -161,6 +167,11 @@ private:
   bool MarkReference(int c);
   /// Connects the element commands to their actions.
   void ConnectElementCommands();
+  /// Connects an action to a command that records its edits in the undo
+  /// history, inside RunCommand: when it throws, the entries it recorded
+  /// are undone, the project is marked changed and the message says that
+  /// it may be incomplete (ThrowIncomplete).
+  void ConnectRecordedCommand(AnaEkranKomutu komut, void (vkfZelvorAnaEkrani::*uye)());
   /// Connects the facade commands to their actions.
   void ConnectFacadeCommands();
   /// New bounds of the element mapper, the whole scene in view, a render.
@@ -168,10 +179,6 @@ private:
   /// The selected elements in selection order.
   QVector<vkiElemanTaban*> Selected() const { return this->Secim.GetSelectionOrder(); }
   void Warn(const QString& baslik, const QString& metin);
-  /// Whether elements that ask at most `added` drawing work more may join
-  /// the project's facades, so that the project still saves and opens
-  /// (DegerSinirlari::EnCokCizimIsi); otherwise warns and returns false.
-  bool AllowsMoreWork(double added);
   void AddSolid(vkiElemanTaban* e);
   /// Shows a new element, adds it to the facade and records its addition.
   void AddNewElement(vkiElemanTaban* e, vkiElemanSahibi* sahip);

@@ -141,7 +141,31 @@ void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
     return;
   }
   Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
-  ApplyChoice(*cephe, dialog.GetChoice());
+  QString neden;
+  try
+  {
+    neden = ApplyChoice(*cephe, dialog.GetChoice());
+  }
+  catch (...)
+  {
+    if (cephe->ReplacesAside())
+    {
+      throw; // the facade is as it was
+    }
+    emit this->AnaEkranDegisti();
+    ThrowIncomplete();
+  }
+  if (!neden.isEmpty())
+  {
+    if (!cephe->ReplacesAside())
+    {
+      emit this->AnaEkranDegisti(); // its parts were laid and cleared
+    }
+    Durum(this->StatusBar, "");
+    QMessageBox::warning(this, QString::fromUtf8("Uyarı!"), RefusedFillWarning(neden), QMessageBox::Ok);
+    this->RenderView();
+    return;
+  }
   // The new solids are built first, so that the camera is fitted to them
   // and one render shows the scaffold (a render before the fit would only
   // flash the old view and draw every solid twice).

@@ -101,8 +101,33 @@ void vkfZelvorAnaEkrani::ConnectElementCommands()
   };
   for (const auto& b : baglar)
   {
-    ConnectCommand(this->GetAction(b.first), &QAction::triggered, this, b.second);
+    this->ConnectRecordedCommand(b.first, b.second);
   }
+}
+
+void vkfZelvorAnaEkrani::ConnectRecordedCommand(AnaEkranKomutu komut, void (vkfZelvorAnaEkrani::*uye)())
+{
+  connect(this->GetAction(komut), &QAction::triggered, this, [this, uye]() {
+    RunCommand([this, uye]() {
+      const long long once = this->ProcessHandler ? this->ProcessHandler->GetLastRecorded() : 0;
+      try
+      {
+        (this->*uye)();
+      }
+      catch (...)
+      {
+        // What it recorded is undone; what it did before recording cannot
+        // be known, so the project is marked and the message says so.
+        this->ResetSelection();
+        if (this->ProcessHandler)
+        {
+          this->ProcessHandler->UndoRecordedAfter(once);
+        }
+        emit this->AnaEkranDegisti();
+        ThrowIncomplete();
+      }
+    });
+  });
 }
 
 void vkfZelvorAnaEkrani::Warn(const QString& baslik, const QString& metin)
@@ -589,7 +614,7 @@ void vkfZelvorAnaEkrani::ElemanEkle2Func()
 void vkfZelvorAnaEkrani::ProfilDegistirFunc()
 {
   vkiElemanTaban* e = this->Selected().value(0);
-  if (!e)
+  if (!e || !this->AllowsMoreWork(SectionChangeWork(*e)))
   {
     return;
   }

@@ -152,6 +152,14 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     return;
   }
   const bool yeniden = SettingsChanged(*this->Cephe, g);
+  // The macros are written with the settings: each of their tokens must
+  // read as the fill reads it.
+  const QString makroUyarisi = yeniden ? MacroWarning(*this->Cephe, g, *gModul()) : QString();
+  if (!makroUyarisi.isEmpty())
+  {
+    QMessageBox::warning(this, tr("Uyari!"), makroUyarisi, QMessageBox::Ok);
+    return;
+  }
   if (yeniden && !ScaffoldFits(*this->Cephe, g, *gModul(), gAnkrajGirmeMesafesi))
   {
     QMessageBox::warning(this, tr("Uyari!"), ScaffoldExtentWarning(), QMessageBox::Ok);

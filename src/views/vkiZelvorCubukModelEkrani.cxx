@@ -82,6 +82,12 @@ void vkiZelvorCubukModelEkrani::RestorePickedCellColor()
 
 void vkiZelvorCubukModelEkrani::contextMenuEvent(QContextMenuEvent* event)
 {
+  // A right-click picks and offers a menu: a command of its own.
+  RunCommand([this, event]() { this->RightClick(*event); });
+}
+
+void vkiZelvorCubukModelEkrani::RightClick(const QContextMenuEvent& event)
+{
   vtkRenderWindowInteractor* etkilesim = this->interactor();
   if (auto* stil = vtkInteractorStyleTrackballCamera::SafeDownCast(etkilesim->GetInteractorStyle()))
   {
@@ -113,7 +119,7 @@ void vkiZelvorCubukModelEkrani::contextMenuEvent(QContextMenuEvent* event)
   this->renderWindow()->Render();
   if (!this->Menu->actions().isEmpty())
   {
-    this->Menu->exec(event->globalPos());
+    this->Menu->exec(event.globalPos());
   }
 }
 

@@ -56,6 +56,9 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// What a right-click does: picks, highlights and offers the menu.
+  void RightClick(const QContextMenuEvent& event);
+
   vtkCellPicker* Picker = nullptr;
   vtkActor* PickedActor = nullptr;
   int PickedCell = -1;

@@ -39,6 +39,8 @@ bool UKesitMi(const KesitKaydi* k)
 }
 
 const char* const YanlisGiris = "Girişi yanlış yaptınız. Tekrar deneyiniz!";
+const char* const AyakPaneliDegil =
+  "Ayak sacı, modülün aynı boydaki iki yatay üyesi arasına eklenir!\nBu iki eleman bir ayak paneli değil.";
 
 /// A point typed as "x y z" under the question's title: false, after the
 /// wrong-input warning or the range warning, for three parts that are not
@@ -266,7 +268,14 @@ void vkiZelvorModulEkrani::AyakPaneliEkle()
 {
   vkiElemanTaban* a = this->Secim.GetFirst();
   vkiElemanTaban* b = this->Secim.GetSecond();
-  KesitKaydi* kayit = a && b ? AskLibrarySection(this, U("Profili Seç")) : nullptr;
+  if (!IsFootPanelPair(*this->Modul(), a, b))
+  {
+    // The module takes plates only between the two members of a panel.
+    QMessageBox::warning(this, tr("Uyarı"), U(AyakPaneliDegil), QMessageBox::Ok);
+    this->FinishCommand(true);
+    return;
+  }
+  KesitKaydi* kayit = AskLibrarySection(this, U("Profili Seç"));
   if (kayit)
   {
     vkiElemanlarZelvor::ZelvorModulu* modul = this->Modul();

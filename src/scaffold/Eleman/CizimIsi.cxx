@@ -43,6 +43,11 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar)
   return is.Cizim + is.Insa;
 }
 
+double SectionChangeWork(const vkiElemanTaban& e)
+{
+  return e.GetCizimIsi().Insa + DegerSinirlari::IsYariklar;
+}
+
 bool DrawingWorkAllowed(double work)
 {
   return work <= DegerSinirlari::EnCokCizimIsi;

@@ -232,6 +232,26 @@ void vkiElemanKaydi::GetDrawnRotations(const vkiElemanTaban& e, double donme[3])
   }
 }
 
+QString vkiElemanKaydi::Gecersiz(const vkiElemanTaban& e)
+{
+  double points[6][3];
+  double donme[3];
+  GetDrawnRotations(e, donme);
+  const double* fields[6] = { e.Baslangic, e.Bitis, e.OncekiBaslangic, e.OncekiBitis, e.PivotOffset, donme };
+  for (int i = 0; i < 6; ++i)
+  {
+    std::copy(fields[i], fields[i] + 3, points[i]);
+  }
+  QString neden = GecersizDeger(e.Boy, points, e.Durum, e.BirlesimSekli ? 1 : 0,
+    e.BirlesimSekli ? *e.BirlesimSekli : 0, e.GetColor());
+  if (neden.isEmpty())
+  {
+    neden = GecersizKesim(e.Kertikler ? *e.Kertikler : std::vector<vkiKertik>(),
+      e.Delikler ? *e.Delikler : std::vector<vkiDelik>());
+  }
+  return neden;
+}
+
 void vkiElemanKaydi::Write(const vkiElemanTaban& e, QDataStream& s, vkiKayitKimlikleri& ids)
 {
   s << QString::fromLatin1(e.GetClassName());

@@ -10,6 +10,8 @@
 #ifndef vkiElemanKaydi_h
 #define vkiElemanKaydi_h
 
+#include <QString>
+
 class QDataStream;
 class vkiElemanTaban;
 class vkiKayitKimlikleri;
@@ -26,6 +28,10 @@ public:
   /// re-linking; the stored total rotations become pending rotations. Marks
   /// no stamp. False when the stream fails or holds an impossible count.
   static bool Read(vkiElemanTaban& e, QDataStream& stream);
+  /// Why Read would refuse the record Write makes of the element now: the
+  /// field and its value, as Read gives it (the same checks); empty when
+  /// it would take it. The subclasses' tails are not looked at.
+  static QString Gecersiz(const vkiElemanTaban& e);
   /// The turns (degrees about X, Y, Z) the element's solid has after its
   /// next Update: the applied and the pending ones, or only the pending
   /// ones when the solid is to be rebuilt from its generated pose.

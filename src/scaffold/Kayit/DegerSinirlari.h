@@ -121,6 +121,9 @@ struct Aralik
 constexpr Aralik ModulSayisi{ 0, EnCokSatir, true };
 constexpr Aralik AnkrajAtimi{ 0, EnCokSatir, true };
 constexpr Aralik CepheMesafesi{ -Uzunluk, Uzunluk };
+// The column a token of the facade's macros names (counted from 1), and a
+// column's excepted module length (cm), a module size of its own.
+constexpr Aralik MakroSutunu{ 1, EnCokSutun, true };
 // Facade layout (cm): the facade length leaves half the plan's range for
 // the origin and the scaffold in front of it, and its returns of 0.3 times
 // it, rounded to whole cm, are not 0 from 2 cm on; the building height; the
@@ -166,6 +169,7 @@ static_assert(Kapsanir(ModulSayisi, 0, EnCokSatir) && Kapsanir(ModulSayisi, 0, E
   "rows and columns: 0 to 1,000");
 static_assert(Kapsanir(AnkrajAtimi, -EnCokSatir, EnCokSatir), "anchor step: at most 1,000 storeys");
 static_assert(Kapsanir(CepheMesafesi, -Uzunluk, Uzunluk), "facade distances");
+static_assert(Kapsanir(MakroSutunu, 1, EnCokSutun), "a macro names a column of the grid");
 static_assert(Kapsanir(CepheUzunlugu, -Uzunluk + PlanOrijini, Uzunluk - PlanOrijini),
   "a single facade's outline points, shifted by the origin");
 static_assert(Kapsanir(BinaYuksekligi, 0, Uzunluk), "building height");

@@ -244,7 +244,9 @@ void vkiZelvorProjesi::Sahiplen()
 
 void vkiZelvorProjesi::TakeModule(vkiZelvorProjesi& other)
 {
-  // The entries the facades still use, looked up before anything changes.
+  // The entries the facades still use, looked up before anything changes,
+  // and those an element of the undo history holds: undo brings them back
+  // (the library's own deletion keeps them for the same reason).
   QSet<KesitKaydi*> kullanilan;
   if (this->Cepheler)
   {
@@ -253,7 +255,7 @@ void vkiZelvorProjesi::TakeModule(vkiZelvorProjesi& other)
   QVector<KesitKaydi*> kalanlar;
   for (KesitKaydi* kayit : this->Kesitler)
   {
-    if (kullanilan.contains(kayit))
+    if (kullanilan.contains(kayit) || (this->Islemler && this->Islemler->HoldsSection(kayit->GetKesit())))
     {
       kalanlar.append(kayit);
     }

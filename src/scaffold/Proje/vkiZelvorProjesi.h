@@ -163,7 +163,8 @@ public:
   bool SaveProject(const QString& path, vkfLineMapper* grid, QString* error = nullptr) const;
   /// Reads a module file: its module, library and anchor settings replace
   /// this document's when the whole file was accepted. Library entries that
-  /// the facades still use stay in the library after the file's entries.
+  /// the facades or the undo history still use stay in the library after
+  /// the file's entries.
   /// False with the error text, nothing changed, when the file is refused.
   bool OpenModule(const QString& path, QString* error = nullptr);
   /// Writes this document's module with its library as a module file.
@@ -171,8 +172,9 @@ public:
 
   /// Takes the module, the library and the anchor settings of another
   /// document (read from a module file); what this document had goes to the
-  /// other, except the entries this document's facades still use, which
-  /// stay listed here after the new ones. Nothing here can fail.
+  /// other, except the entries this document's facades or undo history
+  /// still use, which stay listed here after the new ones. Nothing here
+  /// can fail.
   void TakeModule(vkiZelvorProjesi& other);
 
 private:

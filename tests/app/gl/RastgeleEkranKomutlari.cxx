@@ -470,7 +470,7 @@ QString RastgeleOturum::Doldur()
   return this->CepheMenusu({ U("Cephe Zelvor Ayarları") }, c ? c : this->RastgeleCephe(CepheTercihi::BosOncelikli));
 }
 
-QString RastgeleOturum::CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c)
+QString RastgeleOturum::CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c, RastgeleYanitlar::Yanit ozel)
 {
   c = c ? c : this->RastgeleCephe();
   if (!c || !this->Ui->MainWindow->isVisible())
@@ -497,7 +497,7 @@ QString RastgeleOturum::CepheMenusu(const QStringList& girdiler, vkiZelvorCephe*
     }
     QStringList istenen = girdiler;
     istenen << U("Secimi Temizle");
-    const QString secilen = this->SagTik(yer, false, istenen);
+    const QString secilen = this->SagTik(yer, false, istenen, {}, ozel);
     if (girdiler.contains(secilen))
     {
       return QStringLiteral("%1 at (%2, %3): %4").arg(c->GetName()).arg(yer.x()).arg(yer.y()).arg(secilen);

@@ -78,6 +78,7 @@ const std::vector<RastgeleOturum::KomutTanimi>& RastgeleOturum::Komutlar()
     { Komut::KesitKutuphanesi, "section library", 2, &Duzenleme },
     { Komut::ProjeDegerleri, "project values", 1, &Duzenleme },
     { Komut::Kombinler, "combinations", 2, [](const D& d) { return d.Sonuc; } },
+    { Komut::DusmancaGirdi, "hostile input", 6, [](const D&) { return true; } },
   };
   return komutlar;
 }
@@ -140,6 +141,8 @@ QString RastgeleOturum::Calistir(Komut k)
       return this->ProjeDegerleri();
     case Komut::Kombinler:
       return this->Kombinler();
+    case Komut::DusmancaGirdi:
+      return this->DusmancaGirdi();
     case Komut::Sayi:
       break;
   }
@@ -337,6 +340,7 @@ void RastgeleOturum::Yuru()
     }
     this->Denetim.TabaniGuncelle();
     hata = this->Hata.isEmpty() ? this->Denetim.Denetle(*this->W) : this->Hata;
+    hata = hata.isEmpty() ? this->Kaydedilebilirlik() : hata;
     const QString sayim = hata.isEmpty() && !sayimBozuk ? this->Denetim.SayimiDenetle() : QString();
     // The first drifted count is reported and the counts are checked no
     // more; any other failure ends the session (the next steps would

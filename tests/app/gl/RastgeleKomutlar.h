@@ -94,6 +94,7 @@ public:
     KesitKutuphanesi,
     ProjeDegerleri,
     Kombinler,
+    DusmancaGirdi,
     Sayi
   };
 
@@ -182,7 +183,8 @@ private:
   QString Yerlesim(bool tamam);
   /// The facade menu of the facade (a random one when null): the first of
   /// the entries it offers.
-  QString CepheMenusu(const QStringList& girdiler, vkiZelvorCephe* c = nullptr);
+  QString CepheMenusu(
+    const QStringList& girdiler, vkiZelvorCephe* c = nullptr, RastgeleYanitlar::Yanit ozel = nullptr);
   QString ElemanSec(bool ctrl);
   QString Sil();
   QString KolonEkle();
@@ -224,6 +226,17 @@ private:
   /// input dialogs the command asks answered by `girdi`.
   QString ElemanKomutu(bool (*uygun)(vkiElemanTaban*), const QStringList& girdiler,
     std::function<void(QInputDialog*)> girdi);
+
+  // Hostile inputs and the save's check (RastgeleDusmancaGirdiler.cxx).
+  /// A value of the table of hostile inputs typed into a field of a window
+  /// that writes the document (the facade scaffold dialog, its macros
+  /// included, the project values) or the design code's prompt, then OK; a
+  /// window that refuses it is closed after its warning.
+  QString DusmancaGirdi();
+  /// The save's own check of the document as it is now (written to memory
+  /// and read back by the readers, no file replaced): its refusal, empty
+  /// when the document can be saved.
+  QString Kaydedilebilirlik() const;
 
   // Windows (RastgelePencereler.cxx).
   QString SonucDugmesi();

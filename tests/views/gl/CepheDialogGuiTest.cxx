@@ -12,7 +12,10 @@
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
 
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheSahibi.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
@@ -35,6 +38,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 namespace
 {
@@ -198,8 +202,9 @@ TEST_F(CepheDialog, MacroBoxAloneLaysTheScaffoldAnew)
   }
 }
 
-// "4.7" bays are not 4: a fraction gets the count's range message and the
-// facade keeps its counts; a sign is refused as it is typed.
+// "4.7" bays are not 4: a fraction is told a whole number is needed (4.7
+// lies within the range, so the range alone would not say what is wrong)
+// and the facade keeps its counts; a sign is refused as it is typed.
 TEST_F(CepheDialog, AFractionalCountIsRefusedAndASignIsNotTaken)
 {
   OrnekModul::Kur(gModul());
@@ -209,7 +214,7 @@ TEST_F(CepheDialog, AFractionalCountIsRefusedAndASignIsNotTaken)
   EXPECT_EQ(this->Text("ZelvorYukseklik"), "3") << "the sign is refused";
   this->Type("AnkrajAtimi", "1");
   const GorulenMesaj m = this->Ok();
-  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!");
+  EXPECT_EQ(m.Text, "Zelvor Modul Sayısı Genişlik tam sayı olmalıdır!");
   EXPECT_TRUE(this->Dialog->isVisible());
   EXPECT_EQ(this->Plain->GetColumnCount(), 0);
   EXPECT_EQ(this->Plain->GetRowCount(), 0);
@@ -483,4 +488,145 @@ TEST_F(CepheDialog, AutomaticCountsRefuseAGapOutOfRange)
   this->Click("pushButton");
   EXPECT_EQ(sloped->GetModuleGap(), 12.5) << "the facade keeps its own gap";
   this->Dialog.reset();
+}
+
+namespace
+{
+// A macro text and what OK says of it; an empty message: taken.
+struct MakroDurumu
+{
+  const char* Alan;
+  const char* Metin;
+  const char* Mesaj;
+};
+void PrintTo(const MakroDurumu& d, std::ostream* os)
+{
+  *os << d.Alan << " \"" << d.Metin << "\"";
+}
+
+const char* const IstisnaBicimi = "Modül Boyu İstisnaları: \"%1\" okunamadı!\n"
+                                  "Her parça <sütun>-<boy (cm)> biçiminde olmalı, parçalar boşlukla ayrılır.";
+const char* const CaprazBicimi = "Çapraz Eleman Sırası: \"%1\" okunamadı!\n"
+                                 "Her parça <sütun> ya da <sütun>-<kod> (//, \\\\, /\\, \\/, X) biçiminde olmalı, "
+                                 "parçalar boşlukla ayrılır.";
+const char* const MerdivenBicimi = "Merdiven Sırası: \"%1\" okunamadı!\n"
+                                   "Her parça <sütun> biçiminde olmalı, parçalar boşlukla ayrılır.";
+
+// The fill reads each token of a macro by its column's plain number; the
+// columns are 1 to 1000 (a grid has at most 1,000), an excepted length is
+// a module size (1 to 1e6 cm). The message texts are the dialog's.
+const MakroDurumu MakroDurumlari[] = {
+  { "ModulBoyustisnaLEdit", "1-150 3-250", "" },
+  { "ModulBoyustisnaLEdit", "1-2000000", "Modül Boyu İstisnaları modül boyu (cm) 1 ile 1000000 arasında olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "1-nan", "Modül Boyu İstisnaları modül boyu (cm) 1 ile 1000000 arasında olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "1-1e999", "Modül Boyu İstisnaları modül boyu (cm) 1 ile 1000000 arasında olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "2.5-200", "Modül Boyu İstisnaları sütun numarası tam sayı olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "0-200", "Modül Boyu İstisnaları sütun numarası 1 ile 1000 arasında olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "1001-200", "Modül Boyu İstisnaları sütun numarası 1 ile 1000 arasında olmalıdır!" },
+  { "ModulBoyustisnaLEdit", "1-200-3", IstisnaBicimi },
+  { "ModulBoyustisnaLEdit", "1-abc", IstisnaBicimi },
+  { "ModulBoyustisnaLEdit", "01-200", IstisnaBicimi },
+  { "ModulBoyustisnaLEdit", "200", IstisnaBicimi },
+  { "CaprazSirasiLEdit", "1-// 2-\\\\ 3-/\\ 4-\\/ 5-xx 6", "" },
+  { "CaprazSirasiLEdit", "3-|", CaprazBicimi },
+  { "CaprazSirasiLEdit", "3-", CaprazBicimi },
+  { "CaprazSirasiLEdit", "1001-//", "Çapraz Eleman Sırası sütun numarası 1 ile 1000 arasında olmalıdır!" },
+  { "MerdivenSiraLEdit", "1 3", "" },
+  { "MerdivenSiraLEdit", "1.5", "Merdiven Sırası sütun numarası tam sayı olmalıdır!" },
+  { "MerdivenSiraLEdit", "iki", MerdivenBicimi },
+};
+
+class CepheMakrosu
+  : public CepheDialog
+  , public ::testing::WithParamInterface<MakroDurumu>
+{
+};
+}
+
+// Each token of a macro that the fill would not read as written is refused
+// at OK with what is wrong, and the facade keeps its macros, settings and
+// scaffold; a macro that reads is laid.
+TEST_P(CepheMakrosu, IsReadAsTheFillReadsItOrRefused)
+{
+  const MakroDurumu& d = GetParam();
+  ASSERT_TRUE(gModul()->HasNoFlangeMembers()) << "the catalogue module takes length exceptions";
+  this->Plain->SetRowCount(1);
+  this->Plain->SetColumnCount(2);
+  this->Plain->PlaceModules();
+  const QVector<vkiElemanTaban*> once = this->Plain->GetElements();
+  this->Open(this->Plain.get());
+  this->Get<QGroupBox>("MakroOzellikleriGbox")->setChecked(true);
+  this->Get<QLineEdit>(d.Alan)->setText(QString::fromUtf8(d.Metin));
+  const GorulenMesaj m = this->Ok();
+  const QString beklenen = QString::fromUtf8(d.Mesaj).arg(QString::fromUtf8(d.Metin).section(' ', 0, 0));
+  if (beklenen.isEmpty())
+  {
+    EXPECT_FALSE(m.Shown) << m.Text.toStdString();
+    this->Apply(this->Plain.get());
+    EXPECT_NE(this->Plain->GetElements(), once);
+  }
+  else
+  {
+    EXPECT_EQ(m.Text.toStdString(), beklenen.toStdString());
+    EXPECT_TRUE(this->Dialog->isVisible());
+    EXPECT_EQ(this->Plain->GetElements(), once);
+    EXPECT_TRUE(this->Plain->GetLengthExceptions().isEmpty());
+    EXPECT_TRUE(this->Plain->GetDiagonalMacro().isEmpty());
+    EXPECT_TRUE(this->Plain->GetStairsMacro().isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CepheDialog, CepheMakrosu, ::testing::ValuesIn(MakroDurumlari));
+
+// An excepted length that reads but carries the scaffold past the
+// coordinates a project file takes (999,999 cm for the first column of a
+// facade from x = 0) is refused in the dialog: nothing is laid, the
+// facade keeps its settings and elements, and the drawing work counts the
+// excepted columns' solids built apart.
+TEST_F(CepheDialog, AnExceptedLengthPastTheFilesCoordinatesIsRefusedInTheDialog)
+{
+  this->Placed();
+  const QVector<vkiElemanTaban*> once = this->Plain->GetElements();
+  this->Open(this->Plain.get());
+  this->Get<QGroupBox>("MakroOzellikleriGbox")->setChecked(true);
+  this->Type("ModulBoyustisnaLEdit", "1-999999");
+  const GorulenMesaj m = this->Ok();
+  EXPECT_EQ(m.Text, "Bu ayarlarla zelvor -1000000 ile 1000000 cm arasındaki koordinatların dışına taşar!");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Plain->GetElements(), once);
+  EXPECT_TRUE(this->Plain->GetLengthExceptions().isEmpty());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 3);
+
+  CepheDialogGirdileri g;
+  g.Genislik = QStringLiteral("3");
+  g.Yukseklik = QStringLiteral("2");
+  const double duz = FillDrawingWork(*gModul(), 2, 3);
+  std::unique_ptr<vkiZelvorCepheler> yok(vkiZelvorCepheler::New());
+  EXPECT_EQ(WorkAfterFill(*this->Plain, *yok, g, *gModul()), duz);
+  g.BoyIstisnalari = QStringLiteral("1-150 2-150 3-250");
+  const vkiCizimIsi bolme = DrawingWorkParts(gModul()->AllElements());
+  EXPECT_GT(WorkAfterFill(*this->Plain, *yok, g, *gModul()), duz + bolme.Insa)
+    << "two more lengths: the module's solids built twice more";
+}
+
+// A choice that would lay a scaffold the project reader refuses (the
+// dialog's checks bypassed): the command refuses it with the element and
+// its value, and the facade keeps its settings, scaffold and holder's
+// peace.
+TEST_F(CepheDialog, AChoiceTheReaderWouldRefuseIsNotApplied)
+{
+  this->Placed();
+  const QVector<vkiElemanTaban*> once = this->Plain->GetElements();
+  CepheSecimi secim;
+  secim.Ad = QStringLiteral("Yeni ad");
+  secim.YenidenYerlestir = true;
+  secim.Girdiler.Genislik = QStringLiteral("3");
+  secim.Girdiler.Yukseklik = QStringLiteral("2");
+  secim.Girdiler.YerdenYukseklik = QStringLiteral("2000000");
+  const QString neden = ApplyChoice(*this->Plain, secim);
+  EXPECT_TRUE(neden.contains(QString::fromUtf8("(her biri -1000000 ile 1000000 arasında olmalıdır)")))
+    << neden.toStdString();
+  EXPECT_EQ(this->Plain->GetElements(), once);
+  EXPECT_EQ(this->Plain->GetBaseHeight(), 20.0);
+  EXPECT_EQ(this->Plain->GetName(), QStringLiteral("Cephe-2"));
 }

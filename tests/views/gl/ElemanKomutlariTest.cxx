@@ -70,12 +70,8 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
 // notches (1 + 6 + 50 x 50 each), 303 plain ones and the column the command
 // starts from (1 + 6 each) ask 99,901; a new column may ask up to
 // 1 + 6 + 120 + 25.
-TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
+void NearTheDrawingWorkLimit(vkiZelvorCephe* diger)
 {
-  auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
-  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
-  ASSERT_NE(diger, nullptr);
-  ASSERT_NE(diger, this->Cephe);
   for (int i = 0; i < 39 + 303; ++i)
   {
     vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
@@ -86,6 +82,15 @@ TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
     }
     diger->AddElement(b);
   }
+}
+
+TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
+  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
+  ASSERT_NE(diger, nullptr);
+  ASSERT_NE(diger, this->Cephe);
+  NearTheDrawingWorkLimit(diger);
   const int n = this->Sayisi();
   Gorulen uyari;
   this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
@@ -94,6 +99,25 @@ TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
     U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100053 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(this->Sayisi(), n);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+}
+
+// Another section makes the element a solid of its own, built apart: at
+// most its own build (6) and a tube's fork slots (120) more, 100,027 in
+// all on the project above. Refused before anything is asked, as adding
+// is; the element keeps its section and the history records nothing.
+TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
+  NearTheDrawingWorkLimit(gCepheler()->GetFacades().value(1));
+  vkiKesit* kesit = c->GetKesit();
+  Gorulen uyari;
+  this->Calistir(Komut::ProfilDegistir, { c }, { Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100027 olur, en çok 100000 açılır (düz bir eleman "
+      "1 sayılır)."));
+  EXPECT_EQ(c->GetKesit(), kesit);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 

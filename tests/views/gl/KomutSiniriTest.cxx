@@ -57,6 +57,34 @@ TEST(KomutSiniri, AThrowingActionShowsHataAndTriggerReturns)
   EXPECT_EQ(mesaj.Text, DosyaHatasi);
 }
 
+// A command that could not put back what it did says so under the reason
+// of the failure nested in it.
+TEST(KomutSiniri, ACommandLeftHalfDoneSaysTheProjectMayBeIncomplete)
+{
+  QAction eylem(QStringLiteral("Komut"), nullptr);
+  Alici alici;
+  QObject::connect(&eylem, &QAction::triggered, &alici, [&alici]() {
+    RunCommand([&alici]() {
+      try
+      {
+        alici.At();
+      }
+      catch (...)
+      {
+        ThrowIncomplete();
+      }
+    });
+  });
+  GorulenMesaj mesaj;
+  AnswerMessage(&alici, &mesaj, QMessageBox::Ok);
+  eylem.trigger();
+  ASSERT_TRUE(mesaj.Shown);
+  EXPECT_EQ(mesaj.Text.toStdString(),
+    QString::fromUtf8("İşlem tamamlanamadı!\nDosya okunamadı\n\nİşlem geri alınamadı: proje eksik kalmış olabilir. "
+                      "Kaydetmeden önce denetleyiniz.\n\nProgram çalışmaya devam ediyor.")
+      .toStdString());
+}
+
 TEST(KomutSiniri, TheSignalsArgumentReachesTheCommandUntilTheReceiverGoes)
 {
   QAction eylem(QStringLiteral("Komut"), nullptr);

@@ -537,6 +537,24 @@ TEST_F(AyakPaneli, TwoPlatesAreNoPair)
   this->Ciz();
 }
 
+// The command reached on two plates (its menu does not offer it there)
+// refuses and says why: plates go only between the two members of a panel.
+TEST_F(AyakPaneli, TheCommandOnTwoPlatesSaysWhy)
+{
+  this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70, { Metin(U("U300X50X30x3")) });
+  const std::vector<vkiElemanZelvorTemel*> saclar = this->M->GetFootPanelPlates();
+  ASSERT_GE(saclar.size(), 2u);
+  Gorulen uyari;
+  this->Calistir(K::AyakPaneliEkle, saclar[0], saclar[1], { Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Baslik, U("Uyarı"));
+  EXPECT_EQ(uyari.Metin,
+    U("Ayak sacı, modülün aynı boydaki iki yatay üyesi arasına eklenir!\nBu iki eleman bir ayak paneli değil."));
+  EXPECT_EQ(this->M->GetFootPanel(0), this->Kiris0);
+  EXPECT_EQ(this->M->GetFootPanel(1), this->Kiris70);
+  EXPECT_EQ(this->M->GetFootPanelPlates().size(), saclar.size());
+  this->Ciz();
+}
+
 // --- Profile ------------------------------------------------------------------------------
 
 TEST_F(ModulEkraniSahnesi, ProfilesOfferedByKind)

@@ -23,7 +23,10 @@ double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul);
 /// At most the work a facade filled with rows by columns copies of the
 /// module holds: every element of the module, stairs included, drawn in
 /// each of (rows + 1) x columns bays (the grid lays a row of tops above the
-/// last), and the module's solids built once. 0 when no copy is laid.
-double FillDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul, int rows, int columns);
+/// last), and the module's solids built once for each of the distinct
+/// module lengths the columns take (length exceptions). 0 when no copy is
+/// laid.
+double FillDrawingWork(
+  const vkiElemanlarZelvor::ZelvorModulu& modul, int rows, int columns, int lengths = 1);
 
 #endif

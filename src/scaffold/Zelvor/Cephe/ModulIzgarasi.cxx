@@ -135,9 +135,22 @@ void ModulIzgarasi::BuildModuleGrid(ZelvorModulu* sablon, vkiZelvorCephe* cephe,
   // of copies live at a time, not the whole grid.
   Satir alttaki;  // handed over, still needed by the row above it
   Satir bekleyen; // placed, not yet handed over
+  Satir yeni;     // the row being made
+  // Whatever copies live when the laying stops, an exception included, go
+  // (with the library uses they count).
+  struct Kopyalar
+  {
+    Satir* Satirlar[3];
+    ~Kopyalar()
+    {
+      for (Satir* s : this->Satirlar)
+      {
+        Destroy(*s);
+      }
+    }
+  } kopyalar{ { &alttaki, &bekleyen, &yeni } };
   for (int i = 0; i <= satirlar; ++i)
   {
-    Satir yeni;
     if (i < satirlar)
     {
       yeni = MakeRow(sablon, cephe, i, sutunlar, bekleyen, x, y, z);
@@ -168,30 +181,38 @@ std::vector<ZelvorModulu*> ModulIzgarasi::MakeRow(ZelvorModulu* sablon, vkiZelvo
   const QStringList istisnalar =
     sablon->HasNoFlangeMembers() ? MakroParcalari(cephe->GetLengthExceptions()) : QStringList();
   std::vector<ZelvorModulu*> moduller;
-  for (int j = 0; j < sutunlar; ++j)
+  try
   {
-    ZelvorModulu* m = ZelvorModulu::New();
-    const bool ilk = satir == 0 && j == 0;
-    if (ilk)
+    for (int j = 0; j < sutunlar; ++j)
     {
-      // The copy keeps this distance: it decides whether anchors are made.
+      ZelvorModulu* m = ZelvorModulu::New();
+      moduller.push_back(m); // listed at once: a copy laid halfway goes with the others
+      const bool ilk = satir == 0 && j == 0;
+      if (ilk)
+      {
+        // The copy keeps this distance: it decides whether anchors are made.
+        m->SetWallDistance(cephe->GetEffectiveWallDistance());
+        m->CopyFrom(sablon);
+      }
+      else
+      {
+        m->PlaceNextTo(j == 0 ? alttaki[0] : moduller[j - 1], j == 0);
+      }
+      const int istisna = LengthException(istisnalar, j + 1);
+      m->SetG(istisna > 0 ? istisna : sablon->GetG());
       m->SetWallDistance(cephe->GetEffectiveWallDistance());
-      m->CopyFrom(sablon);
+      m->Rebuild();
+      if (ilk)
+      {
+        const double baslangic[3] = { x, y, z };
+        m->PlaceAt(baslangic, cephe->GetAngle());
+      }
     }
-    else
-    {
-      m->PlaceNextTo(j == 0 ? alttaki[0] : moduller[j - 1], j == 0);
-    }
-    const int istisna = LengthException(istisnalar, j + 1);
-    m->SetG(istisna > 0 ? istisna : sablon->GetG());
-    m->SetWallDistance(cephe->GetEffectiveWallDistance());
-    m->Rebuild();
-    if (ilk)
-    {
-      const double baslangic[3] = { x, y, z };
-      m->PlaceAt(baslangic, cephe->GetAngle());
-    }
-    moduller.push_back(m);
+  }
+  catch (...)
+  {
+    Destroy(moduller);
+    throw;
   }
   return moduller;
 }

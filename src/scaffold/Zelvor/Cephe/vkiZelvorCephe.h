@@ -74,6 +74,22 @@ public:
   /// with the module grid of gModul; marks the facade and attaches. The
   /// holder hears of it once, before the old elements go.
   virtual void PlaceModules();
+  /// Lays the module grid anew as PlaceModules does, the new scaffold made
+  /// aside first (away from the holder, the mapper and the old elements):
+  /// only when every new element is one the project reader takes
+  /// (InvalidElement) does the holder hear of the change, the old elements
+  /// go and the new ones take their place. Otherwise, and when the laying
+  /// throws, the new elements go and the facade is as it was (the
+  /// exception passes on). The reason an element is refused, empty when the
+  /// scaffold was replaced.
+  virtual QString ReplaceScaffold();
+  /// Whether ReplaceScaffold leaves the facade as it was when it refuses
+  /// or throws (a sloped facade lays its parts in place).
+  virtual bool ReplacesAside() const { return true; }
+  /// Why the project reader would refuse one of the elements, with the
+  /// place as the reader names it ("\"<facade>\" cephesi, <n>. eleman
+  /// (<class>): <field and value>"); empty when it takes them all.
+  QString InvalidElement(const QVector<vkiElemanTaban*>& elemanlar) const;
   /// Suggested rows (building height / H) and columns ((length - reference
   /// distance) / G), cut toward zero; 0 where a size is 0 or the quotient is
   /// not a positive number.

@@ -55,6 +55,11 @@ public:
   /// ClearElements without reset, then LayParts(true); one change for the
   /// holder.
   void PlaceModules() override;
+  /// The parts are laid in place (PlaceModules), then checked: a scaffold
+  /// the reader would refuse is cleared, and a laying that throws leaves
+  /// what it made (ReplacesAside is false).
+  QString ReplaceScaffold() override;
+  bool ReplacesAside() const override { return false; }
   /// Rows as for a facade; columns: the parts that fit along the arc.
   void GetModuleCounts(int& satir, int& sutun) const override;
   /// Marks every part, then the sloped facade.

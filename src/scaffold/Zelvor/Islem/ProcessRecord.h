@@ -39,6 +39,7 @@ struct ProcessRecord
   int Value = 0;
   vkiElemanTaban* EndElement = nullptr;
   bool HasJoint = false;
+  long long Sira = 0; ///< the order in which the history recorded it, from 1
 };
 
 #endif

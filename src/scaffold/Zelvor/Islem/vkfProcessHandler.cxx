@@ -1,5 +1,6 @@
 #include "Zelvor/Islem/vkfProcessHandler.h"
 
+#include "Eleman/CizimIsi.h"
 #include "Proje/KesitKaydi.h"
 #include "Eleman/vkiElemanSahibi.h"
 #include "Eleman/vkiElemanTaban.h"
@@ -107,6 +108,30 @@ bool vkfProcessHandler::HoldsSection(const vkiKesit* kesit) const
   return false;
 }
 
+double vkfProcessHandler::StepWork(bool undo) const
+{
+  const ProcessRecord* r = this->GetEntry(undo ? this->CurrentIndex : this->CurrentIndex + 1);
+  if (!r)
+  {
+    return 0.0;
+  }
+  const bool geriGelir = undo ? r->Kind == ProcessKind::RemoveItems : r->Kind == ProcessKind::AddItems;
+  if (geriGelir)
+  {
+    return DrawingWork(std::vector<vkiElemanTaban*>(r->Elements.begin(), r->Elements.end()));
+  }
+  return r->Kind == ProcessKind::SwapSection && !r->Elements.isEmpty() ? SectionChangeWork(*r->Elements.front())
+                                                                       : 0.0;
+}
+
+void vkfProcessHandler::UndoRecordedAfter(long long sira)
+{
+  while (this->CanUndo() && !this->Locked && this->History[this->CurrentIndex]->Sira > sira)
+  {
+    this->PreviousSlot();
+  }
+}
+
 const ProcessRecord* vkfProcessHandler::GetEntry(int k) const
 {
   return k >= 0 && k < this->History.size() ? this->History[k] : nullptr;
@@ -196,6 +221,7 @@ void vkfProcessHandler::Append(ProcessRecord* record)
     record->Value = joint ? *joint : 0;
   }
   this->Watch(*record, true);
+  record->Sira = ++this->SonSira;
   this->History.append(record);
   this->CurrentIndex = this->History.size() - 1;
 }

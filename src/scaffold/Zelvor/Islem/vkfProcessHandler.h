@@ -82,6 +82,17 @@ public:
   /// out of the scene, which no facade counts, included), or an exchange
   /// would give it back to its element.
   bool HoldsSection(const vkiKesit* kesit) const;
+  /// The most drawing work (CizimIsi.h) the next undo (or redo) may add to
+  /// the scene: the elements it puts back, or the solid of the element
+  /// whose section it exchanges; 0 for the other steps and when there is
+  /// none.
+  double StepWork(bool undo) const;
+  /// The order of the last entry recorded (0 before the first); it only
+  /// grows, whatever is dropped.
+  long long GetLastRecorded() const { return this->SonSira; }
+  /// Undoes the applied entries recorded after the given order, newest
+  /// first, as PreviousSlot does: what a command that failed recorded.
+  void UndoRecordedAfter(long long sira);
 
 signals:
   /// An edit was recorded, undone or redone: the project has changed.
@@ -161,6 +172,7 @@ private:
   void Append(ProcessRecord* record);
 
   int CurrentIndex = -1;
+  long long SonSira = 0;
   int HistoryLimit = 10;
   bool Locked = false;
   vkfSpeedyPolyDataMapper* SpeedyMapper = nullptr;

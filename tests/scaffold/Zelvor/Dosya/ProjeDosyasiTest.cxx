@@ -87,6 +87,21 @@ protected:
   vtkSmartPointer<vtkRenderer> Renderer = vtkSmartPointer<vtkRenderer>::New();
 };
 
+// The facades' flanges are made with the module of their time; read back
+// after a module file replaced it, they take the flange section of the
+// module read (equal values): the lines without it.
+QStringList WithoutFlangeSections(QStringList lines)
+{
+  for (QString& line : lines)
+  {
+    if (line.contains(QLatin1String("vkiElemanZelvorFlans")))
+    {
+      line.replace(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")), QStringLiteral("[flange section]"));
+    }
+  }
+  return lines;
+}
+
 int ElementCount()
 {
   int n = 0;
@@ -455,16 +470,46 @@ TEST_F(ProjeFixture, AProjectSavedAfterAModuleFileWasLoadedReadsBackEqual)
   QStringList expected = written;
   read.removeLast(); // use counts: the entries read carry the library's use
   expected.removeLast();
-  // The facades' flanges were made with the module the file replaced; read
-  // back, they take the flange section of the module read (equal values).
-  for (QString& line : expected)
+  AyniTarif(read, WithoutFlangeSections(expected));
+}
+
+// The whole scaffold of a facade deleted (the undo history holds it), a
+// module file without the facade's own section loaded, then undo: the
+// elements come back on the entry the module load kept listed, so the
+// project saves and reads back as it was (a load that kept only the
+// entries the facades use left the box section unlisted, and every save
+// was refused).
+TEST_F(ProjeFixture, UndoAfterAModuleFileWasLoadedBringsBackASaveableScaffold)
+{
+  const QString module = this->Yol("m.zmd");
+  ASSERT_TRUE(ModulYaz(module)); // the catalogue's library: no box section
+  ProjeKur();
+  const QStringList before = ProjeTarifi(this->Izgara);
+  vkfProcessHandler& history = *vkiZelvorProjesi::Current()->GetIslemler();
+  history.SetSpeedyMapper(this->Cizici);
+  vkiZelvorCephe* cephe = nullptr; // the facade with the members on the box section
+  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
   {
-    if (line.contains(QLatin1String("vkiElemanZelvorFlans")))
-    {
-      line.replace(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")), QStringLiteral("[flange section]"));
-    }
+    cephe = c->GetName() == QStringLiteral("Arka cephe") ? c : cephe;
   }
-  AyniTarif(read, expected);
+  ASSERT_NE(cephe, nullptr);
+  const QVector<vkiElemanTaban*> hepsi = cephe->GetElements();
+  for (vkiElemanTaban* e : hepsi)
+  {
+    e->DetachFromUcElemanlari();
+  }
+  history.ProcessAddList(ProcessKind::RemoveItems, hepsi);
+  ASSERT_TRUE(cephe->GetElements().isEmpty());
+
+  QString error;
+  ASSERT_TRUE(ModulOku(module, &error)) << error.toStdString();
+  history.PreviousSlot();
+  ASSERT_EQ(cephe->GetElements().size(), hepsi.size());
+  const QString project = this->Yol("p.zpd");
+  ASSERT_TRUE(ProjeYaz(project, this->Izgara, &error)) << error.toStdString();
+  ASSERT_TRUE(ProjeOku(project, this->Izgara, &error)) << error.toStdString();
+  AyniTarif(ProjeTarifi(this->Izgara), WithoutFlangeSections(before));
+  history.SetSpeedyMapper(nullptr);
 }
 
 // Opening a project, then a module file, then the project again leaves no

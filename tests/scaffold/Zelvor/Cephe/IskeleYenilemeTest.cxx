@@ -1,0 +1,153 @@
+// A facade's scaffold laid anew as one step (ReplaceScaffold): a new
+// scaffold the project reader would refuse, or a laying that throws
+// halfway, leaves the facade with its old elements, their uses counted and
+// drawn, and nobody told of a change; an accepted one replaces the old
+// scaffold with the holder told once.
+#include "../Modul/KatalogFixture.h"
+#include "../Modul/OrnekModul.h"
+
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Cephe/vkiCepheSahibi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <vtkSmartPointer.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+/// The facade's holder: counts the changes it is told of (a change may
+/// open inner ones, as the collection's notice takes them: one).
+struct Bina : vkiCepheSahibi
+{
+  double GetBuildingHeight() const override { return 400; }
+  void BeginScaffoldChange(vkiZelvorCephe*) override { this->Degisim += this->Derinlik++ == 0 ? 1 : 0; }
+  void EndScaffoldChange() override { --this->Derinlik; }
+  int Degisim = 0;
+  int Derinlik = 0;
+};
+
+/// A facade whose element list, asked for the n-th time while it lays a
+/// grid, throws: the laying stops halfway (the grid hands each row over
+/// through the list, after the row's elements are made).
+class Kirilgan : public vkiZelvorCephe
+{
+public:
+  QVector<vkiElemanTaban*>& GetElements() override
+  {
+    if (this->Kalan >= 0 && this->Kalan-- == 0)
+    {
+      throw std::runtime_error("kırık");
+    }
+    return vkiZelvorCephe::GetElements();
+  }
+  int Kalan = -1; ///< asks left before the throw; -1: never
+};
+
+class IskeleYenileme : public KatalogFixture
+{
+protected:
+  void SetUp() override
+  {
+    KatalogFixture::SetUp();
+    OrnekModul::Kur(gModul());
+    this->Cephe = std::make_unique<Kirilgan>();
+    this->Cephe->SetLine(0, 0, 1000, 0);
+    this->Cephe->SetName(QStringLiteral("Ön"));
+    this->Cephe->SetSahip(&this->Sahip);
+    this->Cephe->SetMapper(this->Cizici);
+    this->Cephe->SetRowCount(2);
+    this->Cephe->SetColumnCount(2);
+    ASSERT_TRUE(this->Cephe->ReplaceScaffold().isEmpty());
+    this->Eskiler = this->Cephe->vkiZelvorCephe::GetElements();
+    ASSERT_FALSE(this->Eskiler.isEmpty());
+    this->Kullanimlar = this->Kullanim();
+    this->Sahip.Degisim = 0;
+  }
+  void TearDown() override
+  {
+    this->Cephe.reset();
+    KatalogFixture::TearDown();
+  }
+
+  std::vector<int> Kullanim() const
+  {
+    std::vector<int> n;
+    for (const KesitKaydi* k : gKesitler)
+    {
+      n.push_back(k->KullanimSayisi);
+    }
+    return n;
+  }
+
+  /// The facade holds its old scaffold, drawn and counted, and no change
+  /// was told.
+  void EskisiGibi()
+  {
+    EXPECT_EQ(this->Cephe->vkiZelvorCephe::GetElements(), this->Eskiler);
+    EXPECT_EQ(this->Kullanim(), this->Kullanimlar);
+    EXPECT_EQ(static_cast<int>(this->Cizici->GetInputs().size()), this->Eskiler.size());
+    EXPECT_EQ(this->Sahip.Degisim, 0);
+    for (vkiElemanTaban* e : this->Eskiler)
+    {
+      EXPECT_EQ(e->GetModul(), this->Cephe.get());
+    }
+  }
+
+  Bina Sahip;
+  vtkSmartPointer<vkfSpeedyPolyDataMapper> Cizici = vtkSmartPointer<vkfSpeedyPolyDataMapper>::New();
+  std::unique_ptr<Kirilgan> Cephe;
+  QVector<vkiElemanTaban*> Eskiler;
+  std::vector<int> Kullanimlar;
+};
+}
+
+// The base 2,000,000 cm up puts every new element beyond the coordinates a
+// project file takes: the reason names the element and its value as the
+// save's message does, and the old scaffold stays.
+TEST_F(IskeleYenileme, AScaffoldTheReaderWouldRefuseIsNotLaid)
+{
+  this->Cephe->SetBaseHeight(2000000);
+  const QString neden = this->Cephe->ReplaceScaffold();
+  EXPECT_TRUE(neden.startsWith(QString::fromUtf8("\"Ön\" cephesi, 1. eleman ("))) << neden.toStdString();
+  EXPECT_TRUE(neden.contains(QStringLiteral("2000000"))) << neden.toStdString();
+  EXPECT_TRUE(neden.contains(QString::fromUtf8("(her biri -1000000 ile 1000000 arasında olmalıdır)")))
+    << neden.toStdString();
+  this->EskisiGibi();
+}
+
+TEST_F(IskeleYenileme, ALayingThatThrowsHalfwayLeavesTheFacadeAsItWas)
+{
+  this->Cephe->SetRowCount(3);
+  this->Cephe->Kalan = 1; // the second row's hand-over
+  EXPECT_THROW(this->Cephe->ReplaceScaffold(), std::runtime_error);
+  this->EskisiGibi();
+}
+
+// Accepted: one change told, the old elements gone, the new ones drawn and
+// counting their uses as a fill of the same size does.
+TEST_F(IskeleYenileme, AnAcceptedScaffoldReplacesTheOldOneInOneChange)
+{
+  this->Cephe->SetRowCount(1);
+  EXPECT_TRUE(this->Cephe->ReplaceScaffold().isEmpty());
+  EXPECT_EQ(this->Sahip.Degisim, 1);
+  const QVector<vkiElemanTaban*> yeniler = this->Cephe->vkiZelvorCephe::GetElements();
+  ASSERT_FALSE(yeniler.isEmpty());
+  EXPECT_LT(yeniler.size(), this->Eskiler.size());
+  EXPECT_EQ(static_cast<int>(this->Cizici->GetInputs().size()), yeniler.size());
+  const std::vector<int> yeniKullanim = this->Kullanim();
+
+  // The same fill laid in place on a facade of its own, this one cleared.
+  std::unique_ptr<vkiZelvorCephe> ayni(vkiZelvorCephe::New());
+  ayni->SetLine(0, 0, 1000, 0);
+  ayni->SetRowCount(1);
+  ayni->SetColumnCount(2);
+  this->Cephe->ClearElements(false);
+  ayni->PlaceModules();
+  EXPECT_EQ(ayni->GetElements().size(), yeniler.size());
+  EXPECT_EQ(this->Kullanim(), yeniKullanim) << "the uses the same fill counts";
+}
