@@ -9,6 +9,8 @@
 #include "PlanHatti.h"
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "Eleman/vkiKatiInsasi.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "analysis/vkiKayitKimlikleri.h"
 #include "Proje/KesitKaydi.h"
@@ -35,7 +37,8 @@ using namespace DosyaSahnesi;
 
 namespace
 {
-/// A plain tube on the first library section, 100 long, at x.
+/// A plain tube on the first library section, 100 long, at x, without a
+/// support cone (its union would be an operation of its own).
 vkiElemanZelvorBoru* Boru(vkiZelvorCephe* cephe, double x)
 {
   KesitKaydi* kayit = gKesitler.at(1);
@@ -43,6 +46,7 @@ vkiElemanZelvorBoru* Boru(vkiZelvorCephe* cephe, double x)
   b->SetKesit(kayit->GetKesit());
   b->SetMalzeme(kayit->GetMalzeme());
   b->SetBoy(100);
+  b->SetMesnetKonisi(false);
   b->SetUcNoktalari(x, 0, 0, x, 0, 100);
   cephe->AddElement(b);
   return b;
@@ -177,5 +181,88 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CountsOfAProject,
       "ızgaranın X metninin çizgi sayısı 101 (0 ile 100 arasında olmalıdır)" },
     SayiCase{ "GridOf1000Lines", [](vkfLineMapper* m) { Izgara(m, 1000); }, nullptr,
       "ızgaranın X metninin çizgi sayısı 1000 (0 ile 100 arasında olmalıdır)" }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
+
+namespace
+{
+// What a file asks of the drawing grows no faster than the drawing work
+// counts it: a notch named by the most letters a text may hold is cut at
+// its two mirror images, holes in one place are counted by the cuts they
+// take one after another and refused where those pass the limit, and what
+// opens builds with the Boolean operations counted. A notch cut again for
+// every letter of its name, and 200 holes in one place counted as one cut,
+// each kept the program busy for minutes.
+struct MaliyetCase
+{
+  const char* name;
+  std::function<void()> put;
+  unsigned booleans; // when the file opens, the operations its solids take
+  const char* work;  // when it is refused, the work it asks
+};
+
+void PrintTo(const MaliyetCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+/// One tube with n holes of 20 sides through it, 0.001 cm apart: each
+/// meets the others.
+void BirYerdeDelikler(int n)
+{
+  vkiElemanZelvorBoru* b = Boru(BosCephe(), 0);
+  const int yon[3] = { 1, 0, 0 };
+  for (int i = 0; i < n; ++i)
+  {
+    const double merkez[3] = { -3, 50 + 0.001 * i, 0 };
+    b->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
+  }
+}
+
+class CostsOfAFile
+  : public DosyaFixture
+  , public ::testing::WithParamInterface<MaliyetCase>
+{
+};
+
+TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
+{
+  const MaliyetCase& c = GetParam();
+  c.put();
+  const QString yol = this->Yol("maliyet.zpd");
+  ASSERT_TRUE(DenetimsizProjeYaz(yol, nullptr));
+  vkiZelvorProjesi::Current()->NewProject();
+  QString error;
+  const bool ok = ProjeOku(yol, nullptr, &error);
+  if (c.work)
+  {
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::TooMuchToDraw(QString(c.work).toDouble()).toStdString());
+    return;
+  }
+  ASSERT_TRUE(ok) << error.toStdString();
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  memo.Clear();
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
+  }
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  const auto s = memo.GetStatistics();
+  EXPECT_EQ(s.Hits + s.Misses, c.booleans);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
+  ::testing::Values(
+    // The tube's own solid is one look-up in the same memo of Boolean
+    // results; 100,000 letters y cut the notch and its image at the other
+    // end: 1 + 2.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, nullptr },
+    // Each hole on what the ones before left: 1 + 20.
+    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, nullptr },
+    // Counted as cut one after another: 1 drawn + 4,000 / 8, built 6 +
+    // 2 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "804507" }),
   [](const auto& info) { return std::string(info.param.name); });
 }
