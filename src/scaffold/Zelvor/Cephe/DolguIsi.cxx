@@ -81,12 +81,6 @@ DolguIsi::DolguIsi(ZelvorModulu& modul, const Ayarlar& a)
   c.SetReferenceDistance(a.ReferansUzakligi);
   c.SetBaseHeight(a.YerdenYukseklik);
   this->AnkrajAtimi = a.AnkrajAtimi;
-  // Anchor levels alternate when staggered and flights alternate their
-  // direction: the rows repeat every two anchor steps, once a bottom row,
-  // rows with and without anchors and a top row are all there.
-  const int adim = std::max(1, std::abs(a.AnkrajAtimi));
-  this->SatirDonemi = 2 * adim;
-  this->SatirEsigi = 2 * adim + 2;
   this->SutunEsigi = 3 + std::max({ HighestColumn(a.CaprazMakrosu), HighestColumn(a.BoyIstisnalari),
                            HighestColumn(a.MerdivenMakrosu) });
 }
@@ -122,14 +116,22 @@ double DolguIsi::Work(int rows, int columns)
   {
     return 0;
   }
+  // Anchor levels alternate when staggered and flights alternate their
+  // direction: the rows repeat every two anchor steps, once a bottom row,
+  // rows with and without anchors and a top row are all there. A step of
+  // no fewer rows than the grid's anchors its bottom row only, as it does
+  // every grid laid to count it: then the rows repeat every two.
+  const int atim = std::abs(this->AnkrajAtimi);
+  const int adim = atim == 0 || atim >= rows ? 1 : atim;
+  const int donem = 2 * adim;
+  const auto [r, kr] = Periods(rows, donem + 2, donem);
   // Two columns a period: staggered anchors alternate along a level.
-  const auto [r, kr] = Periods(rows, this->SatirEsigi, this->SatirDonemi);
   const auto [s, ks] = Periods(columns, this->SutunEsigi, 2);
   const double taban = this->Laid(r, s);
   double is = taban;
   if (kr > 0)
   {
-    is += kr * (this->Laid(r + this->SatirDonemi, s) - taban);
+    is += kr * (this->Laid(r + donem, s) - taban);
   }
   if (ks > 0)
   {
@@ -138,7 +140,7 @@ double DolguIsi::Work(int rows, int columns)
   if (kr > 0 && ks > 0)
   {
     is += kr * ks *
-      (this->Laid(r + this->SatirDonemi, s + 2) - this->Laid(r + this->SatirDonemi, s) -
+      (this->Laid(r + donem, s + 2) - this->Laid(r + donem, s) -
         this->Laid(r, s + 2) + taban);
   }
   return is;

@@ -11,7 +11,9 @@
  * column a macro names, one anchor period of rows more (twice the step:
  * the staggered anchors and the flights alternate) and two columns more
  * (the staggered anchors alternate along a level) add the same elements
- * and no new shape wherever they are added. So the work of any grid is
+ * and no new shape wherever they are added (an anchor step of no fewer
+ * rows than the grid anchors its bottom row only: the rows then repeat
+ * every two). So the work of any grid is
  * that of a small grid of the same residues, laid for real on a facade of
  * its own, plus whole periods times what one period of rows, of columns
  * and of both adds, each measured on small grids laid alike. Grids no
@@ -84,8 +86,6 @@ private:
   vkiElemanlarZelvor::ZelvorModulu& Sablon;
   vkfSpeedyPolyDataMapper* Cizici;
   std::unique_ptr<vkiZelvorCephe, void (*)(vkiZelvorCephe*)> Cephe;
-  int SatirDonemi;   // rows in one period
-  int SatirEsigi;    // rows from which periods repeat
   int SutunEsigi;    // columns from which periods repeat
   int AnkrajAtimi;
   std::map<std::pair<int, int>, double> Olculen;

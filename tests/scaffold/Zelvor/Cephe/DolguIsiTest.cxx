@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, FillWork,
     DolguCase{ "FullBayStaggeredEveryThird", TamBolme, 31, 12, 3, true, "4-XX", "3" },
     DolguCase{ "FullBayOddColumns", TamBolme, 17, 13, 2, true, "2-// 6-XX", "" },
     DolguCase{ "BracedBay", Caprazli, 25, 14, 0, false, "", "" },
+    // A step beyond the rows anchors the bottom row only.
+    DolguCase{ "FullBayStepBeyondTheRows", TamBolme, 27, 8, 500, true, "", "2" },
     DolguCase{ "BracedBayAnchored", Caprazli, 29, 9, 4, true, "3-\\\\", "1" }),
   [](const auto& info) { return std::string(info.param.name); });
 
