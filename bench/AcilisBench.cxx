@@ -129,13 +129,15 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
   { "NotchedMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 39; ++i)
+      // A notch at each end, apart from each other, so that every cut is
+      // made (notches at one end overlap and nearly coincide, and most of
+      // them fail): 934 x (1 + 6 + 2 x 50) = 99,938.
+      for (int i = 0; i < 934; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
-        for (int k = 0; k < 50; ++k)
+        for (const double uc : { -1.0, 1.0 })
         {
-          b->AddKertik(vkiKertik{ 0, k % 2 ? 1.0 : -1.0, 1.0 + 0.001 * k, 1.0 + 0.001 * k, 5.0 + 0.01 * k, 0, {} },
-            QString());
+          b->AddKertik(vkiKertik{ 0, uc, 1.0, 1.0, 5.0, 0, {} }, QString());
         }
         c->AddElement(b);
       }

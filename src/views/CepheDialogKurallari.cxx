@@ -5,6 +5,7 @@
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
+#include "scaffold/Zelvor/Cephe/DolguIsi.h"
 #include "scaffold/Zelvor/Cephe/EgimliCepheGeometrisi.h"
 #include "scaffold/Zelvor/Cephe/IzgaraMakrolari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
@@ -254,29 +255,86 @@ QString ScaffoldExtentWarning()
       QString::number(DegerSinirlari::Koordinat.EnCok, 'g', 12));
 }
 
-double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
-  const CepheDialogGirdileri& g, const vkiElemanlarZelvor::ZelvorModulu& modul)
+namespace
 {
-  int sutun = CountFromText(g.Genislik);
-  if (sutun == 0 && IsSlopedFacade(cephe))
+// The fill the inputs ask, as the facade will lay it (WriteSettings, then
+// PlaceModules): the grid of a plain facade; for a sloped one, as many
+// grids of one column as it has parts (vkiZelvorEgimliCephe::MakePart).
+struct Dolgu
+{
+  DolguIsi::Ayarlar Ayarlar;
+  int Satir = 0;
+  int Sutun = 0;
+  int Parca = 1;
+};
+
+Dolgu FillOf(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
+{
+  Dolgu d;
+  d.Ayarlar = DolguIsi::Of(cephe);
+  DolguIsi::Ayarlar& a = d.Ayarlar;
+  a.ReferansUzakligi = AlanDegeri(g.Referans);
+  a.YerdenYukseklik = AlanDegeri(g.YerdenYukseklik);
+  a.AnkrajAtimi = CountFromText(g.AnkrajAtimi);
+  a.Sasirtmali = g.Sasirtmali;
+  a.CaprazSistemi = g.CaprazSistemi;
+  d.Satir = CountFromText(g.Yukseklik);
+  d.Sutun = CountFromText(g.Genislik);
+  const double duvar = AlanDegeri(g.CepheyeUzaklik);
+  if (!IsSlopedFacade(cephe))
+  {
+    a.CaprazMakrosu = g.CaprazSirasi;
+    a.BoyIstisnalari = g.BoyIstisnalari;
+    a.MerdivenMakrosu = g.MerdivenSirasi;
+    // A distance of its own, when the facade has one, stays.
+    a.DuvarUzakligi = cephe.GetEffectiveWallDistance() != cephe.GetWallDistance()
+      ? cephe.GetEffectiveWallDistance() : duvar;
+    return d;
+  }
+  if (d.Sutun == 0)
   {
     // Without a count the parts go along the whole arc.
     EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
     o.ReferansUzakligi = AlanDegeri(g.Referans);
     o.ModulAraligi = AlanDegeri(g.ModulArasi);
-    sutun = WalkParts(o, 0, false, nullptr);
+    d.Sutun = WalkParts(o, 0, false, nullptr);
   }
-  std::vector<double> boylar = ColumnLengths(cephe, g, modul, sutun);
-  boylar.push_back(modul.GetG());
-  std::sort(boylar.begin(), boylar.end());
-  const int farkli = static_cast<int>(std::unique(boylar.begin(), boylar.end()) - boylar.begin());
-  return FacadesDrawingWork(cepheler, &cephe) +
-    FillDrawingWork(modul, CountFromText(g.Yukseklik), sutun, farkli);
+  d.Parca = d.Sutun;
+  d.Sutun = 1;
+  a.CaprazMakrosu = QStringLiteral("1");
+  a.MerdivenMakrosu = g.EgimliMerdiven ? QStringLiteral("1") : QString();
+  a.DuvarUzakligi = duvar;
+  return d;
+}
 }
 
-QString FillWorkWarning(double work)
+double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
+  const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  const Dolgu d = FillOf(cephe, g);
+  DolguIsi is(modul, d.Ayarlar);
+  return FacadesDrawingWork(cepheler, &cephe) + d.Parca * is.Work(d.Satir, d.Sutun);
+}
+
+int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
+  const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  const Dolgu d = FillOf(cephe, g);
+  if (d.Parca < 1)
+  {
+    return d.Satir;
+  }
+  DolguIsi is(modul, d.Ayarlar);
+  const double kalan = DegerSinirlari::EnCokCizimIsi - FacadesDrawingWork(cepheler, &cephe);
+  return is.MostRows(d.Satir, d.Sutun, kalan / d.Parca);
+}
+
+QString FillWorkWarning(double work, int rows, int columns)
 {
   return DrawingWorkWarning(work) +
+    QCoreApplication::translate("vkiCepheDialogGui", "\n%1 sütunla en çok %2 sıra modül yerleşir.")
+      .arg(columns)
+      .arg(rows) +
     QCoreApplication::translate("vkiCepheDialogGui", "\nModül sayısını azaltınız.");
 }
 

@@ -81,15 +81,21 @@ bool ScaffoldFits(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
 QString ScaffoldExtentWarning();
 
 /// The drawing work (CizimYuku.h) of the collection's facades once this
-/// facade holds the fill the inputs ask for, at most: its rows by its
-/// columns of the module (for a sloped facade without a column count, the
-/// parts its arc holds), in place of what the facade holds now, the
-/// module's solids built once more for each excepted length. A project
-/// beyond what a file may hold (DrawingWorkAllowed) would not save.
+/// facade holds the fill the inputs ask for, in place of what it holds
+/// now: for a plain facade what the fill lays, counted as a file's reader
+/// counts it (DolguIsi); for a sloped one, its parts (for a sloped facade
+/// without a column count, the parts its arc holds) each a grid of one
+/// column, its solids counted for each part. A project beyond what a file
+/// may hold (DrawingWorkAllowed) would not save.
 double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
-  const CepheDialogGirdileri& g, const vkiElemanlarZelvor::ZelvorModulu& modul);
-/// The warning for a fill beyond it, with the work it would ask.
-QString FillWorkWarning(double work);
+  const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul);
+/// The most rows, up to those typed, whose fill with the columns typed
+/// keeps WorkAfterFill within what a file may hold.
+int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
+  const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul);
+/// The warning for a fill beyond it, with the work it would ask and the
+/// most rows that fit with its columns.
+QString FillWorkWarning(double work, int rows, int columns);
 
 /// Whether the inputs differ from the facade's settings (counts compared
 /// as typed, so 3.5 differs from 3), or the macro box is checked.

@@ -170,7 +170,9 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
   const double is = yeniden ? WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul()) : 0.0;
   if (!DrawingWorkAllowed(is))
   {
-    QMessageBox::warning(this, tr("Uyari!"), FillWorkWarning(is), QMessageBox::Ok);
+    QMessageBox::warning(this, tr("Uyari!"),
+      FillWorkWarning(is, MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul()), CountFromText(g.Genislik)),
+      QMessageBox::Ok);
     return;
   }
   this->Secim = { this->ui->CepheIsmi->text(), g, yeniden };
@@ -208,6 +210,11 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   int up = 0;
   int along = 0;
   this->Cephe->GetModuleCounts(up, along);
+  // No more rows than the fill takes: a proposal is never refused.
+  CepheDialogGirdileri g = this->Inputs();
+  g.Yukseklik = QString::number(up);
+  g.Genislik = QString::number(along);
+  up = MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul());
   this->ui->ZelvorYukseklik->setText(QString::number(up));
   this->ui->ZelvorGenislik->setText(QString::number(along));
   this->Cephe->SetReferenceDistance(kept);

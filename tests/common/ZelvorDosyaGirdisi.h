@@ -6,9 +6,13 @@
 //         payload, packed with a correct digest, so the edits get past it;
 //   4, 5  the payload itself, packed with a correct digest.
 // A reader must refuse what is not a file of this program, and never crash,
-// hang or leak, whatever the bytes. What it accepts is drawn (every solid
-// built) and analysed, within small bounds, so that a value that reads but
-// cannot be built or solved is found too.
+// hang or leak, whatever the bytes. What it accepts is drawn: every solid
+// of the module and of all facades built as a draw builds them, the grid's
+// lines and the outline made, so that a value that reads but cannot be
+// built is found, and so is a small file whose drawing costs far more than
+// the drawing work counts (the fuzzer's time limit for one input fails the
+// run). The first facades are analysed too, within small bounds, so that a
+// value that cannot be solved is found as well.
 #ifndef ZelvorDosyaGirdisi_h
 #define ZelvorDosyaGirdisi_h
 
@@ -27,7 +31,10 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Eleman/vkiKatiInsasi.h"
+#include "scaffold/Eleman/vkiKertik.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -38,10 +45,12 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ZelvorDosyaGirdisi
 {
@@ -129,26 +138,33 @@ inline QByteArray Duzenle(QByteArray payload, const uint8_t* data, size_t size)
   return payload;
 }
 
-// Draws and analyses what a read accepted, within bounds of its own: the
-// first facades and elements only, so one input stays short.
+// Draws what a read accepted, every solid as the draw builds them, then
+// analyses it within bounds of its own: the first facades and elements
+// only (the analysis is no part of the open), so one input stays short.
 inline void CizVeCoz()
 {
+  std::vector<vkiElemanTaban*> elemanlar = gModul()->AllElements();
+  elemanlar.push_back(gModul()->GetStairs());
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
+  }
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  gCepheler()->BuildOutlineActor();
+  for (int i = 0; Izgara && i < Izgara->GetNumberOfGrids(); ++i)
+  {
+    std::vector<float> vertices;
+    vkfLineGridLines lines;
+    Izgara->GetGrid(static_cast<unsigned>(i))->BuildLines(vertices, lines);
+  }
   const int maxFacades = 2;
   const int maxElements = 300;
-  if (vkiElemanZelvorMerdiven* merdiven = gModul()->GetStairs())
-  {
-    merdiven->Update(true);
-  }
   int facades = 0;
   for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
   {
     if (facades++ == maxFacades || cephe->GetElements().size() > maxElements)
     {
       break;
-    }
-    for (vkiElemanTaban* e : cephe->GetElements())
-    {
-      e->Update(true);
     }
     vkiZelvorCepheAnaliz::RunAnalysis(*cephe);
   }
@@ -172,8 +188,49 @@ inline void Oku(const QByteArray& file, bool project)
 }
 
 
+// A tube of the library's first section from a to b, without a support cone.
+inline vkiElemanZelvorBoru* Boru(vkiZelvorCephe* cephe, const double a[3], const double b[3])
+{
+  KesitKaydi* kayit = gKesitler.at(1);
+  vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
+  boru->SetKesit(kayit->GetKesit());
+  boru->SetMalzeme(kayit->GetMalzeme());
+  boru->SetBoy(std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]));
+  boru->SetMesnetKonisi(false);
+  boru->SetUcNoktalari(a[0], a[1], a[2], b[0], b[1], b[2]);
+  cephe->AddElement(boru);
+  return boru;
+}
+
+// What costs a draw most, on the second facade: a tube with fork slots, one
+// with a notch mirrored to its other end, one with two holes (the second
+// mirrored) and a flight of stairs.
+inline void PahaliElemanlar(vkiZelvorCephe* cephe)
+{
+  const double a[3] = { 0, 0, 0 };
+  const double b[3] = { 0, 0, 200 };
+  vkiElemanZelvorBoru* yarikli = Boru(cephe, a, b);
+  yarikli->SetKertik1(1.5);
+  yarikli->SetKertik2(5);
+  const double c[3] = { 100, 0, 0 };
+  const double d[3] = { 100, 0, 200 };
+  Boru(cephe, c, d)->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QStringLiteral("y"));
+  const double e[3] = { 200, 0, 0 };
+  const double f[3] = { 200, 0, 200 };
+  vkiElemanZelvorBoru* delikli = Boru(cephe, e, f);
+  const int yon[3] = { 1, 0, 0 };
+  const double m1[3] = { -10, 20, 0 };
+  const double m2[3] = { -10, 60, 0 };
+  delikli->AddDelik(yon, m1, 0.5, QString(), 0.0, 20);
+  delikli->AddDelik(yon, m2, 0.5, QStringLiteral("y"), 0.0, 20);
+  vkiElemanZelvorMerdiven* merdiven = vkiElemanZelvorMerdiven::New();
+  merdiven->CopyMerdiven(gModul()->GetStairs());
+  merdiven->SetUcNoktalari(300, 0, 0, 300, 300, 300);
+  cephe->AddElement(merdiven);
+}
+
 // An outline of three walls and a closing one; the first facade holds two
-// rows of two modules.
+// rows of two modules, the second the costly elements.
 inline void CepheKur()
 {
   vkiZelvorCepheler* cepheler = gCepheler();
@@ -187,6 +244,10 @@ inline void CepheKur()
     cephe->SetRowCount(2);
     cephe->SetColumnCount(2);
     cephe->PlaceModules();
+  }
+  if (vkiZelvorCephe* ikinci = cepheler->GetFacades().value(1))
+  {
+    PahaliElemanlar(ikinci);
   }
 }
 

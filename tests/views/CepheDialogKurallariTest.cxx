@@ -2,6 +2,8 @@
 // fraction is outside their range; what passes becomes an int, cut toward
 // zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
+#include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
 
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
@@ -122,24 +124,30 @@ TEST_F(KapladigiAlan, ScaffoldStaysWithinTheFilesCoordinates)
 
 // A fill the program itself lays must leave a project that saves and opens
 // again: the drawing work a file may hold is 100,000 plain elements. The
-// catalogue's module has four feet (each drawn 1, their one shape built 6)
-// and stairs of 8 treads (drawn 1 + 8, built 6 + 8 x 5): a bay asks 13
-// drawn, and 52 are built once. Rows of a grid lay one row of tops more.
-TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
+// work a fill will ask is what the reader counts once it is laid (the
+// facade's elements after the fill), with what the other facades hold.
+TEST_F(KapladigiAlan, FillAsksWhatTheReaderCountsOnceLaid)
 {
-  const auto is = [this](const char* sutun, const char* satir) {
+  const auto dolgu = [this](const char* sutun, const char* satir) {
     CepheDialogGirdileri g;
     g.Genislik = sutun;
     g.Yukseklik = satir;
-    return WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
+    g.YerdenYukseklik = "20";
+    const double is = WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
+    WriteSettings(*this->Cephe, g);
+    this->Cephe->PlaceModules();
+    const QVector<vkiElemanTaban*>& laid = this->Cephe->GetElements();
+    EXPECT_DOUBLE_EQ(is,
+      FacadesDrawingWork(*gCepheler()) + DrawingWork(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend())))
+      << sutun << " x " << satir;
+    return is;
   };
-  EXPECT_DOUBLE_EQ(is("100", "75"), 76 * 100 * 13 + 52);  // 98,852
-  EXPECT_DOUBLE_EQ(is("100", "76"), 77 * 100 * 13 + 52);  // 100,152: refused
-  EXPECT_DOUBLE_EQ(is("1000", "1000"), 1001.0 * 1000 * 13 + 52);
-  EXPECT_DOUBLE_EQ(is("100", "0"), 0);
+  dolgu("100", "75");
+  dolgu("7", "3");
+  EXPECT_DOUBLE_EQ(dolgu("100", "0"), 0);
 
   // What the other facades hold counts too: 1,200 tubes of one length on
-  // one of them (1,200 drawn, 6 built) take the first fill beyond.
+  // one of them (1,200 drawn, 6 built).
   vkiZelvorCepheler* cepheler = gCepheler();
   cepheler->AddOutlineSegment(0, 0, 0, 1000, 0);
   cepheler->GenerateFacades();
@@ -153,7 +161,27 @@ TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
     b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
     cepheler->GetFacades().front()->AddElement(b);
   }
-  EXPECT_DOUBLE_EQ(is("100", "75"), 98852 + 1206);
+  EXPECT_DOUBLE_EQ(dolgu("40", "0"), 1206);
+  dolgu("40", "30");
+}
+
+// A fill beyond the limit is refused with the most rows its columns take:
+// those rows ask at most the limit, one row more asks more.
+TEST_F(KapladigiAlan, TheRefusalNamesTheMostRowsThatFit)
+{
+  CepheDialogGirdileri g;
+  g.Genislik = "1000";
+  g.Yukseklik = "1000";
+  g.YerdenYukseklik = "20";
+  EXPECT_FALSE(DrawingWorkAllowed(WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul())));
+  const int satir = MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul());
+  ASSERT_GT(satir, 0);
+  g.Yukseklik = QString::number(satir);
+  EXPECT_TRUE(DrawingWorkAllowed(WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul())));
+  g.Yukseklik = QString::number(satir + 1);
+  EXPECT_FALSE(DrawingWorkAllowed(WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul())));
+  EXPECT_TRUE(FillWorkWarning(100001, satir, 1000).contains(
+    QString("\n1000 sütunla en çok %1 sıra modül yerleşir.\nModül sayısını azaltınız.").arg(satir)));
 }
 
 // A count typed with a fraction is refused with its field's range message,

@@ -3,6 +3,7 @@
 #include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Kayit/DegerSinirlari.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
 
 #include <string>
 #include <unordered_set>
@@ -12,8 +13,15 @@ vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
   using namespace DegerSinirlari;
   const double kenar =
     this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleSideCount(*this->Delikler)) : 0.0;
-  const double kertik = this->Kertikler ? static_cast<double>(this->Kertikler->size()) : 0.0;
-  return { IsEleman + kenar * IsDelikKenari, IsKati + kenar * IsDelikKenariInsasi + kertik * IsKertik };
+  // Each mirror image a notch is cut at is a Boolean operation of its own.
+  double kertik = 0.0;
+  for (const vkiKertik& k : this->Kertikler ? *this->Kertikler : std::vector<vkiKertik>())
+  {
+    kertik += vkiKertikAc3D::CutCount(k.Ad.value_or(QString()).toStdString());
+  }
+  const double kesim =
+    this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleCutSides(*this->Delikler)) : 0.0;
+  return { IsEleman + kenar * IsDelikKenari, IsKati + kesim * IsDelikKenariInsasi + kertik * IsKertik };
 }
 
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)

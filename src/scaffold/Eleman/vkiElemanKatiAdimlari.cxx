@@ -2,6 +2,7 @@
 
 #include "Kayit/DegerSinirlari.h"
 
+#include "toolkit/Core/Grafik/AyriGruplar.h"
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -219,6 +221,108 @@ long long vkiElemanKatiAdimlari::HoleSideCount(const std::vector<vkiDelik>& hole
     // A count the cut-out refuses cuts nothing.
     total += copies * (sides > vkiDelikAc3D::MinSides - 1.0 && sides < vkiDelikAc3D::MaxSides + 1.0
                           ? static_cast<long long>(sides) : 0);
+  }
+  return total;
+}
+
+namespace
+{
+// A cylinder a hole cuts, as far as it is known without the body: its box,
+// without end along a hole through the whole body, and anywhere for a
+// mirrored copy (the mirror's middle is the body's).
+struct DelikKutusu
+{
+  double Lo[3];
+  double Hi[3];
+  long long Sides;
+  bool Anywhere;
+  int Axis;
+};
+
+// Cylinders of one size on one line that overlap are cut as one longer
+// cylinder (vkiDelikAc3D): one box.
+bool Merge(DelikKutusu& a, const DelikKutusu& b)
+{
+  const int k = a.Axis;
+  for (int i = 0; i < 3; ++i)
+  {
+    if (i != k && (a.Lo[i] != b.Lo[i] || a.Hi[i] != b.Hi[i]))
+    {
+      return false;
+    }
+  }
+  if (a.Anywhere || b.Anywhere || k != b.Axis || a.Sides != b.Sides || a.Lo[k] > b.Hi[k] || b.Lo[k] > a.Hi[k])
+  {
+    return false;
+  }
+  a.Lo[k] = std::min(a.Lo[k], b.Lo[k]);
+  a.Hi[k] = std::max(a.Hi[k], b.Hi[k]);
+  return true;
+}
+
+bool MayClash(const DelikKutusu& a, const DelikKutusu& b)
+{
+  if (a.Anywhere || b.Anywhere)
+  {
+    return true;
+  }
+  for (int k = 0; k < 3; ++k)
+  {
+    if (a.Lo[k] > b.Hi[k] || b.Lo[k] > a.Hi[k])
+    {
+      return false;
+    }
+  }
+  return true;
+}
+}
+
+long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes)
+{
+  const double sonsuz = std::numeric_limits<double>::infinity();
+  std::vector<DelikKutusu> kutular;
+  double sides = 20; // the cut-out's own until a hole gives its sides
+  double depth = 0;  // and its depth: through the whole body
+  for (const vkiDelik& h : holes)
+  {
+    sides = h.KenarSayisi.value_or(sides);
+    depth = h.Derinlik.value_or(depth);
+    const int axis = h.Yon[0] != 0 ? 0 : h.Yon[1] != 0 ? 1 : h.Yon[2] != 0 ? 2 : -1;
+    if (axis < 0 || !(sides > vkiDelikAc3D::MinSides - 1.0 && sides < vkiDelikAc3D::MaxSides + 1.0))
+    {
+      continue; // cuts nothing
+    }
+    DelikKutusu k{ {}, {}, static_cast<long long>(sides), false, axis };
+    for (int a = 0; a < 3; ++a)
+    {
+      k.Lo[a] = h.Merkez[a] - h.YariCap;
+      k.Hi[a] = h.Merkez[a] + h.YariCap;
+    }
+    const double sense = h.Yon[axis] > 0 ? 1.0 : -1.0;
+    const double uclar[2] = { h.Merkez[axis] - sense, h.Merkez[axis] + sense * depth };
+    k.Lo[axis] = depth != 0.0 ? std::min(uclar[0], uclar[1]) - h.YariCap : -sonsuz;
+    k.Hi[axis] = depth != 0.0 ? std::max(uclar[0], uclar[1]) + h.YariCap : sonsuz;
+    if (std::none_of(kutular.begin(), kutular.end(), [&k](DelikKutusu& o) { return Merge(o, k); }))
+    {
+      kutular.push_back(k);
+    }
+    const QString letters = h.Eksenler.value_or(QString());
+    k.Anywhere = true;
+    for (long long i = std::count_if(letters.begin(), letters.end(), IsMarkerLetter); i > 0; --i)
+    {
+      kutular.push_back(k);
+    }
+  }
+  // Each group is cut on what the groups before it left.
+  long long cut = 0;
+  long long total = 0;
+  for (const auto& group : GroupApart(kutular, MayClash))
+  {
+    for (const DelikKutusu& k : group)
+    {
+      cut += k.Sides;
+    }
+    total += cut;
   }
   return total;
 }

@@ -182,6 +182,11 @@ QString GecersizDeger(double boy, const double points[6][3], int durum, qint64 j
   return QString();
 }
 
+QString TooManyNotches(qint64 n)
+{
+  return QStringLiteral("%1 kertik (en çok %2 olabilir)").arg(n).arg(EnCokKertik);
+}
+
 // The first notch or hole the cut-outs cannot make, or too many notches,
 // holes or sides; empty when all can be made.
 QString GecersizKesim(const std::vector<vkiKertik>& notches, const std::vector<vkiDelik>& holes)
@@ -204,7 +209,7 @@ QString GecersizKesim(const std::vector<vkiKertik>& notches, const std::vector<v
   }
   if (!vkiElemanKatiAdimlari::NotchesWithinBounds(notches))
   {
-    return QStringLiteral("%1 kertik (en çok %2 olabilir)").arg(notches.size()).arg(EnCokKertik);
+    return TooManyNotches(static_cast<qint64>(notches.size()));
   }
   if (!vkiElemanKatiAdimlari::HolesWithinBounds(holes))
   {
@@ -305,7 +310,7 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   auto links = std::make_unique<vkiElemanTaban::BekleyenKimlikler>();
   qint64 count = 0;
   s >> links->Baslangic >> links->Bitis;
-  if (!ReadCount(s, count))
+  if (!ReadCount(s, count) || !OkumaGerekcesi::SayiIcinde(s, "bağ sayısı", count, EnCokBag))
   {
     return false;
   }
@@ -334,10 +339,15 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
     ReadLow32(s, joint);
   }
 
+  // A list beyond its bound is refused at its count, before its records.
   std::vector<vkiKertik> notches;
   if (!ReadCount(s, count))
   {
     return false;
+  }
+  if (count > EnCokKertik)
+  {
+    return OkumaGerekcesi::Bozuk(s, TooManyNotches(count));
   }
   for (qint64 i = 0; i < count && Ok(s); ++i)
   {
@@ -353,7 +363,12 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   }
   for (qint64 i = 0; i < names && Ok(s); ++i)
   {
-    ReadOptional(s, notches[static_cast<size_t>(i)].Ad);
+    std::optional<QString>& ad = notches[static_cast<size_t>(i)].Ad;
+    ReadOptional(s, ad);
+    if (Ok(s) && ad && !OkumaGerekcesi::MetinIcinde(s, "kertik adı", *ad))
+    {
+      return false;
+    }
   }
 
   std::vector<vkiDelik> holes;
@@ -361,10 +376,21 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   {
     return false;
   }
+  if (count > EnCokDelik)
+  {
+    return OkumaGerekcesi::Bozuk(s, QStringLiteral("%1 delik (en çok %2 delik, %3 kenar olabilir)")
+      .arg(count)
+      .arg(EnCokDelik)
+      .arg(EnCokDelikKenari));
+  }
   for (qint64 i = 0; i < count && Ok(s); ++i)
   {
     vkiDelik h;
     ReadHole(s, h);
+    if (Ok(s) && h.Eksenler && !OkumaGerekcesi::MetinIcinde(s, "delik eksenleri", *h.Eksenler))
+    {
+      return false;
+    }
     holes.push_back(h);
   }
   double renk[3];

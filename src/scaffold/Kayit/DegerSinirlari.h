@@ -33,8 +33,33 @@
  *   are laid anew whenever a module is rebuilt, and the plate width comes
  *   from a prompt or a file, so a tiny width must not lay a billion);
  * - the notches of one element: 50 (a member has one at each end, a few
- *   with mirrored copies); each is a Boolean operation of its own on the
- *   element, 3 to 6 ms, so 50 take at most a third of a second.
+ *   with mirrored copies); each cut is a Boolean operation of its own on
+ *   the element, 3 to 6 ms. A notch's x, y and z letters mirror it, and a
+ *   mirror that brings it back where it was cut before cuts nothing new:
+ *   one notch makes at most 8 cuts (vkiKertikAc3D), whatever its name;
+ * - the links of one element: 1,000 (a post meets a few ledgers, braces
+ *   and decks at each of its levels);
+ * - the records of one list in a file that are no scaffold element: the
+ *   section-library entries (and records of other kinds passed over
+ *   among them or after the facades): 1,000 each; the section pairs of a
+ *   project are at most one per entry, as the writer writes them;
+ * - the facade records of a project: at most one for each facade its
+ *   outline makes (the writer writes exactly those); a surplus record is
+ *   refused, since reading it would only be matched against every facade
+ *   and dropped;
+ * - the parts of a sloped facade: 3,601, the steps of the walk that lays
+ *   them (a tenth of a degree, one revolution at most);
+ * - the elements a file's facades (all lists together) or one module
+ *   hold: as many as the drawing work allows, each element asking at least
+ *   IsEleman; a list beyond them is refused at its count, before its
+ *   records are read;
+ * - the connection levels of a module: 10,000 (each makes four flanges);
+ * - the lines of a project's grid: 100 on each axis (a building's grid
+ *   has a few dozen), each with a caption of its own, which takes 3 to 5
+ *   ms to set up: 200 captions stay under a second;
+ * - the characters of one text (names, macros, grid texts, notch and hole
+ *   letters): 100,000 (a macro naming every one of 1,000 columns stays
+ *   below).
  *
  * These bound one element; a file holds many. The drawing work of a whole
  * file (the facades a project opens with, the module the designer shows)
@@ -48,7 +73,8 @@
  * more (a tread adds about 40 polygons, a hole side about 10, a member
  * about 75). Elements of one shape share one build (vkiKatiInsasi), so
  * the building is counted once per distinct solid: 6 for the solid itself,
- * and per tread 5, per hole side 2, per notch 50, 120 for the four fork
+ * and per tread 5, per hole side 2, per notch cut 50 (a notch and each of
+ * its mirror images), 120 for the four fork
  * slots of a tube and 25 for an anchor's rod and plate (the Boolean
  * operations on all cores took 0.28 ms a tread, 70 us a hole side, 3 ms a
  * notch, 6.8 ms a slotted tube, 0.3 ms a plain distinct solid; a few heavy
@@ -91,6 +117,12 @@ constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
 constexpr int EnCokKertik = 50;
 constexpr int EnCokAyakSaci = 1000;
+constexpr int EnCokBag = 1000;
+constexpr int EnCokKayit = 1000;
+constexpr int EnCokParca = 3601;
+constexpr int EnCokSeviye = 10000;
+constexpr int EnCokIzgaraCizgisi = 100;
+constexpr int EnUzunMetin = 100000;
 
 // Drawing work, in plain elements (see above): drawn for every element ...
 constexpr double IsEleman = 1;
@@ -105,6 +137,9 @@ constexpr double IsYariklar = 120;
 constexpr double IsAnkraj = 25;
 /// The most drawing work of one file's facades, or of one module.
 constexpr double EnCokCizimIsi = 100000;
+/// The most elements of one file's facades, or of one module: each asks
+/// at least IsEleman of the drawing work.
+constexpr int EnCokEleman = static_cast<int>(EnCokCizimIsi / IsEleman);
 
 /// The smallest and largest value of one number a window writes; a count
 /// (Tamsayi) takes whole numbers only.

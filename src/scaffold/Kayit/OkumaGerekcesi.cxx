@@ -1,5 +1,7 @@
 #include "Kayit/OkumaGerekcesi.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include <QDataStream>
 #include <QLocale>
 
@@ -100,4 +102,19 @@ QString OkumaGerekcesi::NoktaAraligi(const QString& alan, const double p[3], dou
 {
   return Nokta(alan, p) +
     QStringLiteral(" (her biri %1 ile %2 arasında olmalıdır)").arg(Sayi(-sinir), Sayi(sinir));
+}
+
+bool OkumaGerekcesi::SayiIcinde(QDataStream& stream, const char* alan, qint64 sayi, qint64 enCok)
+{
+  return (sayi >= 0 && sayi <= enCok) ||
+    Bozuk(stream, Aralik(QString::fromUtf8(alan), static_cast<double>(sayi), 0, static_cast<double>(enCok)));
+}
+
+bool OkumaGerekcesi::MetinIcinde(QDataStream& stream, const char* alan, const QString& metin)
+{
+  return metin.size() <= DegerSinirlari::EnUzunMetin ||
+    Bozuk(stream, QStringLiteral("%1 %2 karakter (en çok %3 olabilir)")
+      .arg(QString::fromUtf8(alan))
+      .arg(metin.size())
+      .arg(DegerSinirlari::EnUzunMetin));
 }

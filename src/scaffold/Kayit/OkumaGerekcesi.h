@@ -40,6 +40,14 @@ public:
   /// the places added before; returns false.
   static bool BozukYer(QDataStream& stream, const QString& yer);
 
+  /// Whether a count read lies within 0 and enCok; otherwise Bozuk with
+  /// Aralik's text for the field.
+  static bool SayiIcinde(QDataStream& stream, const char* alan, qint64 sayi, qint64 enCok);
+  /// Whether a text read has at most DegerSinirlari::EnUzunMetin
+  /// characters; otherwise Bozuk with "<field> <n> karakter (en çok <most>
+  /// olabilir)".
+  static bool MetinIcinde(QDataStream& stream, const char* alan, const QString& metin);
+
   /// "<field> <value> (<low> ile <high> arasında olmalıdır)", the values in
   /// the shortest form that reads back ("nan", "inf" as they are).
   static QString Aralik(const QString& alan, double deger, double enAz, double enCok);

@@ -36,13 +36,3 @@ double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul)
 {
   return DrawingWork(ModulElemanlari(modul));
 }
-
-double FillDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul, int rows, int columns, int lengths)
-{
-  if (rows < 1 || columns < 1)
-  {
-    return 0;
-  }
-  const vkiCizimIsi bolme = DrawingWorkParts(ModulElemanlari(modul));
-  return (rows + 1.0) * columns * bolme.Cizim + lengths * bolme.Insa;
-}

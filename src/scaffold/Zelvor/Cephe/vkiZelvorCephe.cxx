@@ -457,6 +457,10 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   ReadLow32(stream, this->AnkrajAtimi);
   stream >> this->SasirtmaliAnkraj;
   ReadLow32(stream, this->CaprazSistemi);
+  if (stream.status() != QDataStream::Ok || !OkumaGerekcesi::MetinIcinde(stream, "cephe adı", this->Adi))
+  {
+    return;
+  }
   // Rows and columns make a grid of modules to build: a count beyond any
   // scaffold would take the memory and time of millions of elements.
   using namespace DegerSinirlari;
@@ -508,7 +512,11 @@ bool vkiZelvorCephe::Load(QDataStream& stream)
   this->LoadHead(stream);
   stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
   this->ClearElements(false);
-  bool ok = this->LoadElementList(stream, this->Elemanlar);
+  bool ok = stream.status() == QDataStream::Ok &&
+    OkumaGerekcesi::MetinIcinde(stream, "çapraz makrosu", this->CaprazMakrosu) &&
+    OkumaGerekcesi::MetinIcinde(stream, "boy istisnaları", this->BoyIstisnalari) &&
+    OkumaGerekcesi::MetinIcinde(stream, "merdiven makrosu", this->MerdivenMakrosu) &&
+    this->LoadElementList(stream, this->Elemanlar);
   qint64 son = 0;
   stream >> son;
   ok = ok && stream.status() == QDataStream::Ok;
@@ -523,7 +531,8 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
 {
   qint64 sayi = 0;
   stream >> sayi;
-  bool ok = stream.status() == QDataStream::Ok && sayi >= 0;
+  bool ok = stream.status() == QDataStream::Ok &&
+    OkumaGerekcesi::SayiIcinde(stream, "eleman sayısı", sayi, DegerSinirlari::EnCokEleman);
   vkiElemanKimlikHaritasi harita;
   // A damaged count ends with the stream, not with a huge allocation.
   for (qint64 i = 0; ok && i < sayi; ++i)

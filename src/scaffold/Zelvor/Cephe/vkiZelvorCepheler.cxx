@@ -387,10 +387,18 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     return false;
   }
   this->GenerateFacades();
+  // The writer writes one record for each facade the outline makes: a
+  // record more would find no facade to read it.
+  if (!G::SayiIcinde(stream, "cephe kaydı sayısı", cepheSayisi, this->Cepheler.size()))
+  {
+    return false;
+  }
   std::vector<bool> alindi(static_cast<std::size_t>(this->Cepheler.size()), false);
+  qint64 elemanlar = 0;
   for (qint64 j = 0; j < cepheSayisi; ++j)
   {
-    if (!this->LoadFacade(stream, alindi))
+    if (!this->LoadFacade(stream, alindi, elemanlar) ||
+      !G::SayiIcinde(stream, "cephelerin eleman sayısı", elemanlar, EnCokEleman))
     {
       return false;
     }
@@ -398,7 +406,7 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   return stream.status() == QDataStream::Ok;
 }
 
-bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi)
+bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi, qint64& elemanlar)
 {
   CepheKaydiBasligi baslik;
   if (!baslik.Read(stream))
@@ -429,21 +437,21 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
       enYakin = k;
     }
   }
-  if (enYakin < 0)
-  {
-    // Nothing to receive it: read it past, then drop it.
-    std::unique_ptr<vkiZelvorCephe> fazla(egimli ? vkiZelvorEgimliCephe::New() : vkiZelvorCephe::New());
-    return fazla->Load(stream);
-  }
-  vkiZelvorCephe* cephe = this->Cepheler[enYakin];
-  if (!baslik.Is(cephe->GetClassName()))
+  // No more records than facades, all within the plan's range: one is
+  // always left to take it.
+  vkiZelvorCephe* cephe = enYakin < 0 ? nullptr : this->Cepheler[enYakin];
+  if (!cephe || !baslik.Is(cephe->GetClassName()))
   {
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
   alindi[enYakin] = true;
-  return cephe->Load(stream) ||
-    OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
+  if (!cephe->Load(stream))
+  {
+    return OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
+  }
+  elemanlar += cephe->GetElements().size();
+  return true;
 }
 
 void vkiZelvorCepheler::Swap(vkiZelvorCepheler& other)

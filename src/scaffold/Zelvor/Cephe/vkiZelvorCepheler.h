@@ -124,8 +124,9 @@ public:
   /// midpoint is nearest to the stored one. A stored facade is read by the
   /// reader of its own tag: a tag of no facade class, or a nearest facade
   /// of another class, fails the read (stream status set to corrupt data);
-  /// stored facades left without a new facade are read and dropped. False
-  /// on any failure of the stream or of a facade's record.
+  /// so do more stored facades than the outline makes, and more elements
+  /// on all facades than DegerSinirlari::EnCokEleman. False on any failure
+  /// of the stream or of a facade's record.
   bool Load(QDataStream& stream);
 
   /// The document the collection belongs to (its facades place its module
@@ -155,7 +156,9 @@ private:
   /// The facades of one chain walk, in walking order, not yet finished.
   QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
-  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
+  /// Reads one stored facade into its new facade and adds the elements it
+  /// got to elemanlar.
+  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi, qint64& elemanlar);
   /// Makes this collection the holder of its facades and their parts, and
   /// gives them its mapper.
   void Adopt();

@@ -325,7 +325,9 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   qint64 sayi = 0;
   stream >> sayi;
   this->ClearElements(false);
-  bool ok = stream.status() == QDataStream::Ok && sayi >= 0;
+  bool ok = stream.status() == QDataStream::Ok &&
+    OkumaGerekcesi::MetinIcinde(stream, "merdiven makrosu", this->MerdivenMakrosu) &&
+    OkumaGerekcesi::SayiIcinde(stream, "eğimli cephenin parça sayısı", sayi, DegerSinirlari::EnCokParca);
   for (qint64 i = 0; ok && i < sayi; ++i)
   {
     CepheKaydiBasligi baslik;

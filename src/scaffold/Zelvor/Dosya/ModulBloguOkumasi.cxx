@@ -1,6 +1,7 @@
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Proje/vkiZelvorProjesi.h"
@@ -61,7 +62,7 @@ bool ModulBloguOkumasi::Read()
 bool ModulBloguOkumasi::ReadEntries()
 {
   // Library entries until the module record; other tags pass as tag and id.
-  while (Ok(this->Stream) && !this->Stream.atEnd())
+  for (qint64 kayitlar = 1; Ok(this->Stream) && !this->Stream.atEnd(); ++kayitlar)
   {
     QString tag;
     qint64 id = 0;
@@ -69,6 +70,11 @@ bool ModulBloguOkumasi::ReadEntries()
     if (!Ok(this->Stream) || tag == QLatin1String(ZelvorModuluKaydi::Tag()))
     {
       return Ok(this->Stream);
+    }
+    if (!OkumaGerekcesi::SayiIcinde(this->Stream, "kesit listesinin kayıt sayısı", kayitlar,
+          DegerSinirlari::EnCokKayit))
+    {
+      return false;
     }
     if (tag != QLatin1String(KesitKaydi::Tag()))
     {

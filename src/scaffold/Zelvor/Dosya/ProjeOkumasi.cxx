@@ -2,6 +2,8 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/OkumaGerekcesi.h"
+#include "Kayit/DegerSinirlari.h"
+#include "toolkit/Core/Grid/vkfGridSpacingText.h"
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/KesitKaydi.h"
@@ -20,6 +22,9 @@
 #include <QDataStream>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -49,7 +54,7 @@ bool ProjeOkumasi::Read()
   {
     this->Stream >> this->IzgaraMetinleri[0] >> this->IzgaraMetinleri[1] >> this->IzgaraMetinleri[2];
   }
-  if (!Ok(this->Stream) || !this->Belge.Degerler.Read(this->Stream) ||
+  if (!Ok(this->Stream) || !this->GridWithinBounds() || !this->Belge.Degerler.Read(this->Stream) ||
     !this->ReadSectionPairs() || !this->ReadCollection())
   {
     return Bozuk(this->Stream);
@@ -81,10 +86,35 @@ bool ProjeOkumasi::Read()
   return true;
 }
 
+bool ProjeOkumasi::GridWithinBounds()
+{
+  static const char* const eksenler[3] = { "ızgaranın X metni", "ızgaranın Y metni", "ızgaranın Z metni" };
+  std::vector<double> cizgiler;
+  for (int k = 0; this->Izgara && k < 3; ++k)
+  {
+    if (!OkumaGerekcesi::MetinIcinde(this->Stream, eksenler[k], this->IzgaraMetinleri[k]))
+    {
+      return false;
+    }
+    // Each line gets a caption of its own when the grid is shown.
+    ParseGridSpacingText(this->IzgaraMetinleri[k], cizgiler, nullptr);
+    const std::string alan = std::string(eksenler[k]) + "nin çizgi sayısı";
+    if (!OkumaGerekcesi::SayiIcinde(this->Stream, alan.c_str(), static_cast<qint64>(cizgiler.size()),
+          DegerSinirlari::EnCokIzgaraCizgisi))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ProjeOkumasi::ReadSectionPairs()
 {
+  // One pair for each library entry with a section, as the writer writes.
   qint64 n = 0;
-  if (!ReadCount(this->Stream, PairBytes, n))
+  if (!ReadCount(this->Stream, PairBytes, n) ||
+    !OkumaGerekcesi::SayiIcinde(this->Stream, "kesit eşlemesi sayısı", n,
+      static_cast<qint64>(this->Modul.GetEntries().size())))
   {
     return false;
   }
@@ -113,12 +143,13 @@ bool ProjeOkumasi::ReadSectionPairs()
 bool ProjeOkumasi::ReadCollection()
 {
   // Other tags pass as tag and id; exactly one collection record.
-  while (!this->Stream.atEnd())
+  for (qint64 kayitlar = 1; !this->Stream.atEnd(); ++kayitlar)
   {
     QString tag;
     qint64 id = 0;
     this->Stream >> tag >> id;
-    if (!Ok(this->Stream))
+    if (!Ok(this->Stream) ||
+      !OkumaGerekcesi::SayiIcinde(this->Stream, "proje kayıt sayısı", kayitlar, DegerSinirlari::EnCokKayit))
     {
       return false;
     }

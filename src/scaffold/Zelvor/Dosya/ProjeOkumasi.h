@@ -40,6 +40,9 @@ public:
   void ApplyGrid(vkfLineMapper* mapper) const;
 
 private:
+  /// Whether the grid texts read are within their length and give at most
+  /// DegerSinirlari::EnCokIzgaraCizgisi lines on each axis.
+  bool GridWithinBounds();
   bool ReadSectionPairs();
   bool ReadCollection();
   /// Gives an element read the section and material its record names.

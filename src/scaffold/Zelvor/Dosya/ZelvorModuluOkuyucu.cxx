@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 using vkiElemanlarZelvor::ZelvorModulu;
 
@@ -32,9 +33,6 @@ const qint64 DoubleBytes = 8;
 const qint64 OtherFlangeBytes = 7 * 8;
 const qint64 MemberBytes = 10 * 8;
 const qint64 AnchorBytes = 6 * 8;
-// No module has more connection levels; each level makes four flanges, so a
-// crafted count could otherwise take the memory and time of millions.
-const qint64 MaxLevels = 10000;
 
 using G = OkumaGerekcesi;
 
@@ -108,9 +106,9 @@ bool ZelvorModuluOkuyucu::Levels()
   {
     return Bozuk(this->S);
   }
-  if (n > MaxLevels)
+  if (!G::SayiIcinde(this->S, "bağlantı seviyesi sayısı", n, DegerSinirlari::EnCokSeviye))
   {
-    return G::Bozuk(this->S, G::Aralik(QStringLiteral("bağlantı seviyesi sayısı"), n, 0, MaxLevels));
+    return false;
   }
   const double h = this->M.GetH();
   double enYuksek = h;
@@ -142,7 +140,8 @@ bool ZelvorModuluOkuyucu::Levels()
 bool ZelvorModuluOkuyucu::OtherFlanges()
 {
   qint64 n = 0;
-  if (!ReadCount(this->S, OtherFlangeBytes, n))
+  if (!ReadCount(this->S, OtherFlangeBytes, n) ||
+    !G::SayiIcinde(this->S, "diğer flanş sayısı", n, DegerSinirlari::EnCokEleman))
   {
     return false;
   }
@@ -194,7 +193,8 @@ bool ZelvorModuluOkuyucu::ReadEach(
   qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)(), const char* ne)
 {
   qint64 n = 0;
-  if (!ReadCount(this->S, minBytesEach, n))
+  if (!ReadCount(this->S, minBytesEach, n) ||
+    !G::SayiIcinde(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::EnCokEleman))
   {
     return false;
   }

@@ -93,6 +93,7 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
   this->FileName = fileName;
   this->Mode = mode;
   this->ErrorText.clear();
+  this->Reason.clear();
   this->Payload.clear();
   if (mode == WriteMode)
   {
@@ -244,8 +245,10 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   vkiZelvorProjesi& belge, bool project, Okuma& okuma)
 {
   std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge, belge.GetCepheler()->GetMapper());
+  OkumaGerekcesi gerekce(this->Stream);
   if (!this->ReadPayload(this->Stream, *yeni, project, okuma))
   {
+    this->Reason = gerekce.GetMetin();
     return nullptr;
   }
   if (!this->AcceptRead(*yeni))

@@ -89,6 +89,10 @@ public:
   bool ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
+  /// What the readers found wrong with the file last refused (the field
+  /// and its value, and where), for those who look closer than the error
+  /// text; empty when they gave no reason.
+  QString GetReason() const { return this->Reason; }
 
   ///@{
   /// The texts that begin and identify the files.
@@ -166,6 +170,7 @@ private:
   int Mode = 0;
   bool IsOpen = false;
   QString ErrorText;
+  QString Reason;
   std::unique_ptr<QSaveFile> Target;
   QByteArray Payload;
   QBuffer Work;

@@ -301,7 +301,7 @@ TEST_P(CollectionRecord, ReadsCleanlyOrFailsCleanly)
   EXPECT_EQ(Oku(*okunan, veri, &sonraki), c.ok);
   if (c.ok)
   {
-    EXPECT_EQ(sonraki, "son") << "every stored facade was read, also those dropped";
+    EXPECT_EQ(sonraki, "son") << "every stored facade was read";
   }
   EXPECT_EQ(okunan->GetFacades().size(), c.facades);
   int dolu = 0;
@@ -316,10 +316,12 @@ const std::vector<Kenar> Egimli3 = { { 0, 1, 0, 301, 0 }, { 0, 301, 1000, 301, 1
 
 INSTANTIATE_TEST_SUITE_P(Collection, CollectionRecord,
   ::testing::Values(BozukKayitCase{ "same_outline", UcKenar, UcKenar, true, 4, 4 },
-    // four stored facades, two new ones on the same line: two are read and dropped
-    BozukKayitCase{ "more_stored_than_new", UcKenar, { { 0, 0, 1000, 0, 0 } }, true, 2, 2 },
+    // four stored facades, two new ones on the same line: the writer never
+    // writes more records than the outline makes facades, and a surplus
+    // record would only be read and dropped: refused at the count, none read
+    BozukKayitCase{ "more_stored_than_new", UcKenar, { { 0, 0, 1000, 0, 0 } }, false, 2, 0 },
     // no outline: nothing receives the stored facades
-    BozukKayitCase{ "empty_outline", UcKenar, {}, true, 0, 0 },
+    BozukKayitCase{ "empty_outline", UcKenar, {}, false, 0, 0 },
     // a stored sloped facade meets a plain one
     BozukKayitCase{ "tag_mismatch", Egimli3, UcKenar, false, 4, 1 }),
   [](const auto& info) { return std::string(info.param.name); });

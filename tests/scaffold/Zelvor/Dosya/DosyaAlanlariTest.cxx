@@ -312,7 +312,7 @@ const AlanCase Alanlar[] = {
         DelikEkle(0.3, 3);
       }
     },
-    [] { return double(Uye()->GetDelikler()->size()); }, 200, 201, "201 delik, 603 kenar (en çok 200 delik" },
+    [] { return double(Uye()->GetDelikler()->size()); }, 200, 201, "201 delik (en çok 200 delik" },
   AlanCase{ "TubeSlot", Dosya::Proje,
     [](double v) { Kiris()->SetKertik1(v); },
     [] { return Kiris()->GetKertik1(); }, U, UstteBir, "boru ucu kertiği 1000000.0000000001" },

@@ -271,6 +271,13 @@ QByteArray Double(double v)
   return b;
 }
 
+QByteArray Int64(qint64 v)
+{
+  QByteArray b(8, '\0');
+  qToBigEndian<qint64>(v, b.data());
+  return b;
+}
+
 QByteArray Metin(const QString& s)
 {
   QByteArray b(4, '\0');

@@ -83,6 +83,8 @@ QByteArray Cut(const QByteArray& file, int keep);
 QByteArray Metin(const QString& s);
 /// QDataStream's encoding of a double (its 64 bits, big-endian).
 QByteArray Double(double v);
+/// QDataStream's encoding of a qint64 (big-endian).
+QByteArray Int64(qint64 v);
 
 /// Writes the module file; false with the error text on failure.
 bool ModulYaz(const QString& path, QString* error = nullptr);

@@ -60,9 +60,11 @@ TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
   {
     Calistir(tohum);
   }
-  // The last seed was the project: read, it holds the facade's modules.
-  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  // The last seed was the project: read, it holds the facade's modules, and
+  // the next facade what costs a draw most (slots, a notch, holes, a flight).
+  ASSERT_GE(gCepheler()->GetFacades().size(), 2);
   EXPECT_FALSE(gCepheler()->GetFacades().front()->GetElements().isEmpty());
+  EXPECT_EQ(gCepheler()->GetFacades()[1]->GetElements().size(), 4);
 }
 
 class KayitliGirdi

@@ -25,13 +25,6 @@ using namespace DosyaSahnesi;
 
 namespace
 {
-QByteArray I64(qint64 v)
-{
-  QByteArray b(8, '\0');
-  qToBigEndian<qint64>(v, b.data());
-  return b;
-}
-
 QByteArray B(bool v)
 {
   return QByteArray(1, v ? '\1' : '\0');
@@ -153,8 +146,8 @@ TEST_F(DosyaFixture, ContainerIsDigestThenLengthThenZlibOfThePayload)
   EXPECT_EQ(static_cast<unsigned char>(file[68]), 0x78) << "no zlib stream after the length";
   // The anchor entry is the first entry written: id 1; the library entry
   // records follow under the ids 1, 2, 3.
-  const QByteArray prefix = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(7.5) + I64(1) +
-    Metin("ZelvorKesiti") + I64(1);
+  const QByteArray prefix = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(7.5) + Int64(1) +
+    Metin("ZelvorKesiti") + Int64(1);
   EXPECT_EQ(payload.left(prefix.size()).toHex().toStdString(), prefix.toHex().toStdString());
 }
 
@@ -164,11 +157,11 @@ TEST(ModuleFileLayout, EmptyModuleHasTheseBytes)
   QTemporaryDir dir;
   const QString path = dir.filePath("bos.zmd");
   ASSERT_TRUE(ModulYaz(path));
-  const QByteArray golden = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(0) + I64(0) +
-    Metin("ZelvorModulu") + I64(1) + Double(200) + Double(70) + Double(200) + I64(0) + I64(0) // H W G, records
-    + I64(0) + I64(0) + I64(0) + I64(0)             // levels, other flanges, members, anchors
+  const QByteArray golden = Metin("Brovik_Zelvor_Modul") + Metin("2.6.0") + Double(0) + Int64(0) +
+    Metin("ZelvorModulu") + Int64(1) + Double(200) + Double(70) + Double(200) + Int64(0) + Int64(0) // H W G, records
+    + Int64(0) + Int64(0) + Int64(0) + Int64(0)             // levels, other flanges, members, anchors
     + B(false) + B(false) + B(false) + B(false)     // foot panels, stairs, flag, plate size
-    + I64(0) + QByteArray(4, '\0') + I64(0) + I64(0); // mode, no rules, reserved
+    + Int64(0) + QByteArray(4, '\0') + Int64(0) + Int64(0); // mode, no rules, reserved
   EXPECT_EQ(Payload(DosyaOku(path)).toHex().toStdString(), golden.toHex().toStdString());
   ResetGlobalProjectDefaults();
 }
@@ -258,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
         // The module's main section record: after its tag, id, H, W and G.
         QByteArray p = Payload(f);
         const int at = p.indexOf(Metin("ZelvorModulu")) + Metin("ZelvorModulu").size() + 4 * 8;
-        return ZelvorDosyaKabi::Pack(p.replace(at, 8, I64(999)));
+        return ZelvorDosyaKabi::Pack(p.replace(at, 8, Int64(999)));
       },
       Beklenen::Bozuk }),
   [](const auto& info) { return std::string(info.param.name); });

@@ -187,7 +187,7 @@ const ZararliCase CizilenDegerler[] = {
         }
         return ElleUye();
       },
-      "201 delik, 603 kenar (en çok 200 delik, 4000 kenar olabilir)" },
+      "201 delik (en çok 200 delik, 4000 kenar olabilir)" },
     // Six holes of 335 sides, each mirrored on x: 4,020 sides in all.
     ZararliCase{ "HoleSides4020",
       []

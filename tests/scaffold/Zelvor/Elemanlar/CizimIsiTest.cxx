@@ -85,6 +85,21 @@ std::vector<std::unique_ptr<vkiElemanTaban>> Hepsi(F... f)
   return v;
 }
 
+/// A tube with 200 holes of 20 sides through it, adim apart along it.
+std::vector<std::unique_ptr<vkiElemanTaban>> DelikSirasi(Kesitler& k, double adim)
+{
+  return Hepsi([&] {
+    auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+    const int yon[3] = { 0, 0, -1 };
+    for (int i = 0; i < 200; ++i)
+    {
+      const double merkez[3] = { 0, 50 + adim * i, 3 };
+      e->AddDelik(yon, merkez, 0.4, "", 0, 20);
+    }
+    return e;
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
   ::testing::Values(
     IsCase{ "PlainTube", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get()); }); },
@@ -124,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     // 3 treads: drawn 1 + 3, built 6 + 3 x 5.
     IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
       4 + 21 },
-    // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8, built 40 x 2.
+    // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8. The copy
+    // may meet the hole (where it lies depends on the body): two cuts, of
+    // 20 and of 20 more on what the first left, built (20 + 40) x 2.
     IsCase{ "HoleMirrored",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -135,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 5 + 6 + 80 },
+      1 + 5 + 6 + 120 },
+    // 200 holes of 20 sides in one place: each group of holes that meet is
+    // cut on what the ones before left, 20 + 40 + ... + 4,000 sides, built
+    // 2 x 20 x 200 x 201 / 2; drawn 4,000 / 8.
+    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 6 + 804000 },
+    // The same holes 2 cm apart: one cut, 4,000 sides built once.
+    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 6 + 8000 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -146,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         });
       },
       1 + 6 + 2 * 50 },
+    // Every mirror image is a cut, each once: a name of a thousand letters
+    // cuts the eight images of x, y and z.
+    IsCase{ "NotchNamedByAThousandLetters",
+      [](Kesitler& k) {
+        return Hepsi([&] {
+          auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+          e->AddKertik(vkiKertik{ 0, 1, 2, 2, 5, 1, std::nullopt }, QString("xyzy").repeated(250));
+          return e;
+        });
+      },
+      1 + 6 + 8 * 50 },
     // Copies share one build, wherever they stand; another length is
     // another solid.
     IsCase{ "ThreeCopiesOfASlottedTube",

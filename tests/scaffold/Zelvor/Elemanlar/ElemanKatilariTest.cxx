@@ -271,3 +271,71 @@ INSTANTIATE_TEST_SUITE_P(Merdiven, MerdivenBooleanlari,
     MerdivenCase{ "TenTreadsOverlapping", -15, 10, 1, 7500 + 3660 + 12000 }),
   [](const auto& info) { return std::string(info.param.name); });
 }
+
+namespace
+{
+// A notch's x, y and z letters mirror it, and each mirror image is cut once
+// however often the letters bring the notch back to it: at most the eight
+// images of three mirrors, one Boolean operation each. A cut again for
+// every letter froze the program for minutes on a notch named by 100,000
+// letters, which the drawing work counted as one notch.
+struct KertikAdiCase
+{
+  const char* name;
+  std::string letters;
+  unsigned cuts; // the mirror images the letters reach
+};
+
+void PrintTo(const KertikAdiCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+std::string Tekrar(const char* parca, int kez)
+{
+  std::string s;
+  for (int i = 0; i < kez; ++i)
+  {
+    s += parca;
+  }
+  return s;
+}
+
+/// The Boolean operations the element's solid takes to build.
+std::uint64_t Booleanlar(vkiElemanTaban& e)
+{
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  memo.Clear();
+  Olc(e);
+  const auto s = memo.GetStatistics();
+  return s.Hits + s.Misses;
+}
+
+class KertikAynalari : public ::testing::TestWithParam<KertikAdiCase>
+{
+};
+
+TEST_P(KertikAynalari, EachMirrorImageIsCutOnce)
+{
+  const KertikAdiCase& c = GetParam();
+  auto duz = Along<vkiElemanZelvorKutu>(Dikdortgen(6, 10).get(), 200);
+  const std::uint64_t govde = Booleanlar(*duz);
+  auto e = Along<vkiElemanZelvorKutu>(Dikdortgen(6, 10).get(), 200);
+  e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QString::fromStdString(c.letters));
+  EXPECT_EQ(Booleanlar(*e) - govde, c.cuts);
+  EXPECT_TRUE(Olc(*e).Kapali);
+  // The drawing work counts what is cut: 50 a cut.
+  EXPECT_EQ(e->GetCizimIsi().Insa - duz->GetCizimIsi().Insa, 50.0 * c.cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kertik, KertikAynalari,
+  ::testing::Values(KertikAdiCase{ "NoLetters", "", 1 }, KertikAdiCase{ "MirroredInY", "y", 2 },
+    // y twice is the notch itself again: cut once.
+    KertikAdiCase{ "BackAndForth", "yy", 2 }, KertikAdiCase{ "AThousandYs", Tekrar("y", 1000), 2 },
+    // Images 0, x, xy, xyz.
+    KertikAdiCase{ "XYZ", "xyz", 4 },
+    // x, y, z, y, x, y, z, y: images 0, x, xy, xyz, xz, z, yz, y, all eight.
+    KertikAdiCase{ "AThousandLetters", Tekrar("xyzy", 250), 8 },
+    KertikAdiCase{ "OtherLettersMoveNothing", "a0y-q", 2 }),
+  [](const auto& info) { return std::string(info.param.name); });
+}

@@ -7,6 +7,8 @@
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
 
+#include <algorithm>
+
 vtkStandardNewMacro(vkiKertikAc3D);
 
 vkiKertikAc3D::vkiKertikAc3D()
@@ -88,6 +90,34 @@ void vkiKertikAc3D::CutOnce()
   }
 }
 
+std::vector<int> vkiKertikAc3D::Mirrors(const std::string& yon)
+{
+  // The mirrors so far, one bit per axis: a letter flips its bit. A place
+  // the notch has been cut at already is not cut again (the same body
+  // taken away twice takes nothing more), so at most the eight places of
+  // the three bits are cut, in the order the letters first reach them.
+  std::vector<int> places = { 0 };
+  int place = 0;
+  for (char letter : yon)
+  {
+    if (letter < 'x' || letter > 'z')
+    {
+      continue; // the notch did not move
+    }
+    place ^= 1 << (letter - 'x');
+    if (std::find(places.begin(), places.end(), place) == places.end())
+    {
+      places.push_back(place);
+    }
+  }
+  return places;
+}
+
+int vkiKertikAc3D::CutCount(const std::string& yon)
+{
+  return static_cast<int>(Mirrors(yon).size());
+}
+
 void vkiKertikAc3D::CutNotches()
 {
   // Both sides 0: no notch. The corners of an earlier notch are not reused.
@@ -95,25 +125,24 @@ void vkiKertikAc3D::CutNotches()
   {
     return;
   }
-  this->CutOnce();
-  for (char letter : this->Yon)
+  int at = 0; // the mirrors the body stands in
+  for (int place : Mirrors(this->Yon))
   {
     const double* b = this->Bounds;
-    switch (letter)
+    const int flip = at ^ place;
+    if (flip & 1)
     {
-      case 'x':
-        this->NotchBody->MirrorX((b[0] + b[1]) * 0.5);
-        break;
-      case 'y':
-        this->NotchBody->MirrorY((b[2] + b[3]) * 0.5);
-        break;
-      case 'z':
-        this->NotchBody->MirrorZ((b[4] + b[5]) * 0.5);
-        break;
-      default:
-        // The notch did not move: cutting it again would change nothing.
-        continue;
+      this->NotchBody->MirrorX((b[0] + b[1]) * 0.5);
     }
+    if (flip & 2)
+    {
+      this->NotchBody->MirrorY((b[2] + b[3]) * 0.5);
+    }
+    if (flip & 4)
+    {
+      this->NotchBody->MirrorZ((b[4] + b[5]) * 0.5);
+    }
+    at = place;
     this->CutOnce();
   }
 }

@@ -9,8 +9,10 @@
  * the end at xmin or xmax; when it is 0, the second value -1 or +1 for the
  * end at y = 0 or at the far y end. Each letter x, y or z of Yon mirrors the
  * notch about the middle of the member on that axis and cuts again (the
- * mirrors accumulate). Sides (0, 0) cuts nothing; a cut that fails leaves
- * the solid as it is. Sizes in cm.
+ * mirrors accumulate), unless the mirrors bring it where it was cut
+ * before: however long Yon, at most the eight mirror images are cut, each
+ * once (Mirrors). Sides (0, 0) cuts nothing; a cut that fails leaves the
+ * solid as it is. Sizes in cm.
  */
 #ifndef vkiKertikAc3D_h
 #define vkiKertikAc3D_h
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class vkiKesitAltiyuzlu3D;
 class vkiKesici3D;
@@ -46,6 +49,13 @@ public:
   vtkGetMacro(NotchLength, double);
   vtkSetMacro(SlopeLength, double);
   vtkGetMacro(SlopeLength, double);
+  /// The places a notch with these mirror letters is cut at, in cutting
+  /// order: bits 1, 2 and 4 for a mirror in x, y and z; the first is 0
+  /// (the notch itself). Each place once, so at most 8.
+  static std::vector<int> Mirrors(const std::string& yon);
+  /// The Boolean operations the notch takes: Mirrors' size.
+  static int CutCount(const std::string& yon);
+
   /// Mirror letters; marks the filter modified only when the text changes.
   virtual void SetYon(const std::string& yon);
   std::string GetYon() const { return this->Yon; }

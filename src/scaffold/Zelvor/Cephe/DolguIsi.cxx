@@ -1,0 +1,164 @@
+#include "Zelvor/Cephe/DolguIsi.h"
+
+#include "Eleman/CizimIsi.h"
+#include "Zelvor/Cephe/IzgaraMakrolari.h"
+#include "Zelvor/Cephe/ModulIzgarasi.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Modul/ZelvorModulu.h"
+
+#include <algorithm>
+#include <vector>
+
+using vkiElemanlarZelvor::ZelvorModulu;
+
+namespace
+{
+// The highest column number a macro names (0: none).
+int HighestColumn(const QString& makro)
+{
+  int enYuksek = 0;
+  for (const QString& parca : MakroParcalari(makro))
+  {
+    bool ok = false;
+    const int sutun = parca.section(QLatin1Char('-'), 0, 0).toInt(&ok);
+    if (ok)
+    {
+      enYuksek = std::max(enYuksek, sutun);
+    }
+  }
+  return enYuksek;
+}
+
+// n as base + k whole periods, base in [esik, esik + donem) when n lies
+// beyond esik + donem, else n itself and no period.
+std::pair<int, long long> Periods(int n, int esik, int donem)
+{
+  if (n < esik + donem)
+  {
+    return { n, 0 };
+  }
+  const int taban = esik + (n - esik) % donem;
+  return { taban, (n - taban) / donem };
+}
+}
+
+DolguIsi::Ayarlar DolguIsi::Of(const vkiZelvorCephe& cephe)
+{
+  Ayarlar a;
+  std::copy(cephe.GetP1(), cephe.GetP1() + 2, a.Cizgi);
+  std::copy(cephe.GetP2(), cephe.GetP2() + 2, a.Cizgi + 2);
+  a.Taraf = cephe.GetSide();
+  a.ReferansUzakligi = cephe.GetReferenceDistance();
+  a.YerdenYukseklik = cephe.GetBaseHeight();
+  a.AnkrajAtimi = cephe.GetAnchorStep();
+  a.Sasirtmali = cephe.GetStaggeredAnchors();
+  a.CaprazSistemi = cephe.GetBracingSystem();
+  a.CaprazMakrosu = cephe.GetDiagonalMacro();
+  a.BoyIstisnalari = cephe.GetLengthExceptions();
+  a.MerdivenMakrosu = cephe.GetStairsMacro();
+  a.DuvarUzakligi = cephe.GetEffectiveWallDistance();
+  return a;
+}
+
+DolguIsi::DolguIsi(ZelvorModulu& modul, const Ayarlar& a)
+  : Sablon(modul)
+  , Cizici(modul.GetMapper())
+  , Cephe(vkiZelvorCephe::New(), [](vkiZelvorCephe* c) {
+    c->ClearElements(false);
+    delete c;
+  })
+{
+  vkiZelvorCephe& c = *this->Cephe;
+  c.SetAnchorStep(a.AnkrajAtimi);
+  c.SetStaggeredAnchors(a.Sasirtmali);
+  c.SetBracingSystem(a.CaprazSistemi);
+  c.SetDiagonalMacro(a.CaprazMakrosu);
+  c.SetLengthExceptions(a.BoyIstisnalari);
+  c.SetStairsMacro(a.MerdivenMakrosu);
+  c.SetWallDistance(a.DuvarUzakligi);
+  c.SetLine(a.Cizgi[0], a.Cizgi[1], a.Cizgi[2], a.Cizgi[3]);
+  c.SetSide(a.Taraf);
+  c.SetReferenceDistance(a.ReferansUzakligi);
+  c.SetBaseHeight(a.YerdenYukseklik);
+  this->AnkrajAtimi = a.AnkrajAtimi;
+  this->SutunEsigi = 3 + std::max({ HighestColumn(a.CaprazMakrosu), HighestColumn(a.BoyIstisnalari),
+                           HighestColumn(a.MerdivenMakrosu) });
+}
+
+DolguIsi::~DolguIsi()
+{
+  // A fill lays from its template without drawing it: the template draws
+  // where it drew before.
+  this->Sablon.SetMapper(this->Cizici);
+}
+
+double DolguIsi::Laid(int rows, int columns)
+{
+  const auto key = std::make_pair(rows, columns);
+  const auto it = this->Olculen.find(key);
+  if (it != this->Olculen.end())
+  {
+    return it->second;
+  }
+  vkiZelvorCephe& c = *this->Cephe;
+  c.ClearElements(false);
+  ModulIzgarasi::PlaceOnFacade(&this->Sablon, &c, rows, columns, this->AnkrajAtimi);
+  const QVector<vkiElemanTaban*>& laid = c.GetElements();
+  const double is = DrawingWork(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend()));
+  c.ClearElements(false);
+  this->Olculen[key] = is;
+  return is;
+}
+
+double DolguIsi::Work(int rows, int columns)
+{
+  if (rows < 1 || columns < 1)
+  {
+    return 0;
+  }
+  // Anchor levels alternate when staggered and flights alternate their
+  // direction: the rows repeat every two anchor steps, once a bottom row,
+  // rows with and without anchors and a top row are all there. A step of
+  // no fewer rows than the grid's anchors its bottom row only, as it does
+  // every grid laid to count it: then the rows repeat every two.
+  const int atim = std::abs(this->AnkrajAtimi);
+  const int adim = atim == 0 || atim >= rows ? 1 : atim;
+  const int donem = 2 * adim;
+  const auto [r, kr] = Periods(rows, donem + 2, donem);
+  // Two columns a period: staggered anchors alternate along a level.
+  const auto [s, ks] = Periods(columns, this->SutunEsigi, 2);
+  const double taban = this->Laid(r, s);
+  double is = taban;
+  if (kr > 0)
+  {
+    is += kr * (this->Laid(r + donem, s) - taban);
+  }
+  if (ks > 0)
+  {
+    is += ks * (this->Laid(r, s + 2) - taban);
+  }
+  if (kr > 0 && ks > 0)
+  {
+    is += kr * ks *
+      (this->Laid(r + donem, s + 2) - this->Laid(r + donem, s) -
+        this->Laid(r, s + 2) + taban);
+  }
+  return is;
+}
+
+int DolguIsi::MostRows(int rows, int columns, double limit)
+{
+  // More rows never ask less: the largest that fits, by halving.
+  int fits = 0;
+  int over = rows + 1;
+  if (this->Work(rows, columns) <= limit)
+  {
+    return rows;
+  }
+  while (over - fits > 1)
+  {
+    const int mid = fits + (over - fits) / 2;
+    (this->Work(mid, columns) <= limit ? fits : over) = mid;
+  }
+  return fits;
+}

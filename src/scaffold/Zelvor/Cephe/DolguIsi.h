@@ -1,0 +1,94 @@
+/**
+ * @class   DolguIsi
+ * @brief   The drawing work (CizimIsi.h) of the elements a fill of a facade
+ *          lays, counted as the readers count the filled project, without
+ *          laying the whole grid.
+ *
+ * A grid of rows by columns is made of cells whose elements depend only on
+ * the cell's own place: first, last or other row and column, whether the
+ * row gets anchors, and what the macros say of its column. Beyond a few
+ * rows more than the anchor step and a few columns more than the highest
+ * column a macro names, one anchor period of rows more (twice the step:
+ * the staggered anchors and the flights alternate) and two columns more
+ * (the staggered anchors alternate along a level) add the same elements
+ * and no new shape wherever they are added (an anchor step of no fewer
+ * rows than the grid anchors its bottom row only: the rows then repeat
+ * every two). So the work of any grid is
+ * that of a small grid of the same residues, laid for real on a facade of
+ * its own, plus whole periods times what one period of rows, of columns
+ * and of both adds, each measured on small grids laid alike. Grids no
+ * larger than those are laid whole.
+ *
+ * The grids are laid from the module itself, as the fill lays them (the
+ * template is rebuilt in its own frame and keeps drawing where it drew);
+ * the facade given is only read for its settings. GUI thread (it lays
+ * elements).
+ */
+#ifndef DolguIsi_h
+#define DolguIsi_h
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+class vkfSpeedyPolyDataMapper;
+class vkiZelvorCephe;
+namespace vkiElemanlarZelvor
+{
+class ZelvorModulu;
+}
+
+class DolguIsi
+{
+public:
+  /// The settings a fill lays with (what the facade dialog writes): the
+  /// anchor step, staggered anchors, bracing system, the three macros, the
+  /// wall distance that decides whether anchors are made, and where the
+  /// grid starts (the facade's line and side, the reference distance and
+  /// the height above the ground, which lays the foot plates).
+  struct Ayarlar
+  {
+    double Cizgi[4] = { 0, 0, 1, 0 };
+    bool Taraf = false;
+    double ReferansUzakligi = 0;
+    double YerdenYukseklik = 0;
+    int AnkrajAtimi = 0;
+    bool Sasirtmali = false;
+    int CaprazSistemi = 0;
+    QString CaprazMakrosu;
+    QString BoyIstisnalari;
+    QString MerdivenMakrosu;
+    double DuvarUzakligi = 0;
+  };
+
+  /// The settings of a facade as they stand.
+  static Ayarlar Of(const vkiZelvorCephe& cephe);
+
+  DolguIsi(vkiElemanlarZelvor::ZelvorModulu& modul, const Ayarlar& ayarlar);
+  /// Gives the module back its mapper.
+  ~DolguIsi();
+  DolguIsi(const DolguIsi&) = delete;
+  DolguIsi& operator=(const DolguIsi&) = delete;
+
+  /// The drawing work of rows by columns copies: every element laid drawn,
+  /// each distinct solid built once. 0 when no copy is laid.
+  double Work(int rows, int columns);
+  /// The most rows, from 0 to `rows`, whose fill of `columns` asks at most
+  /// `limit`.
+  int MostRows(int rows, int columns, double limit);
+
+private:
+  /// The work of a grid laid whole (kept: the extrapolation asks again).
+  double Laid(int rows, int columns);
+
+  vkiElemanlarZelvor::ZelvorModulu& Sablon;
+  vkfSpeedyPolyDataMapper* Cizici;
+  std::unique_ptr<vkiZelvorCephe, void (*)(vkiZelvorCephe*)> Cephe;
+  int SutunEsigi;    // columns from which periods repeat
+  int AnkrajAtimi;
+  std::map<std::pair<int, int>, double> Olculen;
+};
+
+#endif

@@ -1,0 +1,268 @@
+// Every count the project reader takes has its bound (DegerSinirlari): a
+// file at the bound opens, one a single item over it is refused, and says
+// which count and its bound, at the count itself, before the records it
+// announces are read. Without the bounds a crafted file of a few kilobytes
+// (compressed) kept the program reading for tens of seconds: each surplus
+// facade record was read, matched against every facade and dropped, and a
+// grid of 1,000 lines on each axis set up 2,000 captions.
+#include "DosyaSahnesi.h"
+#include "PlanHatti.h"
+
+#include "toolkit/Core/Grid/vkfLineGrid.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "Eleman/vkiKatiInsasi.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
+#include "analysis/vkiKayitKimlikleri.h"
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+
+#include <vtkActor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+using namespace DosyaSahnesi;
+
+namespace
+{
+/// A plain tube on the first library section, 100 long, at x, without a
+/// support cone (its union would be an operation of its own).
+vkiElemanZelvorBoru* Boru(vkiZelvorCephe* cephe, double x)
+{
+  KesitKaydi* kayit = gKesitler.at(1);
+  vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+  b->SetKesit(kayit->GetKesit());
+  b->SetMalzeme(kayit->GetMalzeme());
+  b->SetBoy(100);
+  b->SetMesnetKonisi(false);
+  b->SetUcNoktalari(x, 0, 0, x, 0, 100);
+  cephe->AddElement(b);
+  return b;
+}
+
+/// One tube linked to n others.
+void Baglar(int n)
+{
+  vkiZelvorCephe* cephe = BosCephe();
+  vkiElemanZelvorBoru* ilk = Boru(cephe, 0);
+  for (int i = 1; i <= n; ++i)
+  {
+    ilk->AddBagliEleman(Boru(cephe, 10.0 * i));
+  }
+}
+
+/// One tube with a notch named by n letters y.
+void KertikAdi(int n)
+{
+  Boru(BosCephe(), 0)->AddKertik(vkiKertik{ 0, 1, 2, 2, 5, 1, std::nullopt }, QString(n, QLatin1Char('y')));
+}
+
+/// A grid of n lines 100 apart along x and three along y, in the plan.
+void Izgara(vkfLineMapper* mapper, int n)
+{
+  BosCephe();
+  auto* g = new vkfLineGrid;
+  mapper->InsertGrid(g);
+  g->SetSpacingTexts(QStringLiteral("%1x100").arg(n), QStringLiteral("3x500"), QStringLiteral("=0"));
+}
+
+/// The file as written, with the facade count raised by n and n records of
+/// an empty facade after the last one.
+QByteArray FazlaCephe(const QByteArray& file, qint64 n)
+{
+  const qint64 cepheler = gCepheler()->GetFacades().size();
+  QByteArray kayit;
+  {
+    QBuffer b(&kayit);
+    b.open(QIODevice::WriteOnly);
+    QDataStream s(&b);
+    s.setVersion(QDataStream::Qt_5_4);
+    s.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    vkiKayitKimlikleri ids;
+    std::unique_ptr<vkiZelvorCephe> bos(vkiZelvorCephe::New());
+    bos->Save(s, ids);
+  }
+  QByteArray payload = Payload(file);
+  // The count stands just before the first facade's tag.
+  const QByteArray sayi = Int64(cepheler) + Metin(QString::fromLatin1(vkiZelvorCephe::StaticClassName()));
+  const int at = payload.indexOf(sayi);
+  EXPECT_GE(at, 0);
+  payload.replace(at, 8, Int64(cepheler + n));
+  payload.reserve(payload.size() + static_cast<int>(n) * kayit.size());
+  for (qint64 i = 0; i < n; ++i)
+  {
+    payload.append(kayit);
+  }
+  return ZelvorDosyaKabi::Pack(payload);
+}
+
+struct SayiCase
+{
+  const char* name;
+  std::function<void(vkfLineMapper*)> put;
+  // The written file changed before it is read (none: as written).
+  std::function<QByteArray(const QByteArray&)> change;
+  // How the readers' reason for the refusal ends (none: the file opens).
+  const char* reason;
+};
+
+void PrintTo(const SayiCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class CountsOfAProject
+  : public DosyaFixture
+  , public ::testing::WithParamInterface<SayiCase>
+{
+};
+
+TEST_P(CountsOfAProject, AtTheBoundOpensOverItIsRefusedAtTheCount)
+{
+  const SayiCase& c = GetParam();
+  auto mapper = vtkSmartPointer<vkfLineMapper>::New();
+  c.put(mapper);
+  const QString yol = this->Yol("sayi.zpd");
+  ASSERT_TRUE(DenetimsizProjeYaz(yol, mapper));
+  if (c.change)
+  {
+    DosyaYaz(yol, c.change(DosyaOku(yol)));
+  }
+  vkiZelvorProjesi::Current()->NewProject();
+  std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+  ASSERT_TRUE(f->Open(yol, 1));
+  const bool ok = f->ProjectFile(mapper);
+  if (!c.reason)
+  {
+    EXPECT_TRUE(ok) << f->GetReason().toStdString();
+    EXPECT_FALSE(gCepheler()->GetFacades().isEmpty());
+    return;
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(f->GetErrorText().toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  const std::string reason = f->GetReason().right(200).toStdString();
+  EXPECT_TRUE(QString::fromStdString(reason).endsWith(QString::fromUtf8(c.reason))) << reason;
+  EXPECT_TRUE(gCepheler()->GetFacades().isEmpty()) << "the project in memory stays";
+}
+
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, CountsOfAProject,
+  ::testing::Values(
+    // The outline of one straight line makes the facade along it and the
+    // one closing it: two records, as the writer writes them.
+    SayiCase{ "FacadeRecordsTheOutlineMakes", [](vkfLineMapper*) { BosCephe(); }, nullptr, nullptr },
+    // A million empty records more: refused at their count, none read.
+    SayiCase{ "AMillionSurplusFacadeRecords", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return FazlaCephe(f, 1000000); },
+      "cephe kaydı sayısı 1000002 (0 ile 2 arasında olmalıdır)" },
+    SayiCase{ "OneSurplusFacadeRecord", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return FazlaCephe(f, 1); },
+      "cephe kaydı sayısı 3 (0 ile 2 arasında olmalıdır)" },
+    SayiCase{ "AThousandLinks", [](vkfLineMapper*) { Baglar(1000); }, nullptr, nullptr },
+    SayiCase{ "AThousandAndOneLinks", [](vkfLineMapper*) { Baglar(1001); }, nullptr,
+      "1. eleman (vkiElemanZelvorBoru): bağ sayısı 1001 (0 ile 1000 arasında olmalıdır)" },
+    SayiCase{ "NotchNameOf100000Letters", [](vkfLineMapper*) { KertikAdi(100000); }, nullptr, nullptr },
+    SayiCase{ "NotchNameOf100001Letters", [](vkfLineMapper*) { KertikAdi(100001); }, nullptr,
+      "kertik adı 100001 karakter (en çok 100000 olabilir)" },
+    SayiCase{ "GridOf100Lines", [](vkfLineMapper* m) { Izgara(m, 100); }, nullptr, nullptr },
+    SayiCase{ "GridOf101Lines", [](vkfLineMapper* m) { Izgara(m, 101); }, nullptr,
+      "ızgaranın X metninin çizgi sayısı 101 (0 ile 100 arasında olmalıdır)" },
+    SayiCase{ "GridOf1000Lines", [](vkfLineMapper* m) { Izgara(m, 1000); }, nullptr,
+      "ızgaranın X metninin çizgi sayısı 1000 (0 ile 100 arasında olmalıdır)" }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
+
+namespace
+{
+// What a file asks of the drawing grows no faster than the drawing work
+// counts it: a notch named by the most letters a text may hold is cut at
+// its two mirror images, holes in one place are counted by the cuts they
+// take one after another and refused where those pass the limit, and what
+// opens builds with the Boolean operations counted. A notch cut again for
+// every letter of its name, and 200 holes in one place counted as one cut,
+// each kept the program busy for minutes.
+struct MaliyetCase
+{
+  const char* name;
+  std::function<void()> put;
+  unsigned booleans; // when the file opens, the operations its solids take
+  const char* work;  // when it is refused, the work it asks
+};
+
+void PrintTo(const MaliyetCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+/// One tube with n holes of 20 sides through it, 0.001 cm apart: each
+/// meets the others.
+void BirYerdeDelikler(int n)
+{
+  vkiElemanZelvorBoru* b = Boru(BosCephe(), 0);
+  const int yon[3] = { 1, 0, 0 };
+  for (int i = 0; i < n; ++i)
+  {
+    const double merkez[3] = { -3, 50 + 0.001 * i, 0 };
+    b->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
+  }
+}
+
+class CostsOfAFile
+  : public DosyaFixture
+  , public ::testing::WithParamInterface<MaliyetCase>
+{
+};
+
+TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
+{
+  const MaliyetCase& c = GetParam();
+  c.put();
+  const QString yol = this->Yol("maliyet.zpd");
+  ASSERT_TRUE(DenetimsizProjeYaz(yol, nullptr));
+  vkiZelvorProjesi::Current()->NewProject();
+  QString error;
+  const bool ok = ProjeOku(yol, nullptr, &error);
+  if (c.work)
+  {
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::TooMuchToDraw(QString(c.work).toDouble()).toStdString());
+    return;
+  }
+  ASSERT_TRUE(ok) << error.toStdString();
+  vkfBooleanCache& memo = vkfBooleanCache::Shared();
+  memo.Clear();
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
+  {
+    elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
+  }
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  const auto s = memo.GetStatistics();
+  EXPECT_EQ(s.Hits + s.Misses, c.booleans);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
+  ::testing::Values(
+    // The tube's own solid is one look-up in the same memo of Boolean
+    // results; 100,000 letters y cut the notch and its image at the other
+    // end: 1 + 2.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, nullptr },
+    // Each hole on what the ones before left: 1 + 20.
+    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, nullptr },
+    // Counted as cut one after another: 1 drawn + 4,000 / 8, built 6 +
+    // 2 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "804507" }),
+  [](const auto& info) { return std::string(info.param.name); });
+}
