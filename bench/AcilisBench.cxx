@@ -132,12 +132,12 @@ void DoluCephe(vkiZelvorCephe* c)
 }
 
 /// The kinds of file, each as many as the limit takes (the counts from the
-/// weights: e.g. 82 flights of 200 treads, each of its own shape, ask
-/// 82 x (201 + 1,006) = 98,974).
+/// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
+/// 29 x (201 + 3,206) = 98,803).
 const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "FillOfBracedBaysAtTheBudget", &DoluCephe },
-  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 82, true); } },
-  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 492, false); } },
+  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 29, true); } },
+  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
       for (int i = 0; i < 23; ++i)

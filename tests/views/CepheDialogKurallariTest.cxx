@@ -123,8 +123,8 @@ TEST_F(KapladigiAlan, ScaffoldStaysWithinTheFilesCoordinates)
 // A fill the program itself lays must leave a project that saves and opens
 // again: the drawing work a file may hold is 100,000 plain elements. The
 // catalogue's module has four feet (each drawn 1, their one shape built 6)
-// and stairs of 8 treads (drawn 1 + 8, built 6 + 8 x 5): a bay asks 13
-// drawn, and 52 are built once. Rows of a grid lay one row of tops more.
+// and stairs of 8 treads (drawn 1 + 8, built 6 + 8 x 16): a bay asks 13
+// drawn, and 140 are built once. Rows of a grid lay one row of tops more.
 TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
 {
   const auto is = [this](const char* sutun, const char* satir) {
@@ -133,9 +133,9 @@ TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
     g.Yukseklik = satir;
     return WorkAfterFill(*this->Cephe, *gCepheler(), g, *gModul());
   };
-  EXPECT_DOUBLE_EQ(is("100", "75"), 76 * 100 * 13 + 52);  // 98,852
-  EXPECT_DOUBLE_EQ(is("100", "76"), 77 * 100 * 13 + 52);  // 100,152: refused
-  EXPECT_DOUBLE_EQ(is("1000", "1000"), 1001.0 * 1000 * 13 + 52);
+  EXPECT_DOUBLE_EQ(is("100", "75"), 76 * 100 * 13 + 140);  // 98,940
+  EXPECT_DOUBLE_EQ(is("100", "76"), 77 * 100 * 13 + 140);  // 100,240: refused
+  EXPECT_DOUBLE_EQ(is("1000", "1000"), 1001.0 * 1000 * 13 + 140);
   EXPECT_DOUBLE_EQ(is("100", "0"), 0);
 
   // What the other facades hold counts too: 1,200 tubes of one length on
@@ -153,7 +153,7 @@ TEST_F(KapladigiAlan, FillStaysWithinTheDrawingWorkAFileMayHold)
     b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
     cepheler->GetFacades().front()->AddElement(b);
   }
-  EXPECT_DOUBLE_EQ(is("100", "75"), 98852 + 1206);
+  EXPECT_DOUBLE_EQ(is("100", "75"), 98940 + 1206);
 }
 
 // A count typed with a fraction is refused with its field's range message,
