@@ -1,14 +1,22 @@
 // Opening a project through the main window's "Proje Aç" until its first
 // picture is drawn, for files just within the drawing work a file may hold
 // (DegerSinirlari::EnCokCizimIsi, 100,000 plain elements' worth), one of
-// each kind that makes the work: flights of stairs, holed, slotted and
-// notched members of many lengths, copies of a flight and of a holed
-// member, and plain members of one or of many lengths. Each must open
-// within 10 s. Yardstick in the same run: beside each, a plain file of the
-// same size in bytes (members of one length, a few per kilobyte). The
-// Boolean results are forgotten before every open, so each one builds its
-// solids anew. Counters: the file's drawing work and size, its elements.
-// Run under an X display (scripts/with-display.sh).
+// each kind that makes the work: the program's own fill of braced bays
+// (tests/data/modul/caprazli.zmd, as many columns of 30 rows as the budget
+// takes), flights of stairs, holed, slotted and notched members of many
+// lengths, copies of a flight and of a holed member, and plain members of
+// one or of many lengths. Each must open within 5 s on 8 quiet cores,
+// spending at most 10 s of CPU in all threads. Yardstick in the same run:
+// beside each, a plain file of the same size in bytes (members of one
+// length, a few per kilobyte; for the fill, as many plain members as it has
+// elements). The Boolean results are forgotten before
+// every open, so each one builds its solids anew. Counters: the file's
+// drawing work and size, its elements, the CPU seconds of all threads per
+// open (cpu_s), the renders an open made (renders), the machine's load
+// when the row began, and, from one more
+// open made stage by stage as "Proje Aç" makes it, each stage's wall and
+// CPU seconds: the read (read_*), the solids (solids_*) and the first
+// picture (draw_*). Run under an X display (scripts/with-display.sh).
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
@@ -17,6 +25,8 @@
 #include "ProjeYanitlari.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
+#include "scaffold/Proje/AcilisIzleyicisi.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
@@ -42,9 +52,13 @@
 #include <vtkCallbackCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace
@@ -93,12 +107,37 @@ void Merdivenler(vkiZelvorCephe* c, int n, bool farkli)
   }
 }
 
+/// The braced bay module filled on the facade, 30 rows and as many columns
+/// as the budget takes (found by halving).
+void DoluCephe(vkiZelvorCephe* c)
+{
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->OpenModule(QStringLiteral(ZK_TEST_DATA "/modul/caprazli.zmd"), &hata))
+  {
+    qFatal("the braced bay module was not read: %s", qPrintable(hata));
+  }
+  c->SetWallDistance(20);
+  c->SetRowCount(30);
+  int sigan = 1;
+  int sigmayan = DegerSinirlari::EnCokSutun + 1;
+  while (sigmayan - sigan > 1)
+  {
+    const int orta = (sigan + sigmayan) / 2;
+    c->SetColumnCount(orta);
+    c->PlaceModules();
+    (DrawingWorkAllowed(FacadesDrawingWork(*gCepheler())) ? sigan : sigmayan) = orta;
+  }
+  c->SetColumnCount(sigan);
+  c->PlaceModules();
+}
+
 /// The kinds of file, each as many as the limit takes (the counts from the
-/// weights: e.g. 82 flights of 200 treads, each of its own shape, ask
-/// 82 x (201 + 1,006) = 98,974).
+/// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
+/// 29 x (201 + 3,206) = 98,803).
 const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
-  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 82, true); } },
-  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 492, false); } },
+  { "FillOfBracedBaysAtTheBudget", &DoluCephe },
+  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 29, true); } },
+  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
       for (int i = 0; i < 23; ++i)
@@ -250,20 +289,101 @@ bool Ac(const QString& yol)
   return gCizimler > once && P().W->GetProjectFile() == yol;
 }
 
+/// Seconds of CPU of all the process's threads so far.
+double Islemci()
+{
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_utime.tv_sec + r.ru_stime.tv_sec + 1e-6 * (r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+}
+
+/// A moment of the open: wall and CPU seconds.
+struct An
+{
+  double Duvar;
+  double Cpu;
+};
+
+/// Notes when each stage of an open begins.
+class AsamaSaati : public AcilisIzleyicisi
+{
+public:
+  AsamaSaati() { this->Sure.start(); }
+  An Simdi() const { return { this->Sure.nsecsElapsed() * 1e-9, Islemci() }; }
+  bool Ilerle(Asama asama, double, int) override
+  {
+    if (asama == Katilar && !this->KatilarBasladi)
+    {
+      this->KatilarBasladi = true;
+      this->OkumaSonu = this->Simdi();
+    }
+    return true;
+  }
+  QElapsedTimer Sure;
+  bool KatilarBasladi = false;
+  An OkumaSonu{};
+};
+
+/// The open "Proje Aç" makes, stage by stage: the read, the solids, then
+/// the view refreshed and its first picture. Each stage's wall and CPU
+/// seconds go to the counters.
+void AsamalariOlc(benchmark::State& state, const AcilacakDosya& d)
+{
+  vkfBooleanCache::Shared().Clear();
+  vkiZelvorProjesi::Current()->NewProject();
+  AsamaSaati saat;
+  const An bas = saat.Simdi();
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->OpenProject(d.Yol, nullptr, &hata, &saat))
+  {
+    state.SkipWithError("the file did not open stage by stage");
+    return;
+  }
+  const An katilar = saat.Simdi();
+  const int once = gCizimler;
+  P().W->RefreshProjectView();
+  QElapsedTimer t;
+  t.start();
+  while (gCizimler == once && t.elapsed() < 60000)
+  {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  const An cizim = saat.Simdi();
+  const An okuma = saat.KatilarBasladi ? saat.OkumaSonu : katilar;
+  state.counters["read_wall_s"] = okuma.Duvar - bas.Duvar;
+  state.counters["read_cpu_s"] = okuma.Cpu - bas.Cpu;
+  state.counters["solids_wall_s"] = katilar.Duvar - okuma.Duvar;
+  state.counters["solids_cpu_s"] = katilar.Cpu - okuma.Cpu;
+  state.counters["draw_wall_s"] = cizim.Duvar - katilar.Duvar;
+  state.counters["draw_cpu_s"] = cizim.Cpu - katilar.Cpu;
+}
+
 void Olc(benchmark::State& state, const AcilacakDosya& d)
 {
+  double yuk = 0;
+  getloadavg(&yuk, 1);
+  double cpu = 0;
+  int cizimler = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
     vkfBooleanCache::Shared().Clear();
     vkiZelvorProjesi::Current()->NewProject();
+    const double once = Islemci();
+    const int ilkCizim = gCizimler;
     state.ResumeTiming();
     if (!Ac(d.Yol))
     {
       state.SkipWithError("the file did not open and draw");
       break;
     }
+    cpu += Islemci() - once;
+    cizimler += gCizimler - ilkCizim;
   }
+  state.counters["cpu_s"] = cpu / std::max<benchmark::IterationCount>(1, state.iterations());
+  state.counters["load"] = yuk;
+  state.counters["renders"] = cizimler / std::max<double>(1, state.iterations());
+  AsamalariOlc(state, d);
   state.counters["work"] = d.Is;
   state.counters["elements"] = d.Elemanlar;
   state.counters["file_bytes"] = static_cast<double>(d.Bayt);
@@ -275,25 +395,55 @@ int main(int argc, char** argv)
   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
   QApplication app(argc, argv);
   InitGlobalProjectDefaults();
+  // The files of the kinds the filter names, and no others, are written
+  // (a file at the budget takes a while to make).
+  std::regex suzgec(".");
+  for (int i = 1; i < argc; ++i)
+  {
+    const std::string arg = argv[i];
+    const std::string onek = "--benchmark_filter=";
+    if (arg.rfind(onek, 0) == 0)
+    {
+      suzgec = std::regex(arg.substr(onek.size()));
+    }
+  }
   benchmark::Initialize(&argc, argv);
   gPencere = std::make_unique<Pencere>();
   std::vector<std::pair<std::string, AcilacakDosya>> dosyalar;
   for (const auto& [ad, koy] : Turler)
   {
+    const std::string yardstick =
+      ad == "FillOfBracedBaysAtTheBudget" ? "Yardstick_PlainOfTheSameCount/" : "Yardstick_PlainOfTheSameSize/";
+    if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search(yardstick + ad, suzgec))
+    {
+      continue;
+    }
     const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy);
     dosyalar.emplace_back("Open/" + ad, agir);
     // A plain file of its size is the file itself (a larger one would be
-    // refused).
-    if (ad != "PlainMembersOfOneLength")
+    // refused). The fill's elements are many and pack well, but not as
+    // well as plain copies: a plain file of its bytes would be refused, so
+    // its yardstick has as many plain elements as it has elements.
+    const QString duz = QString::fromStdString(ad) + "_duz";
+    if (ad == "FillOfBracedBaysAtTheBudget")
     {
-      dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + ad, DuzDosya(QString::fromStdString(ad) + "_duz", agir.Bayt));
+      dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n = agir.Elemanlar](vkiZelvorCephe* c) {
+        for (int i = 0; i < n; ++i)
+        {
+          c->AddElement(Boru(i, 200));
+        }
+      }));
+    }
+    else if (ad != "PlainMembersOfOneLength")
+    {
+      dosyalar.emplace_back(yardstick + ad, DuzDosya(duz, agir.Bayt));
     }
   }
   for (const auto& [ad, d] : dosyalar)
   {
     benchmark::RegisterBenchmark(ad.c_str(), [d = d](benchmark::State& s) { Olc(s, d); })
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(3)
+      ->Iterations(2)
       ->UseRealTime();
   }
   benchmark::RunSpecifiedBenchmarks();

@@ -4,22 +4,95 @@
 #include "vkfProcessDialog.h"
 
 #include <QCoreApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
 // How long a dialog just shown may take to come onto the screen, in ms.
-constexpr qint64 EkranaGelis = 500;
+constexpr qint64 EkranaGelis = 2000;
 // Longer than any open: the window's repaints wait until the open ends.
 constexpr int TumAcilis = 24 * 3600 * 1000;
+// The bar's steps within a stage.
+constexpr int AsamaAdimi = 100;
+// How often the dialog's events go through within a stage, in ms: the bar
+// moves smoothly and "İptal" answers at once, for a small share of the time.
+constexpr qint64 Tazeleme = 40;
+
+qint64 gGecikme = 1000;
+
+// While the dialog is up, the user's input goes to it alone: the open holds
+// the window it would change. Not a modal dialog, so that nothing waiting
+// for the next modal window takes the dialog for it.
+class YalnizDialog : public QObject
+{
+public:
+  explicit YalnizDialog(QWidget* dialog)
+    : Dialog(dialog)
+  {
+    qApp->installEventFilter(this);
+  }
+  ~YalnizDialog() override { qApp->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* hedef, QEvent* olay) override
+  {
+    switch (olay->type())
+    {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Close:
+        return !this->Dialogun(hedef);
+      default:
+        return false;
+    }
+  }
+
+private:
+  bool Dialogun(QObject* hedef) const
+  {
+    if (auto* w = qobject_cast<QWidget*>(hedef))
+    {
+      return w->window() == this->Dialog;
+    }
+    auto* pencere = qobject_cast<QWindow*>(hedef);
+    return pencere && pencere == this->Dialog->windowHandle();
+  }
+
+  QWidget* Dialog;
+};
 }
 
-AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere, qint64 dosyaBoyutu)
+qint64 AcilisIlerlemesi::Gecikme()
+{
+  return gGecikme;
+}
+
+void AcilisIlerlemesi::SetGecikme(qint64 ms)
+{
+  gGecikme = ms;
+}
+
+AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere)
   : Pencere(pencere)
-  , DosyaBoyutu(dosyaBoyutu)
 {
   this->Sure.start();
 }
@@ -31,6 +104,7 @@ AcilisIlerlemesi::~AcilisIlerlemesi()
 
 void AcilisIlerlemesi::Bitir()
 {
+  this->Girdi.reset();
   if (this->Dialog)
   {
     this->Dialog->hide();
@@ -39,18 +113,21 @@ void AcilisIlerlemesi::Bitir()
   this->Bekleme.reset(); // the window paints what it held
 }
 
-void AcilisIlerlemesi::Basla(Asama asama, double cizimIsi, int elemanSayisi)
+bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
 {
-  const bool uzun = this->DosyaBoyutu >= BuyukDosya || cizimIsi >= BuyukIs || this->Sure.elapsed() >= GecAsama;
-  if (!this->Dialog && !uzun)
+  const qint64 simdi = this->Sure.elapsed();
+  const bool yeniAsama = asama != this->SonAsama;
+  if (this->Iptal || (!this->Dialog && simdi < gGecikme) ||
+    (!yeniAsama && simdi - this->SonGosterim < Tazeleme))
   {
-    return;
+    return !this->Iptal;
   }
   const bool yeni = !this->Dialog;
   if (yeni)
   {
     this->Kur();
   }
+  this->SonAsama = asama;
   QString metin;
   switch (asama)
   {
@@ -65,14 +142,27 @@ void AcilisIlerlemesi::Basla(Asama asama, double cizimIsi, int elemanSayisi)
       break;
   }
   this->Dialog->GetLabel()->setText(metin);
-  this->Dialog->GetProgressBar()->setValue(asama - 1); // the stages done
+  const double pay = std::clamp(oran, 0.0, 1.0);
+  this->Dialog->GetProgressBar()->setValue(static_cast<int>((asama - 1 + pay) * AsamaAdimi));
   if (yeni)
   {
     this->Goster();
   }
-  // Drawn now: the stage that follows holds the thread.
+  // Drawn now: the open holds the thread until its next report. Of the
+  // user's input only the dialog's own goes through.
   this->Dialog->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
+  this->SonGosterim = this->Sure.elapsed();
+  return !this->Iptal;
+}
+
+void AcilisIlerlemesi::Ciziliyor()
+{
+  if (this->Dialog)
+  {
+    this->IptalDugmesi->setEnabled(false);
+  }
+  this->Ilerle(Cizim, 0.0);
 }
 
 void AcilisIlerlemesi::Kur()
@@ -83,14 +173,20 @@ void AcilisIlerlemesi::Kur()
   this->Dialog = std::make_unique<vkfProcessDialog>(this->Pencere);
   this->Dialog->setWindowTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açılıyor - Lütfen Bekleyiniz!"));
   this->Dialog->GetGroupBox()->setTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açma Süreci"));
-  this->Dialog->GetProgressBar()->setRange(0, Cizim);
+  this->Dialog->GetProgressBar()->setRange(0, Cizim * AsamaAdimi);
+  auto* dugmeler = new QDialogButtonBox(this->Dialog.get());
+  this->IptalDugmesi = dugmeler->addButton(
+    QCoreApplication::translate("AcilisIlerlemesi", "İptal"), QDialogButtonBox::RejectRole);
+  this->Dialog->layout()->addWidget(dugmeler);
+  // The button, Escape and the window's close all reject the dialog.
+  QObject::connect(dugmeler, &QDialogButtonBox::rejected, this->Dialog.get(), &QDialog::reject);
+  QObject::connect(this->Dialog.get(), &QDialog::rejected, [this]() { this->Iptal = true; });
 }
 
 void AcilisIlerlemesi::Goster()
 {
-  // Not modal: no user input is handled until the open ends (its events
-  // wait), and nothing of the open waits for an answer from the dialog.
   this->Dialog->show();
+  this->Girdi = std::make_unique<YalnizDialog>(this->Dialog.get());
   this->Gosterilen = true;
   // Until the window system has put it on the screen, and no longer.
   QElapsedTimer gelis;
@@ -98,6 +194,6 @@ void AcilisIlerlemesi::Goster()
   while (gelis.elapsed() < EkranaGelis &&
     !(this->Dialog->windowHandle() && this->Dialog->windowHandle()->isExposed()))
   {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
 }

@@ -3,18 +3,21 @@
  * @brief   The progress dialog of opening a project: the file read, the
  *          elements' solids made, the first picture drawn.
  *
- * All three run on the GUI thread (reading and drawing belong to it; the
- * solids are made on the thread pool while it waits), so there is no event
- * loop during the open for a dialog of its own: the dialog is shown between
- * the stages, each stage's text drawn before the stage starts, and events
- * other than the user's are handled only then, while the main window's
- * repaints wait (it would draw a project half taken in). The dialog comes
- * when an open promises to take more than a moment: a large file, much
- * drawing work (CizimIsi.h), or a stage that began late; a quick open never
- * shows it. Its window and box titles and its label tell what is going on.
+ * The open runs on the GUI thread (reading and drawing belong to it; the
+ * solids are made on the thread pool while it waits) and tells the dialog
+ * how far it has come (AcilisIzleyicisi). A clock decides: once the open
+ * has lasted a second (Gecikme) the dialog comes, whatever the file's size
+ * or the stage, and from then on its bar follows each stage. While it is up
+ * the user's input goes to it alone: "İptal" (or Escape) stops
+ * the open as long as the project read has not taken the old one's place,
+ * which then stays as it was. The main window's repaints wait while the
+ * dialog's events are handled (it would draw a project half taken in). Its
+ * window and box titles and its label tell what is going on.
  */
 #ifndef AcilisIlerlemesi_h
 #define AcilisIlerlemesi_h
+
+#include "scaffold/Proje/AcilisIzleyicisi.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -22,58 +25,60 @@
 #include <memory>
 
 class CizimBeklemesi;
+class QObject;
+class QPushButton;
 class QWidget;
 class vkfProcessDialog;
 
-class AcilisIlerlemesi
+class AcilisIlerlemesi : public AcilisIzleyicisi
 {
 public:
-  /// Stages of an open, as the bar counts them.
-  enum Asama
-  {
-    Okuma = 1,  ///< the file is read
-    Katilar,    ///< the elements' solids are made
-    Cizim       ///< the first picture is drawn
-  };
-
-  /// For an open of a file of the given size over the window.
-  AcilisIlerlemesi(QWidget* pencere, qint64 dosyaBoyutu);
+  /// For an open over the window; the clock starts now.
+  explicit AcilisIlerlemesi(QWidget* pencere);
   /// Closes the dialog; the window's repaints come back.
-  ~AcilisIlerlemesi();
+  ~AcilisIlerlemesi() override;
   AcilisIlerlemesi(const AcilisIlerlemesi&) = delete;
   AcilisIlerlemesi& operator=(const AcilisIlerlemesi&) = delete;
 
-  /// A stage starts; for Katilar the drawing work of the project read
-  /// (and the elements' count, for the text). Shows the dialog when the
-  /// open promises to be long, and draws it with the stage.
-  void Basla(Asama asama, double cizimIsi = 0, int elemanSayisi = 0);
+  /// Shows the dialog once the open has lasted Gecikme, then moves its bar
+  /// and its text with the stage and lets its events through (at most
+  /// every few tens of milliseconds, and at each new stage). False once
+  /// "İptal" was pressed.
+  bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
+  /// The first picture is being drawn: the open can no longer be stopped
+  /// ("İptal" is disabled), the dialog says so if it is up.
+  void Ciziliyor();
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }
+  /// Whether "İptal" stopped the open.
+  bool IptalEdildi() const { return this->Iptal; }
 
-  ///@{
-  /// When the dialog comes: a file of at least this many bytes (read in
-  /// about 0.4 s: a file of 90,000 members, 1.5 MB, took 0.6 s), this much
-  /// drawing work (a tenth of a second to a second to build and draw), or
-  /// a stage that starts this many milliseconds into the open.
-  static constexpr qint64 BuyukDosya = qint64(1) << 20;
-  static constexpr double BuyukIs = 5000;
-  static constexpr qint64 GecAsama = 250;
-  ///@}
+  /// How long an open runs before the dialog comes, in ms: a second, or
+  /// what was set (tests set 0 to see it on any open, or a long one to see
+  /// that nothing else brings it).
+  static qint64 Gecikme();
+  static void SetGecikme(qint64 ms);
 
 private:
-  /// The dialog with its titles and the window's repaints held; not shown.
+  /// The dialog with its titles and its button, the window's repaints
+  /// held; not shown.
   void Kur();
-  /// Shows the dialog and waits until it is on the screen.
+  /// Shows the dialog and waits until the window system has put it on the
+  /// screen.
   void Goster();
 
   QWidget* Pencere;
-  qint64 DosyaBoyutu;
   QElapsedTimer Sure;
+  qint64 SonGosterim = -1; // when the dialog's events went through last, in ms of Sure
+  int SonAsama = 0;
   std::unique_ptr<vkfProcessDialog> Dialog;
+  QPushButton* IptalDugmesi = nullptr; // the dialog's
   std::unique_ptr<CizimBeklemesi> Bekleme;
+  std::unique_ptr<QObject> Girdi; // lets the user's input through to the dialog alone
   bool Gosterilen = false;
+  bool Iptal = false;
 };
 
 #endif

@@ -134,9 +134,10 @@ public:
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: the outline, the project
-  /// actions, the elements' solids, the camera and a render. With the
-  /// progress of an open, its stages of making the solids and drawing; the
-  /// first picture is then drawn before it returns.
+  /// actions, the elements' solids (an open has built them), the camera
+  /// and a render. With the progress of an open, its drawing stage (no
+  /// longer to be stopped); the first picture is then drawn before it
+  /// returns.
   void RefreshProjectView(AcilisIlerlemesi* ilerleme = nullptr);
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.

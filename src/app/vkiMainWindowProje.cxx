@@ -13,8 +13,6 @@
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
-#include "scaffold/Eleman/CizimIsi.h"
-#include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -219,11 +217,11 @@ void vkiMainWindow::ProjeAcFunc()
   {
     this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
     QString hata;
-    AcilisIlerlemesi ilerleme(this, QFileInfo(dosya).size());
-    ilerleme.Basla(AcilisIlerlemesi::Okuma);
-    // The file is read whole into a document of its own; only an accepted
-    // file takes the current one's place, so a refused one changes nothing.
-    if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata))
+    AcilisIlerlemesi ilerleme(this);
+    // The file is read whole into a document of its own, its solids built;
+    // only an accepted file takes the current one's place, so a refused
+    // one, or one whose open was stopped, changes nothing.
+    if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme))
     {
       this->ProjeDosyasi = dosya;
       this->RefreshProjectView(&ilerleme);
@@ -235,10 +233,14 @@ void vkiMainWindow::ProjeAcFunc()
     {
       ilerleme.Bitir();
       this->ui->statusbar->clearMessage();
-      QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
+      if (!ilerleme.IptalEdildi())
+      {
+        QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
+      }
+      // The old project as it was (the file dialog and the message covered it).
+      this->ui->MainWindow->RenderView();
     }
   }
-  this->ui->MainWindow->RenderView();
 }
 
 bool vkiMainWindow::ProjeKayitFunc()
@@ -348,28 +350,21 @@ void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
   // with the facades they named, when the collection told of them.
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
-  if (ilerleme)
-  {
-    std::vector<vkiElemanTaban*> elemanlar;
-    for (vkiZelvorCephe* cephe : this->Cepheler->GetFacades())
-    {
-      const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
-      elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
-    }
-    ilerleme->Basla(AcilisIlerlemesi::Katilar, DrawingWork(elemanlar), static_cast<int>(elemanlar.size()));
-  }
-  // The facades' new elements get their solids first, so that the camera
-  // frames the whole scene and one render shows it; the view, shown only
-  // then, draws it once.
+  // The facades' new elements get their solids first (an open has built
+  // them already), so that the camera frames the whole scene and one render
+  // shows it; the view, shown only then, draws it once.
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
   this->ui->MainWindow->FitCameraToScene();
   this->EnableProjectActions();
+  if (ilerleme)
+  {
+    ilerleme->Ciziliyor();
+  }
   this->ui->MainWindow->RenderView();
   if (ilerleme && ilerleme->Gosterildi())
   {
     // The first picture while the dialog says so: drawn now, not after.
-    ilerleme->Basla(AcilisIlerlemesi::Cizim);
     this->ui->MainWindow->repaint();
   }
 }

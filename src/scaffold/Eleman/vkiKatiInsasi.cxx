@@ -4,6 +4,7 @@
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <vtkSmartPointer.h>
@@ -43,7 +44,73 @@ void OnPool(std::vector<T>& items, F task)
 }
 }
 
-std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
+namespace
+{
+/// While the pool works on the items, the calling thread tells `ilerle`
+/// how far it has come every few milliseconds, scaled to [bas, bas + pay];
+/// when it answers false no further item starts, and false comes back once
+/// the items started have ended.
+template <class T, class F>
+bool OnPoolWatched(std::vector<T>& items, F task, const std::function<bool(double)>& ilerle, double bas, double pay)
+{
+  if (items.empty())
+  {
+    return ilerle(bas + pay);
+  }
+  const int once = biten.load(std::memory_order_acquire);
+  basla.store(true, std::memory_order_release);
+  QFuture<void> is = QtConcurrent::map(items, [task](T& item) {
+    (void)basla.load(std::memory_order_acquire);
+    task(item);
+    biten.fetch_add(1, std::memory_order_acq_rel);
+  });
+  bool surdu = true;
+  while (!is.isFinished())
+  {
+    const double oran = (biten.load(std::memory_order_acquire) - once) / static_cast<double>(items.size());
+    if (surdu && !ilerle(bas + pay * oran))
+    {
+      surdu = false;
+      is.cancel();
+    }
+    // Often enough for a bar that moves and an answer in a moment.
+    QThread::msleep(10);
+  }
+  is.waitForFinished();
+  (void)biten.load(std::memory_order_acquire);
+  return surdu;
+}
+
+/// The builds of a batch: one per shape key (or per element without one),
+/// and the copies that take a built shape.
+struct Plan
+{
+  struct Sekil
+  {
+    std::vector<vkiElemanTaban*> Elemanlar;
+    vtkSmartPointer<vkfSpeedyPolyData> Kati;
+  };
+  std::size_t Farkli = 0;
+  std::unordered_map<std::string, Sekil> Sekiller;
+  std::vector<std::pair<vkiElemanTaban*, Sekil*>> Insa;
+  std::vector<std::pair<vkiElemanTaban*, Sekil*>> Kopyalar;
+
+  explicit Plan(const std::vector<vkiElemanTaban*>& elemanlar);
+  static void Build(std::pair<vkiElemanTaban*, Sekil*>& i)
+  {
+    if (i.second)
+    {
+      i.first->UpdateKeepingShape(i.second->Kati);
+    }
+    else
+    {
+      i.first->Update(true);
+    }
+  }
+  static void Copy(std::pair<vkiElemanTaban*, Sekil*>& k) { k.first->UpdateFromShape(k.second->Kati); }
+};
+
+Plan::Plan(const std::vector<vkiElemanTaban*>& elemanlar)
 {
   // One task per element: two tasks must never build the same solid.
   std::vector<vkiElemanTaban*> farkli;
@@ -56,55 +123,55 @@ std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elem
       farkli.push_back(e);
     }
   }
+  this->Farkli = farkli.size();
   // Copies of a module repeat a few shapes thousands of times: the first
   // element of each shape builds it, the others copy it and are placed
   // each on its own.
-  struct Sekil
-  {
-    std::vector<vkiElemanTaban*> Elemanlar;
-    vtkSmartPointer<vkfSpeedyPolyData> Kati;
-  };
-  std::unordered_map<std::string, Sekil> sekiller;
-  std::vector<std::pair<vkiElemanTaban*, Sekil*>> insa;
   for (vkiElemanTaban* e : farkli)
   {
     std::string anahtar = e->GetSolidShapeKey();
     if (anahtar.empty())
     {
-      insa.emplace_back(e, nullptr);
+      this->Insa.emplace_back(e, nullptr);
     }
     else
     {
-      sekiller[std::move(anahtar)].Elemanlar.push_back(e);
+      this->Sekiller[std::move(anahtar)].Elemanlar.push_back(e);
     }
   }
-  std::vector<std::pair<vkiElemanTaban*, Sekil*>> kopyalar;
-  for (auto& [anahtar, sekil] : sekiller)
+  for (auto& [anahtar, sekil] : this->Sekiller)
   {
     if (sekil.Elemanlar.size() == 1)
     {
-      insa.emplace_back(sekil.Elemanlar.front(), nullptr);
+      this->Insa.emplace_back(sekil.Elemanlar.front(), nullptr);
       continue;
     }
     sekil.Kati = vtkSmartPointer<vkfSpeedyPolyData>::New();
-    insa.emplace_back(sekil.Elemanlar.front(), &sekil);
+    this->Insa.emplace_back(sekil.Elemanlar.front(), &sekil);
     for (std::size_t i = 1; i < sekil.Elemanlar.size(); ++i)
     {
-      kopyalar.emplace_back(sekil.Elemanlar[i], &sekil);
+      this->Kopyalar.emplace_back(sekil.Elemanlar[i], &sekil);
     }
   }
-  OnPool(insa, [](std::pair<vkiElemanTaban*, Sekil*>& i) {
-    if (i.second)
-    {
-      i.first->UpdateKeepingShape(i.second->Kati);
-    }
-    else
-    {
-      i.first->Update(true);
-    }
-  });
-  OnPool(kopyalar, [](std::pair<vkiElemanTaban*, Sekil*>& k) { k.first->UpdateFromShape(k.second->Kati); });
-  return farkli.size();
+}
+}
+
+std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
+{
+  Plan plan(elemanlar);
+  OnPool(plan.Insa, &Plan::Build);
+  OnPool(plan.Kopyalar, &Plan::Copy);
+  return plan.Farkli;
+}
+
+bool vkiKatiInsasi::UpdateSolids(
+  const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle)
+{
+  Plan plan(elemanlar);
+  // A copy costs a small share of a build: the builds get most of the bar.
+  const double insaPayi = plan.Kopyalar.empty() ? 1.0 : 0.8;
+  return ilerle(0.0) && OnPoolWatched(plan.Insa, &Plan::Build, ilerle, 0.0, insaPayi) &&
+    OnPoolWatched(plan.Kopyalar, &Plan::Copy, ilerle, insaPayi, 1.0 - insaPayi);
 }
 
 std::size_t vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)

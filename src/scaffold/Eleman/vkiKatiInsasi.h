@@ -19,6 +19,7 @@
 #include <QVector>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class vkfSpeedyPolyData;
@@ -36,6 +37,12 @@ public:
   {
     return UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
   }
+  /// UpdateSolids while the calling thread tells `ilerle` every few
+  /// milliseconds how far the work has come (0 to 1). When it answers
+  /// false no further build starts; those started end, and false comes
+  /// back (the solids not built stay due).
+  static bool UpdateSolids(
+    const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle);
 
   /// UpdateSolids for the elements that own the containers and whose solids
   /// are due (vkiElemanTaban::IsSolidDue); containers owned by anything else

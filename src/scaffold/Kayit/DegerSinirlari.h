@@ -73,7 +73,7 @@
  * more (a tread adds about 40 polygons, a hole side about 10, a member
  * about 75). Elements of one shape share one build (vkiKatiInsasi), so
  * the building is counted once per distinct solid: 6 for the solid itself,
- * and per tread 5, per hole side 2, per notch cut 50 (a notch and each of
+ * and per tread 16, per hole side 2, per notch cut 50 (a notch and each of
  * its mirror images), 120 for the four fork
  * slots of a tube and 25 for an anchor's rod and plate (the Boolean
  * operations on all cores took 0.28 ms a tread, 70 us a hole side, 3 ms a
@@ -85,7 +85,12 @@
  * lengths 9.4 s before a hole side counted 2); the limit of 100,000 keeps
  * every kind near 6 s or below. The file benchmark's project of 50,000
  * elements counts 50,000, a facade of 1,000 modules with a stairs tower
- * about 17,000.
+ * about 17,000. Measured in CPU seconds of all threads (the open benchmark,
+ * a load of 55 to 75 on 8 cores): 100,000 plain elements and the fill of
+ * braced bays at the limit each took 8.6 to 9.2 s to the first picture,
+ * 87 to 92 us a unit, but a flight of 200 treads each of its own shape
+ * 0.29 s, 3,370 units, where 6 + 200 x 5 were counted: a tread's union
+ * with the stringers costs 1.3 ms of CPU, hence 16.
  *
  * Below them, the range of each number a window writes into the document:
  * the smallest and largest value a scaffold can have. Both ends of each lie
@@ -130,7 +135,7 @@ constexpr double IsBasamak = 1;
 constexpr double IsDelikKenari = 0.125;
 // ... and built once for each distinct solid.
 constexpr double IsKati = 6;
-constexpr double IsBasamakInsasi = 5;
+constexpr double IsBasamakInsasi = 16;
 constexpr double IsDelikKenariInsasi = 2;
 constexpr double IsKertik = 50;
 constexpr double IsYariklar = 120;

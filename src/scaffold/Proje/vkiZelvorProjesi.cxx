@@ -1,5 +1,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 
+#include "Proje/AcilisIzleyicisi.h"
+
 #include "Proje/KesitKaydi.h"
 #include "Proje/KombinKaydi.h"
 #include "Proje/vkiGenelNesneler.h"
@@ -291,9 +293,19 @@ void vkiZelvorProjesi::NewProject()
   // The old content goes with the other document.
 }
 
-bool vkiZelvorProjesi::OpenProject(const QString& path, vkfLineMapper* grid, QString* error)
+bool vkiZelvorProjesi::OpenProject(
+  const QString& path, vkfLineMapper* grid, QString* error, AcilisIzleyicisi* izleyici)
 {
   std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
+  dosya->SetWatcher(izleyici);
+  if (izleyici && !izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0))
+  {
+    if (error)
+    {
+      error->clear();
+    }
+    return false;
+  }
   dosya->Open(path, 1);
   return Report(dosya->ProjectFile(*this, grid), *dosya, error);
 }

@@ -34,6 +34,7 @@
 #include <QString>
 #include <QVector>
 
+class AcilisIzleyicisi;
 class KesitKaydi;
 class KombinKaydi;
 class vkfLineMapper;
@@ -155,8 +156,12 @@ public:
   /// Reads a project file into a new document and, when the whole file was
   /// accepted, puts it in this one's place (with a grid mapper, its grids
   /// become the file's). False with the error text, nothing changed, when
-  /// the file is refused.
-  bool OpenProject(const QString& path, vkfLineMapper* grid, QString* error = nullptr);
+  /// the file is refused. With a watcher the solids are built before the
+  /// exchange, the watcher hears how far the read and the build have come,
+  /// and when it stops the open, false comes back with no error text and
+  /// nothing changed.
+  bool OpenProject(
+    const QString& path, vkfLineMapper* grid, QString* error = nullptr, AcilisIzleyicisi* izleyici = nullptr);
   /// Writes this document as a project file (the first grid of the mapper
   /// when one is given). False with the error text; the old file is then
   /// left as it was.

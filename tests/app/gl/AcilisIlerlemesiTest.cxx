@@ -1,8 +1,13 @@
-// Opening a project that takes a while shows the progress dialog at every
-// stage (reading, the solids, the first picture), each with its words on
-// the screen; a quick open shows none, and none is left after an open.
-// The open holds the GUI thread, so what the dialog shows is looked at by a
-// timer that runs whenever the open lets the dialog's events through.
+// Opening a project that lasts past the dialog's delay shows the progress
+// dialog at every stage (reading, the solids, the first picture), each with
+// its words on the screen, whatever the file's size; before the delay none
+// comes, however much the file holds, and none is left after an open.
+// "İptal" stops the open at the read or at the solids and leaves the old
+// project as it was: document, title and picture. The delay is set by the
+// test (0: every open passes it), so nothing races the clock. The open
+// holds the GUI thread, so what the dialog shows is looked at by a timer
+// that runs whenever the open lets the dialog's events through.
+#include "app/AcilisIlerlemesi.h"
 #include "app/vkfProcessDialog.h"
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
@@ -16,9 +21,12 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "views/vkfZelvorAnaEkrani.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -72,6 +80,7 @@ protected:
   void TearDown() override
   {
     this->Pencere.reset();
+    AcilisIlerlemesi::SetGecikme(1000);
     ResetGlobalProjectDefaults();
   }
 
@@ -79,6 +88,7 @@ protected:
   /// the program then starts afresh.
   QString Proje(const char* ad, int n)
   {
+    AcilisIlerlemesi::SetGecikme(3600 * 1000);
     vkiZelvorCepheler* cepheler = gCepheler();
     cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
     cepheler->GenerateFacades();
@@ -100,12 +110,14 @@ protected:
     return yol;
   }
 
-  /// Opens the file through "Proje Aç", noting the dialog at each stage.
-  std::vector<Gorunum> Ac(const QString& yol)
+  /// Opens the file through "Proje Aç", noting the dialog at each stage;
+  /// when the dialog says a text that starts with iptalMetni, presses
+  /// "İptal" (the stage's first report lets the press through).
+  std::vector<Gorunum> Ac(const QString& yol, const QString& iptalMetni = QString())
   {
     std::vector<Gorunum> gorulen;
     QTimer izle;
-    QObject::connect(&izle, &QTimer::timeout, [&gorulen]() {
+    QObject::connect(&izle, &QTimer::timeout, [&gorulen, iptalMetni]() {
       for (QWidget* w : QApplication::topLevelWidgets())
       {
         auto* d = qobject_cast<vkfProcessDialog*>(w);
@@ -120,6 +132,16 @@ protected:
         g.Ekran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         g.Etiket = QRect(d->GetLabel()->mapToGlobal(QPoint(0, 0)), d->GetLabel()->size());
         gorulen.push_back(g);
+        if (!iptalMetni.isEmpty() && g.Metin.startsWith(iptalMetni))
+        {
+          for (QPushButton* b : d->findChildren<QPushButton*>())
+          {
+            if (b->text() == QString("İptal"))
+            {
+              QTest::mouseClick(b, Qt::LeftButton);
+            }
+          }
+        }
       }
     });
     izle.start(0);
@@ -134,6 +156,19 @@ protected:
   std::unique_ptr<vkiMainWindow> Pencere;
 };
 
+/// The view's picture once it draws the same twice in a row.
+QImage Oturmus(QVTKOpenGLNativeWidget* v)
+{
+  QImage resim;
+  EXPECT_TRUE(QTest::qWaitFor([v, &resim]() {
+    const QImage a = v->grabFramebuffer();
+    QCoreApplication::processEvents();
+    resim = v->grabFramebuffer();
+    return a == resim;
+  }, 20000));
+  return resim;
+}
+
 bool DialogKaldi()
 {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -147,36 +182,98 @@ bool DialogKaldi()
 }
 }
 
-// 6,000 tubes ask 6,006 plain elements' worth of drawing, more than the
-// 5,000 from which an open shows its progress: the dialog comes before the
-// solids are made and stays through the first picture.
-TEST_F(AcilisIlerlemesiTest, ALongOpenShowsEachStageOnTheScreen)
+// A file of ten tubes, far under a mebibyte and little work, whose open
+// lasts past the delay: the dialog comes at the read and stays through the
+// first picture, its bar at each stage's start.
+TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
 {
-  const QString yol = this->Proje("agir.zpd", 6000);
+  const QString yol = this->Proje("kucuk.zpd", 10);
+  AcilisIlerlemesi::SetGecikme(0);
   const std::vector<Gorunum> gorulen = this->Ac(yol);
-  ASSERT_EQ(gorulen.size(), 2u);
-  const char* const metinler[] = { "Elemanlar hazırlanıyor: 6000 eleman", "Proje çiziliyor..." };
+  ASSERT_EQ(gorulen.size(), 3u);
+  const char* const metinler[] = { "Dosya okunuyor...", "Elemanlar hazırlanıyor: 10 eleman", "Proje çiziliyor..." };
+  // A hundred steps a stage: the read at its start, the solids and the
+  // picture each after the stages before them.
+  const int degerler[] = { 0, 100, 200 };
   for (size_t i = 0; i < gorulen.size(); ++i)
   {
     const Gorunum& g = gorulen[i];
     EXPECT_EQ(g.Baslik, QString("Proje Açılıyor - Lütfen Bekleyiniz!"));
     EXPECT_EQ(g.Kutu, QString("Proje Açma Süreci"));
     EXPECT_EQ(g.Metin, QString(metinler[i]));
-    EXPECT_EQ(g.Deger, static_cast<int>(i) + 1); // the stages done
-    EXPECT_EQ(g.Azami, 3);
+    EXPECT_EQ(g.Deger, degerler[i]) << metinler[i];
+    EXPECT_EQ(g.Azami, 300);
     // The words are on the screen, not only in the widget.
     EXPECT_GT(Koyu(g.Ekran, g.Etiket), 30) << metinler[i];
   }
+  EXPECT_FALSE(DialogKaldi());
+  EXPECT_TRUE(this->Pencere->windowTitle().startsWith("kucuk.zpd - "));
+  EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 10);
+}
+
+// 6,000 tubes, much drawing work, opened before the delay has passed: the
+// clock decides, not the file's size or work, so no dialog comes.
+TEST_F(AcilisIlerlemesiTest, BeforeTheDelayNoDialogComesWhateverTheFileHolds)
+{
+  const QString yol = this->Proje("agir.zpd", 6000);
+  EXPECT_TRUE(this->Ac(yol).empty());
   EXPECT_FALSE(DialogKaldi());
   EXPECT_TRUE(this->Pencere->windowTitle().startsWith("agir.zpd - "));
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 6000);
 }
 
-// A few elements open in a moment: no dialog at all.
-TEST_F(AcilisIlerlemesiTest, AQuickOpenShowsNoDialog)
+// "İptal" at the read and at the solids: the open stops with no message,
+// and the project opened before stays as it was: the same document (its
+// facades and elements the same objects), its file, the title and the
+// picture.
+class AcilisIptali : public AcilisIlerlemesiTest, public ::testing::WithParamInterface<const char*>
 {
-  const QString yol = this->Proje("hafif.zpd", 10);
-  EXPECT_TRUE(this->Ac(yol).empty());
+};
+
+TEST_P(AcilisIptali, StopsTheOpenAndKeepsTheOldProject)
+{
+  const QString eski = this->Proje("eski.zpd", 10);
+  const QString yeni = this->Proje("yeni.zpd", 40);
+  ASSERT_TRUE(this->Ac(eski).empty());
+  const auto cepheler = gCepheler()->GetFacades();
+  const QVector<vkiElemanTaban*> elemanlar = cepheler.front()->GetElements();
+  const QString baslik = this->Pencere->windowTitle();
+  auto* ekran = this->Pencere->GetUi()->MainWindow;
+  const QImage resim = Oturmus(ekran);
+
+  // Any message box is noted and closed: a stopped open shows none.
+  int mesajlar = 0;
+  QTimer mesaj;
+  QObject::connect(&mesaj, &QTimer::timeout, [&mesajlar]() {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    {
+      ++mesajlar;
+      m->close();
+    }
+  });
+  mesaj.start(10);
+  AcilisIlerlemesi::SetGecikme(0);
+  const std::vector<Gorunum> gorulen = this->Ac(yeni, QString(GetParam()));
+  mesaj.stop();
+
+  ASSERT_FALSE(gorulen.empty());
+  EXPECT_TRUE(gorulen.back().Metin.startsWith(GetParam())) << gorulen.back().Metin.toStdString();
+  EXPECT_EQ(mesajlar, 0);
   EXPECT_FALSE(DialogKaldi());
-  EXPECT_TRUE(this->Pencere->windowTitle().startsWith("hafif.zpd - "));
+  EXPECT_EQ(this->Pencere->windowTitle(), baslik);
+  EXPECT_EQ(this->Pencere->GetProjectFile(), eski);
+  ASSERT_EQ(gCepheler()->GetFacades(), cepheler);
+  EXPECT_EQ(cepheler.front()->GetElements(), elemanlar);
+  const QImage sonra = Oturmus(ekran);
+  EXPECT_EQ(sonra, resim);
+  if (sonra != resim)
+  {
+    resim.save(this->Klasor.filePath("once.png"));
+    sonra.save(this->Klasor.filePath("sonra.png"));
+    this->Klasor.setAutoRemove(false);
+    ADD_FAILURE() << "pictures kept in " << this->Klasor.path().toStdString();
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProjeAc, AcilisIptali,
+  ::testing::Values("Dosya okunuyor", "Elemanlar hazırlanıyor"));

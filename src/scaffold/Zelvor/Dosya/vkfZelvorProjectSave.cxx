@@ -5,8 +5,10 @@
 #include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Eleman/CizimIsi.h"
+#include "Eleman/vkiKatiInsasi.h"
 #include "Kayit/DegerSinirlari.h"
 #include "Zelvor/Cephe/CizimYuku.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBloguOkumasi.h"
@@ -87,9 +89,16 @@ void vkfZelvorProjectSave::Close()
   this->Target.reset();
 }
 
+void vkfZelvorProjectSave::SetWatcher(AcilisIzleyicisi* izleyici)
+{
+  this->Izleyici = izleyici;
+  this->Work.SetWatcher(izleyici);
+}
+
 bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
 {
   this->Close();
+  this->Durdu = false;
   this->FileName = fileName;
   this->Mode = mode;
   this->ErrorText.clear();
@@ -244,11 +253,18 @@ std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef, vkfSpeed
 std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   vkiZelvorProjesi& belge, bool project, Okuma& okuma)
 {
-  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge, belge.GetCepheler()->GetMapper());
+  // Unmapped: the facades read go to the target's mapper with the swap, so
+  // nothing drawn knows them before they are whole, solids included.
+  std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge, nullptr);
   OkumaGerekcesi gerekce(this->Stream);
   if (!this->ReadPayload(this->Stream, *yeni, project, okuma))
   {
     this->Reason = gerekce.GetMetin();
+    if (this->Work.IsStopped())
+    {
+      this->Durdu = true;
+      this->ErrorText.clear();
+    }
     return nullptr;
   }
   if (!this->AcceptRead(*yeni))
@@ -258,6 +274,21 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   }
   yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
   return yeni;
+}
+
+bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
+{
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* cephe : okunan.GetCepheler()->GetFacades())
+  {
+    const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
+    elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
+  }
+  const int sayi = static_cast<int>(elemanlar.size());
+  AcilisIzleyicisi* izleyici = this->Izleyici;
+  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar,
+    [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); });
+  return !this->Durdu;
 }
 
 // --- Writing ----------------------------------------------------------------------------
@@ -390,7 +421,7 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
   }
   Okuma okuma;
   const std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, true, okuma);
-  if (!yeni)
+  if (!yeni || (this->Izleyici && !this->BuildSolids(*yeni)))
   {
     return false;
   }

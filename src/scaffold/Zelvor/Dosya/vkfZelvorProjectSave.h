@@ -43,8 +43,8 @@
 #define vkfZelvorProjectSave_h
 
 #include "analysis/vkiKayitKimlikleri.h"
+#include "Zelvor/Dosya/IzlenenTampon.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QString>
@@ -87,6 +87,14 @@ public:
   /// mappers stay), and with a mapper its grids become the file's grid, if
   /// any. A refused file changes nothing. False with the error text.
   bool ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
+  /// Who hears how far a read has come (IzlenenTampon) and how far the
+  /// solids of the project read are built, and may stop the read; with one,
+  /// ProjectFile builds those solids before the project takes the
+  /// document's place. Set before Open.
+  void SetWatcher(AcilisIzleyicisi* izleyici);
+  /// Whether the watcher stopped the last read (the error text is then
+  /// empty and the document unchanged).
+  bool WasStopped() const { return this->Durdu; }
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
   /// What the readers found wrong with the file last refused (the field
@@ -161,9 +169,13 @@ private:
   /// Reads a whole payload from its start into the document yeni (a
   /// project, or a module file); false with the open's error text.
   bool ReadPayload(QDataStream& s, vkiZelvorProjesi& yeni, bool project, Okuma& okuma);
-  /// The open's file read into a new document that draws with the target's
-  /// mappers and passed AcceptRead; null with the error text.
+  /// The open's file read into a new document that passed AcceptRead, its
+  /// facades unmapped, its module drawn with the target's module mapper;
+  /// null with the error text (none when the watcher stopped it).
   std::unique_ptr<vkiZelvorProjesi> ReadDocument(vkiZelvorProjesi& belge, bool project, Okuma& okuma);
+  /// The solids of the facades' elements read, while the watcher hears of
+  /// them; false when it stopped the build.
+  bool BuildSolids(vkiZelvorProjesi& okunan);
   void Close();
 
   QString FileName;
@@ -173,7 +185,9 @@ private:
   QString Reason;
   std::unique_ptr<QSaveFile> Target;
   QByteArray Payload;
-  QBuffer Work;
+  IzlenenTampon Work;
+  AcilisIzleyicisi* Izleyici = nullptr;
+  bool Durdu = false;
   QDataStream Stream;
   vkiKayitKimlikleri Ids; // of one write
   std::future<QByteArray> Packing; // the container's bytes of the payload written

@@ -114,10 +114,16 @@ vtkCellArray* vkfSpeedyPolyData::GetCells()
 
 void vkfSpeedyPolyData::ResetCells()
 {
+  // The cells may be shared with the copies of one shape (DeepCopy): they
+  // are never changed in place but replaced by an empty array.
   if (this->Cells)
   {
-    this->Cells->Reset();
-    this->Cells->Squeeze();
+    this->Cells->Delete();
+    this->Cells = nullptr;
+  }
+  if (this->CachedPolyData)
+  {
+    this->CachedPolyData->SetPolys(this->GetCells());
   }
 }
 
@@ -177,7 +183,25 @@ void vkfSpeedyPolyData::DeepCopy(vkfSpeedyPolyData* other)
   {
     return;
   }
-  this->CopyPointsAndCells(other->GetPoints(), other->GetCells());
+  this->CopyPoints(other->GetPoints());
+  // The copies of one shape have the same cells: one array serves them all
+  // (thousands of copies of a module member would otherwise each allocate
+  // and copy it). Nothing changes cells in place (ResetCells replaces them).
+  vtkCellArray* cells = other->GetCells();
+  if (cells != this->Cells)
+  {
+    cells->Register(this);
+    if (this->Cells)
+    {
+      this->Cells->Delete();
+    }
+    this->Cells = cells;
+    if (this->CachedPolyData)
+    {
+      this->CachedPolyData->SetPolys(cells);
+    }
+    this->Modified();
+  }
 }
 
 vtkPolyData* vkfSpeedyPolyData::GetPolyData()

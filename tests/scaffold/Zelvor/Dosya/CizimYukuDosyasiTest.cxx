@@ -132,11 +132,11 @@ class DrawingWorkOfAProjectSaved : public DosyaFixture
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
-    // 492 flights of 200 treads: drawn 492 x (1 + 200), built once
-    // 6 + 200 x 5: 99,898. With 199 treads 493 flights ask 99,601; with
-    // 200, 493 x 201 + 1,006 = 100,099.
-    YukCase{ "FlightsOf200Treads", [] { Ucuslar(492, 200); }, 492, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(493, 199); }, 493, 199, 200, "100099" },
+    // 481 flights of 200 treads: drawn 481 x (1 + 200), built once
+    // 6 + 200 x 16: 99,887. With 199 treads 482 flights ask 99,596; with
+    // 200, 482 x 201 + 3,206 = 100,088.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(481, 200); }, 481, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100088" },
     // Slotted tubes of 787 lengths: 787 x (1 + 6 + 120) = 99,949; the
     // 788th without slots (a depth of -1.5) adds 7, with them 127: 100,076.
     YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(788, -1.5); }, 788, -1.5, 1.5, "100076" }),
@@ -146,20 +146,20 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
 // it wrote, is refused with the work it asks, and leaves no file.
 TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
 {
-  Ucuslar(493, 200);
+  Ucuslar(482, 200);
   const QString ustu = this->Yol("ustu.zpd");
   QString error;
   EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
   EXPECT_EQ(error.toStdString(),
-    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100099")).toStdString());
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100088")).toStdString());
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
 // A module of members on the first foot, each of its own length (a solid
 // of its own): each asks 1 drawn and 6 built. 14,260 such members, the
 // catalogue's four feet (4 drawn, 6 built) and its stairs with 7 treads
-// (8 drawn, 6 + 7 x 5 built) ask 99,879 and open in the designer; with
-// 200 treads, 101,037, which never does.
+// (8 drawn, 6 + 7 x 16 built) ask 99,956 and open in the designer; with
+// 200 treads, 103,237, which never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -185,7 +185,7 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("101037").toStdString());
+  EXPECT_EQ(error.toStdString(), Agir("103237").toStdString());
   // The module in memory stays (the whole description of 14,260 members
   // would take minutes to compare).
   EXPECT_EQ(gModul()->GetMembers().size(), 14260u);

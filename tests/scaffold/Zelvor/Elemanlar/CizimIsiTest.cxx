@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
       1 + 6 },
     IsCase{ "Anchor", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorAnkraj>(k.Yuvarlak.get()); }); },
       1 + 6 + 25 },
-    // 3 treads: drawn 1 + 3, built 6 + 3 x 5.
+    // 3 treads: drawn 1 + 3, built 6 + 3 x 16.
     IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
-      4 + 21 },
+      4 + 54 },
     // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8. The copy
     // may meet the hole (where it lies depends on the body): two cuts, of
     // 20 and of 20 more on what the first left, built (20 + 40) x 2.
@@ -209,6 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); },
           [] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); });
       },
-      2 * 201 + 1006 }),
+      2 * 201 + 6 + 200 * 16 }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -1,0 +1,32 @@
+/**
+ * @class   AcilisIzleyicisi
+ * @brief   Who watches a project being opened: told now and then how far
+ *          each stage has come, and asked whether the open goes on.
+ *
+ * The open calls it on its own (the GUI) thread, often enough that each
+ * stage lasting a while reports many times: the reader every few thousand
+ * reads of the file, the solids' build while the pool works. An answer of
+ * false stops the open before the document read takes the current one's
+ * place; the current document then stays as it was.
+ */
+#ifndef AcilisIzleyicisi_h
+#define AcilisIzleyicisi_h
+
+class AcilisIzleyicisi
+{
+public:
+  /// Stages of an open, in their order.
+  enum Asama
+  {
+    Okuma = 1, ///< the file is read
+    Katilar,   ///< the elements' solids are made
+    Cizim      ///< the first picture is drawn
+  };
+
+  virtual ~AcilisIzleyicisi() = default;
+  /// The stage has come this far (0 to 1); for Katilar with the number of
+  /// elements whose solids are made. False: the open stops.
+  virtual bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) = 0;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#include "Zelvor/Dosya/IzlenenTampon.h"
+
+namespace
+{
+// Reads between two reports: a project's reader makes a few million reads a
+// second, so the watcher hears of it some hundreds of times a second.
+constexpr unsigned Aralik = 4096;
+}
+
+qint64 IzlenenTampon::readData(char* data, qint64 maxSize)
+{
+  if (this->Durdu)
+  {
+    return -1;
+  }
+  if (this->Izleyici && ++this->Okumalar % Aralik == 0)
+  {
+    const double oran = this->size() > 0 ? static_cast<double>(this->pos()) / this->size() : 1.0;
+    if (!this->Izleyici->Ilerle(AcilisIzleyicisi::Okuma, oran))
+    {
+      this->Durdu = true;
+      return -1;
+    }
+  }
+  return QBuffer::readData(data, maxSize);
+}

@@ -1,0 +1,35 @@
+/**
+ * @class   IzlenenTampon
+ * @brief   A read buffer that tells the open's watcher how far the reading
+ *          has come, and stops the reading when the watcher says so.
+ *
+ * The readers pull a file through a QDataStream a few bytes at a time; every
+ * few thousand pulls the watcher hears the share of the payload read. Once
+ * it answers false every further read fails, so the readers end as they do
+ * on a short file, and IsStopped tells the two apart.
+ */
+#ifndef IzlenenTampon_h
+#define IzlenenTampon_h
+
+#include "Proje/AcilisIzleyicisi.h"
+
+#include <QBuffer>
+
+class IzlenenTampon : public QBuffer
+{
+public:
+  /// The watcher to tell (none: a plain buffer).
+  void SetWatcher(AcilisIzleyicisi* izleyici) { this->Izleyici = izleyici; }
+  /// Whether the watcher stopped the reading.
+  bool IsStopped() const { return this->Durdu; }
+
+protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+
+private:
+  AcilisIzleyicisi* Izleyici = nullptr;
+  unsigned Okumalar = 0;
+  bool Durdu = false;
+};
+
+#endif
