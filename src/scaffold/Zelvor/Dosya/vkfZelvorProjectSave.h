@@ -87,6 +87,11 @@ public:
   /// mappers stay), and with a mapper its grids become the file's grid, if
   /// any. A refused file changes nothing. False with the error text.
   bool ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
+  /// The payload a save of the document would write (the module block, and
+  /// with project the rest of the project file, the mapper's first grid
+  /// among it) before the check and the container; no file is touched.
+  /// Equal documents give equal bytes.
+  static QByteArray WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
 
@@ -100,7 +105,16 @@ public:
 
   ///@{
   /// Error texts.
-  static QString CannotCreate() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+  /// A file that could not be written, and why (one of the reasons below).
+  static QString CannotCreate(const QString& why) { return QStringLiteral("Dosya Oluşturulamadı!\n") + why; }
+  static QString NoSuchFolder() { return QStringLiteral("Kaydedilecek klasör bulunamadı."); }
+  static QString FolderIsAFile() { return QStringLiteral("Kaydedilecek klasörün yolu bir dosya, klasör değil."); }
+  static QString NoWritePermission() { return QStringLiteral("Bu klasöre veya dosyaya yazma izniniz yok."); }
+  static QString WriteError(const QString& systemText) { return QStringLiteral("Yazma hatası: ") + systemText; }
+  /// Why a file could not be written at fileName, as the path shows it
+  /// after the failure; systemText is the system's own words, given when
+  /// the path shows nothing.
+  static QString WhyNotWritten(const QString& fileName, const QString& systemText);
   /// A file that could not be read, and why (one of the reasons below).
   static QString CannotRead(const QString& why) { return QStringLiteral("Dosya Okunamadı!\n") + why; }
   static QString NoSuchFile() { return QStringLiteral("Dosya bulunamadı."); }
