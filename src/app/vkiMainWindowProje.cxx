@@ -132,7 +132,8 @@ void vkiMainWindow::UpdateWindowTitle()
 
 bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 {
-  if (!this->HasUnsavedChanges())
+  // Before a project is made or opened there is no file to keep work in.
+  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
   {
     return true;
   }
