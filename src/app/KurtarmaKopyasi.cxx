@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
-QString RecoveryCopyPath(const QString& projectFile)
+QString RecoveryCopyPath(const QString& projectFile, const QString& folder)
 {
   if (projectFile.isEmpty())
   {
@@ -12,14 +13,27 @@ QString RecoveryCopyPath(const QString& projectFile)
   // Every name ends in ".kurtarma.zpd" or ".kurtarma-<n>.zpd" after the
   // project's name without its last suffix, so none is the project file.
   const QFileInfo proje(projectFile);
-  const QString kok = proje.dir().filePath(proje.completeBaseName() + QStringLiteral(".kurtarma"));
+  const QDir klasor(folder.isEmpty() ? proje.absolutePath() : folder);
+  const QString kok = klasor.filePath(proje.completeBaseName() + QStringLiteral(".kurtarma"));
   for (int n = 1; n <= 999; ++n)
   {
     const QString yol = n == 1 ? kok + QStringLiteral(".zpd") : QStringLiteral("%1-%2.zpd").arg(kok).arg(n);
-    if (!QFileInfo::exists(yol))
+    const QFileInfo ad(yol);
+    if (!ad.exists() && !ad.isSymLink())
     {
       return yol;
     }
   }
   return QString();
+}
+
+QStringList RecoveryCopyFolders(const QString& projectFile)
+{
+  const QString veri = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QStringList klasorler{ QFileInfo(projectFile).absolutePath() };
+  if (!veri.isEmpty() && QDir().mkpath(veri))
+  {
+    klasorler << veri;
+  }
+  return klasorler;
 }

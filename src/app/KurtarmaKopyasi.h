@@ -7,12 +7,20 @@
 #define KurtarmaKopyasi_h
 
 #include <QString>
+#include <QStringList>
 
-/// A new file beside the project file for its recovery copy:
-/// "<name>.kurtarma.zpd" in the project's folder, or "<name>.kurtarma-2.zpd"
-/// and on up to 999 when that exists; never the project's own file, never
-/// one that exists. Empty for an empty project path or when every name is
-/// taken. <name> is the project file's name without its last suffix.
-QString RecoveryCopyPath(const QString& projectFile);
+/// A new file for the project's recovery copy: "<name>.kurtarma.zpd" in
+/// the folder (the project's own when empty), or "<name>.kurtarma-2.zpd"
+/// and on up to 999 when that is taken; never the project's own file, never
+/// a name that exists or is a link (one that leads nowhere included: a
+/// write would go where it leads). Empty for an empty project path or when
+/// every name is taken. <name> is the project file's name without its last
+/// suffix.
+QString RecoveryCopyPath(const QString& projectFile, const QString& folder = QString());
+
+/// The folders a recovery copy is tried in, in order: the project's own,
+/// then the program's data folder (QStandardPaths::AppDataLocation),
+/// made when missing.
+QStringList RecoveryCopyFolders(const QString& projectFile);
 
 #endif

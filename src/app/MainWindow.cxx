@@ -20,6 +20,7 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
@@ -185,9 +186,9 @@ void MainWindow::on_pushButton_4_clicked()
 
 void MainWindow::on_pushButton_5_clicked()
 {
-  const QString ad = QFileDialog::getSaveFileName(
-    this, tr("Projeyi Kaydet"), QDir::homePath(), tr("Zelvor Proje Dosyası (*.zpd)"));
-  if (ad.isNull())
+  const QString ad =
+    ChooseFileToSave(this, tr("Projeyi Kaydet"), tr("Zelvor Proje Dosyası (*.zpd)"), QStringLiteral("zpd"));
+  if (ad.isEmpty())
   {
     return;
   }

@@ -61,6 +61,11 @@ void ZelvorUygulamasi::LastResort(const std::exception_ptr& error)
     yol.clear();
     hata = ErrorReason(std::current_exception());
   }
+  // Nothing may paint from the state the exception left behind the message.
+  for (QWidget* w : QApplication::topLevelWidgets())
+  {
+    w->hide();
+  }
   QString metin = QString::fromUtf8("Beklenmeyen bir hata oluştu!\n%1").arg(ErrorReason(error));
   if (!yol.isEmpty())
   {

@@ -78,7 +78,8 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
   this->Cepheler = gCepheler();
   this->Cepheler->SetMapper(this->ElemanMapper);
-  this->Dinle(&this->Cepheler->GetIzleyiciler());
+  this->vkiCepheIzleyicisi::Dinle(&this->Cepheler->GetIzleyiciler());
+  this->vkiBelgeIzleyicisi::Dinle(&vkiZelvorProjesi::Current()->GetBelgeIzleyicileri());
 
   this->ProcessHandler = vkiZelvorProjesi::Current()->GetIslemler();
   this->ProcessHandler->SetSpeedyMapper(this->ElemanMapper);
@@ -94,6 +95,8 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   this->ui->toolBar->setWindowTitle(tr("Araçlar"));
   this->PencereBasligi = GetProgramTitle();
   this->setWindowTitle(this->PencereBasligi);
+  // What the document holds now is nobody's unsaved work.
+  this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
   this->ui->GerilmeTablosuGBox->hide();
 
   // The actions whose commands exist; the project, analysis, settings and

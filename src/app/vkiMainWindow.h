@@ -17,6 +17,7 @@
 #ifndef vkiMainWindow_h
 #define vkiMainWindow_h
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
 #include <QMainWindow>
@@ -51,6 +52,7 @@ class vtkRenderer;
 class vkiMainWindow
   : public QMainWindow
   , private vkiCepheIzleyicisi
+  , private vkiBelgeIzleyicisi
 {
   Q_OBJECT
 
@@ -124,12 +126,19 @@ public:
   const QString& GetProjectFile() const { return this->ProjeDosyasi; }
   /// The facades an analysis takes, in order.
   const std::vector<vkiZelvorCephe*>& GetFacadesToAnalyse() const { return this->AnalizEdilecekCepheler; }
-  /// '*' marks unsaved changes, ' ' clears the mark (both true); 'c' tells
-  /// whether the mark is there and changes nothing.
+  /// Whether the project has changes its file does not hold: the
+  /// document's revision differs from the one last written to or read from
+  /// the project file (at construction: the one the document had).
+  bool HasUnsavedChanges() const;
+  /// The mark follows the document's revision; no command calls this.
+  /// 'c' tells whether the mark is there (HasUnsavedChanges) and changes
+  /// nothing; '*' moves the document's revision, ' ' takes the current
+  /// revision for the one in the file (both true).
   bool SetTitleMark(char c);
-  /// "<file name> - <folder> - <program title>", without a mark.
+  /// "<file name> - <folder> - <program title>", with "*" in front while
+  /// there are unsaved changes.
   void UpdateWindowTitle();
-  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
+  /// With unsaved changes of a project asks "Çıkış Onayı!" with the text: Save All (true
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
@@ -144,9 +153,10 @@ public:
   void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
   /// The last resort's copy of the project in memory, written beside the
   /// project file under a new name (RecoveryCopyPath) once the selection
-  /// has its colours back; the project file is never touched. Returns the
-  /// path written; empty, with error empty, when no project is open, or
-  /// with the reason when it could not be written.
+  /// has its colours back, or in the program's data folder when the
+  /// project's folder cannot take it; the project file is never touched.
+  /// Returns the path written; empty, with error empty, when no project is
+  /// open, or with the reason when it could not be written.
   QString WriteRecoveryCopy(QString* error);
 
 public slots:
@@ -160,8 +170,6 @@ public slots:
   /// After the unsaved-changes question: writes the settings store and
   /// leaves the event loop with code 0.
   void CikisFunc();
-  /// The model changed: the title gets its mark.
-  void ChangedMainScreen();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -171,8 +179,12 @@ private:
   void ConnectProjectCommands();
   void EnableProjectActions();
   /// Clears the selection and the history, writes the project to path;
-  /// the mark is cleared only when the file was written.
+  /// the revision written counts as saved only when the file was written.
   bool WriteProject(const QString& path);
+  /// The document's revision moved: the title shows the mark or not.
+  void BelgeDegisti() override;
+  /// The title's mark from the revisions.
+  void ShowTitleMark();
   /// A project file chosen in a file dialog; empty when cancelled.
   QString ChooseProjectFile(const QString& caption, bool save);
   // --- end of project commands ---
@@ -262,6 +274,8 @@ private:
 
   QString ProjeDosyasi;
   QString PencereBasligi;
+  /// The document's revision last written to or read from ProjeDosyasi.
+  unsigned long long KayitliRevizyon = 0;
   vtkPolyDataMapper* PlanMapper = nullptr;
   vkfSpeedyPolyDataMapper* ElemanMapper = nullptr;
   vtkActor* PlanActor = nullptr;

@@ -74,7 +74,6 @@ void vkiMainWindow::ProjeAyarlariFunc()
   vkiGlobalProjeDegerleri dialog;
   if (dialog.exec() == QDialog::Accepted)
   {
-    this->SetTitleMark('*');
     this->MarkFacadesChanged();
   }
 }
@@ -84,6 +83,7 @@ void vkiMainWindow::CepheAyarlariFunc()
   this->ui->statusbar->showMessage(tr("Cephe Ayarlarini Giriniz"));
   vkiCephelerAyari dialog;
   this->PrepareFacadeLayoutDialog(dialog);
+  dialog.SetCepheler(this->Cepheler);
   if (dialog.exec() != QDialog::Accepted)
   {
     return;
@@ -92,7 +92,6 @@ void vkiMainWindow::CepheAyarlariFunc()
   TaslagiYaz(*this->Cepheler, taslak.Segmentler, taslak.Yukseklik);
   this->ui->statusbar->showMessage(tr("Yeni Cephe Oluşturuldu."));
   this->RefreshProjectView();
-  this->SetTitleMark('*');
   // The camera is fitted to the outline alone, then the elements come back.
   this->AnaRenderer->RemoveActor(this->ElemanActor);
   this->ui->MainWindow->RenderView();
@@ -105,11 +104,13 @@ void vkiMainWindow::ModulAyarlariFunc()
 {
   this->ui->statusbar->showMessage(tr("Modül Ayarları Açıldı."));
   {
+    // The designer edits the module, the library and the anchor settings
+    // in place.
+    const vkiZelvorProjesi::Duzenleme duzenleme(*vkiZelvorProjesi::Current());
     vkiModulTasarlaGui dialog;
     dialog.SetHelpOpener([](const QString& sayfa) { OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
     dialog.exec();
   }
-  this->SetTitleMark('*');
   this->ui->statusbar->clearMessage();
   this->MarkFacadesChanged();
   this->ui->MainWindow->RenderView();
@@ -119,10 +120,11 @@ void vkiMainWindow::KesitAyarlariFunc()
 {
   this->ui->statusbar->showMessage(tr("Kesit Ayar Menüsü Açıldı."));
   {
+    // The library's entries are edited in place.
+    const vkiZelvorProjesi::Duzenleme duzenleme(*vkiZelvorProjesi::Current());
     KesitMalzemeGui dialog;
     dialog.exec();
   }
-  this->SetTitleMark('*');
   this->MarkFacadesChanged();
 }
 
@@ -160,7 +162,9 @@ void vkiMainWindow::YonetmelikAyarlariFunc()
     return;
   }
   this->MarkDesignsOutOfDate();
-  gProjeDegerleri.Yonetmelik = secilen == QLatin1String(Yonetmelikler[0]) ? 0 : 1;
+  ProjeDegerleri degerler = gProjeDegerleri;
+  degerler.Yonetmelik = secilen == QLatin1String(Yonetmelikler[0]) ? 0 : 1;
+  vkiZelvorProjesi::Current()->SetDegerler(degerler);
 }
 
 void vkiMainWindow::UygulamaPencereFunc(bool R)

@@ -18,6 +18,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
@@ -61,8 +62,6 @@ void vkiMainWindow::ConnectProjectCommands()
   ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
   ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  ConnectCommand(this->ProcessHandler, &vkfProcessHandler::Changed, this, &vkiMainWindow::ChangedMainScreen);
-  ConnectCommand(this->ui->MainWindow, &vkfZelvorAnaEkrani::AnaEkranDegisti, this, &vkiMainWindow::ChangedMainScreen);
   this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
 }
 
@@ -74,28 +73,48 @@ void vkiMainWindow::PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const
 
 // --- Title ------------------------------------------------------------------------------
 
+bool vkiMainWindow::HasUnsavedChanges() const
+{
+  return vkiZelvorProjesi::Current()->GetRevizyon() != this->KayitliRevizyon;
+}
+
 bool vkiMainWindow::SetTitleMark(char c)
 {
-  const bool isaretli = this->PencereBasligi.startsWith(QLatin1Char('*'));
   switch (c)
   {
     case '*':
-      if (!isaretli)
-      {
-        this->PencereBasligi.prepend(QLatin1Char('*'));
-      }
-      break;
+      vkiZelvorProjesi::Current()->Degisti();
+      return true;
     case ' ':
-      if (isaretli)
-      {
-        this->PencereBasligi.remove(0, 1);
-      }
-      break;
+      this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
+      this->ShowTitleMark();
+      return true;
     default:
-      return isaretli;
+      return this->HasUnsavedChanges();
+  }
+}
+
+void vkiMainWindow::ShowTitleMark()
+{
+  const bool isaretli = this->PencereBasligi.startsWith(QLatin1Char('*'));
+  if (isaretli == this->HasUnsavedChanges())
+  {
+    return;
+  }
+  if (isaretli)
+  {
+    this->PencereBasligi.remove(0, 1);
+  }
+  else
+  {
+    this->PencereBasligi.prepend(QLatin1Char('*'));
   }
   this->setWindowTitle(this->PencereBasligi);
-  return true;
+}
+
+void vkiMainWindow::BelgeDegisti()
+{
+  this->ShowTitleMark();
 }
 
 void vkiMainWindow::UpdateWindowTitle()
@@ -104,18 +123,15 @@ void vkiMainWindow::UpdateWindowTitle()
   this->PencereBasligi = dosya.fileName() + QStringLiteral(" - ") + dosya.absolutePath() + QStringLiteral(" - ") +
     GetProgramTitle();
   this->setWindowTitle(this->PencereBasligi);
-}
-
-void vkiMainWindow::ChangedMainScreen()
-{
-  this->SetTitleMark('*');
+  this->ShowTitleMark();
 }
 
 // --- Questions and file choices ---------------------------------------------------------
 
 bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 {
-  if (!this->SetTitleMark('c'))
+  // Before a project is made or opened there is no file to keep work in.
+  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
   {
     return true;
   }
@@ -138,24 +154,9 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 
 QString vkiMainWindow::ChooseProjectFile(const QString& caption, bool save)
 {
-  QFileDialog dialog(this, caption, QDir::homePath(), Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (save)
-  {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("zpd"));
-  }
-  else
-  {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-  {
-    return QString();
-  }
-  return dialog.selectedFiles().constFirst();
+  const QString suzgec = Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
+  return save ? ChooseFileToSave(this, caption, suzgec, QStringLiteral("zpd"))
+              : ChooseFileToOpen(this, caption, suzgec);
 }
 
 // --- Commands ---------------------------------------------------------------------------
@@ -189,9 +190,12 @@ void vkiMainWindow::YeniProjeFunc()
   {
     vkiCephelerAyari yerlesim;
     this->PrepareFacadeLayoutDialog(yerlesim);
+    // The old project's elements were given up with the first question:
+    // the new project has none to ask about.
+    yerlesim.SetCepheler(nullptr);
     if (yerlesim.exec() != QDialog::Accepted)
     {
-      gProjeDegerleri = eskiDegerler;
+      vkiZelvorProjesi::Current()->SetDegerler(eskiDegerler);
       durum->clearMessage();
       return;
     }
@@ -203,7 +207,6 @@ void vkiMainWindow::YeniProjeFunc()
   gModul()->Clear();
   this->RefreshProjectView();
   this->UpdateWindowTitle();
-  this->SetTitleMark('*');
 }
 
 void vkiMainWindow::ProjeAcFunc()
@@ -224,6 +227,7 @@ void vkiMainWindow::ProjeAcFunc()
     if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme))
     {
       this->ProjeDosyasi = dosya;
+      this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
       this->RefreshProjectView(&ilerleme);
       ilerleme.Bitir();
       this->UpdateWindowTitle();
@@ -245,7 +249,7 @@ void vkiMainWindow::ProjeAcFunc()
 
 bool vkiMainWindow::ProjeKayitFunc()
 {
-  if (!this->SetTitleMark('c'))
+  if (!this->HasUnsavedChanges())
   {
     return true;
   }
@@ -257,7 +261,9 @@ void vkiMainWindow::ProjeFarkliKayitFunc()
   const QString dosya = this->ChooseProjectFile(Metin("Projeyi Kaydet"), true);
   if (!dosya.isEmpty() && this->WriteProject(dosya))
   {
+    // The project now saves to the new file: the title names it.
     this->ProjeDosyasi = dosya;
+    this->UpdateWindowTitle();
   }
 }
 
@@ -266,17 +272,20 @@ bool vkiMainWindow::WriteProject(const QString& path)
   // The selection's colours are not the elements' own: they go first.
   this->ui->MainWindow->SecimleriGeriAl();
   QString hata;
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  const unsigned long long yazilan = belge->GetRevizyon();
   // The file is committed whole or not at all, and only when the readers
   // take what was written; on a failure the old file, the undo history and
   // the unsaved mark stay as they were.
-  if (!vkiZelvorProjesi::Current()->SaveProject(path, this->GridMapper, &hata))
+  if (!belge->SaveProject(path, this->GridMapper, &hata))
   {
     QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
     return false;
   }
   this->ProcessHandler->ClearAllHistory(true);
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
-  this->SetTitleMark(' ');
+  this->KayitliRevizyon = yazilan;
+  this->ShowTitleMark();
   return true;
 }
 
@@ -287,15 +296,20 @@ QString vkiMainWindow::WriteRecoveryCopy(QString* error)
   {
     return QString();
   }
-  const QString yol = RecoveryCopyPath(this->ProjeDosyasi);
-  if (yol.isEmpty())
-  {
-    *error = Metin("Proje dosyasının yanında boş bir dosya adı bulunamadı.");
-    return QString();
-  }
   // The selected elements are painted red: the copy keeps their own colours.
   this->ui->MainWindow->SecimleriGeriAl();
-  return vkiZelvorProjesi::Current()->SaveProject(yol, this->GridMapper, error) ? yol : QString();
+  // Beside the project first; when its folder cannot take the copy, the
+  // program's data folder.
+  *error = Metin("Proje dosyasının yanında boş bir dosya adı bulunamadı.");
+  for (const QString& klasor : RecoveryCopyFolders(this->ProjeDosyasi))
+  {
+    const QString yol = RecoveryCopyPath(this->ProjeDosyasi, klasor);
+    if (!yol.isEmpty() && vkiZelvorProjesi::Current()->SaveProject(yol, this->GridMapper, error))
+    {
+      return yol;
+    }
+  }
+  return QString();
 }
 
 void vkiMainWindow::CikisFunc()

@@ -3,6 +3,7 @@
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 
+#include <algorithm>
 #include <cmath>
 
 TekliCepheDenetimi TekliCepheyiDenetle(double L, double H)
@@ -29,6 +30,22 @@ std::vector<TaslakSegmenti> TekliCepheTaslagi(double L)
   const double donus = 0.3 * L;
   return { { 0.0, 0.0, 0.0, donus, 0.0 }, { 0.0, donus, L, donus, 0.0 },
     { L, donus, L, 0.0, 0.0 } };
+}
+
+double TekliCepheUzunlugu(const std::vector<CepheSegmenti>& outline)
+{
+  if (outline.empty())
+  {
+    return 0.0;
+  }
+  double enAz = outline.front().X1;
+  double enCok = enAz;
+  for (const CepheSegmenti& s : outline)
+  {
+    enAz = std::min({ enAz, s.X1, s.X2 });
+    enCok = std::max({ enCok, s.X1, s.X2 });
+  }
+  return enCok - enAz;
 }
 
 std::vector<TaslakSegmenti> CizimTaslagi(

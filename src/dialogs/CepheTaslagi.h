@@ -15,6 +15,7 @@
 #include <vector>
 
 class vkiZelvorCepheler;
+struct CepheSegmenti;
 
 /// One outline segment: its end points and its value (0 straight, else the
 /// half-width of a curved facade across it, the sign its side).
@@ -55,6 +56,10 @@ TekliCepheDenetimi TekliCepheyiDenetle(double uzunluk, double yukseklik);
 /// The single facade of length L (cm) at plan y = 0.3 L with a return of
 /// depth 0.3 L at each end: three segments.
 std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);
+
+/// The facade length a single-facade layout of this outline was given:
+/// the outline's extent along x (cm); 0 without an outline.
+double TekliCepheUzunlugu(const std::vector<CepheSegmenti>& outline);
 
 /// One segment per drawn line, in drawing order: coordinates relative to
 /// the origin, y turned up, times the scale (cm per drawing unit), cut

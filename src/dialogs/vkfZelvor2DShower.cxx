@@ -3,6 +3,7 @@
 
 #include "DxfAktarimi.h"
 
+#include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 
 #include <QDir>
@@ -29,9 +30,9 @@ vkf2DScreenWidget* vkfZelvor2DShower::GetView() const
 
 void vkfZelvor2DShower::on_pushButton_clicked()
 {
-  const QString name = QFileDialog::getSaveFileName(
-    this, tr("Dxf Dosya Adını Giriniz"), QDir::homePath(), tr("Dxf Dosyası (*.dxf)"));
-  if (name.isNull())
+  const QString name =
+    ChooseFileToSave(this, tr("Dxf Dosya Adını Giriniz"), tr("Dxf Dosyası (*.dxf)"), QStringLiteral("dxf"));
+  if (name.isEmpty())
   {
     return;
   }

@@ -58,6 +58,17 @@ vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
   this->ui->CokluCephe->setEnabled(false);
   this->ui->widget->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
   this->Readers = [] { return std::unique_ptr<vkfReferansOkuyucu>(vkfCadHandler::New()); };
+  this->Cepheler = gCepheler();
+}
+
+void vkiCephelerAyari::SetCepheler(const vkiZelvorCepheler* cepheler)
+{
+  this->Cepheler = cepheler;
+  if (cepheler && !cepheler->GetOutline().empty())
+  {
+    this->ui->CepheUzunlugu->setText(Six(TekliCepheUzunlugu(cepheler->GetOutline())));
+    this->ui->CepheYuksekligi->setText(Six(cepheler->GetBuildingHeight()));
+  }
 }
 
 vkiCephelerAyari::~vkiCephelerAyari()
@@ -358,7 +369,7 @@ void vkiCephelerAyari::on_buttonBox_accepted()
     return;
   }
   bool elemanVar = false;
-  for (vkiZelvorCephe* c : gCepheler()->GetFacades())
+  for (vkiZelvorCephe* c : this->Cepheler ? this->Cepheler->GetFacades() : QVector<vkiZelvorCephe*>())
   {
     elemanVar = elemanVar || !c->GetElements().isEmpty();
   }

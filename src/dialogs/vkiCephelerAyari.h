@@ -4,9 +4,9 @@
  *          as a single facade with its two returns, or as lines drawn on
  *          the 2D canvas over a reference drawing, and gives it back on OK.
  *
- * OK (after a question when facades of gCepheler hold elements) keeps the
- * plan the user laid out (GetTaslak); the command that opened the dialog
- * replaces the facades with it. The dialog writes no facade. A reference
+ * OK (after a question when facades of the collection it lays out hold
+ * elements) keeps the plan the user laid out (GetTaslak); the command that
+ * opened the dialog replaces the facades with it. The dialog writes no facade. A reference
  * drawing is read into
  * a new scene, which takes the place of the old one only when the reader
  * succeeded and something was drawn; DWG files are refused with a
@@ -28,6 +28,7 @@ class QGraphicsScene;
 class vkf2DCepheCizimi;
 class vkfLineMapper;
 class vkfReferansOkuyucu;
+class vkiZelvorCepheler;
 
 namespace Ui
 {
@@ -51,6 +52,11 @@ public:
   void SetLineMapper(vkfLineMapper* mapper) { this->LineMapper = mapper; }
   void SetReaderFactory(ReaderFactory factory) { this->Readers = std::move(factory); }
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
+
+  /// The collection the plan will replace (gCepheler() until set): the
+  /// fields show its facade length and building height, and OK asks before
+  /// its elements go. Null for a new project: the defaults, no question.
+  void SetCepheler(const vkiZelvorCepheler* cepheler);
 
   /// The plan chosen with OK; meaningful once the dialog is accepted.
   const CepheTaslagi& GetTaslak() const { return this->Taslak; }
@@ -88,6 +94,7 @@ private:
   QGraphicsScene* Underlay = nullptr;
   QGraphicsItem* CurrentItem = nullptr;
   CepheTaslagi Taslak;
+  const vkiZelvorCepheler* Cepheler = nullptr;
   ReaderFactory Readers;
   HelpOpener Help;
 };

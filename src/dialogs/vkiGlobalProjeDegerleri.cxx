@@ -279,7 +279,7 @@ void vkiGlobalProjeDegerleri::on_buttonBox_accepted()
     return;
   }
   this->Calisma = AcceptProjeDegerleri(g, this->Calisma);
-  gProjeDegerleri = this->Calisma;
+  vkiZelvorProjesi::Current()->SetDegerler(this->Calisma);
   this->accept();
 }
 

@@ -17,6 +17,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 #include "views/vkiZelvorModulEkrani.h"
 
@@ -28,6 +29,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+
+#include <utility>
 
 #include <vtkActor.h>
 #include <vtkCubeSource.h>
@@ -161,6 +164,44 @@ void vkiModulTasarlaGui::FillFields()
   this->ui->AnkrajGirmeMesafesi->setText(FormatNumber(gAnkrajGirmeMesafesi));
   this->ui->AnkrajKesiti->setText(
     gAnkrajKesiti && gAnkrajKesiti->GetKesit() ? gAnkrajKesiti->GetKesit()->GetAdi() : QString());
+}
+
+bool vkiModulTasarlaGui::HasUnappliedStairs() const
+{
+  const vkiElemanZelvorMerdiven* m = gModul()->GetStairs();
+  if (!m)
+  {
+    return false;
+  }
+  // The fields as FillFields wrote them from the module.
+  const std::pair<const QLineEdit*, double> alanlar[] = { { this->ui->BasamakKesitYuksekligi, m->GetBasamakKalinligi() },
+    { this->ui->BasamakKesitGenisligi, m->GetBasamakGenisligi() },
+    { this->ui->YanKesitYuksekligi, m->GetKirisYuksekligi() },
+    { this->ui->YanKesitGenisligi, m->GetKirisGenisligi() }, { this->ui->BasamakArasi, m->GetBasamakAraligi() },
+    { this->ui->BasamakSayisi, m->GetBasamakSayisi() }, { this->ui->MerdivenGenisligi, m->GetBasamakBoyu() } };
+  for (const auto& alan : alanlar)
+  {
+    if (alan.first->text() != FormatNumber(alan.second))
+    {
+      return true;
+    }
+  }
+  const double* rgb = m->GetColor();
+  const QColor renk(static_cast<int>(rgb[0] * 255.0), static_cast<int>(rgb[1] * 255.0),
+    static_cast<int>(rgb[2] * 255.0));
+  return renk != this->MerdivenRengi;
+}
+
+void vkiModulTasarlaGui::reject()
+{
+  if (this->HasUnappliedStairs() &&
+    !YikiciSoru(this, QMessageBox::Warning, tr("Uyarı!"),
+      tr("Merdiven ayarlarındaki değişiklikler uygulanmadı!\n Değişiklikleri bırakıp kapatmak istediğinizden "
+         "emin misiniz?")))
+  {
+    return;
+  }
+  QDialog::reject();
 }
 
 void vkiModulTasarlaGui::ResizeWall()
@@ -403,15 +444,11 @@ void vkiModulTasarlaGui::on_TamamButton_clicked()
 
 void vkiModulTasarlaGui::on_KaydetButton_clicked()
 {
-  QString ad = QFileDialog::getSaveFileName(
-    this, tr("Zelvor Modül Dosyası Kaydet"), QDir::homePath(), ModulDosyasiFiltresi());
+  const QString ad =
+    ChooseFileToSave(this, tr("Zelvor Modül Dosyası Kaydet"), ModulDosyasiFiltresi(), QStringLiteral("zmd"));
   if (ad.isEmpty())
   {
     return;
-  }
-  if (QFileInfo(ad).suffix().isEmpty())
-  {
-    ad += QStringLiteral(".zmd");
   }
   QString hata;
   if (!vkiZelvorProjesi::Current()->SaveModule(ad, &hata))

@@ -6,7 +6,9 @@
  *          files are saved and opened here.
  *
  * Every edit but the stairs acts on the program-wide objects at once; OK
- * writes the stair values; there is no cancel. While the dialog is open the
+ * writes the stair values. Closing otherwise (Escape, the title bar) with
+ * stair values or a colour that differ from the module's asks before they
+ * are dropped. While the dialog is open the
  * module's solids belong to its own mapper and the feet show no support
  * cones; both are undone when it closes. A module file that cannot be read
  * changes nothing (module, anchor settings, fields), and a save that fails
@@ -58,6 +60,10 @@ public:
   vtkRenderer* GetRenderer() const { return this->Renderer; }
   vtkCubeSource* GetDuvarKaynagi() const { return this->DuvarKaynagi; }
 
+public slots:
+  /// Closes without OK; asks first when stair values would be dropped.
+  void reject() override;
+
 private slots:
   void ModulDegisti();
   void on_BaglantiSil_clicked();
@@ -86,6 +92,8 @@ private:
   /// H, W and G, the stairs, the anchor settings and the foot-plate mode
   /// from the program-wide objects; the wall follows H and G.
   void FillFields();
+  /// Whether the stair fields or colour differ from the module's stairs.
+  bool HasUnappliedStairs() const;
   void ResizeWall();
   void SetStairsColour(const QColor& renk);
 

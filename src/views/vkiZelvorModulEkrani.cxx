@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -137,6 +138,19 @@ void vkiZelvorModulEkrani::contextMenuEvent(QContextMenuEvent* event)
 {
   // A right-click selects and offers a menu: a command of its own.
   RunCommand([this, event]() { this->RightClick(*event); });
+}
+
+void vkiZelvorModulEkrani::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() != Qt::Key_Escape)
+  {
+    QVTKOpenGLNativeWidget::keyPressEvent(event);
+    return;
+  }
+  // A user who closed a menu with Escape and presses it again means the
+  // selection, not the designer around the view.
+  event->accept();
+  RunCommand([this]() { this->ElemanlariSecEskiyeAl(); });
 }
 
 void vkiZelvorModulEkrani::RightClick(QContextMenuEvent& event)

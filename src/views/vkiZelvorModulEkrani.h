@@ -14,7 +14,8 @@
  * listens to the document and follows it to every module that takes its
  * place (a module read, an exchange), giving the selection back first.
  * Drawing mode 0 opens the menu of the element's kind at once; mode 1
- * first only selects. The view emits no signals and works on the GUI
+ * first only selects. Escape in the view gives the selection back and goes
+ * no further: it never closes the window the view sits in. The view emits no signals and works on the GUI
  * thread only.
  */
 #ifndef vkiZelvorModulEkrani_h
@@ -95,6 +96,7 @@ private slots:
 
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   /// The right-click of contextMenuEvent, with Ctrl as the event carries it.

@@ -56,6 +56,50 @@ INSTANTIATE_TEST_SUITE_P(SonCare, KurtarmaYolu,
     KopyaAdi{ "AProjectNamedLikeACopy", "is.kurtarma.zpd", { "is.kurtarma.zpd" }, "is.kurtarma.kurtarma.zpd" }),
   [](const ::testing::TestParamInfo<KopyaAdi>& i) { return std::string(i.param.Ad); });
 
+// A name that is a link is taken, also when the link leads nowhere: a
+// write to it would create the file it names, wherever that is.
+TEST(SonCare, ADanglingLinkIsNoFreeName)
+{
+  QTemporaryDir klasor;
+  ASSERT_TRUE(klasor.isValid());
+  ASSERT_TRUE(QFile::link(klasor.filePath("baska/yer.zpd"), klasor.filePath("is.kurtarma.zpd")));
+  EXPECT_EQ(RecoveryCopyPath(klasor.filePath("is.zpd")).toStdString(),
+    klasor.filePath("is.kurtarma-2.zpd").toStdString());
+}
+
+// The copy goes to the folder given, named after the project.
+TEST(SonCare, AnotherFolderTakesTheProjectsName)
+{
+  QTemporaryDir klasor;
+  QTemporaryDir veri;
+  ASSERT_TRUE(klasor.isValid() && veri.isValid());
+  EXPECT_EQ(RecoveryCopyPath(klasor.filePath("is.zpd"), veri.path()).toStdString(),
+    veri.filePath("is.kurtarma.zpd").toStdString());
+}
+
+// The project's folder first, then the program's data folder, made when
+// it is missing.
+TEST(SonCare, TheDataFolderComesAfterTheProjectsFolder)
+{
+  QTemporaryDir veri;
+  ASSERT_TRUE(veri.isValid());
+  const QByteArray eski = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", veri.filePath("yeni").toUtf8());
+  const QStringList klasorler = RecoveryCopyFolders(QStringLiteral("/proje/klasoru/is.zpd"));
+  if (eski.isNull())
+  {
+    qunsetenv("XDG_DATA_HOME");
+  }
+  else
+  {
+    qputenv("XDG_DATA_HOME", eski);
+  }
+  ASSERT_EQ(klasorler.size(), 2);
+  EXPECT_EQ(klasorler[0], QStringLiteral("/proje/klasoru"));
+  EXPECT_TRUE(klasorler[1].startsWith(veri.filePath("yeni"))) << klasorler[1].toStdString();
+  EXPECT_TRUE(QDir(klasorler[1]).exists());
+}
+
 TEST(SonCare, NoProjectNoCopy)
 {
   EXPECT_TRUE(RecoveryCopyPath(QString()).isEmpty());

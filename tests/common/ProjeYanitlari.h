@@ -1,12 +1,13 @@
 // Answers for the windows of the project commands in window tests: Qt's
-// own file dialog, the project values and the facade layout, each typed
-// into and accepted as a user does.
+// own file dialog, the project values, the facade layout and the section
+// library, each typed into and accepted as a user does.
 #ifndef ProjeYanitlari_h
 #define ProjeYanitlari_h
 
 #include "ArdisikYanitlar.h"
 #include "GirdiYardimcisi.h"
 
+#include "dialogs/KesitMalzemeGui.h"
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 /// What a file dialog showed.
@@ -91,6 +94,28 @@ inline Yanit SoruluYerlesim(const QString& uzunluk, const QString& yukseklik)
     });
     soruya->start(10);
     yerlesim(w);
+  };
+}
+
+/// "Kesit Ayarları": adds a tube section of that name (radius 24 mm, wall
+/// 3 mm), answers its notice and leaves.
+inline Yanit KesitEkle(const QString& ad)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<KesitMalzemeGui*>(w);
+    ASSERT_NE(d, nullptr) << "the section library, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "KesitIsmi"), ad);
+    Yaz(Bul<QLineEdit>(d, "YukseklikRText"), "24");
+    Yaz(Bul<QLineEdit>(d, "ProfilKalinligiText"), "3");
+    QPointer<QTimer> bilgi = PencereyiYanitla([](QWidget* k) {
+      if (auto* kutu = qobject_cast<QMessageBox*>(k))
+      {
+        kutu->button(QMessageBox::Ok)->click();
+      }
+    });
+    QTest::mouseClick(Bul<QPushButton>(d, "EkleDegistirButton"), Qt::LeftButton);
+    delete bilgi.data();
+    QTest::mouseClick(Bul<QPushButton>(d, "pushButton"), Qt::LeftButton);
   };
 }
 

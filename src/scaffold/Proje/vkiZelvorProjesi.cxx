@@ -13,6 +13,7 @@
 #include "analysis/vkiMalzeme.h"
 #include "analysis/vkiYukCesiti.h"
 
+#include <QDataStream>
 #include <QSet>
 
 #include <algorithm>
@@ -30,6 +31,18 @@ std::vector<const vkiZelvorProjesi*>& Belgeler()
 {
   static std::vector<const vkiZelvorProjesi*> belgeler;
   return belgeler;
+}
+
+// Revisions count across documents, so that a document exchanged in never
+// takes the value of one written before.
+unsigned long long SonRevizyon = 0;
+
+QByteArray WrittenValues(const ProjeDegerleri& degerler)
+{
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  degerler.Write(s);
+  return bytes;
 }
 
 bool Report(bool ok, const vkfZelvorProjectSave& dosya, QString* error)
@@ -63,6 +76,7 @@ void vkiYukCesitiIsaretcisi::Swap(vkiYukCesitiIsaretcisi& other) noexcept
 // --- Document ---------------------------------------------------------------------------
 
 vkiZelvorProjesi::vkiZelvorProjesi()
+  : Revizyon(++SonRevizyon)
 {
   Belgeler().push_back(this);
 }
@@ -98,6 +112,7 @@ vkiZelvorCepheler* vkiZelvorProjesi::GetCepheler()
   {
     this->Cepheler = vkiZelvorCepheler::New();
     this->Cepheler->SetProje(this);
+    this->Dinle(&this->Cepheler->GetIzleyiciler());
   }
   return this->Cepheler;
 }
@@ -109,8 +124,47 @@ vkfProcessHandler* vkiZelvorProjesi::GetIslemler()
     this->Islemler = new vkfProcessHandler;
     // The collection object stays this document's across exchanges.
     this->Islemler->Dinle(&this->GetCepheler()->GetIzleyiciler());
+    // Every edit recorded, undone or redone passes here.
+    QObject::connect(this->Islemler, &vkfProcessHandler::Changed, this->Islemler, [this] { this->Degisti(); });
   }
   return this->Islemler;
+}
+
+// --- Revision -------------------------------------------------------------------------
+
+void vkiZelvorProjesi::Degisti()
+{
+  this->Revizyon = ++SonRevizyon;
+  this->BelgeIzleyicileri.Duyur([](vkiBelgeIzleyicisi& i) { i.BelgeDegisti(); });
+}
+
+void vkiZelvorProjesi::CepheDegisiyor(const CepheDegisimi&)
+{
+  this->Degisti();
+}
+
+void vkiZelvorProjesi::SetDegerler(const ProjeDegerleri& degerler)
+{
+  const bool farkli = WrittenValues(degerler) != WrittenValues(this->Degerler);
+  this->Degerler = degerler;
+  if (farkli)
+  {
+    this->Degisti();
+  }
+}
+
+vkiZelvorProjesi::Duzenleme::Duzenleme(vkiZelvorProjesi& belge)
+  : Belge(belge)
+  , Once(vkfZelvorProjectSave::WrittenBytes(belge, nullptr, false))
+{
+}
+
+vkiZelvorProjesi::Duzenleme::~Duzenleme()
+{
+  if (vkfZelvorProjectSave::WrittenBytes(this->Belge, nullptr, false) != this->Once)
+  {
+    this->Belge.Degisti();
+  }
 }
 
 KesitKaydi* vkiZelvorProjesi::FindSectionRecord(const vkiKesit* kesit) const
@@ -221,6 +275,8 @@ void vkiZelvorProjesi::Swap(vkiZelvorProjesi& other)
   other.Sahiplen();
   this->AnnounceModule(eskiModul);
   other.AnnounceModule(this->Modul);
+  this->Degisti();
+  other.Degisti();
 }
 
 void vkiZelvorProjesi::AnnounceModule(ZelvorModulu* eski)
@@ -279,6 +335,7 @@ void vkiZelvorProjesi::TakeModule(vkiZelvorProjesi& other)
     other.Kesitler.removeOne(kayit);
     this->Kesitler.append(kayit);
   }
+  this->Degisti();
 }
 
 // --- What the windows call -------------------------------------------------------------

@@ -23,6 +23,15 @@
  * module template is another object after an exchange or a module read:
  * whoever keeps it listens to the document (GetModulIzleyicileri).
  *
+ * The document's revision moves with every change of what its project
+ * file keeps, where the changes pass: an edit recorded, undone or redone
+ * in the history, the collection's change notice (facades laid out, a
+ * scaffold filled or cleared), an exchange, a module taken from a file,
+ * new project values (SetDegerler) and the in-place edits of the module
+ * and the library made while a Duzenleme lives. Whoever shows whether
+ * the work is saved compares it with the revision it last wrote or read
+ * and listens to the document (GetBelgeIzleyicileri).
+ *
  * GUI thread only.
  */
 #ifndef vkiZelvorProjesi_h
@@ -30,7 +39,9 @@
 
 #include "Proje/Duyuru.h"
 #include "Proje/ProjeDegerleri.h"
+#include "Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -62,6 +73,18 @@ protected:
   ~vkiModulIzleyicisi() = default;
 };
 
+/// Whoever shows whether the work is saved listens to the document and
+/// hears every move of its revision.
+class vkiBelgeIzleyicisi : public DuyuruDinleyicisi<vkiBelgeIzleyicisi>
+{
+public:
+  /// The revision moved (GetRevizyon): what the file keeps has changed.
+  virtual void BelgeDegisti() = 0;
+
+protected:
+  ~vkiBelgeIzleyicisi() = default;
+};
+
 /// A counted pointer to the load-case list of the last analysis: it is
 /// assigned and read like a plain pointer and keeps the list alive while it
 /// names it.
@@ -82,7 +105,7 @@ private:
   vkiYukCesiti* Liste = nullptr;
 };
 
-class vkiZelvorProjesi
+class vkiZelvorProjesi : private vkiCepheIzleyicisi
 {
 public:
   /// An empty document: no library entries, no materials, project values at
@@ -116,6 +139,36 @@ public:
   vkfProcessHandler* GetIslemler();
   /// Those that hear when the module template is replaced.
   DuyuruListesi<vkiModulIzleyicisi>& GetModulIzleyicileri() { return this->ModulIzleyicileri; }
+
+  // --- Revision ---------------------------------------------------------------
+  /// Moves with every change of what the project file keeps; no two
+  /// documents, and no two states of one, share a value.
+  unsigned long long GetRevizyon() const { return this->Revizyon; }
+  /// What the file keeps has changed: the revision moves and the
+  /// listeners hear of it.
+  void Degisti();
+  /// Those that hear when the revision moves.
+  DuyuruListesi<vkiBelgeIzleyicisi>& GetBelgeIzleyicileri() { return this->BelgeIzleyicileri; }
+  /// Takes the project values; the revision moves when what the file keeps
+  /// of them differs.
+  void SetDegerler(const ProjeDegerleri& degerler);
+
+  /// While one lives, the module, the library and the anchor settings may
+  /// be edited in place (the module designer, the section library); when
+  /// it goes and the module block a file would keep differs from the one
+  /// at its start, the revision moves.
+  class Duzenleme
+  {
+  public:
+    explicit Duzenleme(vkiZelvorProjesi& belge);
+    ~Duzenleme();
+    Duzenleme(const Duzenleme&) = delete;
+    Duzenleme& operator=(const Duzenleme&) = delete;
+
+  private:
+    vkiZelvorProjesi& Belge;
+    QByteArray Once;
+  };
 
   /// The first entry of this library whose section is this very object, or
   /// null.
@@ -183,6 +236,8 @@ public:
   void TakeModule(vkiZelvorProjesi& other);
 
 private:
+  /// The collection's facades or a scaffold change: the revision moves.
+  void CepheDegisiyor(const CepheDegisimi& degisim) override;
   void DropContent();
   /// The module and the collection learn that they belong to this document.
   void Sahiplen();
@@ -193,6 +248,8 @@ private:
   vkiZelvorCepheler* Cepheler = nullptr;
   vkfProcessHandler* Islemler = nullptr;
   DuyuruListesi<vkiModulIzleyicisi> ModulIzleyicileri;
+  DuyuruListesi<vkiBelgeIzleyicisi> BelgeIzleyicileri;
+  unsigned long long Revizyon = 0;
   bool KatalogDolu = false;
 };
 

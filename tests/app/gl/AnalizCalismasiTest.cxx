@@ -164,7 +164,7 @@ TEST_P(AnalizReddi, NoChosenFacadeWithElementsIsRefused)
   const auto eskiZaman = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
   std::filesystem::last_write_time(dosya.toStdString(), eskiZaman);
   this->Caprazli(0, 400, 200); // elements, not chosen
-  this->W->ChangedMainScreen();
+  this->W->SetTitleMark('*');
   ASSERT_TRUE(this->W->SetTitleMark('c'));
   auto& secili = this->W->GetAnalizEdilecekCepheler();
   secili.clear();

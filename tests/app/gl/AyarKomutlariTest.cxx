@@ -102,6 +102,7 @@ TEST_P(Yonetmelik, OnlyAnotherCodeChangesItAndOutdatesTheDesign)
   const YonetmelikDurumu& d = GetParam();
   gProjeDegerleri.Yonetmelik = d.Kod;
   ASSERT_EQ(gCepheler()->GetFacades().size(), 4); // the outline closes: four facades
+  ASSERT_FALSE(this->Pencere->SetTitleMark('c'));
   const auto tasarim = this->Stamps(&vkiZelvorCephe::GetDesignModifiedTime);
   const auto degisim = this->Stamps(&vkiZelvorCephe::GetModifiedTime);
   QStringList liste;
@@ -128,6 +129,8 @@ TEST_P(Yonetmelik, OnlyAnotherCodeChangesItAndOutdatesTheDesign)
   EXPECT_EQ(etiket, QString("Mevcut Yonetmelikler"));
   EXPECT_EQ(liste, d.Liste);
   EXPECT_EQ(gProjeDegerleri.Yonetmelik, d.Sonra);
+  // The file keeps the code: another one is unsaved work.
+  EXPECT_EQ(this->Pencere->SetTitleMark('c'), d.TasarimEskidi);
   const auto sonraTasarim = this->Stamps(&vkiZelvorCephe::GetDesignModifiedTime);
   for (size_t i = 0; i < tasarim.size(); ++i)
   {
@@ -151,7 +154,9 @@ struct TakipDurumu
   QAction* Ui::vkiMainWindow::*Eylem;
   const char* Baslik; // of the dialog the action opens
   bool Kabul;         // the dialog is accepted, else rejected
-  bool Isaretlenir;   // the title mark and every facade changed
+  bool Isaretlenir;   // every facade changed
+  // No dialog is typed into: nothing the file keeps changes, so the title
+  // gets no mark (the mark follows what the file keeps, not the dialog).
 };
 void PrintTo(const TakipDurumu& d, std::ostream* os)
 {
@@ -162,7 +167,7 @@ class AyarTakibi : public AyarKomutlari, public ::testing::WithParamInterface<Ta
 {
 };
 
-TEST_P(AyarTakibi, MarksTheProjectAndEveryFacadeAsTheDialogRequires)
+TEST_P(AyarTakibi, MarksEveryFacadeAsTheDialogRequiresAndTheTitleOnlyForAChange)
 {
   const TakipDurumu& d = GetParam();
   ASSERT_FALSE(this->Pencere->SetTitleMark('c'));
@@ -179,7 +184,7 @@ TEST_P(AyarTakibi, MarksTheProjectAndEveryFacadeAsTheDialogRequires)
   eylem->setEnabled(true);
   eylem->trigger();
   EXPECT_EQ(baslik, QString::fromUtf8(d.Baslik));
-  EXPECT_EQ(this->Pencere->SetTitleMark('c'), d.Isaretlenir);
+  EXPECT_FALSE(this->Pencere->SetTitleMark('c'));
   const auto sonra = this->Stamps(&vkiZelvorCephe::GetModifiedTime);
   for (size_t i = 0; i < degisim.size(); ++i)
   {

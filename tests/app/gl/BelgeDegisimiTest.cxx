@@ -277,18 +277,6 @@ TEST_F(BelgeDegisimi, ClearingAFacadeForgetsTheResults)
   this->BosYereSagTik();
 }
 
-/// The facade scaffold dialog: the counts along and up typed, then OK.
-Yanit Doldur(const QString& boyunca, const QString& yukari)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<vkiCepheDialogGui*>(w);
-    ASSERT_NE(d, nullptr) << "the facade scaffold dialog, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "ZelvorGenislik"), boyunca);
-    Yaz(Bul<QLineEdit>(d, "ZelvorYukseklik"), yukari);
-    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
 /// A command that replaces the facades or a facade's scaffold, given
 /// through its action or the facade menu of the main view.
 struct DegistirenKomut

@@ -8,10 +8,16 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "ArdisikYanitlar.h"
+#include "GirdiYardimcisi.h"
 
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "views/vkfZelvorAnaEkrani.h"
+#include "views/vkiCepheDialogGui.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QTest>
 
@@ -21,6 +27,19 @@
 /// Chooses the entry with the text (none: Escape) from the facade menu of
 /// facade c; the windows the command opens get the answers in turn.
 /// Returns the menu's texts (empty when the click found no wall).
+/// The facade scaffold dialog ("Cephe Zelvor Ayarları"): the counts along
+/// and up typed, then OK.
+inline Yanit Doldur(const QString& boyunca, const QString& yukari)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiCepheDialogGui*>(w);
+    ASSERT_NE(d, nullptr) << "the facade scaffold dialog, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "ZelvorGenislik"), boyunca);
+    Yaz(Bul<QLineEdit>(d, "ZelvorYukseklik"), yukari);
+    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
 inline QStringList CepheMenusundenSec(
   vkiMainWindow* w, vkiZelvorCephe* c, const QString& secim, QList<Yanit> yanitlar = {})
 {

@@ -54,28 +54,6 @@ KesitKaydi* KayitAdli(const QString& ad)
   return nullptr;
 }
 
-/// "Kesit Ayarları": adds a tube section of that name (radius 24 mm, wall
-/// 3 mm), answers its notice and leaves.
-Yanit KesitEkle(const QString& ad)
-{
-  return [=](QWidget* w) {
-    auto* d = qobject_cast<KesitMalzemeGui*>(w);
-    ASSERT_NE(d, nullptr) << "the section library, not " << w->metaObject()->className();
-    Yaz(Bul<QLineEdit>(d, "KesitIsmi"), ad);
-    Yaz(Bul<QLineEdit>(d, "YukseklikRText"), "24");
-    Yaz(Bul<QLineEdit>(d, "ProfilKalinligiText"), "3");
-    QPointer<QTimer> bilgi = PencereyiYanitla([](QWidget* k) {
-      if (auto* kutu = qobject_cast<QMessageBox*>(k))
-      {
-        kutu->button(QMessageBox::Ok)->click();
-      }
-    });
-    QTest::mouseClick(Bul<QPushButton>(d, "EkleDegistirButton"), Qt::LeftButton);
-    delete bilgi.data();
-    QTest::mouseClick(Bul<QPushButton>(d, "pushButton"), Qt::LeftButton);
-  };
-}
-
 /// "Kesit Ayarları": the change mode, the section of that name, "Sil"; the
 /// box that follows is kept in g and answered "Evet" when it asks, OK
 /// otherwise; then leaves.

@@ -9,14 +9,21 @@
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "views/ElemanKomutlari.h"
+#include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
+
+#include <vtkActor.h>
+#include <vtkRenderer.h>
 
 #include <algorithm>
 
@@ -337,4 +344,36 @@ void OturumDenetimi::TabaniGuncelle()
     yeni[kesitler[i]] = once != this->Taban.end() ? once->second : dis[static_cast<size_t>(i)];
   }
   this->Taban = std::move(yeni);
+}
+
+QString OturumDenetimi::IsaretiDenetle(const vkiMainWindow& w) const
+{
+  QByteArray dosyada;
+  const QString dosya = w.GetProjectFile();
+  if (w.HasUnsavedChanges() || !OturumGozu::Secim(w).isEmpty() ||
+    ZelvorDosyaKabi::ReadFile(dosya, dosyada) != ZelvorDosyaKabi::Okuma::Tamam)
+  {
+    return QString();
+  }
+  vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+  auto* izgara = dynamic_cast<vkfLineMapper*>(w.GetGridActor()->GetMapper());
+  if (vkfZelvorProjectSave::WrittenBytes(*belge, izgara, true) == dosyada)
+  {
+    return QString(); // the file was written from the document as it is
+  }
+  // A project read from a file may write entries it shares in another
+  // order than the document it was saved from: both read back, the file
+  // and the document must then write alike.
+  QTemporaryDir klasor;
+  const QString kopya = klasor.filePath(QStringLiteral("kopya.zpd"));
+  vkiZelvorProjesi dosyadan;
+  vkiZelvorProjesi bellekten;
+  if (belge->SaveProject(kopya, izgara) && dosyadan.OpenProject(dosya, nullptr) &&
+    bellekten.OpenProject(kopya, nullptr) &&
+    vkfZelvorProjectSave::WrittenBytes(dosyadan, nullptr, true) ==
+      vkfZelvorProjectSave::WrittenBytes(bellekten, nullptr, true))
+  {
+    return QString();
+  }
+  return QStringLiteral("the title has no unsaved mark, but the document differs from its file %1").arg(dosya);
 }

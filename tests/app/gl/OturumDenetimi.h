@@ -93,6 +93,11 @@ public:
   /// name live facades only; every element the undo history names is
   /// alive, and those it holds out of the scene are in no facade.
   QString Denetle(const vkiMainWindow& w);
+  /// A title without the unsaved mark: the document is what its project
+  /// file holds (the bytes a save would write are the file's). Checked
+  /// while nothing is selected (the save gives a selected element its own
+  /// colour back first) and the file exists.
+  QString IsaretiDenetle(const vkiMainWindow& w) const;
   /// The use counts against the base: the uses outside the facades stay
   /// what they were, per entry.
   QString SayimiDenetle() const;

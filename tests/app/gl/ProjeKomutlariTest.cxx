@@ -432,6 +432,7 @@ TEST_F(ProjeKomutlari, UnwritableTargetKeepsTheMarkAndSaveAllKeepsTheWork)
   Gorulen hata;
   this->Calistir(this->Ui->actionProjeyi_Kaydet, { Tus(QMessageBox::Ok, &hata) });
   EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_EQ(hata.Metin, QString("Dosya Oluşturulamadı!\nSeçilen yol bir klasör, dosya değil.")) << "says why";
   EXPECT_EQ(this->Pencere->windowTitle(), "*" + this->Baslik("p1.zpd"));
 
   // Save All that fails: the close is refused, the window stays.
@@ -454,6 +455,54 @@ TEST_F(ProjeKomutlari, UnwritableTargetKeepsTheMarkAndSaveAllKeepsTheWork)
   EXPECT_FALSE(dosyaSoruldu);
   EXPECT_EQ(this->Pencere->GetProjectFile(), this->Yol("p1.zpd"));
   EXPECT_EQ(gProjeDegerleri.IsinAdi, QString("Yeni"));
+}
+
+// A new project over one whose facades hold elements: after "Gözardı Et"
+// the new project's layout has no elements to ask about, so the question
+// whether they may go comes only once, about the project it concerns.
+TEST_F(ProjeKomutlari, NewProjectOverAFilledOneAsksOnce)
+{
+  this->EskiProje();
+  OrnekModul::Kur(gModul());
+  vkiZelvorCephe* c = gCepheler()->GetFacades()[1];
+  c->SetRowCount(1);
+  c->SetColumnCount(2);
+  c->PlaceModules();
+  ASSERT_FALSE(c->GetElements().isEmpty());
+  ASSERT_TRUE(this->Pencere->HasUnsavedChanges());
+
+  bool ikinciSoru = false;
+  Gorulen soru;
+  QPointer<QTimer> izci = SiraylaYanitla({ Tus(QMessageBox::Discard, &soru), Dosya(this->Yol("p2.zpd")),
+    Degerler("Yeni"), Yerlesim("2000"), Beklenmeyen(&ikinciSoru) });
+  this->Ui->actionYeni_Proje->trigger();
+  delete izci.data();
+  EXPECT_EQ(soru.Baslik, QString("Çıkış Onayı!"));
+  EXPECT_FALSE(ikinciSoru) << "the layout asked about the old project's elements";
+  EXPECT_EQ(this->Pencere->GetProjectFile(), this->Yol("p2.zpd"));
+  EXPECT_EQ(FacadeLengths(), (QStringList{ "600", "2000", "600", "2000" }));
+}
+
+// "Cephe Ayarları" on an opened project shows the facade length and the
+// building height the project holds, not 0.
+TEST_F(ProjeKomutlari, FacadeLayoutOfAnOpenedProjectShowsItsValues)
+{
+  this->YeniProje("p0", "Eski", "1250");
+  this->Calistir(this->Ui->actionProjeyi_Kaydet, {});
+  this->Calistir(this->Ui->actionProje_Ac, { Dosya(this->Yol("p0.zpd")) });
+  ASSERT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
+  QString uzunluk;
+  QString yukseklik;
+  this->Calistir(this->Ui->actionCephe_Ayarlari, { [&](QWidget* w) {
+    auto* d = qobject_cast<vkiCephelerAyari*>(w);
+    ASSERT_NE(d, nullptr);
+    uzunluk = Bul<QLineEdit>(d, "CepheUzunlugu")->text();
+    yukseklik = Bul<QLineEdit>(d, "CepheYuksekligi")->text();
+    d->reject();
+  } });
+  EXPECT_EQ(uzunluk, QString("1250"));
+  EXPECT_EQ(yukseklik, QString("1000"));
+  EXPECT_FALSE(this->Pencere->HasUnsavedChanges());
 }
 
 struct KapatmaDurumu
@@ -506,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(Yanitlar, Kapatma,
     KapatmaDurumu{ "Escape", true, Klavye(Qt::Key_Escape), false, false }),
   [](const auto& info) { return info.param.Ad; });
 
-TEST_F(ProjeKomutlari, SaveAsClearsTheMarkAndKeepsTheOldNameInTheTitle)
+TEST_F(ProjeKomutlari, SaveAsClearsTheMarkAndNamesTheNewFileInTheTitle)
 {
   this->YeniProje("p1", "Yeni", "1000");
   DosyaPenceresi dosya;
@@ -518,7 +567,8 @@ TEST_F(ProjeKomutlari, SaveAsClearsTheMarkAndKeepsTheOldNameInTheTitle)
   EXPECT_TRUE(QFile::exists(this->Yol("p2.zpd")));
   EXPECT_FALSE(QFile::exists(this->Yol("p1.zpd")));
   EXPECT_EQ(this->Pencere->GetProjectFile(), this->Yol("p2.zpd"));
-  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("p1.zpd"));
+  // The project now saves to p2.zpd: the title says so.
+  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("p2.zpd"));
 
   // Save as writes also without a mark; a later save goes to the new name.
   QFile::remove(this->Yol("p2.zpd"));

@@ -341,6 +341,7 @@ void RastgeleOturum::Yuru()
     this->Denetim.TabaniGuncelle();
     hata = this->Hata.isEmpty() ? this->Denetim.Denetle(*this->W) : this->Hata;
     hata = hata.isEmpty() ? this->Kaydedilebilirlik() : hata;
+    hata = hata.isEmpty() ? this->Denetim.IsaretiDenetle(*this->W) : hata;
     const QString sayim = hata.isEmpty() && !sayimBozuk ? this->Denetim.SayimiDenetle() : QString();
     // The first drifted count is reported and the counts are checked no
     // more; any other failure ends the session (the next steps would

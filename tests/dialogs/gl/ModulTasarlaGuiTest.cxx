@@ -18,7 +18,9 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "views/vkiZelvorModulEkrani.h"
 #include "PlanHatti.h"
 
 #include <QComboBox>
@@ -29,8 +31,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <vtkCamera.h>
 #include <vtkCubeSource.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
@@ -343,17 +348,81 @@ INSTANTIATE_TEST_SUITE_P(Tamam, ModulTasarimiReddi,
       { "BasamakSayisi", "200" }, &vkiElemanZelvorMerdiven::GetBasamakSayisi, 8, 200 }),
   [](const ::testing::TestParamInfo<Reddedilen>& i) { return std::string(i.param.Ad); });
 
-TEST_F(ModulTasarimi, CloseButtonKeepsEverythingButTheStairs)
+// Closing without OK keeps what the designer wrote at once; stair values
+// typed but not applied go only after "Evet" to the question.
+TEST_F(ModulTasarimi, CloseButtonKeepsEverythingButTheStairsAndAsksBeforeDroppingThem)
 {
   this->Type("H", "250");
   this->Type("BasamakSayisi", "12");
   this->Get<QLineEdit>("BaglantiLine")->setText("100");
   this->Click("BaglantiEkle", { Ok(nullptr) });
-  this->Dialog->close();
+  Gorulen soru;
+  {
+    SiraliYanitlar s({ Soru(false, &soru) });
+    EXPECT_FALSE(this->Dialog->close()) << "Hayır keeps the designer";
+    EXPECT_TRUE(s.Bitti());
+  }
+  EXPECT_EQ(soru.Baslik, QString("Uyarı!"));
+  EXPECT_EQ(soru.Metin,
+    QString("Merdiven ayarlarındaki değişiklikler uygulanmadı!\n Değişiklikleri bırakıp kapatmak istediğinizden "
+            "emin misiniz?"));
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Text("BasamakSayisi"), QString("12"));
+  {
+    SiraliYanitlar s({ Soru(true, nullptr) });
+    EXPECT_TRUE(this->Dialog->close());
+    EXPECT_TRUE(s.Bitti());
+  }
   this->Dialog.reset();
   EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
   EXPECT_GE(gModul()->FindConnectionLevel(100), 0);
   EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakSayisi(), 8);
+}
+
+// Escape in the module view, after its menu has closed, gives the
+// selection back and leaves the designer open; Escape elsewhere closes an
+// unchanged designer at once.
+TEST_F(ModulTasarimi, EscapeAfterAContextMenuKeepsTheDesigner)
+{
+  auto* ekran = this->Dialog->findChild<vkiZelvorModulEkrani*>();
+  ASSERT_NE(ekran, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([ekran]() { return ekran->isValid() && ekran->width() > 100; }));
+  ekran->setFocus(Qt::MouseFocusReason);
+  // A member's middle in the middle of the view, seen from in front of
+  // the module (the wall stands behind it).
+  vkiElemanTaban* uye = nullptr;
+  for (vkfSpeedyPolyData* kati : this->Dialog->GetModulMapper()->GetInputs())
+  {
+    uye = uye ? uye : dynamic_cast<vkiElemanTaban*>(kati->GetOwner());
+  }
+  ASSERT_NE(uye, nullptr) << "the module draws its elements";
+  const double* p = uye->GetBaslangicNoktasiPtr();
+  const double* q = uye->GetBitisNoktasiPtr();
+  const double m[3] = { (p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2 };
+  vtkRenderer* r = this->Dialog->GetRenderer();
+  r->GetActiveCamera()->SetFocalPoint(m[0], m[1], m[2]);
+  r->GetActiveCamera()->SetPosition(m[0] + 2000, m[1] - 1200, m[2] + 900);
+  r->ResetCameraClippingRange();
+  ekran->RenderView();
+  QTest::qWait(20);
+  r->SetWorldPoint(m[0], m[1], m[2], 1.0);
+  r->WorldToDisplay();
+  const double* d = r->GetDisplayPoint();
+  const QPoint yer(static_cast<int>(d[0] + 0.5), ekran->height() - 1 - static_cast<int>(d[1] + 0.5));
+  const bool menu = !SagTikVeSec(ekran, yer, QString(), {}).isEmpty();
+  ASSERT_TRUE(menu) << "a member's menu came";
+  EXPECT_NE(ekran->GetSelection().GetFirst(), nullptr);
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closed";
+  {
+    SiraliYanitlar hicbiri({});
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ekran, Qt::Key_Escape);
+    EXPECT_TRUE(hicbiri.Bitti()) << "no question";
+  }
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(ekran->GetSelection().GetFirst(), nullptr);
+
+  QTest::keyClick(this->Get<QLineEdit>("H"), Qt::Key_Escape);
+  EXPECT_FALSE(this->Dialog->isVisible());
 }
 
 TEST_F(ModulTasarimi, AnchorSectionChooserOffersRoundSectionsSorted)
@@ -433,6 +502,44 @@ TEST_F(ModulTasarimi, ModuleFileRoundTripRefillsEveryField)
   EXPECT_DOUBLE_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 46);
 }
 
+// A bare name is the module file's name with ".zmd": the dialog asks before
+// it replaces the file of that name, and "No" leaves it as it was.
+TEST_F(ModulTasarimi, ABareNameOverAnExistingModuleFileAsks)
+{
+  QTemporaryDir klasor;
+  const QString kule = klasor.filePath("kule.zmd");
+  ASSERT_TRUE(this->Click("KaydetButton", { Dosya(kule) }));
+  QFile f(kule);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray once = f.readAll();
+  f.close();
+  this->Type("H", "250");
+
+  Gorulen soru;
+  const Yanit hayirla = [&soru, d = Dosya(klasor.filePath("kule"))](QWidget* w) {
+    // The file dialog's question comes inside its accept, in a loop of
+    // its own.
+    auto* soruya = new QTimer(w);
+    QObject::connect(soruya, &QTimer::timeout, [soruya, &soru]() {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      {
+        soruya->stop();
+        soru.Metin = m->text();
+        m->button(QMessageBox::No)->click();
+      }
+    });
+    soruya->start(10);
+    d(w);
+    // "No" leaves the file dialog open: the user leaves it.
+    static_cast<QDialog*>(w)->reject();
+  };
+  ASSERT_TRUE(this->Click("KaydetButton", { hayirla }));
+  EXPECT_TRUE(soru.Metin.contains("kule.zmd")) << soru.Metin.toStdString();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), once) << "the file is not replaced";
+  EXPECT_FALSE(QFile::exists(klasor.filePath("kule")));
+}
+
 TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
 {
   QTemporaryDir klasor;
@@ -443,7 +550,10 @@ TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
   Gorulen hata;
   ASSERT_TRUE(this->Click("KaydetButton", { Dosya(klasor.filePath("dosya/m.zmd")), Ok(&hata) }));
   EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
-  EXPECT_FALSE(hata.Metin.isEmpty());
+  // It says why: a reason of its own on the line after.
+  EXPECT_TRUE(hata.Metin.startsWith(QString("Dosya Oluşturulamadı!\n")) && hata.Metin.count('\n') == 1 &&
+    !hata.Metin.endsWith('\n'))
+    << hata.Metin.toStdString();
 
   const QString bozuk = klasor.filePath("bozuk.zmd");
   QFile b(bozuk);

@@ -19,6 +19,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
@@ -75,6 +76,33 @@ QString vkfZelvorProjectSave::NotSaved(const QString& reason)
   return reason.isEmpty() ? metin : metin + QLatin1Char('\n') + reason;
 }
 
+QString vkfZelvorProjectSave::WhyNotWritten(const QString& fileName, const QString& systemText)
+{
+  const QFileInfo dosya(fileName);
+  const QFileInfo klasor(dosya.absolutePath());
+  if (dosya.isDir())
+  {
+    return IsAFolder();
+  }
+  if (dosya.exists() && !dosya.isFile())
+  {
+    return NotARegularFile();
+  }
+  if (!klasor.exists())
+  {
+    return NoSuchFolder();
+  }
+  if (!klasor.isDir())
+  {
+    return FolderIsAFile();
+  }
+  if (!klasor.isWritable() || (dosya.exists() && !dosya.isWritable()))
+  {
+    return NoWritePermission();
+  }
+  return WriteError(systemText);
+}
+
 bool vkfZelvorProjectSave::Fail(const QString& text)
 {
   this->ErrorText = text;
@@ -109,8 +137,9 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
     this->Target = std::make_unique<QSaveFile>(fileName);
     if (!this->Target->open(QIODevice::WriteOnly))
     {
+      const QString sistem = this->Target->errorString();
       this->Target.reset();
-      return this->Fail(CannotCreate());
+      return this->Fail(CannotCreate(WhyNotWritten(fileName, sistem)));
     }
   }
   else if (mode == ReadMode && !this->ReadContainer())
@@ -159,8 +188,9 @@ bool vkfZelvorProjectSave::WriteContainer()
   // written (the temporary file is then dropped, the target untouched).
   const bool ok = target && target->write(bytes) == bytes.size() && target->flush() &&
     target->error() == QFileDevice::NoError && target->commit();
+  const QString sistem = target ? target->errorString() : QString();
   this->Close();
-  return ok || this->Fail(CannotCreate());
+  return ok || this->Fail(CannotCreate(WhyNotWritten(this->FileName, sistem)));
 }
 
 // --- Reading --------------------------------------------------------------------------
@@ -332,6 +362,22 @@ void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* 
     s << this->Ids.Kimlik(kayit) << this->Ids.Kimlik(kayit->GetKesit());
   }
   belge.GetCepheler()->Save(s, this->Ids);
+}
+
+QByteArray vkfZelvorProjectSave::WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project)
+{
+  vkfZelvorProjectSave yazim;
+  yazim.Work.setBuffer(&yazim.Payload);
+  yazim.Work.open(QIODevice::WriteOnly);
+  yazim.Stream.setDevice(&yazim.Work);
+  SetUp(yazim.Stream);
+  yazim.WriteModuleBlock(belge);
+  if (project)
+  {
+    yazim.WriteProject(belge, mapper);
+  }
+  yazim.Close();
+  return yazim.Payload;
 }
 
 bool vkfZelvorProjectSave::CheckWritten(vkiZelvorProjesi& belge, bool project)

@@ -95,6 +95,11 @@ public:
   /// Whether the watcher stopped the last read (the error text is then
   /// empty and the document unchanged).
   bool WasStopped() const { return this->Durdu; }
+  /// The payload a save of the document would write (the module block, and
+  /// with project the rest of the project file, the mapper's first grid
+  /// among it) before the check and the container; no file is touched.
+  /// Equal documents give equal bytes.
+  static QByteArray WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
   /// What the readers found wrong with the file last refused (the field
@@ -112,7 +117,16 @@ public:
 
   ///@{
   /// Error texts.
-  static QString CannotCreate() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+  /// A file that could not be written, and why (one of the reasons below).
+  static QString CannotCreate(const QString& why) { return QStringLiteral("Dosya Oluşturulamadı!\n") + why; }
+  static QString NoSuchFolder() { return QStringLiteral("Kaydedilecek klasör bulunamadı."); }
+  static QString FolderIsAFile() { return QStringLiteral("Kaydedilecek klasörün yolu bir dosya, klasör değil."); }
+  static QString NoWritePermission() { return QStringLiteral("Bu klasöre veya dosyaya yazma izniniz yok."); }
+  static QString WriteError(const QString& systemText) { return QStringLiteral("Yazma hatası: ") + systemText; }
+  /// Why a file could not be written at fileName, as the path shows it
+  /// after the failure; systemText is the system's own words, given when
+  /// the path shows nothing.
+  static QString WhyNotWritten(const QString& fileName, const QString& systemText);
   /// A file that could not be read, and why (one of the reasons below).
   static QString CannotRead(const QString& why) { return QStringLiteral("Dosya Okunamadı!\n") + why; }
   static QString NoSuchFile() { return QStringLiteral("Dosya bulunamadı."); }

@@ -67,8 +67,8 @@ void RenamesFail()
 
 // The child of a save with a fault: the disk full after `bytes` bytes of a
 // file, or (bytes -1) renames failing. Exits 0 when the save reports the
-// failure with its text, 1 when it reports anything else, 2 when it reports
-// success.
+// failure with its text and a reason after it, 1 when it reports anything
+// else, 2 when it reports success.
 void SaveWithAFault(const QString& path, qint64 bytes)
 {
   if (bytes < 0)
@@ -81,7 +81,8 @@ void SaveWithAFault(const QString& path, qint64 bytes)
   }
   QString error;
   const bool ok = ModulYaz(path, &error);
-  std::_Exit(ok ? 2 : error == metin::Olusturulamadi() ? 0 : 1);
+  const QString baslangic = metin::Olusturulamadi() + QLatin1Char('\n');
+  std::_Exit(ok ? 2 : error.startsWith(baslangic) && error.size() > baslangic.size() ? 0 : 1);
 }
 
 // The child of a save killed in the middle: one save shows how long a save

@@ -13,6 +13,10 @@ inline QString ProjeSurumu() { return QStringLiteral("2.7.0"); }
 inline QString ModulSurumu() { return QStringLiteral("2.6.0"); }
 
 inline QString Olusturulamadi() { return QStringLiteral("Dosya Oluşturulamadı!"); }
+inline QString KlasorYok() { return QStringLiteral("Dosya Oluşturulamadı!\nKaydedilecek klasör bulunamadı."); }
+inline QString KlasorDosya() { return QStringLiteral("Dosya Oluşturulamadı!\nKaydedilecek klasörün yolu bir dosya, klasör değil."); }
+inline QString YazmaIzniYok() { return QStringLiteral("Dosya Oluşturulamadı!\nBu klasöre veya dosyaya yazma izniniz yok."); }
+inline QString YazilacakKlasor() { return QStringLiteral("Dosya Oluşturulamadı!\nSeçilen yol bir klasör, dosya değil."); }
 inline QString Okunamadi() { return QStringLiteral("Dosya Okunamadı!\n"); }
 inline QString DosyaYok() { return QStringLiteral("Dosya Okunamadı!\nDosya bulunamadı."); }
 inline QString Klasor() { return QStringLiteral("Dosya Okunamadı!\nSeçilen yol bir klasör, dosya değil."); }

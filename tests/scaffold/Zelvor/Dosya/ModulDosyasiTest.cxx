@@ -304,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileOpening,
     OpenCase{ "WriteNew", "yeni.zmd", 2, true, true },
     OpenCase{ "ReadMissing", "yok.zmd", 1, false, false, &metin::DosyaYok },
     OpenCase{ "ReadAFolder", "%", 1, false, false, &metin::Klasor },
-    OpenCase{ "WriteIntoAMissingFolder", "yok/yeni.zmd", 2, false, false, &metin::Olusturulamadi },
-    OpenCase{ "WriteOverAFolder", "%", 2, false, false, &metin::Olusturulamadi },
+    OpenCase{ "WriteIntoAMissingFolder", "yok/yeni.zmd", 2, false, false, &metin::KlasorYok },
+    OpenCase{ "WriteOverAFolder", "%", 2, false, false, &metin::YazilacakKlasor },
     OpenCase{ "OtherModeDoesNothing", "var.zmd", 3, true, false }),
   [](const auto& info) { return std::string(info.param.name); });
 }

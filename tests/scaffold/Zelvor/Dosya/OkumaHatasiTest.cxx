@@ -1,14 +1,17 @@
 // A project that cannot be read says so, and why: not found, a folder, a
 // device or a pipe (refused before it is opened: reading /dev/zero or a
 // pipe without a writer would not end), or a file this user may not read.
-// "Dosya Oluşturulamadı!" belongs to a write that failed. The open project
-// stays as it was.
+// "Dosya Oluşturulamadı!" belongs to a write that failed, and says why too:
+// the folder missing or a file, the path a folder, no right to write. The
+// open project stays as it was, and a file refused to be written is not
+// made.
 #include "DosyaMetinleri.h"
 #include "DosyaSahnesi.h"
 
 #include "Proje/vkiZelvorProjesi.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 
+#include <QDir>
 #include <QFile>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
@@ -64,31 +67,44 @@ void PrintTo(const OkumaCase& c, std::ostream* os)
   *os << c.name;
 }
 
-class UnreadableProject
+class RefusedFile
   : public ProjeFixture
   , public ::testing::WithParamInterface<OkumaCase>
+{
+protected:
+  /// The file operation on the case's path (on a thread of its own without
+  /// permission override when the case says so) fails with the case's
+  /// text and changes nothing.
+  void Refused(const std::function<bool(vkiZelvorProjesi&, const QString&, QString*)>& operation)
+  {
+    const OkumaCase& c = GetParam();
+    const QString path = c.make(this->Klasor.path());
+    const QStringList before = this->Hepsi();
+    QString error;
+    bool done = true;
+    const auto run = [&] { done = operation(*vkiZelvorProjesi::Current(), path, &error); };
+    if (c.withoutOverride)
+    {
+      WithoutPermissionOverride(run);
+    }
+    else
+    {
+      run();
+    }
+    EXPECT_FALSE(done);
+    EXPECT_EQ(error.toStdString(), c.expected().toStdString());
+    AyniTarif(this->Hepsi(), before);
+  }
+};
+
+class UnreadableProject : public RefusedFile
 {
 };
 
 TEST_P(UnreadableProject, SaysItCouldNotBeReadAndWhy)
 {
-  const OkumaCase& c = GetParam();
-  const QString path = c.make(this->Klasor.path());
-  const QStringList before = this->Hepsi();
-  QString error;
-  bool opened = true;
-  const auto open = [&] { opened = vkiZelvorProjesi::Current()->OpenProject(path, this->Izgara, &error); };
-  if (c.withoutOverride)
-  {
-    WithoutPermissionOverride(open);
-  }
-  else
-  {
-    open();
-  }
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(error.toStdString(), c.expected().toStdString());
-  AyniTarif(this->Hepsi(), before);
+  this->Refused([this](vkiZelvorProjesi& belge, const QString& path, QString* error)
+    { return belge.OpenProject(path, this->Izgara, error); });
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, UnreadableProject,
@@ -120,6 +136,36 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, UnreadableProject,
         return path;
       },
       &metin::IzinYok, true }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+class UnwritableProject : public RefusedFile
+{
+};
+
+TEST_P(UnwritableProject, SaysItCouldNotBeWrittenAndWhy)
+{
+  this->Refused([this](vkiZelvorProjesi& belge, const QString& path, QString* error)
+    { return belge.SaveProject(path, this->Izgara, error); });
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, UnwritableProject,
+  ::testing::Values(
+    OkumaCase{ "InAMissingFolder", [](const QString& d) { return d + "/yok/p.zpd"; }, &metin::KlasorYok },
+    OkumaCase{ "UnderAFile",
+      [](const QString& d) {
+        EXPECT_TRUE(ProjeYaz(d + "/dosya.zpd", nullptr));
+        return d + "/dosya.zpd/p.zpd";
+      },
+      &metin::KlasorDosya },
+    OkumaCase{ "OntoAFolder", [](const QString& d) { return d; }, &metin::YazilacakKlasor },
+    OkumaCase{ "NoWritePermission",
+      [](const QString& d) {
+        const QString folder = d + "/kilitli";
+        EXPECT_TRUE(QDir().mkdir(folder));
+        EXPECT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        return folder + "/p.zpd";
+      },
+      &metin::YazmaIzniYok, true }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A file of mode 0644 is read on such a thread: the refusal above comes

@@ -1,0 +1,25 @@
+/**
+ * @file    DosyaSecimi.h
+ * @brief   The file dialog every command that writes or reads a file of
+ *          its own uses: Qt's own dialog (not the platform's), opening in
+ *          the home folder, with the command's caption and filter.
+ *
+ * A save's dialog carries the file's suffix: a name typed without one gets
+ * it before the dialog checks whether the file exists, so an existing file
+ * is never replaced without the dialog's question.
+ */
+#ifndef DosyaSecimi_h
+#define DosyaSecimi_h
+
+#include <QString>
+
+class QWidget;
+
+/// A file to write: a name typed bare gets `suffix` (no dot). Empty when
+/// cancelled.
+QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix);
+
+/// An existing file to read. Empty when cancelled.
+QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
+
+#endif

@@ -1,0 +1,193 @@
+// The unsaved mark follows what the project file keeps, whichever command
+// changed it: after each command that changes the document the title
+// carries the mark, Ctrl+S writes a file that differs from the one before
+// and holds the bytes the project writes as it is, the mark goes, and the
+// file opens with the same facades and elements. Without the mark Ctrl+S would write nothing and closing
+// would ask nothing: the change would be lost.
+#include "AnalizPenceresi.h"
+
+#include "ArdisikYanitlar.h"
+#include "CepheMenusu.h"
+#include "GirdiYardimcisi.h"
+#include "ProjeYanitlari.h"
+
+#include "dialogs/vkiModulTasarlaGui.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+QString Utf(const char* s)
+{
+  return QString::fromUtf8(s);
+}
+
+QByteArray DosyaIcerigi(const QString& yol)
+{
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// "Modül Ayarları": H typed as given (the module takes it at once), then
+/// "Tamam".
+Yanit ModulYuksekligi(const QString& h)
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiModulTasarlaGui*>(w);
+    ASSERT_NE(d, nullptr) << "the module designer, not " << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "H"), h);
+    QTest::mouseClick(Bul<QPushButton>(d, "TamamButton"), Qt::LeftButton);
+  };
+}
+
+/// A main window over a project with the default catalogue, saved to
+/// p.zpd without a mark: Cephe-1 holds a braced scaffold 400 x 200.
+class KayitIsareti : public AnalizPenceresi
+{
+protected:
+  void SetUp() override
+  {
+    this->AnalizPenceresi::SetUp();
+    InitGlobalProjectDefaults();
+    this->Caprazli(0, 400, 200);
+    this->W->RefreshProjectView();
+    this->Yol = this->Klasor.filePath(QStringLiteral("p.zpd"));
+    this->Calistir(this->U()->actionProjeyi_Farkli_Kaydet, { Dosya(this->Yol) });
+    ASSERT_TRUE(QFile::exists(this->Yol));
+  }
+  void TearDown() override
+  {
+    ReleaseGlobalProjectDefaults();
+    this->AnalizPenceresi::TearDown();
+  }
+
+public:
+  using AnalizPenceresi::Cephe;
+  using AnalizPenceresi::U;
+  /// Triggers the action with the answers for the windows it opens; every
+  /// answer is given and no other window comes.
+  void Calistir(QAction* eylem, QList<Yanit> yanitlar)
+  {
+    SiraliYanitlar sirali(std::move(yanitlar));
+    eylem->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << eylem->objectName().toStdString();
+  }
+  /// Deletes an element of Cephe-1 that nothing hangs on, "Evet" to the
+  /// question: one entry in the undo history.
+  void ElemanSil()
+  {
+    vkfZelvorAnaEkrani* ekran = this->U()->MainWindow;
+    const QVector<vkiElemanTaban*>& elemanlar = this->Cephe(0)->GetElements();
+    const auto serbest = std::find_if(elemanlar.rbegin(), elemanlar.rend(),
+      [](vkiElemanTaban* e) { return e->GetBagliElemanlar().empty(); });
+    ASSERT_NE(serbest, elemanlar.rend());
+    ekran->ResetSelection();
+    ekran->SelectElement(*serbest);
+    SiraliYanitlar soru({ Tus(QMessageBox::Yes) });
+    ekran->GetAction(AnaEkranKomutu::ElemanlariSil)->trigger();
+    EXPECT_TRUE(soru.Bitti());
+  }
+  vkiMainWindow* Pencere() const { return this->W.get(); }
+  bool Isaretli() const { return this->W->windowTitle().startsWith(QLatin1Char('*')); }
+
+  QTemporaryDir Klasor;
+  QString Yol;
+};
+
+struct DegistirenKomut
+{
+  std::string Ad;
+  std::function<void(KayitIsareti&)> Calistir;
+};
+void PrintTo(const DegistirenKomut& k, std::ostream* os)
+{
+  *os << k.Ad;
+}
+
+class BelgeyiDegistiren
+  : public KayitIsareti
+  , public ::testing::WithParamInterface<DegistirenKomut>
+{
+};
+
+TEST_P(BelgeyiDegistiren, MarksTheTitleAndCtrlSWritesAFileThatReopens)
+{
+  ASSERT_FALSE(this->Isaretli()) << this->W->windowTitle().toStdString();
+  const QByteArray once = DosyaIcerigi(this->Yol);
+  ASSERT_FALSE(once.isEmpty());
+
+  GetParam().Calistir(*this);
+  EXPECT_TRUE(this->Isaretli()) << "the change is marked";
+  EXPECT_TRUE(this->W->HasUnsavedChanges());
+
+  Gorulen kutu;
+  {
+    // A window the save opens (its refusal) is kept and closed.
+    QPointer<QTimer> izci = PencereyiYanitla([&kutu](QWidget* w) {
+      if (auto* m = qobject_cast<QMessageBox*>(w))
+      {
+        kutu.Baslik = m->windowTitle();
+        kutu.Metin = m->text();
+        m->button(QMessageBox::Ok)->click();
+      }
+    });
+    // The action of Ctrl+S (the key's binding is the main window test's).
+    this->U()->actionProjeyi_Kaydet->trigger();
+    delete izci.data();
+  }
+  EXPECT_TRUE(kutu.Metin.isEmpty()) << kutu.Baslik.toStdString() << ": " << kutu.Metin.toStdString();
+  EXPECT_FALSE(this->Isaretli()) << "saved";
+  const QByteArray sonra = DosyaIcerigi(this->Yol);
+  EXPECT_NE(sonra, once) << "Ctrl+S wrote the change";
+  QByteArray dosyada;
+  ASSERT_EQ(ZelvorDosyaKabi::ReadFile(this->Yol, dosyada), ZelvorDosyaKabi::Okuma::Tamam);
+  EXPECT_TRUE(dosyada == vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true))
+    << "the file holds the project as it is";
+  vkiZelvorProjesi okunan;
+  QString hata;
+  EXPECT_TRUE(okunan.OpenProject(this->Yol, nullptr, &hata)) << hata.toStdString();
+  EXPECT_EQ(okunan.GetCepheler()->GetFacades().size(), gCepheler()->GetFacades().size());
+  for (int i = 0; i < okunan.GetCepheler()->GetFacades().size() && i < gCepheler()->GetFacades().size(); ++i)
+  {
+    EXPECT_EQ(okunan.GetCepheler()->GetFacades()[i]->GetElements().size(),
+      gCepheler()->GetFacades()[i]->GetElements().size())
+      << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
+  ::testing::Values(
+    DegistirenKomut{ "ProjectValues",
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Proje_Ayarlar, { Degerler(QStringLiteral("Baska Is")) }); } },
+    DegistirenKomut{ "DesignCode",
+      [](KayitIsareti& t) { t.Calistir(t.U()->actionYonetmelik_Ayarlar, { Metin(QStringLiteral("ADS 98")) }); } },
+    DegistirenKomut{ "FacadeLayout",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->actionCephe_Ayarlari, { SoruluYerlesim(QStringLiteral("1200"), QStringLiteral("600")) });
+      } },
+    DegistirenKomut{ "FacadeFill",
+      [](KayitIsareti& t) {
+        CepheMenusundenSec(t.Pencere(), t.Cephe(1), Utf("Cephe Zelvor Ayarları"),
+          { Doldur(QStringLiteral("2"), QStringLiteral("1")) });
+      } },
+    DegistirenKomut{ "FacadeCleared",
+      [](KayitIsareti& t) {
+        CepheMenusundenSec(t.Pencere(), t.Cephe(0), Utf("Cepheyi Temizle"), { Tus(QMessageBox::Yes) });
+      } },
+    DegistirenKomut{ "ElementDeleted", [](KayitIsareti& t) { t.ElemanSil(); } },
+    DegistirenKomut{ "ModuleDesigner",
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Modul_Ayarlari, { ModulYuksekligi(QStringLiteral("190")) }); } },
+    DegistirenKomut{ "SectionLibrary",
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Kesit_Ayarlari, { KesitEkle(Utf("Yeni Boru")) }); } }),
+  [](const auto& info) { return info.param.Ad; });
+}
