@@ -161,8 +161,8 @@ public:
 public slots:
   void YeniProjeFunc();
   void ProjeAcFunc();
-  /// Writes the project when it has unsaved changes (after clearing the
-  /// selection and the undo history). True when nothing needed writing or
+  /// Writes the project when it has a file and unsaved changes (after
+  /// clearing the selection and the undo history). True when nothing needed writing or
   /// the write succeeded; a failure is shown under "Dosya Hatasi".
   bool ProjeKayitFunc();
   void ProjeFarkliKayitFunc();

@@ -247,7 +247,8 @@ void vkiMainWindow::ProjeAcFunc()
 
 bool vkiMainWindow::ProjeKayitFunc()
 {
-  if (!this->HasUnsavedChanges())
+  // Before a project is made or opened there is no file to write.
+  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
   {
     return true;
   }
