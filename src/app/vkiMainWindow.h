@@ -138,7 +138,7 @@ public:
   /// "<file name> - <folder> - <program title>", with "*" in front while
   /// there are unsaved changes.
   void UpdateWindowTitle();
-  /// With unsaved changes of a project asks "Çıkış Onayı!" with the text: Save All (true
+  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);

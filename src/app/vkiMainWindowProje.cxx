@@ -132,8 +132,7 @@ void vkiMainWindow::UpdateWindowTitle()
 
 bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 {
-  // Before a project is made or opened there is no file to keep work in.
-  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
+  if (!this->HasUnsavedChanges())
   {
     return true;
   }
