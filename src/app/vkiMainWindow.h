@@ -138,7 +138,7 @@ public:
   /// "<file name> - <folder> - <program title>", with "*" in front while
   /// there are unsaved changes.
   void UpdateWindowTitle();
-  /// With unsaved changes of a project asks "Çıkış Onayı!" with the text: Save All (true
+  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
   /// the default and Escape's answer. Without changes true at once.
   bool ConfirmDiscardChanges(const QString& text);
@@ -162,8 +162,8 @@ public:
 public slots:
   void YeniProjeFunc();
   void ProjeAcFunc();
-  /// Writes the project when it has unsaved changes (after clearing the
-  /// selection and the undo history). True when nothing needed writing or
+  /// Writes the project when it has a file and unsaved changes (after
+  /// clearing the selection and the undo history). True when nothing needed writing or
   /// the write succeeded; a failure is shown under "Dosya Hatasi".
   bool ProjeKayitFunc();
   void ProjeFarkliKayitFunc();

@@ -130,8 +130,7 @@ void vkiMainWindow::UpdateWindowTitle()
 
 bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 {
-  // Before a project is made or opened there is no file to keep work in.
-  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
+  if (!this->HasUnsavedChanges())
   {
     return true;
   }
@@ -249,7 +248,8 @@ void vkiMainWindow::ProjeAcFunc()
 
 bool vkiMainWindow::ProjeKayitFunc()
 {
-  if (!this->HasUnsavedChanges())
+  // Before a project is made or opened there is no file to write.
+  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
   {
     return true;
   }

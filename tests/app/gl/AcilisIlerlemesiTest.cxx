@@ -107,6 +107,8 @@ protected:
     QString hata;
     EXPECT_TRUE(vkiZelvorProjesi::Current()->SaveProject(yol, nullptr, &hata)) << hata.toStdString();
     vkiZelvorProjesi::Current()->NewProject();
+    // The program starts afresh: nothing in memory is anybody's work.
+    this->Pencere->SetTitleMark(' ');
     return yol;
   }
 
