@@ -203,26 +203,20 @@ RastgeleOturum::Durum RastgeleOturum::Oku() const
 
 const RastgeleOturum::KomutTanimi& RastgeleOturum::Sec(const Durum& d)
 {
-  // After an analysis that found a facade unstable a user mends the frame
-  // before anything else: the facade it names is filled anew; when that
-  // fill did not mend it (the module may be what fails), a new project,
-  // which the next fill makes solvable. So no run of steps analyses the
-  // same broken frame again and again.
-  if (this->Onarilacak)
-  {
-    this->Onarilacak = false;
-    const Komut onarim = this->Kararsiz > 1 ? Komut::YeniProje : Komut::Doldur;
-    for (const KomutTanimi& k : Komutlar())
-    {
-      if (k.K == onarim && k.Uygun(d))
-      {
-        return k;
-      }
-    }
-  }
+  // After an analysis that found a facade unstable a user mends it: a
+  // fill comes five times as often until an analysis solves; after two in
+  // a row (the module may be what fails) a new project ten times as often.
   // A section added to the library is put on elements: three times as often.
   const auto agirlik = [this](const KomutTanimi& k) {
-    return k.K == Komut::ProfilDegistir && !this->OturumKesitleri.isEmpty() ? 3 * k.Agirlik : k.Agirlik;
+    if (k.K == Komut::Doldur && this->Kararsiz > 0)
+    {
+      return 5 * k.Agirlik;
+    }
+    if (k.K == Komut::ProfilDegistir && !this->OturumKesitleri.isEmpty())
+    {
+      return 3 * k.Agirlik;
+    }
+    return k.K == Komut::YeniProje && this->Kararsiz > 1 ? 10 * k.Agirlik : k.Agirlik;
   };
   std::vector<const KomutTanimi*> uygun;
   int toplam = 0;
@@ -318,7 +312,6 @@ void RastgeleOturum::Yuru()
       this->Cozulen += cozuldu ? 1 : 0;
       const bool kararsiz = !cozuldu && this->Gorulen.join(' ').contains(QString::fromUtf8("Sistem Stabil Değil"));
       this->Kararsiz = kararsiz ? this->Kararsiz + 1 : 0;
-      this->Onarilacak = kararsiz;
     }
     this->Adimlar << QStringLiteral("%1:%2 %3%4%5")
                        .arg(n)

@@ -276,7 +276,6 @@ private:
   QString OrnekModulDosyasi; ///< the sample bay as a module file
   QString OrnekModulTarifi;  ///< and as text
   int Kararsiz = 0;          ///< analyses in a row that found a facade unstable
-  bool Onarilacak = false;   ///< the last analysis found one: the next step mends the frame
   std::array<Sayac, static_cast<size_t>(Komut::Sayi)> Sayaclar{};
   int EtkiliAdim = 0;
   int Cozulen = 0;       ///< analyses that solved
