@@ -203,20 +203,30 @@ RastgeleOturum::Durum RastgeleOturum::Oku() const
 
 const RastgeleOturum::KomutTanimi& RastgeleOturum::Sec(const Durum& d)
 {
-  // After an analysis that found a facade unstable a user mends it: a
-  // fill comes five times as often until an analysis solves; after two in
-  // a row (the module may be what fails) a new project ten times as often.
+  // After an analysis that found a facade unstable a user mends the frame
+  // before anything else: the facade it names is filled anew; when that
+  // fill did not mend it (the module may be what fails), a new project,
+  // which the next fill makes solvable. So no run of steps analyses the
+  // same broken frame again and again.
+  if (this->Onarilacak)
+  {
+    this->Onarilacak = false;
+    const Komut onarim = this->Kararsiz > 1 ? Komut::YeniProje : Komut::Doldur;
+    for (const KomutTanimi& k : Komutlar())
+    {
+      if (k.K == onarim && k.Uygun(d))
+      {
+        return k;
+      }
+    }
+  }
+  if (const KomutTanimi* k = this->TabanKomutu(d))
+  {
+    return *k;
+  }
   // A section added to the library is put on elements: three times as often.
   const auto agirlik = [this](const KomutTanimi& k) {
-    if (k.K == Komut::Doldur && this->Kararsiz > 0)
-    {
-      return 5 * k.Agirlik;
-    }
-    if (k.K == Komut::ProfilDegistir && !this->OturumKesitleri.isEmpty())
-    {
-      return 3 * k.Agirlik;
-    }
-    return k.K == Komut::YeniProje && this->Kararsiz > 1 ? 10 * k.Agirlik : k.Agirlik;
+    return k.K == Komut::ProfilDegistir && !this->OturumKesitleri.isEmpty() ? 3 * k.Agirlik : k.Agirlik;
   };
   std::vector<const KomutTanimi*> uygun;
   int toplam = 0;
@@ -312,6 +322,7 @@ void RastgeleOturum::Yuru()
       this->Cozulen += cozuldu ? 1 : 0;
       const bool kararsiz = !cozuldu && this->Gorulen.join(' ').contains(QString::fromUtf8("Sistem Stabil Değil"));
       this->Kararsiz = kararsiz ? this->Kararsiz + 1 : 0;
+      this->Onarilacak = kararsiz;
     }
     this->Adimlar << QStringLiteral("%1:%2 %3%4%5")
                        .arg(n)
@@ -373,7 +384,7 @@ void RastgeleOturum::Yuru()
   }
 }
 
-QString RastgeleOturum::TabanlariDenetle() const
+std::vector<RastgeleOturum::Taban> RastgeleOturum::Tabanlar() const
 {
   // The floors of a 200-step session, in proportion for other lengths
   // (rounded to the nearest: a session of the tests' 120 steps must still
@@ -385,23 +396,27 @@ QString RastgeleOturum::TabanlariDenetle() const
   const auto enAz = [olcek](int n) { return static_cast<int>(std::lround(n * olcek)); };
   const auto sayi = [this](Komut k) { return this->Sayaclar[static_cast<size_t>(k)].Etkili; };
   const auto belgede = [this](Komut k) { return this->Sayaclar[static_cast<size_t>(k)].Belgede; };
-  struct Taban
-  {
-    const char* Ne;
-    int Olan;
-    int EnAz;
+  // Results come from an analysis of a filled facade once the model is
+  // unlocked; another project is there to open once a new one was made.
+  return {
+    { "steps that changed something", this->EtkiliAdim, static_cast<int>(0.6 * this->Yapilan), {} },
+    { "analyses that solved", this->Cozulen, enAz(4), { Komut::Analiz, Komut::KilitAc, Komut::Doldur } },
+    { "result panel clicks that acted", sayi(Komut::SonucDugmesi), enAz(10),
+      { Komut::SonucDugmesi, Komut::Analiz, Komut::Doldur } },
+    { "saves read back equal", this->GeriOkunan, enAz(3), { Komut::KaydetVeAc } },
+    { "other projects opened as saved", this->BaskaAcilan, enAz(1), { Komut::BaskaProjeAc, Komut::YeniProje } },
+    { "module designer runs that changed the module", belgede(Komut::ModulTasarimi), enAz(1),
+      { Komut::ModulTasarimi, Komut::KilitAc } },
+    { "section library runs that changed it", belgede(Komut::KesitKutuphanesi), enAz(1),
+      { Komut::KesitKutuphanesi, Komut::KilitAc } },
+    { "sections changed on an element", belgede(Komut::ProfilDegistir), enAz(1),
+      { Komut::ProfilDegistir, Komut::KilitAc, Komut::Doldur } },
   };
-  const Taban tabanlar[] = {
-    { "steps that changed something", this->EtkiliAdim, static_cast<int>(0.6 * this->Yapilan) },
-    { "analyses that solved", this->Cozulen, enAz(4) },
-    { "result panel clicks that acted", sayi(Komut::SonucDugmesi), enAz(10) },
-    { "saves read back equal", this->GeriOkunan, enAz(3) },
-    { "other projects opened as saved", this->BaskaAcilan, enAz(1) },
-    { "module designer runs that changed the module", belgede(Komut::ModulTasarimi), enAz(1) },
-    { "section library runs that changed it", belgede(Komut::KesitKutuphanesi), enAz(1) },
-    { "sections changed on an element", belgede(Komut::ProfilDegistir), enAz(1) },
-  };
-  for (const Taban& t : tabanlar)
+}
+
+QString RastgeleOturum::TabanlariDenetle() const
+{
+  for (const Taban& t : this->Tabanlar())
   {
     if (t.Olan < t.EnAz)
     {
@@ -409,6 +424,34 @@ QString RastgeleOturum::TabanlariDenetle() const
     }
   }
   return QString();
+}
+
+const RastgeleOturum::KomutTanimi* RastgeleOturum::TabanKomutu(const Durum& d) const
+{
+  // A floor is met by design, not by the dice: as a tester working through
+  // a list, the session turns to what it has not yet done once the steps
+  // left are few for it.
+  int eksik = 0;
+  const KomutTanimi* ilk = nullptr;
+  for (const Taban& t : this->Tabanlar())
+  {
+    if (t.Yollar.empty() || t.Olan >= t.EnAz)
+    {
+      continue;
+    }
+    eksik += t.EnAz - t.Olan;
+    for (Komut yol : t.Yollar)
+    {
+      for (const KomutTanimi& k : Komutlar())
+      {
+        if (!ilk && k.K == yol && k.Uygun(d))
+        {
+          ilk = &k;
+        }
+      }
+    }
+  }
+  return this->AdimSayisi - this->Yapilan <= 3 * eksik ? ilk : nullptr;
 }
 
 // --- Projects -------------------------------------------------------------------------

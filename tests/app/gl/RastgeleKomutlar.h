@@ -158,8 +158,23 @@ private:
   QString PencereIzi() const;
   /// Remembers what each project file written by the step holds.
   void KayitlariGuncelle();
+  /// A floor of what the session must do: the count so far, the least
+  /// wanted, and the commands that raise it, each tried when the ones
+  /// before it cannot be given (none for the share of steps that changed
+  /// something).
+  struct Taban
+  {
+    const char* Ne;
+    int Olan;
+    int EnAz;
+    std::vector<Komut> Yollar;
+  };
+  std::vector<Taban> Tabanlar() const;
   /// The floors of what the session did; the first one missed as text.
   QString TabanlariDenetle() const;
+  /// The command a floor not yet reached waits on, once the steps left are
+  /// no more than three for each count it lacks; null before then.
+  const KomutTanimi* TabanKomutu(const Durum& d) const;
   QString YeniProje();
   QString KaydetVeAc();
   QString BaskaProjeAc();
@@ -276,6 +291,7 @@ private:
   QString OrnekModulDosyasi; ///< the sample bay as a module file
   QString OrnekModulTarifi;  ///< and as text
   int Kararsiz = 0;          ///< analyses in a row that found a facade unstable
+  bool Onarilacak = false;   ///< the last analysis found one: the next step mends the frame
   std::array<Sayac, static_cast<size_t>(Komut::Sayi)> Sayaclar{};
   int EtkiliAdim = 0;
   int Cozulen = 0;       ///< analyses that solved
