@@ -18,6 +18,7 @@
 #include "app/vkiMainWindowForm.h"
 
 #include "IskeleKurucu.h"
+#include "OlcutOrani.h"
 
 #include "analysis/KuvvetDiyagramlari.h"
 #include "analysis/vkiCozum.h"
@@ -112,34 +113,6 @@ double Sure(const std::function<void()>& f)
   return static_cast<double>(saat.nsecsElapsed()) / 1e6;
 }
 
-// The window's time over its yardstick's, iteration by iteration: the
-// median of the pairs, each pair run back to back under the same load.
-struct Oran
-{
-  double Pencere = 0;
-  double Olcut = 0;
-  std::vector<double> Oranlar;
-  void Cift(double pencere, double olcut)
-  {
-    this->Pencere += pencere;
-    this->Olcut += olcut;
-    if (olcut > 0)
-    {
-      this->Oranlar.push_back(pencere / olcut);
-    }
-  }
-  void Yaz(benchmark::State& state)
-  {
-    if (this->Oranlar.empty())
-    {
-      return;
-    }
-    std::sort(this->Oranlar.begin(), this->Oranlar.end());
-    state.counters["x_alone"] = this->Oranlar[this->Oranlar.size() / 2];
-    state.counters["alone_ms"] = this->Olcut / static_cast<double>(this->Oranlar.size());
-  }
-};
-
 // The facade's analysis alone, from an edited facade to its result meshes.
 void YalnizAnaliz(Ortam& o)
 {
@@ -211,7 +184,7 @@ void Analysis_Command(benchmark::State& state)
     enBuyuk = std::max(enBuyuk, static_cast<double>(saat.nsecsElapsed()) / 1e6);
     saat.restart();
   });
-  Oran oran;
+  OlcutOrani oran;
   double cizim = 0;
   for (auto _ : state)
   {
@@ -240,7 +213,7 @@ void Analysis_Command(benchmark::State& state)
   }
   state.counters["max_gap_ms"] = enBuyuk;
   state.counters["repaint_ms"] = benchmark::Counter(cizim, benchmark::Counter::kAvgIterations);
-  oran.Yaz(state);
+  oran.Yaz(state, "x_alone", "alone_ms");
 }
 
 // The result panel on the facade, each run's trailing repaints done.
@@ -255,7 +228,7 @@ void Shape_On(benchmark::State& state)
 {
   Ortam& o = O();
   SonucPaneli(o);
-  Oran oran;
+  OlcutOrani oran;
   for (auto _ : state)
   {
     const double pencere = Sure([&]() {
@@ -268,7 +241,7 @@ void Shape_On(benchmark::State& state)
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
-  oran.Yaz(state);
+  oran.Yaz(state, "x_alone", "alone_ms");
 }
 
 void Shape_StepUp(benchmark::State& state)
@@ -277,7 +250,7 @@ void Shape_StepUp(benchmark::State& state)
   SonucPaneli(o);
   o.U()->DeplasmanGBox->setChecked(true);
   QCoreApplication::processEvents();
-  Oran oran;
+  OlcutOrani oran;
   for (auto _ : state)
   {
     const double pencere = Sure([&]() {
@@ -289,7 +262,7 @@ void Shape_StepUp(benchmark::State& state)
     state.ResumeTiming();
   }
   o.U()->DeplasmanGBox->setChecked(false);
-  oran.Yaz(state);
+  oran.Yaz(state, "x_alone", "alone_ms");
 }
 
 void Shape_BuilderAlone(benchmark::State& state)
@@ -310,7 +283,7 @@ void Diyagram(benchmark::State& state, QGroupBox* kutu, QDoubleSpinBox* carpan, 
   kutu->setChecked(true);
   QMetaObject::invokeMethod(kutu, "clicked", Q_ARG(bool, true));
   QCoreApplication::processEvents();
-  Oran oran;
+  OlcutOrani oran;
   for (auto _ : state)
   {
     const double pencere = Sure([&]() {
@@ -323,7 +296,7 @@ void Diyagram(benchmark::State& state, QGroupBox* kutu, QDoubleSpinBox* carpan, 
   }
   kutu->setChecked(false);
   QMetaObject::invokeMethod(kutu, "clicked", Q_ARG(bool, false));
-  oran.Yaz(state);
+  oran.Yaz(state, "x_alone", "alone_ms");
 }
 
 void M33Diagram(benchmark::State& state)

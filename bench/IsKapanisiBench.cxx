@@ -10,6 +10,7 @@
 // is the dialog's, the counters x_plain (the median of the pairs' ratios),
 // plain_ms (the yardstick's mean) and max_ms (the dialog's longest).
 // Run under an X display (scripts/with-display.sh).
+#include "OlcutOrani.h"
 #include "XSunucusu.h"
 
 #include "app/vkfProcessDialog.h"
@@ -70,29 +71,18 @@ struct Ortam
 // The pairs of one benchmark: the dialog's times and the yardstick's.
 struct Ciftler
 {
-  std::vector<double> Oranlar;
-  double Olcut = 0;
+  OlcutOrani Oran;
   double EnUzun = 0;
 
   void Ekle(benchmark::State& state, double dialog, double olcut)
   {
     state.SetIterationTime(dialog / 1000);
-    this->Olcut += olcut;
     this->EnUzun = std::max(this->EnUzun, dialog);
-    if (olcut > 0)
-    {
-      this->Oranlar.push_back(dialog / olcut);
-    }
+    this->Oran.Cift(dialog, olcut);
   }
   void Yaz(benchmark::State& state)
   {
-    if (this->Oranlar.empty())
-    {
-      return;
-    }
-    std::sort(this->Oranlar.begin(), this->Oranlar.end());
-    state.counters["x_plain"] = this->Oranlar[this->Oranlar.size() / 2];
-    state.counters["plain_ms"] = this->Olcut / static_cast<double>(this->Oranlar.size());
+    this->Oran.Yaz(state, "x_plain", "plain_ms");
     state.counters["max_ms"] = this->EnUzun;
   }
 };
