@@ -451,7 +451,7 @@ const RastgeleOturum::KomutTanimi* RastgeleOturum::TabanKomutu(const Durum& d) c
       }
     }
   }
-  return this->AdimSayisi - this->Yapilan <= 3 * eksik ? ilk : nullptr;
+  return this->AdimSayisi - this->Yapilan <= 8 * eksik ? ilk : nullptr;
 }
 
 // --- Projects -------------------------------------------------------------------------

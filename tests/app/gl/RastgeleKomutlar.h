@@ -173,7 +173,8 @@ private:
   /// The floors of what the session did; the first one missed as text.
   QString TabanlariDenetle() const;
   /// The command a floor not yet reached waits on, once the steps left are
-  /// no more than three for each count it lacks; null before then.
+  /// no more than eight for each count it lacks (a broken frame may take a
+  /// fill, a new project, another fill and an analysis); null before then.
   const KomutTanimi* TabanKomutu(const Durum& d) const;
   QString YeniProje();
   QString KaydetVeAc();
