@@ -177,6 +177,7 @@ void vkiMainWindow::YeniProjeFunc()
   QStatusBar* durum = this->ui->statusbar;
   durum->showMessage(Metin("Temel Proje Ayarlarını Giriniz."));
   const ProjeDegerleri eskiDegerler = gProjeDegerleri;
+  const bool kayitliydi = !this->HasUnsavedChanges();
   {
     vkiGlobalProjeDegerleri degerler;
     if (degerler.exec() != QDialog::Accepted)
@@ -194,7 +195,14 @@ void vkiMainWindow::YeniProjeFunc()
     yerlesim.SetCepheler(nullptr);
     if (yerlesim.exec() != QDialog::Accepted)
     {
+      // The document is as it was, and so is whether it holds work the
+      // file does not: the values written and put back move its revision.
       vkiZelvorProjesi::Current()->SetDegerler(eskiDegerler);
+      if (kayitliydi)
+      {
+        this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
+        this->ShowTitleMark();
+      }
       durum->clearMessage();
       return;
     }
