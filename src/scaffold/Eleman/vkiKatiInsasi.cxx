@@ -19,7 +19,8 @@ namespace
 {
 // blockingMap hands the items over and back under Qt's own locks; these
 // atomics make both hand-overs visible to the thread sanitizer too (not
-// captured: the task reads its captures before any acquire).
+// captured: the task reads its captures before any acquire, so a task is
+// a lambda that captures nothing, never a function pointer).
 std::atomic<bool> basla{ false };
 std::atomic<int> biten{ 0 };
 
@@ -159,8 +160,8 @@ Plan::Plan(const std::vector<vkiElemanTaban*>& elemanlar)
 std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
 {
   Plan plan(elemanlar);
-  OnPool(plan.Insa, &Plan::Build);
-  OnPool(plan.Kopyalar, &Plan::Copy);
+  OnPool(plan.Insa, [](auto& i) { Plan::Build(i); });
+  OnPool(plan.Kopyalar, [](auto& k) { Plan::Copy(k); });
   return plan.Farkli;
 }
 
@@ -170,8 +171,8 @@ bool vkiKatiInsasi::UpdateSolids(
   Plan plan(elemanlar);
   // A copy costs a small share of a build: the builds get most of the bar.
   const double insaPayi = plan.Kopyalar.empty() ? 1.0 : 0.8;
-  return ilerle(0.0) && OnPoolWatched(plan.Insa, &Plan::Build, ilerle, 0.0, insaPayi) &&
-    OnPoolWatched(plan.Kopyalar, &Plan::Copy, ilerle, insaPayi, 1.0 - insaPayi);
+  return ilerle(0.0) && OnPoolWatched(plan.Insa, [](auto& i) { Plan::Build(i); }, ilerle, 0.0, insaPayi) &&
+    OnPoolWatched(plan.Kopyalar, [](auto& k) { Plan::Copy(k); }, ilerle, insaPayi, 1.0 - insaPayi);
 }
 
 std::size_t vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)
