@@ -133,14 +133,14 @@ void DoluCephe(vkiZelvorCephe* c)
 
 /// The kinds of file, each as many as the limit takes (the counts from the
 /// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
-/// 29 x (201 + 3,206) = 98,803).
+/// 29 x (201 + 3,212) = 98,977).
 const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "FillOfBracedBaysAtTheBudget", &DoluCephe },
   { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 29, true); } },
   { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 23; ++i)
+      for (int i = 0; i < 9; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
         Delikler(b, 100);
@@ -149,7 +149,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
   { "CopiesOfAHoledMember",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 183; ++i)
+      for (int i = 0; i < 159; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(i, 400);
         Delikler(b, 200);
@@ -158,7 +158,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
   { "SlottedMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 787; ++i)
+      for (int i = 0; i < 546; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(i, 100 + 0.5 * i);
         b->SetKertik1(1.5);
@@ -170,8 +170,8 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     [](vkiZelvorCephe* c) {
       // A notch at each end, apart from each other, so that every cut is
       // made (notches at one end overlap and nearly coincide, and most of
-      // them fail): 934 x (1 + 6 + 2 x 50) = 99,938.
-      for (int i = 0; i < 934; ++i)
+      // them fail): 813 x (1 + 12 + 2 x 55) = 99,999.
+      for (int i = 0; i < 813; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
         for (const double uc : { -1.0, 1.0 })
@@ -183,14 +183,14 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
   { "PlainMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 14285; ++i)
+      for (int i = 0; i < 7692; ++i)
       {
         c->AddElement(Boru(i, 100 + i / 64.0));
       }
     } },
   { "PlainMembersOfOneLength",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 99994; ++i)
+      for (int i = 0; i < 99988; ++i)
       {
         c->AddElement(Boru(i, 200));
       }
@@ -369,6 +369,8 @@ void Olc(benchmark::State& state, const AcilacakDosya& d)
     state.PauseTiming();
     vkfBooleanCache::Shared().Clear();
     vkiZelvorProjesi::Current()->NewProject();
+    // Nothing to save: "Proje Aç" goes straight to its file dialog.
+    P().W->SetTitleMark(' ');
     const double once = Islemci();
     const int ilkCizim = gCizimler;
     state.ResumeTiming();

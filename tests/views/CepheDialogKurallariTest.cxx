@@ -147,7 +147,7 @@ TEST_F(KapladigiAlan, FillAsksWhatTheReaderCountsOnceLaid)
   EXPECT_DOUBLE_EQ(dolgu("100", "0"), 0);
 
   // What the other facades hold counts too: 1,200 tubes of one length on
-  // one of them (1,200 drawn, 6 built).
+  // one of them (1,200 drawn, 12 built).
   vkiZelvorCepheler* cepheler = gCepheler();
   cepheler->AddOutlineSegment(0, 0, 0, 1000, 0);
   cepheler->GenerateFacades();
@@ -161,7 +161,7 @@ TEST_F(KapladigiAlan, FillAsksWhatTheReaderCountsOnceLaid)
     b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
     cepheler->GetFacades().front()->AddElement(b);
   }
-  EXPECT_DOUBLE_EQ(dolgu("40", "0"), 1206);
+  EXPECT_DOUBLE_EQ(dolgu("40", "0"), 1212);
   dolgu("40", "30");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Eleman/vkiElemanTaban.h"
 
+#include "toolkit/Core/Vtk/vkfSequentialVtk.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <QThread>
@@ -9,6 +10,7 @@
 
 #include <vtkSmartPointer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <unordered_map>
@@ -23,9 +25,40 @@ namespace
 // a lambda that captures nothing, never a function pointer).
 std::atomic<bool> basla{ false };
 std::atomic<int> biten{ 0 };
+// Set when the watcher asks to stop: runs begun end after their item.
+std::atomic<bool> dur{ false };
+
+/// The items cut into at most `kollar` runs of neighbours; a task takes a
+/// run and does its items one after the other.
+template <class T>
+std::vector<std::pair<T*, T*>> Runs(std::vector<T>& items, std::size_t kollar)
+{
+  const std::size_t n = items.size();
+  const std::size_t k = std::max<std::size_t>(1, std::min(kollar, n));
+  std::vector<std::pair<T*, T*>> runs;
+  runs.reserve(k);
+  for (std::size_t i = 0; i < k; ++i)
+  {
+    runs.emplace_back(items.data() + n * i / k, items.data() + n * (i + 1) / k);
+  }
+  return runs;
+}
 
 template <class T, class F>
-void OnPool(std::vector<T>& items, F task)
+auto RunTask(F task)
+{
+  return [task](std::pair<T*, T*>& run) {
+    (void)basla.load(std::memory_order_acquire);
+    for (T* item = run.first; item != run.second && !dur.load(std::memory_order_acquire); ++item)
+    {
+      task(*item);
+      biten.fetch_add(1, std::memory_order_acq_rel);
+    }
+  };
+}
+
+template <class T, class F>
+void OnPool(std::vector<T>& items, std::size_t kollar, F task)
 {
   if (items.size() < 2)
   {
@@ -35,36 +68,32 @@ void OnPool(std::vector<T>& items, F task)
     }
     return;
   }
+  vkfSequentialVtk();
+  std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
+  dur.store(false, std::memory_order_release);
   basla.store(true, std::memory_order_release);
-  QtConcurrent::blockingMap(items, [task](T& item) {
-    (void)basla.load(std::memory_order_acquire);
-    task(item);
-    biten.fetch_add(1, std::memory_order_acq_rel);
-  });
+  QtConcurrent::blockingMap(runs, RunTask<T>(task));
   (void)biten.load(std::memory_order_acquire);
 }
-}
 
-namespace
-{
 /// While the pool works on the items, the calling thread tells `ilerle`
 /// how far it has come every few milliseconds, scaled to [bas, bas + pay];
 /// when it answers false no further item starts, and false comes back once
 /// the items started have ended.
 template <class T, class F>
-bool OnPoolWatched(std::vector<T>& items, F task, const std::function<bool(double)>& ilerle, double bas, double pay)
+bool OnPoolWatched(std::vector<T>& items, std::size_t kollar, F task, const std::function<bool(double)>& ilerle,
+  double bas, double pay)
 {
   if (items.empty())
   {
     return ilerle(bas + pay);
   }
+  vkfSequentialVtk();
+  std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
   const int once = biten.load(std::memory_order_acquire);
+  dur.store(false, std::memory_order_release);
   basla.store(true, std::memory_order_release);
-  QFuture<void> is = QtConcurrent::map(items, [task](T& item) {
-    (void)basla.load(std::memory_order_acquire);
-    task(item);
-    biten.fetch_add(1, std::memory_order_acq_rel);
-  });
+  QFuture<void> is = QtConcurrent::map(runs, RunTask<T>(task));
   bool surdu = true;
   while (!is.isFinished())
   {
@@ -72,6 +101,7 @@ bool OnPoolWatched(std::vector<T>& items, F task, const std::function<bool(doubl
     if (surdu && !ilerle(bas + pay * oran))
     {
       surdu = false;
+      dur.store(true, std::memory_order_release);
       is.cancel();
     }
     // Often enough for a bar that moves and an answer in a moment.
@@ -81,6 +111,11 @@ bool OnPoolWatched(std::vector<T>& items, F task, const std::function<bool(doubl
   (void)biten.load(std::memory_order_acquire);
   return surdu;
 }
+
+// A copy is mostly VTK's bookkeeping, whose clock every thread shares:
+// more than a few threads at once only wait on each other (100,000 copies
+// took 2.6 s of CPU on eight threads, 1.2 s on two, in about the same time).
+constexpr std::size_t KopyaKollari = 2;
 
 /// The builds of a batch: one per shape key (or per element without one),
 /// and the copies that take a built shape.
@@ -160,8 +195,8 @@ Plan::Plan(const std::vector<vkiElemanTaban*>& elemanlar)
 std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
 {
   Plan plan(elemanlar);
-  OnPool(plan.Insa, [](auto& i) { Plan::Build(i); });
-  OnPool(plan.Kopyalar, [](auto& k) { Plan::Copy(k); });
+  OnPool(plan.Insa, plan.Insa.size(), [](auto& i) { Plan::Build(i); });
+  OnPool(plan.Kopyalar, KopyaKollari, [](auto& k) { Plan::Copy(k); });
   return plan.Farkli;
 }
 
@@ -171,8 +206,9 @@ bool vkiKatiInsasi::UpdateSolids(
   Plan plan(elemanlar);
   // A copy costs a small share of a build: the builds get most of the bar.
   const double insaPayi = plan.Kopyalar.empty() ? 1.0 : 0.8;
-  return ilerle(0.0) && OnPoolWatched(plan.Insa, [](auto& i) { Plan::Build(i); }, ilerle, 0.0, insaPayi) &&
-    OnPoolWatched(plan.Kopyalar, [](auto& k) { Plan::Copy(k); }, ilerle, insaPayi, 1.0 - insaPayi);
+  return ilerle(0.0) &&
+    OnPoolWatched(plan.Insa, plan.Insa.size(), [](auto& i) { Plan::Build(i); }, ilerle, 0.0, insaPayi) &&
+    OnPoolWatched(plan.Kopyalar, KopyaKollari, [](auto& k) { Plan::Copy(k); }, ilerle, insaPayi, 1.0 - insaPayi);
 }
 
 std::size_t vkiKatiInsasi::UpdateOwners(const std::vector<vkfSpeedyPolyData*>& katilar)

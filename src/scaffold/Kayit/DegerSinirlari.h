@@ -72,25 +72,21 @@
  * Every element counts 1, each tread it draws 1 and each hole side 1/8
  * more (a tread adds about 40 polygons, a hole side about 10, a member
  * about 75). Elements of one shape share one build (vkiKatiInsasi), so
- * the building is counted once per distinct solid: 6 for the solid itself,
- * and per tread 16, per hole side 2, per notch cut 50 (a notch and each of
- * its mirror images), 120 for the four fork
- * slots of a tube and 25 for an anchor's rod and plate (the Boolean
- * operations on all cores took 0.28 ms a tread, 70 us a hole side, 3 ms a
- * notch, 6.8 ms a slotted tube, 0.3 ms a plain distinct solid; a few heavy
- * holed elements share the cores worst, hence a hole side's 2). The
- * largest single element (4,000 hole sides) builds alone in about 2 s.
- * With a load of 12 to 15, files of each kind at 120,000 opened and drew
- * in 2.2 to 7.1 s (plain elements 7.1 s, holed members of different
- * lengths 9.4 s before a hole side counted 2); the limit of 100,000 keeps
- * every kind near 6 s or below. The file benchmark's project of 50,000
+ * the building is counted once per distinct solid: 12 for the solid
+ * itself, and per tread 16, per hole side 5, per notch cut 55 (a notch and
+ * each of its mirror images), 170 for the four fork slots of a tube and 25
+ * for an anchor's rod and plate. The costs are set from the CPU seconds of
+ * all threads that the open benchmark measured for a file of each kind at
+ * the limit, to its first picture on 8 quiet cores: 100,000 plain elements
+ * of one length took 7.1 s, 71 us a unit; the fill of braced bays at the
+ * limit 5.3 s; and a distinct solid's build 1.1 ms, a hole side's cut
+ * 0.40 ms, a notch cut 4.2 ms, a slotted tube's four slots 15.7 ms and a
+ * tread's union with the stringers 1.3 ms, each counted at about 90 us a
+ * unit, so that a file of any kind at the limit stays under 10 s of CPU
+ * and 5 s to its picture. The largest single element (4,000 hole sides)
+ * builds alone in about 2 s. The file benchmark's project of 50,000
  * elements counts 50,000, a facade of 1,000 modules with a stairs tower
- * about 17,000. Measured in CPU seconds of all threads (the open benchmark,
- * a load of 55 to 75 on 8 cores): 100,000 plain elements and the fill of
- * braced bays at the limit each took 8.6 to 9.2 s to the first picture,
- * 87 to 92 us a unit, but a flight of 200 treads each of its own shape
- * 0.29 s, 3,370 units, where 6 + 200 x 5 were counted: a tread's union
- * with the stringers costs 1.3 ms of CPU, hence 16.
+ * about 17,000.
  *
  * Below them, the range of each number a window writes into the document:
  * the smallest and largest value a scaffold can have. Both ends of each lie
@@ -134,11 +130,11 @@ constexpr double IsEleman = 1;
 constexpr double IsBasamak = 1;
 constexpr double IsDelikKenari = 0.125;
 // ... and built once for each distinct solid.
-constexpr double IsKati = 6;
+constexpr double IsKati = 12;
 constexpr double IsBasamakInsasi = 16;
-constexpr double IsDelikKenariInsasi = 2;
-constexpr double IsKertik = 50;
-constexpr double IsYariklar = 120;
+constexpr double IsDelikKenariInsasi = 5;
+constexpr double IsKertik = 55;
+constexpr double IsYariklar = 170;
 constexpr double IsAnkraj = 25;
 /// The most drawing work of one file's facades, or of one module.
 constexpr double EnCokCizimIsi = 100000;

@@ -66,17 +66,17 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
 // A command that would take the project beyond the drawing work a file
 // may hold (100,000 plain elements) adds nothing and says why, before it
 // asks anything: the project must still save and open. Elements without a
-// section build nothing and are counted each on its own: 39 with 50
-// notches (1 + 6 + 50 x 50 each), 303 plain ones and the column the command
-// starts from (1 + 6 each) ask 99,901; a new column may ask up to
-// 1 + 6 + 120 + 25.
+// section build nothing and are counted each on its own: 36 with 50
+// notches (1 + 12 + 50 x 55 each), 39 plain ones and the column the command
+// starts from (1 + 12 each) ask 99,988; a new column may ask up to
+// 1 + 12 + 170 + 25.
 void NearTheDrawingWorkLimit(vkiZelvorCephe* diger)
 {
-  for (int i = 0; i < 39 + 303; ++i)
+  for (int i = 0; i < 36 + 39; ++i)
   {
     vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
     b->SetUcNoktalari(10.0 * i, 600, 0, 10.0 * i, 600, 100);
-    for (int k = 0; i < 39 && k < 50; ++k)
+    for (int k = 0; i < 36 && k < 50; ++k)
     {
       b->AddKertik(vkiKertik{ 0, 1, 2, 2, 5.0 + k, 1, std::nullopt }, "");
     }
@@ -96,14 +96,14 @@ TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
   this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
   EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100053 olur, en çok 100000 açılır (düz bir eleman "
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100196 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(this->Sayisi(), n);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
 // Another section makes the element a solid of its own, built apart: at
-// most its own build (6) and a tube's fork slots (120) more, 100,027 in
+// most its own build (12) and a tube's fork slots (170) more, 100,170 in
 // all on the project above. Refused before anything is asked, as adding
 // is; the element keeps its section and the history records nothing.
 TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
@@ -115,7 +115,7 @@ TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
   this->Calistir(Komut::ProfilDegistir, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
   EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100027 olur, en çok 100000 açılır (düz bir eleman "
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100170 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(c->GetKesit(), kesit);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);

@@ -133,13 +133,14 @@ class DrawingWorkOfAProjectSaved : public DosyaFixture
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
     // 481 flights of 200 treads: drawn 481 x (1 + 200), built once
-    // 6 + 200 x 16: 99,887. With 199 treads 482 flights ask 99,596; with
-    // 200, 482 x 201 + 3,206 = 100,088.
+    // 12 + 200 x 16: 99,893. With 199 treads 482 flights ask
+    // 482 x 200 + 12 + 199 x 16 = 99,596; with 200, 482 x 201 + 3,212 =
+    // 100,094.
     YukCase{ "FlightsOf200Treads", [] { Ucuslar(481, 200); }, 481, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100088" },
-    // Slotted tubes of 787 lengths: 787 x (1 + 6 + 120) = 99,949; the
-    // 788th without slots (a depth of -1.5) adds 7, with them 127: 100,076.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(788, -1.5); }, 788, -1.5, 1.5, "100076" }),
+    YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100094" },
+    // Slotted tubes of 546 lengths: 546 x (1 + 12 + 170) = 99,918; the
+    // 547th without slots (a depth of -1.5) adds 13, with them 183: 100,101.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(547, -1.5); }, 547, -1.5, 1.5, "100101" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A project over the limit in memory is not saved: the save reads back what
@@ -151,15 +152,15 @@ TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
   QString error;
   EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
   EXPECT_EQ(error.toStdString(),
-    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100088")).toStdString());
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100094")).toStdString());
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
 // A module of members on the first foot, each of its own length (a solid
-// of its own): each asks 1 drawn and 6 built. 14,260 such members, the
-// catalogue's four feet (4 drawn, 6 built) and its stairs with 7 treads
-// (8 drawn, 6 + 7 x 16 built) ask 99,956 and open in the designer; with
-// 200 treads, 103,237, which never does.
+// of its own): each asks 1 drawn and 12 built. 7,680 such members, the
+// catalogue's four feet (4 drawn, 12 built) and its stairs with 7 treads
+// (8 drawn, 12 + 7 x 16 built) ask 99,988 and open in the designer; with
+// 200 treads, 103,269, which never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -167,7 +168,7 @@ class DrawingWorkOfAModule : public DosyaFixture
 TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
 {
   vkiElemanlarZelvor::ZelvorModulu* m = gModul();
-  for (int i = 0; i < 14260; ++i)
+  for (int i = 0; i < 7680; ++i)
   {
     // From 100 cm in steps of 1/64 cm, exact in a double.
     const double a[3] = { 0, 0, 10 };
@@ -179,16 +180,16 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   QString error;
   ASSERT_TRUE(ModulYaz(alti, &error)) << error.toStdString();
   ASSERT_TRUE(ModulOku(alti, &error)) << error.toStdString();
-  EXPECT_EQ(gModul()->GetMembers().size(), 14260u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 7680u);
 
   const vkiElemanTaban* ilk = gModul()->GetMembers().front();
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("103237").toStdString());
-  // The module in memory stays (the whole description of 14,260 members
+  EXPECT_EQ(error.toStdString(), Agir("103269").toStdString());
+  // The module in memory stays (the whole description of 7,680 members
   // would take minutes to compare).
-  EXPECT_EQ(gModul()->GetMembers().size(), 14260u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 7680u);
   EXPECT_EQ(gModul()->GetMembers().front(), ilk);
   EXPECT_EQ(gModul()->GetStairs()->GetBasamakAdedi(), 7);
 }

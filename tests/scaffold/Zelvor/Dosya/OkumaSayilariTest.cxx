@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
     MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, nullptr },
     // Each hole on what the ones before left: 1 + 20.
     MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, nullptr },
-    // Counted as cut one after another: 1 drawn + 4,000 / 8, built 6 +
-    // 2 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
-    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "804507" }),
+    // Counted as cut one after another: 1 drawn + 4,000 / 8, built 12 +
+    // 5 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2010513" }),
   [](const auto& info) { return std::string(info.param.name); });
 }

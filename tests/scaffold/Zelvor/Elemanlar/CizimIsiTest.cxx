@@ -1,7 +1,7 @@
 // The drawing work each element kind asks, in plain elements: every
 // element counts 1 and each tread 1 and each hole side 1/8 more for being
-// drawn; building counts once per distinct solid: 6 for the solid, 5 a
-// tread, 2 a hole side, 50 a notch, 120 a tube's fork slots, 25 an
+// drawn; building counts once per distinct solid: 12 for the solid, 16 a
+// tread, 5 a hole side, 55 a notch cut, 170 a tube's fork slots, 25 an
 // anchor. A kind whose Boolean work is left out lets a file through that
 // draws for minutes; elements of one shape must share their build.
 #include "ZelvorTestOrtami.h"
@@ -103,13 +103,13 @@ std::vector<std::unique_ptr<vkiElemanTaban>> DelikSirasi(Kesitler& k, double adi
 INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
   ::testing::Values(
     IsCase{ "PlainTube", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get()); }); },
-      1 + 6 },
+      1 + 12 },
     IsCase{ "Sheet", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorSac>(k.Levha.get()); }); },
-      1 + 6 },
+      1 + 12 },
     IsCase{ "Flange", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorFlans>(k.Yuvarlak.get()); }); },
-      1 + 6 },
+      1 + 12 },
     IsCase{ "SlottedTube", [](Kesitler& k) { return Hepsi([&] { return Yarikli(k.Yuvarlak.get()); }); },
-      1 + 6 + 120 },
+      1 + 12 + 170 },
     // A foot on a round section is built as a tube, slots and all.
     IsCase{ "SlottedFootOnARoundSection",
       [](Kesitler& k) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 6 + 120 },
+      1 + 12 + 170 },
     // On a custom plate size it is a plate: the slots cut nothing.
     IsCase{ "SlottedFootAsAPlate",
       [](Kesitler& k) {
@@ -133,15 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 6 },
+      1 + 12 },
     IsCase{ "Anchor", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorAnkraj>(k.Yuvarlak.get()); }); },
-      1 + 6 + 25 },
-    // 3 treads: drawn 1 + 3, built 6 + 3 x 16.
+      1 + 12 + 25 },
+    // 3 treads: drawn 1 + 3, built 12 + 3 x 16.
     IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
-      4 + 54 },
+      4 + 60 },
     // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8. The copy
     // may meet the hole (where it lies depends on the body): two cuts, of
-    // 20 and of 20 more on what the first left, built (20 + 40) x 2.
+    // 20 and of 20 more on what the first left, built (20 + 40) x 5.
     IsCase{ "HoleMirrored",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -152,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 5 + 6 + 120 },
+      1 + 5 + 12 + 300 },
     // 200 holes of 20 sides in one place: each group of holes that meet is
     // cut on what the ones before left, 20 + 40 + ... + 4,000 sides, built
-    // 2 x 20 x 200 x 201 / 2; drawn 4,000 / 8.
-    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 6 + 804000 },
+    // 5 x 20 x 200 x 201 / 2; drawn 4,000 / 8.
+    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2010000 },
     // The same holes 2 cm apart: one cut, 4,000 sides built once.
-    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 6 + 8000 },
+    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 20000 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 6 + 2 * 50 },
+      1 + 12 + 2 * 55 },
     // Every mirror image is a cut, each once: a name of a thousand letters
     // cuts the eight images of x, y and z.
     IsCase{ "NotchNamedByAThousandLetters",
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 6 + 8 * 50 },
+      1 + 12 + 8 * 55 },
     // Copies share one build, wherever they stand; another length is
     // another solid.
     IsCase{ "ThreeCopiesOfASlottedTube",
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         v[1]->SetUcNoktalari(500, 0, 0, 500, 200, 0);
         return v;
       },
-      3 + 126 },
+      3 + 182 },
     IsCase{ "TwoLengthsOfASlottedTube",
       [](Kesitler& k) {
         return Hepsi([&] { return Yarikli(k.Yuvarlak.get(), 200); }, [&] { return Yarikli(k.Yuvarlak.get(), 201); });
       },
-      2 + 2 * 126 },
+      2 + 2 * 182 },
     // Built or not, a copy is a copy: the count does not depend on which
     // solids are up to date.
     IsCase{ "CopiesOnceBuilt",
@@ -203,12 +203,12 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         v[0]->Update(true);
         return v;
       },
-      2 + 126 },
+      2 + 182 },
     IsCase{ "TwoFlightsAlike",
       [](Kesitler&) {
         return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); },
           [] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); });
       },
-      2 * 201 + 6 + 200 * 16 }),
+      2 * 201 + 12 + 200 * 16 }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -324,8 +324,8 @@ TEST_P(KertikAynalari, EachMirrorImageIsCutOnce)
   e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QString::fromStdString(c.letters));
   EXPECT_EQ(Booleanlar(*e) - govde, c.cuts);
   EXPECT_TRUE(Olc(*e).Kapali);
-  // The drawing work counts what is cut: 50 a cut.
-  EXPECT_EQ(e->GetCizimIsi().Insa - duz->GetCizimIsi().Insa, 50.0 * c.cuts);
+  // The drawing work counts what is cut: 55 a cut.
+  EXPECT_EQ(e->GetCizimIsi().Insa - duz->GetCizimIsi().Insa, 55.0 * c.cuts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kertik, KertikAynalari,
