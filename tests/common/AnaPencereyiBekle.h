@@ -54,12 +54,21 @@ inline void WhenMainWindowUp(int tries, std::function<void(vkiMainWindow*)> then
 /// it would not stay active.
 inline bool KeepActive(QWidget* pencere)
 {
-  // A loaded machine can hand the focus back and forth for seconds.
+  // A loaded machine can hand the focus back and forth for seconds. The
+  // X server may also leave a request for the focus unanswered (after the
+  // dialogs closed, only the main window shown, it stayed inactive for
+  // 20 s): the keys the tests send are the application's own events, which
+  // need its active window, not the server's focus, so after a first try
+  // the application is told which window is active.
   QElapsedTimer sure;
   sure.start();
   while (sure.elapsed() < 20000)
   {
     pencere->activateWindow();
+    if (sure.elapsed() > 1000)
+    {
+      QApplication::setActiveWindow(pencere);
+    }
     if (QTest::qWaitForWindowActive(pencere, 1000))
     {
       QTest::qWait(100);

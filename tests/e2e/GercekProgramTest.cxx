@@ -472,14 +472,19 @@ TEST_F(GercekProgram, NewProjectModuleFillAnalysisSaveAndQuit)
   QTemporaryDir klasor;
   ASSERT_TRUE(klasor.isValid());
   const QString dosya = klasor.filePath("yol.zpd");
-  this->Baslat();
+  // The file dialogs open in the home folder: the new project's name is
+  // typed alone, as a user saving where the dialog opened would. A whole
+  // path typed there went past the shared /tmp's folders, each offered in
+  // the name box's completion list, and once, on a loaded machine, no
+  // dialog followed its Return within a minute.
+  this->Baslat({ "HOME=" + klasor.path() });
   const QString ana = Bekle("ZelvorKantra v2.7.2");
   ASSERT_FALSE(ana.isEmpty()) << "no main window within 60 s";
 
   ASSERT_TRUE(Tusla(ana, "ctrl+n"));
   const QString konum = Bekle("Proje Konumunu");
   ASSERT_FALSE(konum.isEmpty()) << "no file dialog for the new project";
-  ASSERT_TRUE(Yaz(konum, dosya) && Tusla(konum, "Return"));
+  ASSERT_TRUE(Yaz(konum, "yol.zpd") && Tusla(konum, "Return"));
   const QString degerler = Bekle("Temel Proje");
   ASSERT_FALSE(degerler.isEmpty()) << "no project values dialog";
   // The name box has the keyboard; Return is OK.
