@@ -181,6 +181,17 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
         c->AddElement(b);
       }
     } },
+  { "OutlineOfTheMostSegments",
+    [](vkiZelvorCephe*) {
+      // A zigzag: each of its segments a facade of its own.
+      vkiZelvorCepheler* cepheler = gCepheler();
+      cepheler->Clear();
+      for (int i = 0; i < DegerSinirlari::EnCokSegment; ++i)
+      {
+        cepheler->AddOutlineSegment(100.0 * i, 100.0 * (i % 2), 100.0 * (i + 1), 100.0 * ((i + 1) % 2), 0);
+      }
+      cepheler->GenerateFacades();
+    } },
   { "PlainMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
       for (int i = 0; i < 7692; ++i)
