@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <vtkCallbackCommand.h>
+#include <vtkNew.h>
+#include <vtkObject.h>
+
 #include <algorithm>
 
 namespace
@@ -28,6 +32,10 @@ constexpr int AsamaAdimi = 100;
 constexpr qint64 Tazeleme = 40;
 
 qint64 gGecikme = 1000;
+// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms: the
+// open benchmark's first pictures on 8 quiet cores, 2.9 s for 100,000
+// plain members.
+constexpr double CizimBirimi = 0.03;
 
 // While the dialog is up, the user's input goes to it alone: the open holds
 // the window it would change. Not a modal dialog, so that nothing waiting
@@ -104,6 +112,11 @@ AcilisIlerlemesi::~AcilisIlerlemesi()
 
 void AcilisIlerlemesi::Bitir()
 {
+  if (this->Cizici)
+  {
+    this->Cizici->RemoveObserver(this->CizimGozcusu);
+    this->Cizici = nullptr;
+  }
   this->Girdi.reset();
   if (this->Dialog)
   {
@@ -122,8 +135,8 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
   {
     return !this->Iptal;
   }
-  const bool yeni = !this->Dialog;
-  if (yeni)
+  const bool yeni = !this->Gosterilen;
+  if (!this->Dialog)
   {
     this->Kur();
   }
@@ -156,13 +169,50 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
   return !this->Iptal;
 }
 
-void AcilisIlerlemesi::Ciziliyor()
+void AcilisIlerlemesi::Ciziliyor(double cizilecek)
 {
+  if (!this->Dialog && this->Sure.elapsed() + cizilecek * CizimBirimi >= gGecikme)
+  {
+    // The clock would bring the dialog during the picture if it could:
+    // made now, shown by the report below.
+    this->Kur();
+  }
   if (this->Dialog)
   {
     this->IptalDugmesi->setEnabled(false);
   }
   this->Ilerle(Cizim, 0.0);
+}
+
+void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay)
+{
+  if (this->Cizici)
+  {
+    this->Cizici->RemoveObserver(this->CizimGozcusu);
+  }
+  vtkNew<vtkCallbackCommand> gozcu;
+  gozcu->SetCallback(&AcilisIlerlemesi::CizimIlerledi);
+  gozcu->SetClientData(this);
+  this->Cizici = cizici;
+  this->CizimGozcusu = cizici->AddObserver(olay, gozcu);
+}
+
+void AcilisIlerlemesi::CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran)
+{
+  static_cast<AcilisIlerlemesi*>(bu)->Cizdikce(*static_cast<double*>(oran));
+}
+
+void AcilisIlerlemesi::Cizdikce(double oran)
+{
+  const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
+  if (!this->Gosterilen || deger == this->Dialog->GetProgressBar()->value())
+  {
+    return;
+  }
+  this->Dialog->GetProgressBar()->setValue(deger);
+  // Inside the render no event may be handled: the dialog paints itself,
+  // at most once a step of the bar.
+  this->Dialog->repaint();
 }
 
 void AcilisIlerlemesi::Kur()

@@ -7,7 +7,11 @@
  * solids are made on the thread pool while it waits) and tells the dialog
  * how far it has come (AcilisIzleyicisi). A clock decides: once the open
  * has lasted a second (Gecikme) the dialog comes, whatever the file's size
- * or the stage, and from then on its bar follows each stage. While it is up
+ * or the stage, and from then on its bar follows each stage. The first
+ * picture is one render that holds the thread, where no clock can bring
+ * the dialog: it comes before the picture when the open will have lasted
+ * the second by the picture's end, as the picture's drawing work foretells,
+ * and its bar follows the chunks drawn. While it is up
  * the user's input goes to it alone: "İptal" (or Escape) stops
  * the open as long as the project read has not taken the old one's place,
  * which then stays as it was. The main window's repaints wait while the
@@ -22,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <vtkSmartPointer.h>
+
 #include <memory>
 
 class CizimBeklemesi;
@@ -29,6 +35,7 @@ class QObject;
 class QPushButton;
 class QWidget;
 class vkfProcessDialog;
+class vtkObject;
 
 class AcilisIlerlemesi : public AcilisIzleyicisi
 {
@@ -45,9 +52,16 @@ public:
   /// every few tens of milliseconds, and at each new stage). False once
   /// "İptal" was pressed.
   bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
-  /// The first picture is being drawn: the open can no longer be stopped
-  /// ("İptal" is disabled), the dialog says so if it is up.
-  void Ciziliyor();
+  /// The first picture is about to be drawn, of `cizilecek` units of
+  /// drawing work (FacadesDrawnWork): the open can no longer be stopped
+  /// ("İptal" is disabled). No clock can bring the dialog while the one
+  /// render holds the thread, so it comes now if the open has lasted
+  /// Gecikme, or will have by the picture's end as the work foretells.
+  void Ciziliyor(double cizilecek);
+  /// Follows `cizici`'s progress (the event `olay`, with a double from 0
+  /// to 1) with the bar until Bitir, without letting any event through:
+  /// it comes from within the render.
+  void CizimiIzle(vtkObject* cizici, unsigned long olay);
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
   /// Whether the dialog was shown during this open.
@@ -68,6 +82,10 @@ private:
   /// Shows the dialog and waits until the window system has put it on the
   /// screen.
   void Goster();
+  /// The bar at `oran` of the picture, the dialog drawn at once when the
+  /// bar has moved a step.
+  void Cizdikce(double oran);
+  static void CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran);
 
   QWidget* Pencere;
   QElapsedTimer Sure;
@@ -79,6 +97,8 @@ private:
   std::unique_ptr<QObject> Girdi; // lets the user's input through to the dialog alone
   bool Gosterilen = false;
   bool Iptal = false;
+  vtkSmartPointer<vtkObject> Cizici; // followed until Bitir
+  unsigned long CizimGozcusu = 0;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -381,7 +382,8 @@ void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
   this->EnableProjectActions();
   if (ilerleme)
   {
-    ilerleme->Ciziliyor();
+    ilerleme->Ciziliyor(FacadesDrawnWork(*this->Cepheler));
+    ilerleme->CizimiIzle(this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent);
   }
   this->ui->MainWindow->RenderView();
   if (ilerleme && ilerleme->Gosterildi())

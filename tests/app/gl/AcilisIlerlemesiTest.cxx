@@ -33,6 +33,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <vtkCommand.h>
+#include <vtkNew.h>
+#include <vtkObject.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,8 +122,9 @@ protected:
   std::vector<Gorunum> Ac(const QString& yol, const QString& iptalMetni = QString())
   {
     std::vector<Gorunum> gorulen;
+    this->Degerler.clear();
     QTimer izle;
-    QObject::connect(&izle, &QTimer::timeout, [&gorulen, iptalMetni]() {
+    QObject::connect(&izle, &QTimer::timeout, [this, &gorulen, iptalMetni]() {
       for (QWidget* w : QApplication::topLevelWidgets())
       {
         auto* d = qobject_cast<vkfProcessDialog*>(w);
@@ -128,6 +133,13 @@ protected:
           (!gorulen.empty() && gorulen.back().Metin == d->GetLabel()->text()))
         {
           continue;
+        }
+        if (gorulen.empty())
+        {
+          // Every value the bar takes from now on, also those set where no
+          // event goes through.
+          QObject::connect(d->GetProgressBar(), &QProgressBar::valueChanged,
+            [this](int deger) { this->Degerler.push_back(deger); });
         }
         Gorunum g{ d->windowTitle(), d->GetGroupBox()->title(), d->GetLabel()->text(),
           d->GetProgressBar()->value(), d->GetProgressBar()->maximum(), {}, {} };
@@ -156,6 +168,7 @@ protected:
 
   QTemporaryDir Klasor;
   std::unique_ptr<vkiMainWindow> Pencere;
+  std::vector<int> Degerler; // the bar's values during the last Ac
 };
 
 /// The view's picture once it draws the same twice in a row.
@@ -170,6 +183,30 @@ QImage Oturmus(QVTKOpenGLNativeWidget* v)
   }, 20000));
   return resim;
 }
+
+/// Counts the paints a widget gets.
+class BoyamaSayaci : public QObject
+{
+public:
+  BoyamaSayaci(QWidget* w, int* sayi)
+    : W(w)
+    , Sayi(sayi)
+  {
+    w->installEventFilter(this);
+  }
+  ~BoyamaSayaci() override { this->W->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* olay) override
+  {
+    *this->Sayi += olay->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+
+private:
+  QWidget* W;
+  int* Sayi;
+};
 
 bool DialogKaldi()
 {
@@ -186,7 +223,8 @@ bool DialogKaldi()
 
 // A file of ten tubes, far under a mebibyte and little work, whose open
 // lasts past the delay: the dialog comes at the read and stays through the
-// first picture, its bar at each stage's start.
+// first picture, its bar at each stage's start, then at the end once the
+// picture is drawn.
 TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
 {
   const QString yol = this->Proje("kucuk.zpd", 10);
@@ -208,9 +246,61 @@ TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
     // The words are on the screen, not only in the widget.
     EXPECT_GT(Koyu(g.Ekran, g.Etiket), 30) << metinler[i];
   }
+  // The picture's one chunk drawn, its bar stands at the stage's end.
+  ASSERT_FALSE(this->Degerler.empty());
+  EXPECT_EQ(this->Degerler.back(), 300);
   EXPECT_FALSE(DialogKaldi());
   EXPECT_TRUE(this->Pencere->windowTitle().startsWith("kucuk.zpd - "));
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 10);
+}
+
+// No clock can bring the dialog while the one render of the first picture
+// holds the thread: a picture whose drawing work foretells that the open
+// will have lasted past the delay by its end brings the dialog before it,
+// "İptal" disabled, and the bar follows the picture's progress, the dialog
+// painted as it moves. A picture foretold to end before the delay brings
+// none. (The delay is an hour: only the foretold work can pass it; a unit
+// of drawn work is foretold at 0.03 ms.)
+TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAndMovesItsBar)
+{
+  AcilisIlerlemesi::SetGecikme(3600 * 1000);
+  {
+    AcilisIlerlemesi kisa(this->Pencere.get());
+    kisa.Ciziliyor(1000);
+    EXPECT_FALSE(kisa.Gosterildi());
+    EXPECT_FALSE(DialogKaldi());
+  }
+  AcilisIlerlemesi ilerleme(this->Pencere.get());
+  vtkNew<vtkObject> cizici;
+  ilerleme.Ciziliyor(3600 * 1000 / 0.03);
+  ilerleme.CizimiIzle(cizici, vtkCommand::UserEvent);
+  ASSERT_TRUE(ilerleme.Gosterildi());
+  vkfProcessDialog* d = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+  {
+    d = d ? d : qobject_cast<vkfProcessDialog*>(w);
+  }
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_EQ(d->GetLabel()->text(), QString("Proje çiziliyor..."));
+  EXPECT_EQ(d->GetProgressBar()->value(), 200);
+  for (QPushButton* b : d->findChildren<QPushButton*>())
+  {
+    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  }
+  {
+    int boyamalar = 0;
+    BoyamaSayaci sayac(d->GetProgressBar(), &boyamalar);
+    double yari = 0.5;
+    cizici->InvokeEvent(vtkCommand::UserEvent, &yari);
+    EXPECT_EQ(d->GetProgressBar()->value(), 250);
+    EXPECT_GT(boyamalar, 0) << "painted at once, with no event let through";
+  }
+  ilerleme.Bitir();
+  EXPECT_FALSE(DialogKaldi());
+  // Followed no longer once the dialog is gone.
+  double tam = 1.0;
+  cizici->InvokeEvent(vtkCommand::UserEvent, &tam);
 }
 
 // 6,000 tubes, much drawing work, opened before the delay has passed: the

@@ -32,6 +32,19 @@ double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCeph
   return DrawingWork(elemanlar);
 }
 
+double FacadesDrawnWork(const vkiZelvorCepheler& cepheler)
+{
+  double is = 0;
+  for (vkiZelvorCephe* cephe : cepheler.GetFacades())
+  {
+    for (const vkiElemanTaban* e : cephe->GetElements())
+    {
+      is += e ? e->GetCizimIsi().Cizim : 0.0;
+    }
+  }
+  return is;
+}
+
 double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul)
 {
   return DrawingWork(ModulElemanlari(modul));

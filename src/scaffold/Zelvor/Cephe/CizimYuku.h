@@ -17,6 +17,11 @@ class ZelvorModulu;
 /// Every element on the collection's facades, the facade given excepted.
 double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric = nullptr);
 
+/// The drawing part alone (vkiCizimIsi::Cizim) of every element on the
+/// collection's facades: what a picture of them all costs once their solids
+/// are built.
+double FacadesDrawnWork(const vkiZelvorCepheler& cepheler);
+
 /// The module as the designer draws it: all its elements and its stairs.
 double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul);
 

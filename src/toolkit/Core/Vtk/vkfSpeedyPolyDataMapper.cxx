@@ -344,8 +344,15 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   this->SendChanges();
   this->DrawCalls = 0;
   vkfSpeedyChunk* bound = nullptr;
+  // A software renderer shades each chunk's vertices as it is drawn: a
+  // picture of a hundred thousand members takes seconds, which an observer
+  // of the progress (the open's dialog) follows chunk by chunk.
+  const bool izlenen = this->HasObserver(DrawProgressEvent);
+  const double parcalar = static_cast<double>(this->Chunks.size());
+  double cizilen = 0;
   for (auto& chunk : this->Chunks)
   {
+    ++cizilen;
     if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
     {
       continue;
@@ -354,6 +361,11 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     this->Camera.SetModelView(program, chunk->Shift);
     bound = chunk.get();
     this->DrawCalls += chunk->Draw() ? 1 : 0;
+    if (izlenen)
+    {
+      double oran = cizilen / parcalar;
+      this->InvokeEvent(DrawProgressEvent, &oran);
+    }
   }
   if (bound)
   {

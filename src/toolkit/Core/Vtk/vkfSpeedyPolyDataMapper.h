@@ -30,6 +30,8 @@
 #include "Core/Vtk/vkfDirectDrawMapper.h"
 #include "Core/Vtk/vkfSpeedyDrawRecord.h"
 
+#include <vtkCommand.h>
+
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -49,6 +51,11 @@ public:
   static vkfSpeedyPolyDataMapper* New();
   vtkTypeMacro(vkfSpeedyPolyDataMapper, vkfDirectDrawMapper);
   void PrintSelf(ostream& os, vtkIndent indent) override;
+
+  /// Sent after each chunk is drawn, with the share of the chunks drawn (a
+  /// double, 0 to 1), when anything observes it. Not VTK's ProgressEvent,
+  /// which the pipeline also sends when the mapper's input updates.
+  static constexpr unsigned long DrawProgressEvent = vtkCommand::UserEvent + 1;
 
   ///@{
   /// Queues a container for adding and takes a reference to it. Nothing
