@@ -259,7 +259,8 @@ namespace
 {
 // The fill the inputs ask, as the facade will lay it (WriteSettings, then
 // PlaceModules): the grid of a plain facade; for a sloped one, as many
-// grids of one column as it has parts (vkiZelvorEgimliCephe::MakePart).
+// grids of one column as it has parts (vkiZelvorEgimliCephe::MakePart),
+// laid alike.
 struct Dolgu
 {
   DolguIsi::Ayarlar Ayarlar;
@@ -313,7 +314,7 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
 {
   const Dolgu d = FillOf(cephe, g);
   DolguIsi is(modul, d.Ayarlar);
-  return FacadesDrawingWork(cepheler, &cephe) + d.Parca * is.Work(d.Satir, d.Sutun);
+  return FacadesDrawingWork(cepheler, &cephe) + is.Work(d.Satir, d.Sutun, d.Parca);
 }
 
 int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
@@ -326,7 +327,7 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
   }
   DolguIsi is(modul, d.Ayarlar);
   const double kalan = DegerSinirlari::EnCokCizimIsi - FacadesDrawingWork(cepheler, &cephe);
-  return is.MostRows(d.Satir, d.Sutun, kalan / d.Parca);
+  return is.MostRows(d.Satir, d.Sutun, kalan, d.Parca);
 }
 
 QString FillWorkWarning(double work, int rows, int columns)

@@ -226,3 +226,46 @@ TEST_F(KapladigiAlan, AFractionalCountIsOutsideItsRange)
   EXPECT_EQ(AralikUyarisi("Zelvor Modul Sayısı Genişlik", DegerSinirlari::ModulSayisi),
     QString("Zelvor Modul Sayısı Genişlik 0 ile 1000 arasında olmalıdır!"));
 }
+
+// A sloped facade lays a grid of one column for each part along its arc;
+// the parts draw each their own elements but build the same solids once.
+// Counted as parts times one grid's work, 6 parts of the default module
+// asked 192, 240 and 360 for 1, 3 and 8 rows where the reader counts 72,
+// 120 and 240 once laid.
+TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  // A building whose top wall (1000 cm) bends 300 cm out.
+  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
+  cepheler->AddOutlineSegment(0, 301, 1000, 301, 300);
+  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
+  cepheler->SetOrigin(500, 500);
+  cepheler->GenerateFacades();
+  vkiZelvorCephe* egri = cepheler->GetFacades().value(1);
+  ASSERT_NE(egri, nullptr);
+  ASSERT_STREQ(egri->GetClassName(), "vkiZelvorEgimliCephe");
+  struct Dolgu
+  {
+    const char* Sutun;
+    const char* Satir;
+    const char* Bosluk;
+    int Parcalar;
+  };
+  // No column count: as many parts as fit along the arc.
+  const Dolgu dolgular[] = { { "0", "1", "0", 6 }, { "0", "3", "0", 6 }, { "0", "8", "0", 6 }, { "4", "5", "30", 4 } };
+  for (const Dolgu& d : dolgular)
+  {
+    CepheDialogGirdileri g;
+    g.Genislik = d.Sutun;
+    g.Yukseklik = d.Satir;
+    g.YerdenYukseklik = "20";
+    g.CepheyeUzaklik = "30";
+    g.ModulArasi = d.Bosluk;
+    const double is = WorkAfterFill(*egri, *cepheler, g, *gModul());
+    WriteSettings(*egri, g);
+    egri->PlaceModules();
+    EXPECT_EQ(egri->GetPartCount(), d.Parcalar) << d.Sutun << " x " << d.Satir;
+    EXPECT_DOUBLE_EQ(is, FacadesDrawingWork(*cepheler)) << d.Sutun << " x " << d.Satir;
+  }
+}

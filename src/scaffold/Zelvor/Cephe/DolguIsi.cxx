@@ -92,7 +92,7 @@ DolguIsi::~DolguIsi()
   this->Sablon.SetMapper(this->Cizici);
 }
 
-double DolguIsi::Laid(int rows, int columns)
+vkiCizimIsi DolguIsi::Laid(int rows, int columns)
 {
   const auto key = std::make_pair(rows, columns);
   const auto it = this->Olculen.find(key);
@@ -104,18 +104,25 @@ double DolguIsi::Laid(int rows, int columns)
   c.ClearElements(false);
   ModulIzgarasi::PlaceOnFacade(&this->Sablon, &c, rows, columns, this->AnkrajAtimi);
   const QVector<vkiElemanTaban*>& laid = c.GetElements();
-  const double is = DrawingWork(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend()));
+  const vkiCizimIsi is = DrawingWorkParts(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend()));
   c.ClearElements(false);
   this->Olculen[key] = is;
   return is;
 }
 
-double DolguIsi::Work(int rows, int columns)
+double DolguIsi::Work(int rows, int columns, int parts)
 {
-  if (rows < 1 || columns < 1)
+  if (rows < 1 || columns < 1 || parts < 1)
   {
     return 0;
   }
+  // Parts laid alike draw each its own elements and build the same solids.
+  return parts * this->Extrapolated(rows, columns, &vkiCizimIsi::Cizim) +
+    this->Extrapolated(rows, columns, &vkiCizimIsi::Insa);
+}
+
+double DolguIsi::Extrapolated(int rows, int columns, double vkiCizimIsi::*part)
+{
   // Anchor levels alternate when staggered and flights alternate their
   // direction: the rows repeat every two anchor steps, once a bottom row,
   // rows with and without anchors and a top row are all there. A step of
@@ -127,38 +134,37 @@ double DolguIsi::Work(int rows, int columns)
   const auto [r, kr] = Periods(rows, donem + 2, donem);
   // Two columns a period: staggered anchors alternate along a level.
   const auto [s, ks] = Periods(columns, this->SutunEsigi, 2);
-  const double taban = this->Laid(r, s);
+  const auto laid = [this, part](int satir, int sutun) { return this->Laid(satir, sutun).*part; };
+  const double taban = laid(r, s);
   double is = taban;
   if (kr > 0)
   {
-    is += kr * (this->Laid(r + donem, s) - taban);
+    is += kr * (laid(r + donem, s) - taban);
   }
   if (ks > 0)
   {
-    is += ks * (this->Laid(r, s + 2) - taban);
+    is += ks * (laid(r, s + 2) - taban);
   }
   if (kr > 0 && ks > 0)
   {
-    is += kr * ks *
-      (this->Laid(r + donem, s + 2) - this->Laid(r + donem, s) -
-        this->Laid(r, s + 2) + taban);
+    is += kr * ks * (laid(r + donem, s + 2) - laid(r + donem, s) - laid(r, s + 2) + taban);
   }
   return is;
 }
 
-int DolguIsi::MostRows(int rows, int columns, double limit)
+int DolguIsi::MostRows(int rows, int columns, double limit, int parts)
 {
   // More rows never ask less: the largest that fits, by halving.
   int fits = 0;
   int over = rows + 1;
-  if (this->Work(rows, columns) <= limit)
+  if (this->Work(rows, columns, parts) <= limit)
   {
     return rows;
   }
   while (over - fits > 1)
   {
     const int mid = fits + (over - fits) / 2;
-    (this->Work(mid, columns) <= limit ? fits : over) = mid;
+    (this->Work(mid, columns, parts) <= limit ? fits : over) = mid;
   }
   return fits;
 }

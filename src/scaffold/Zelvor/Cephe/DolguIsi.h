@@ -27,6 +27,8 @@
 #ifndef DolguIsi_h
 #define DolguIsi_h
 
+#include "Eleman/CizimIsi.h"
+
 #include <QString>
 
 #include <map>
@@ -72,23 +74,28 @@ public:
   DolguIsi(const DolguIsi&) = delete;
   DolguIsi& operator=(const DolguIsi&) = delete;
 
-  /// The drawing work of rows by columns copies: every element laid drawn,
-  /// each distinct solid built once. 0 when no copy is laid.
-  double Work(int rows, int columns);
-  /// The most rows, from 0 to `rows`, whose fill of `columns` asks at most
-  /// `limit`.
-  int MostRows(int rows, int columns, double limit);
+  /// The drawing work of rows by columns copies, laid `parts` times alike
+  /// (the parts of a sloped facade, each a grid of its own): every element
+  /// laid drawn, each distinct solid built once. 0 when no copy is laid.
+  double Work(int rows, int columns, int parts = 1);
+  /// The most rows, from 0 to `rows`, whose fill of `columns`, laid
+  /// `parts` times, asks at most `limit`.
+  int MostRows(int rows, int columns, double limit, int parts = 1);
 
 private:
-  /// The work of a grid laid whole (kept: the extrapolation asks again).
-  double Laid(int rows, int columns);
+  /// The work of a grid laid whole, its drawing and its builds (kept: the
+  /// extrapolation asks again).
+  vkiCizimIsi Laid(int rows, int columns);
+  /// One part of the work of rows by columns copies, extrapolated from
+  /// grids laid whole.
+  double Extrapolated(int rows, int columns, double vkiCizimIsi::*part);
 
   vkiElemanlarZelvor::ZelvorModulu& Sablon;
   vkfSpeedyPolyDataMapper* Cizici;
   std::unique_ptr<vkiZelvorCephe, void (*)(vkiZelvorCephe*)> Cephe;
   int SutunEsigi;    // columns from which periods repeat
   int AnkrajAtimi;
-  std::map<std::pair<int, int>, double> Olculen;
+  std::map<std::pair<int, int>, vkiCizimIsi> Olculen;
 };
 
 #endif
