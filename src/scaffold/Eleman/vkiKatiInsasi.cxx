@@ -49,11 +49,15 @@ auto RunTask(F task)
 {
   return [task](std::pair<T*, T*>& run) {
     (void)basla.load(std::memory_order_acquire);
-    for (T* item = run.first; item != run.second && !dur.load(std::memory_order_acquire); ++item)
+    // The run is the caller's, freed once the pool is done: it is read
+    // here, before the hand-back below, and no more.
+    T* const son = run.second;
+    for (T* item = run.first; item != son && !dur.load(std::memory_order_acquire); ++item)
     {
       task(*item);
       biten.fetch_add(1, std::memory_order_acq_rel);
     }
+    biten.fetch_add(0, std::memory_order_acq_rel);
   };
 }
 
