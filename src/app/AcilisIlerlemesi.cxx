@@ -162,7 +162,11 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
     this->Goster();
   }
   // Drawn now: the open holds the thread until its next report. Of the
-  // user's input only the dialog's own goes through.
+  // user's input only the dialog's own goes through. Laid out first: a
+  // new text's layout would otherwise wait for an event loop, which the
+  // one render of the first picture never lets run (the bar stayed at a
+  // longer text's width for the whole render).
+  this->Dialog->GetGroupBox()->layout()->activate();
   this->Dialog->repaint();
   QCoreApplication::processEvents();
   this->SonGosterim = this->Sure.elapsed();
