@@ -2,6 +2,8 @@
 
 #include "PencereEtkinligi.h"
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+
 #include <QByteArray>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -12,6 +14,7 @@
 
 void ThrowIncomplete()
 {
+  vkiZelvorProjesi::Current()->Degisti();
   std::throw_with_nested(YarimKalanKomut());
 }
 

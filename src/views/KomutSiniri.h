@@ -35,8 +35,10 @@ public:
   const char* what() const noexcept override { return "yarım kalan komut"; }
 };
 
-/// Inside a catch block of a command that has set the unsaved mark: throws
-/// the exception being handled nested in a YarimKalanKomut.
+/// Inside a catch block of a command: marks the document changed (its
+/// revision moves, so the unsaved mark shows whatever the command recorded
+/// before it failed) and throws the exception being handled nested in a
+/// YarimKalanKomut.
 [[noreturn]] void ThrowIncomplete();
 
 /// The reason line for an exception: "Bellek yetersiz." for an allocation

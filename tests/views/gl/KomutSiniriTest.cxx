@@ -10,6 +10,8 @@
 #include "KomutSiniri.h"
 #include "vkiCepheDialogGui.h"
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+
 #include <QAction>
 #include <QPointer>
 #include <QPushButton>
@@ -58,9 +60,11 @@ TEST(KomutSiniri, AThrowingActionShowsHataAndTriggerReturns)
 }
 
 // A command that could not put back what it did says so under the reason
-// of the failure nested in it.
+// of the failure nested in it, and the project is marked unsaved even when
+// the command recorded nothing before it failed.
 TEST(KomutSiniri, ACommandLeftHalfDoneSaysTheProjectMayBeIncomplete)
 {
+  const unsigned long long revizyon = vkiZelvorProjesi::Current()->GetRevizyon();
   QAction eylem(QStringLiteral("Komut"), nullptr);
   Alici alici;
   QObject::connect(&eylem, &QAction::triggered, &alici, [&alici]() {
@@ -83,6 +87,7 @@ TEST(KomutSiniri, ACommandLeftHalfDoneSaysTheProjectMayBeIncomplete)
     QString::fromUtf8("İşlem tamamlanamadı!\nDosya okunamadı\n\nİşlem geri alınamadı: proje eksik kalmış olabilir. "
                       "Kaydetmeden önce denetleyiniz.\n\nProgram çalışmaya devam ediyor.")
       .toStdString());
+  EXPECT_NE(vkiZelvorProjesi::Current()->GetRevizyon(), revizyon) << "the unsaved mark shows";
 }
 
 TEST(KomutSiniri, TheSignalsArgumentReachesTheCommandUntilTheReceiverGoes)
