@@ -6,8 +6,6 @@
 #include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 
 vkfZelvor2DShower::vkfZelvor2DShower(QWidget* parent)

@@ -15,9 +15,12 @@ vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
     this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleSideCount(*this->Delikler)) : 0.0;
   // Each mirror image a notch is cut at is a Boolean operation of its own.
   double kertik = 0.0;
-  for (const vkiKertik& k : this->Kertikler ? *this->Kertikler : std::vector<vkiKertik>())
+  if (this->Kertikler)
   {
-    kertik += vkiKertikAc3D::CutCount(k.Ad.value_or(QString()).toStdString());
+    for (const vkiKertik& k : *this->Kertikler)
+    {
+      kertik += vkiKertikAc3D::CutCount(k.Ad.value_or(QString()).toStdString());
+    }
   }
   const double kesim =
     this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleCutSides(*this->Delikler)) : 0.0;
