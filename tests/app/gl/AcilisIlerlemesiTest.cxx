@@ -77,6 +77,7 @@ protected:
   void SetUp() override
   {
     ResetGlobalProjectDefaults();
+    this->Gecikme = AcilisIlerlemesi::Gecikme();
     this->Pencere = std::make_unique<vkiMainWindow>();
     this->Pencere->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Pencere.get()));
@@ -84,7 +85,7 @@ protected:
   void TearDown() override
   {
     this->Pencere.reset();
-    AcilisIlerlemesi::SetGecikme(1000);
+    AcilisIlerlemesi::SetGecikme(this->Gecikme);
     ResetGlobalProjectDefaults();
   }
 
@@ -169,6 +170,7 @@ protected:
   QTemporaryDir Klasor;
   std::unique_ptr<vkiMainWindow> Pencere;
   std::vector<int> Degerler; // the bar's values during the last Ac
+  qint64 Gecikme = 0;         // the program's own delay, put back after each test
 };
 
 /// The view's picture once it draws the same twice in a row.

@@ -24,9 +24,6 @@
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 
-/// Chooses the entry with the text (none: Escape) from the facade menu of
-/// facade c; the windows the command opens get the answers in turn.
-/// Returns the menu's texts (empty when the click found no wall).
 /// The facade scaffold dialog ("Cephe Zelvor Ayarları"): the counts along
 /// and up typed, then OK.
 inline Yanit Doldur(const QString& boyunca, const QString& yukari)
@@ -40,6 +37,9 @@ inline Yanit Doldur(const QString& boyunca, const QString& yukari)
   };
 }
 
+/// Chooses the entry with the text (none: Escape) from the facade menu of
+/// facade c; the windows the command opens get the answers in turn.
+/// Returns the menu's texts (empty when the click found no wall).
 inline QStringList CepheMenusundenSec(
   vkiMainWindow* w, vkiZelvorCephe* c, const QString& secim, QList<Yanit> yanitlar = {})
 {
