@@ -79,8 +79,12 @@ TEST_P(KisayolSonrasi, ARightClickOnAnElementOffersItsMenu)
 
   // The server's input focus on the window, Qt's keyboard focus in the view
   // (the menu that just closed may take the window's focus once more).
+  // KeepActive makes it the application's active window; the server's
+  // focus is asked for here (with the current time, which the server
+  // always takes) and awaited as long as a loaded machine may need.
   ASSERT_TRUE(KeepActive(this->W.get()));
-  ASSERT_TRUE(QTest::qWaitFor([this]() { return this->X.InputFocus() == this->W->winId(); }));
+  this->X.Focus(*this->W);
+  ASSERT_TRUE(QTest::qWaitFor([this]() { return this->X.InputFocus() == this->W->winId(); }, 20000));
   this->Ekran()->setFocus(Qt::MouseFocusReason);
   ASSERT_EQ(QApplication::focusWidget(), this->Ekran());
 
