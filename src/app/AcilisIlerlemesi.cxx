@@ -141,6 +141,9 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
     this->Kur();
   }
   this->SonAsama = asama;
+  // The picture is drawn once the project read has taken the old one's
+  // place: nothing is left to stop.
+  this->IptalDugmesi->setEnabled(asama != Cizim);
   QString metin;
   switch (asama)
   {
@@ -180,10 +183,6 @@ void AcilisIlerlemesi::Ciziliyor(double cizilecek)
     // The clock would bring the dialog during the picture if it could:
     // made now, shown by the report below.
     this->Kur();
-  }
-  if (this->Dialog)
-  {
-    this->IptalDugmesi->setEnabled(false);
   }
   this->Ilerle(Cizim, 0.0);
 }
