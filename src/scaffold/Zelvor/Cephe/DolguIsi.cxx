@@ -19,12 +19,7 @@ int HighestColumn(const QString& makro)
   int enYuksek = 0;
   for (const QString& parca : MakroParcalari(makro))
   {
-    bool ok = false;
-    const int sutun = parca.section(QLatin1Char('-'), 0, 0).toInt(&ok);
-    if (ok)
-    {
-      enYuksek = std::max(enYuksek, sutun);
-    }
+    enYuksek = std::max(enYuksek, MacroColumn(parca));
   }
   return enYuksek;
 }

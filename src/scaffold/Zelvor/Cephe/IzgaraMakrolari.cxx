@@ -106,6 +106,14 @@ int LengthException(const QStringList& tokens, int column)
   return -1;
 }
 
+int MacroColumn(const QString& token)
+{
+  const QStringList parts = DashParts(token);
+  bool ok = false;
+  const int column = parts.isEmpty() ? 0 : parts.front().toInt(&ok);
+  return ok && NamesColumn(parts, column) ? column : 0;
+}
+
 bool HasStairs(const QStringList& tokens, int column)
 {
   return tokens.contains(QString::number(column));

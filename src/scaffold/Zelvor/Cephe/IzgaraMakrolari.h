@@ -25,6 +25,10 @@
 /// The tokens of a macro: split at spaces, empty parts dropped.
 QStringList MakroParcalari(const QString& makro);
 
+/// The column a token names, as the rules below read it (its first part
+/// between dashes, the column's number exactly); 0 when it names none.
+int MacroColumn(const QString& token);
+
 /// The diagonal code of a column: -1 none, 0 the bracing system's, 1 to 5
 /// as listed above.
 int DiagonalCode(const QStringList& tokens, int column);

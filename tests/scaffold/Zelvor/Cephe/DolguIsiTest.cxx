@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Modules, FillWork,
     DolguCase{ "BracedBay", Caprazli, 25, 14, 0, false, "", "" },
     // A step beyond the rows anchors the bottom row only.
     DolguCase{ "FullBayStepBeyondTheRows", TamBolme, 27, 8, 500, true, "", "2" },
-    DolguCase{ "BracedBayAnchored", Caprazli, 29, 9, 4, true, "3-\\\\", "1" }),
+    DolguCase{ "BracedBayAnchored", Caprazli, 29, 9, 4, true, "3-\\\\", "1" },
+    // The fill reads a leading dash as nothing: the token braces column 11.
+    DolguCase{ "FullBayTokenWithALeadingDash", TamBolme, 5, 17, 0, false, "-11-XX", "" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // The most rows that fit are the most whose fill asks no more than the
