@@ -307,6 +307,12 @@ Dolgu FillOf(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   a.DuvarUzakligi = duvar;
   return d;
 }
+
+// What the parts of the fill ask beside their elements.
+double PartsWorkOf(const vkiZelvorCephe& cephe, const Dolgu& d)
+{
+  return IsSlopedFacade(cephe) ? PartsWork(d.Parca) : 0.0;
+}
 }
 
 double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
@@ -314,7 +320,7 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
 {
   const Dolgu d = FillOf(cephe, g);
   DolguIsi is(modul, d.Ayarlar);
-  return FacadesDrawingWork(cepheler, &cephe) + is.Work(d.Satir, d.Sutun, d.Parca);
+  return FacadesDrawingWork(cepheler, &cephe) + PartsWorkOf(cephe, d) + is.Work(d.Satir, d.Sutun, d.Parca);
 }
 
 int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
@@ -326,7 +332,7 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
     return d.Satir;
   }
   DolguIsi is(modul, d.Ayarlar);
-  const double kalan = DegerSinirlari::EnCokCizimIsi - FacadesDrawingWork(cepheler, &cephe);
+  const double kalan = DegerSinirlari::EnCokCizimIsi - FacadesDrawingWork(cepheler, &cephe) - PartsWorkOf(cephe, d);
   return is.MostRows(d.Satir, d.Sutun, kalan, d.Parca);
 }
 

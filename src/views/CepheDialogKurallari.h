@@ -84,9 +84,9 @@ QString ScaffoldExtentWarning();
 /// facade holds the fill the inputs ask for, in place of what it holds
 /// now: for a plain facade what the fill lays, counted as a file's reader
 /// counts it (DolguIsi); for a sloped one, its parts (for a sloped facade
-/// without a column count, the parts its arc holds) each a grid of one
-/// column, its solids counted for each part. A project beyond what a file
-/// may hold (DrawingWorkAllowed) would not save.
+/// without a column count, the parts its arc holds), each a grid of one
+/// column laid alike and a part to read (PartsWork). A project beyond what
+/// a file may hold (DrawingWorkAllowed) would not save.
 double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
   const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul);
 /// The most rows, up to those typed, whose fill with the columns typed

@@ -38,7 +38,7 @@
  *   mirror that brings it back where it was cut before cuts nothing new:
  *   one notch makes at most 8 cuts (vkiKertikAc3D), whatever its name;
  * - the links of one element: 1,000 (a post meets a few ledgers, braces
- *   and decks at each of its levels);
+ *   and decks at each of its levels), in a module as in a project;
  * - the records of one list in a file that are no scaffold element: the
  *   section-library entries (and records of other kinds passed over
  *   among them or after the facades): 1,000 each; the section pairs of a
@@ -48,12 +48,14 @@
  *   refused, since reading it would only be matched against every facade
  *   and dropped;
  * - the parts of a sloped facade: 3,601, the steps of the walk that lays
- *   them (a tenth of a degree, one revolution at most);
- * - the elements a file's facades (all lists together) or one module
- *   hold: as many as the drawing work allows, each element asking at least
- *   IsEleman; a list beyond them is refused at its count, before its
- *   records are read;
- * - the connection levels of a module: 10,000 (each makes four flanges);
+ *   them (a tenth of a degree, one revolution at most); the parts of all
+ *   of a file's sloped facades together, and all its elements, as many as
+ *   the drawing work allows, each part asking IsParca and each element at
+ *   least IsEleman; a list beyond them is refused at its count, before its
+ *   records are read (OkumaPayi); one module's elements likewise;
+ * - the connection levels of a module: 500 (a module has a handful; each
+ *   makes four flanges, one on each post, which links to it: half the
+ *   links a post may have, the rest left for what else meets it);
  * - the lines of a project's grid: 100 on each axis (a building's grid
  *   has a few dozen), each with a caption of its own, which takes 3 to 5
  *   ms to set up: 200 captions stay under a second;
@@ -75,9 +77,13 @@
  * the building is counted once per distinct solid: 12 for the solid
  * itself, and per tread 16, per hole side 5, per notch cut 55 (a notch and
  * each of its mirror images), 170 for the four fork slots of a tube and 25
- * for an anchor's rod and plate. The costs are set from the CPU seconds of
- * all threads that the open benchmark measured for a file of each kind at
- * the limit, to its first picture on 8 quiet cores: 100,000 plain elements
+ * for an anchor's rod and plate. A part of a sloped facade counts 1/4,
+ * whatever it holds (50,051 empty parts, the most the fill lays on 50
+ * facades, took 0.97 s of CPU to open, 19 us each); the facades of the
+ * outline are not counted (4,000 at most: 0.33 s). The costs are set
+ * from the CPU seconds of all threads that the open benchmark measured
+ * for a file of each kind at the limit, to its first picture on 8 quiet
+ * cores: 100,000 plain elements
  * of one length took 7.1 s, 71 us a unit; the fill of braced bays at the
  * limit 5.3 s; and a distinct solid's build 1.1 ms, a hole side's cut
  * 0.40 ms, a notch cut 4.2 ms, a slotted tube's four slots 15.7 ms and a
@@ -121,7 +127,7 @@ constexpr int EnCokAyakSaci = 1000;
 constexpr int EnCokBag = 1000;
 constexpr int EnCokKayit = 1000;
 constexpr int EnCokParca = 3601;
-constexpr int EnCokSeviye = 10000;
+constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
@@ -136,6 +142,8 @@ constexpr double IsDelikKenariInsasi = 5;
 constexpr double IsKertik = 55;
 constexpr double IsYariklar = 170;
 constexpr double IsAnkraj = 25;
+// ... and each part of a sloped facade, read and set up.
+constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.
 constexpr double EnCokCizimIsi = 100000;
 /// The most elements of one file's facades, or of one module: each asks

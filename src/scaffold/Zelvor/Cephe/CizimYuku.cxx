@@ -1,8 +1,10 @@
 #include "Zelvor/Cephe/CizimYuku.h"
 
 #include "Eleman/CizimIsi.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
@@ -21,15 +23,23 @@ std::vector<vkiElemanTaban*> ModulElemanlari(const vkiElemanlarZelvor::ZelvorMod
 double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric)
 {
   std::vector<vkiElemanTaban*> elemanlar;
+  int parcalar = 0;
   for (vkiZelvorCephe* cephe : cepheler.GetFacades())
   {
     if (cephe != haric)
     {
       const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
       elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
+      const auto* egimli = dynamic_cast<const vkiZelvorEgimliCephe*>(cephe);
+      parcalar += egimli ? egimli->GetParts().size() : 0;
     }
   }
-  return DrawingWork(elemanlar);
+  return DrawingWork(elemanlar) + PartsWork(parcalar);
+}
+
+double PartsWork(int parts)
+{
+  return parts * DegerSinirlari::IsParca;
 }
 
 double FacadesDrawnWork(const vkiZelvorCepheler& cepheler)

@@ -14,8 +14,12 @@ namespace vkiElemanlarZelvor
 class ZelvorModulu;
 }
 
-/// Every element on the collection's facades, the facade given excepted.
+/// Every element on the collection's facades and every part of its sloped
+/// facades, the facade given excepted.
 double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric = nullptr);
+
+/// What the parts of a sloped facade ask beside their elements.
+double PartsWork(int parts);
 
 /// The drawing part alone (vkiCizimIsi::Cizim) of every element on the
 /// collection's facades: what a picture of them all costs once their solids

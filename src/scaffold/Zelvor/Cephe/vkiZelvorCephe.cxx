@@ -21,6 +21,7 @@
 
 #include "Kayit/DegerSinirlari.h"
 #include "Kayit/OkumaGerekcesi.h"
+#include "Kayit/OkumaPayi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -532,7 +533,8 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
   qint64 sayi = 0;
   stream >> sayi;
   bool ok = stream.status() == QDataStream::Ok &&
-    OkumaGerekcesi::SayiIcinde(stream, "eleman sayısı", sayi, DegerSinirlari::EnCokEleman);
+    OkumaGerekcesi::SayiIcinde(stream, "eleman sayısı", sayi, DegerSinirlari::EnCokEleman) &&
+    OkumaPayi::Harca(stream, "eleman sayısı", sayi, DegerSinirlari::IsEleman);
   vkiElemanKimlikHaritasi harita;
   // A damaged count ends with the stream, not with a huge allocation.
   for (qint64 i = 0; ok && i < sayi; ++i)

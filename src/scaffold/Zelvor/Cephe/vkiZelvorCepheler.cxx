@@ -11,6 +11,7 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaPayi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
 #include <QDataStream>
@@ -394,11 +395,10 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     return false;
   }
   std::vector<bool> alindi(static_cast<std::size_t>(this->Cepheler.size()), false);
-  qint64 elemanlar = 0;
+  const OkumaPayi pay(stream, EnCokCizimIsi);
   for (qint64 j = 0; j < cepheSayisi; ++j)
   {
-    if (!this->LoadFacade(stream, alindi, elemanlar) ||
-      !G::SayiIcinde(stream, "cephelerin eleman sayısı", elemanlar, EnCokEleman))
+    if (!this->LoadFacade(stream, alindi))
     {
       return false;
     }
@@ -406,7 +406,7 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   return stream.status() == QDataStream::Ok;
 }
 
-bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi, qint64& elemanlar)
+bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi)
 {
   CepheKaydiBasligi baslik;
   if (!baslik.Read(stream))
@@ -450,7 +450,6 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
   {
     return OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));
   }
-  elemanlar += cephe->GetElements().size();
   return true;
 }
 

@@ -124,9 +124,10 @@ public:
   /// midpoint is nearest to the stored one. A stored facade is read by the
   /// reader of its own tag: a tag of no facade class, or a nearest facade
   /// of another class, fails the read (stream status set to corrupt data);
-  /// so do more stored facades than the outline makes, and more elements
-  /// on all facades than DegerSinirlari::EnCokEleman. False on any failure
-  /// of the stream or of a facade's record.
+  /// so do more stored facades than the outline makes, and elements and
+  /// sloped facades' parts that ask more than the drawing work a file may
+  /// hold (OkumaPayi: refused at their count). False on any failure of the
+  /// stream or of a facade's record.
   bool Load(QDataStream& stream);
 
   /// The document the collection belongs to (its facades place its module
@@ -158,7 +159,7 @@ private:
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
   /// Reads one stored facade into its new facade and adds the elements it
   /// got to elemanlar.
-  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi, qint64& elemanlar);
+  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
   /// Makes this collection the holder of its facades and their parts, and
   /// gives them its mapper.
   void Adopt();

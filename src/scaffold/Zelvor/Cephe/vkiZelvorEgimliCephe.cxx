@@ -14,6 +14,7 @@
 
 #include "Kayit/DegerSinirlari.h"
 #include "Kayit/OkumaGerekcesi.h"
+#include "Kayit/OkumaPayi.h"
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -327,7 +328,8 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   this->ClearElements(false);
   bool ok = stream.status() == QDataStream::Ok &&
     OkumaGerekcesi::MetinIcinde(stream, "merdiven makrosu", this->MerdivenMakrosu) &&
-    OkumaGerekcesi::SayiIcinde(stream, "eğimli cephenin parça sayısı", sayi, DegerSinirlari::EnCokParca);
+    OkumaGerekcesi::SayiIcinde(stream, "eğimli cephenin parça sayısı", sayi, DegerSinirlari::EnCokParca) &&
+    OkumaPayi::Harca(stream, "eğimli cephenin parça sayısı", sayi, DegerSinirlari::IsParca);
   for (qint64 i = 0; ok && i < sayi; ++i)
   {
     CepheKaydiBasligi baslik;

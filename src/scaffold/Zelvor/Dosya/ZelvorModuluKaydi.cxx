@@ -16,6 +16,7 @@
 
 #include "Kayit/DegerSinirlari.h"
 #include "Kayit/OkumaGerekcesi.h"
+#include "Kayit/OkumaPayi.h"
 #include <QDataStream>
 
 #include <algorithm>
@@ -219,7 +220,8 @@ bool ZelvorModuluKaydi::ReadBody(QDataStream& s, const KesitKaydiHaritasi& entri
   {
     this->Modul.SetPlateSectionRecord(sac, true);
   }
+  const OkumaPayi pay(s, DegerSinirlari::EnCokCizimIsi);
   ZelvorModuluOkuyucu r(this->Modul, s, entries);
   return r.Levels() && r.OtherFlanges() && r.Members() && r.Anchors() && r.Links() &&
-    r.FootPanels() && r.Stairs() && r.Settings();
+    r.FootPanels() && r.Stairs() && r.Settings() && r.LinkCounts();
 }

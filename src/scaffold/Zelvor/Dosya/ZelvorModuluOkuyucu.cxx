@@ -3,6 +3,7 @@
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
 #include "Kayit/OkumaGerekcesi.h"
+#include "Kayit/OkumaPayi.h"
 #include "Proje/KesitKaydi.h"
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 #include "Zelvor/Dosya/ModulBaglantiKodu.h"
@@ -141,7 +142,8 @@ bool ZelvorModuluOkuyucu::OtherFlanges()
 {
   qint64 n = 0;
   if (!ReadCount(this->S, OtherFlangeBytes, n) ||
-    !G::SayiIcinde(this->S, "diğer flanş sayısı", n, DegerSinirlari::EnCokEleman))
+    !G::SayiIcinde(this->S, "diğer flanş sayısı", n, DegerSinirlari::EnCokEleman) ||
+    !OkumaPayi::Harca(this->S, "diğer flanş sayısı", n, DegerSinirlari::IsEleman))
   {
     return false;
   }
@@ -194,7 +196,8 @@ bool ZelvorModuluOkuyucu::ReadEach(
 {
   qint64 n = 0;
   if (!ReadCount(this->S, minBytesEach, n) ||
-    !G::SayiIcinde(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::EnCokEleman))
+    !G::SayiIcinde(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::EnCokEleman) ||
+    !OkumaPayi::Harca(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::IsEleman))
   {
     return false;
   }
@@ -356,6 +359,19 @@ bool ZelvorModuluOkuyucu::Links()
     {
       flanslar[i]->SetUcElemanlari(uyeler[static_cast<size_t>(uye)], flanslar[i]->GetBitisUcElemani());
       uyeler[static_cast<size_t>(uye)]->AddBagliEleman(flanslar[i]);
+    }
+  }
+  return true;
+}
+
+bool ZelvorModuluOkuyucu::LinkCounts()
+{
+  for (const vkiElemanTaban* e : this->M.AllElements())
+  {
+    if (!G::SayiIcinde(this->S, "bağ sayısı", static_cast<qint64>(e->GetBagliElemanlar().size()),
+          DegerSinirlari::EnCokBag))
+    {
+      return false;
     }
   }
   return true;

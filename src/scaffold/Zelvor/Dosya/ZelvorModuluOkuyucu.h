@@ -45,6 +45,10 @@ public:
   bool FootPanels();
   bool Stairs();
   bool Settings();
+  /// Every element's links (the levels' flanges on a post, the plates of
+  /// a foot panel, the other flanges on a member, all that is linked)
+  /// within what the project reader takes of one element, once laid.
+  bool LinkCounts();
 
 private:
   /// A count of records, then each read by one (false ends the reading,

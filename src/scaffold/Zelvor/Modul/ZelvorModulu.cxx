@@ -1,6 +1,7 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+#include "Kayit/DegerSinirlari.h"
 #include "Proje/KesitKaydi.h"
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
@@ -291,7 +292,9 @@ bool ZelvorModulu::SameEnds(vkiElemanTaban* a, vkiElemanTaban* b) const
 
 bool ZelvorModulu::AddConnectionLevel(double z)
 {
-  if (!(z >= 0.0 && z <= this->H) || this->FindConnectionLevel(z) >= 0)
+  const size_t seviyeler = this->BaglantiFlanslari.size() / std::max<size_t>(1, this->Ayaklar.size());
+  if (!(z >= 0.0 && z <= this->H) || this->FindConnectionLevel(z) >= 0 ||
+    seviyeler >= static_cast<size_t>(DegerSinirlari::EnCokSeviye))
   {
     return false;
   }

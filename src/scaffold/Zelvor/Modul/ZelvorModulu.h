@@ -93,7 +93,8 @@ public:
   /// each coordinate equal to two decimals (truncated, SameTo).
   virtual bool SameEnds(vkiElemanTaban* a, vkiElemanTaban* b) const;
   /// Adds four flanges at height z, one on each foot. Refused (false) for
-  /// z outside 0..H or a level already at z.
+  /// z outside 0..H, a level already at z, or as many levels as a module
+  /// file may hold (DegerSinirlari::EnCokSeviye) already there.
   virtual bool AddConnectionLevel(double z);
   /// Adds the levels in order as AddConnectionLevel does, in one pass over
   /// the levels there (a file may hold thousands). False, with the levels

@@ -156,7 +156,7 @@ TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
-// A module of members on the first foot, each of its own length (a solid
+// A module of free members, each of its own length (a solid
 // of its own): each asks 1 drawn and 12 built. 7,680 such members, the
 // catalogue's four feet (4 drawn, 12 built) and its stairs with 7 treads
 // (8 drawn, 12 + 7 x 16 built) ask 99,988 and open in the designer; with
@@ -170,10 +170,12 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   vkiElemanlarZelvor::ZelvorModulu* m = gModul();
   for (int i = 0; i < 7680; ++i)
   {
-    // From 100 cm in steps of 1/64 cm, exact in a double.
+    // From 300 cm in steps of 1/64 cm, exact in a double, none as long as
+    // a foot (200 cm once read).
     const double a[3] = { 0, 0, 10 };
-    const double b[3] = { 0, 100 + i / 64.0, 10 };
-    m->AddMemberAt(gKesitler.at(1), a, b, m->GetFeet()[0], nullptr, 0, 0);
+    const double b[3] = { 0, 300 + i / 64.0, 10 };
+    // Free: hung on one foot they would pass the links an element may have.
+    m->AddMemberAt(gKesitler.at(1), a, b, nullptr, nullptr, 0, 0);
   }
   m->GetStairs()->SetBasamakSayisi(7);
   const QString alti = this->Yol("alti.zmd");

@@ -14,6 +14,7 @@
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/OrnekModul.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
@@ -430,28 +431,33 @@ protected:
   }
 };
 
-TEST_F(ManyLevels, TenThousandLevelsReadBack)
+// Each level links a flange to every post: 500 levels leave a post room
+// for what else meets it within the 1,000 links an element may have, and
+// the designer adds no level beyond them.
+TEST_F(ManyLevels, FiveHundredLevelsReadBackAndTheDesignerAddsNoMore)
 {
-  gModul()->SetH(10000.0);
+  gModul()->SetH(1000.0);
   const size_t catalogue = gModul()->GetConnectionFlanges().size();
-  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(10000 - static_cast<int>(catalogue / 4))));
-  ASSERT_EQ(gModul()->GetConnectionFlanges().size(), 40000u);
+  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(500 - static_cast<int>(catalogue / 4))));
+  ASSERT_EQ(gModul()->GetConnectionFlanges().size(), 2000u);
+  EXPECT_FALSE(gModul()->AddConnectionLevel(999.75));
+  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), 2000u);
   const QString path = this->Yol("katlar.zmd");
   ASSERT_TRUE(ModulYaz(path));
   ASSERT_TRUE(ModulOku(path));
-  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), 40000u);
+  EXPECT_EQ(gModul()->GetConnectionFlanges().size(), 2000u);
 }
 
-TEST_F(ManyLevels, TenThousandAndOneAreRefused)
+TEST_F(ManyLevels, FiveHundredAndOneAreRefused)
 {
-  gModul()->SetH(10000.0);
+  gModul()->SetH(1000.0);
   const size_t catalogue = gModul()->GetConnectionFlanges().size();
-  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(10001 - static_cast<int>(catalogue / 4))));
+  ASSERT_TRUE(gModul()->AddConnectionLevels(Levels(501 - static_cast<int>(catalogue / 4))));
   const QString path = this->Yol("katlar.zmd");
   QString error;
   EXPECT_FALSE(ModulYaz(path, &error)) << "the save reads it back first";
   EXPECT_EQ(error.toStdString(),
-    (metin::KayitYapilmadi() + QString::fromUtf8("\nModül: bağlantı seviyesi sayısı 10001 (0 ile 10000 arasında "
+    (metin::KayitYapilmadi() + QString::fromUtf8("\nModül: bağlantı seviyesi sayısı 501 (0 ile 500 arasında "
                                                  "olmalıdır)")).toStdString());
   EXPECT_FALSE(QFile::exists(path));
   ASSERT_TRUE(DenetimsizModulYaz(path));
@@ -468,5 +474,58 @@ TEST_F(ManyLevels, ALevelTwiceStopsTheAdding)
   EXPECT_FALSE(gModul()->AddConnectionLevels({ 400.0 })) << "above H";
   EXPECT_TRUE(gModul()->AddConnectionLevels({ 250.5 }));
   EXPECT_EQ(gModul()->GetConnectionFlanges().size(), catalogue + 12);
+}
+
+// A module's element is read with no more links than a project's reader
+// takes of one element: a member with 1,000 flanges on it (as the
+// designer's "Bağlantı Elemanı Ekle" hangs them) reads back, one with
+// 1,001 is refused, and its save with it, instead of making a project
+// that no fill could save.
+class LinksOfAModuleElement : public DosyaFixture
+{
+protected:
+  static void FlanslarAs(int n)
+  {
+    vkiElemanlarZelvor::ZelvorModulu* m = gModul();
+    const double a[3] = { 0, 0, 10 };
+    const double b[3] = { 0, 300, 10 };
+    vkiElemanTaban* uye = m->AddMemberAt(gKesitler.at(1), a, b, nullptr, nullptr, 0, 0);
+    for (int i = 0; i < n; ++i)
+    {
+      vkiElemanZelvorFlans* f = vkiElemanZelvorFlans::New();
+      const double p[3] = { 0, 0.25 + 0.25 * i, 10 };
+      const double q[3] = { 1, 0.25 + 0.25 * i, 10 };
+      f->SetUclar(p, q);
+      f->SetBoy(1.0);
+      f->SetKesit(m->GetFlangeSectionRecord()->GetKesit());
+      f->SetUcElemanlari(uye, nullptr);
+      uye->AddBagliEleman(f);
+      m->AddFlange(f);
+    }
+  }
+};
+
+TEST_F(LinksOfAModuleElement, AThousandReadBack)
+{
+  FlanslarAs(1000);
+  const QString path = this->Yol("baglar.zmd");
+  QString error;
+  ASSERT_TRUE(ModulYaz(path, &error)) << error.toStdString();
+  ASSERT_TRUE(ModulOku(path, &error)) << error.toStdString();
+  EXPECT_EQ(gModul()->GetOtherFlanges().size(), 1000u);
+}
+
+TEST_F(LinksOfAModuleElement, AThousandAndOneAreRefused)
+{
+  FlanslarAs(1001);
+  const QString path = this->Yol("baglar.zmd");
+  QString error;
+  EXPECT_FALSE(ModulYaz(path, &error));
+  EXPECT_EQ(error.toStdString(),
+    (metin::KayitYapilmadi() + QString::fromUtf8("\nModül: bağ sayısı 1001 (0 ile 1000 arasında olmalıdır)"))
+      .toStdString());
+  ASSERT_TRUE(DenetimsizModulYaz(path));
+  EXPECT_FALSE(ModulOku(path, &error));
+  EXPECT_EQ(gModul()->GetOtherFlanges().size(), 1001u) << "the module in memory stays";
 }
 }
