@@ -100,6 +100,23 @@ std::vector<std::unique_ptr<vkiElemanTaban>> DelikSirasi(Kesitler& k, double adi
   });
 }
 
+/// A tube with two holes of radius 0.4 and 20 sides on the line across it
+/// at y = 50: drilled along x from x0 and along -x from x1, each `depth`
+/// deep (0: through the whole body).
+std::vector<std::unique_ptr<vkiElemanTaban>> IkiDelik(Kesitler& k, double x0, double x1, double depth)
+{
+  return Hepsi([&] {
+    auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+    const int ileri[3] = { 1, 0, 0 };
+    const int geri[3] = { -1, 0, 0 };
+    const double m0[3] = { x0, 50, 0 };
+    const double m1[3] = { x1, 50, 0 };
+    e->AddDelik(ileri, m0, 0.4, "", depth, 20);
+    e->AddDelik(geri, m1, 0.4, "", depth, 20);
+    return e;
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
   ::testing::Values(
     IsCase{ "PlainTube", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get()); }); },
@@ -159,6 +176,25 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2010000 },
     // The same holes 2 cm apart: one cut, 4,000 sides built once.
     IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 20000 },
+    // Two holes on one line are cut as one where they overlap or touch:
+    // from x = -3 to 1 cm behind and from 3 to 1 cm behind, 4 deep, they
+    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, built 20 x 5; drawn
+    // 40 / 8.
+    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 5 + 12 + 100 },
+    // 2.7 deep they stop 0.6 apart (-4 to -0.3 and 0.3 to 4), nearer than
+    // the two radii: two bores whose cylinders may touch, two cuts of 20
+    // and of 20 more, built (20 + 40) x 5.
+    IsCase{ "BlindHolesOnOneLineALittleApart", [](Kesitler& k) { return IkiDelik(k, -3, 3, 2.7); },
+      1 + 5 + 12 + 300 },
+    // Through holes drilled outward from x = 1.5 and -1.5: each starts 1 cm
+    // behind its centre (0.5 and -0.5) and runs on through the body, away
+    // from the other; 1 cm apart, they are one cut of 40 sides, built
+    // 40 x 5.
+    IsCase{ "ThroughHolesOnOneLineDrilledApart", [](Kesitler& k) { return IkiDelik(k, 1.5, -1.5, 0); },
+      1 + 5 + 12 + 200 },
+    // From 1.3 and -1.3 they start 0.6 apart: two cuts, (20 + 40) x 5.
+    IsCase{ "ThroughHolesOnOneLineDrilledALittleApart", [](Kesitler& k) { return IkiDelik(k, 1.3, -1.3, 0); },
+      1 + 5 + 12 + 300 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
