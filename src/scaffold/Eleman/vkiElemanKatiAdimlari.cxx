@@ -230,6 +230,61 @@ long long vkiElemanKatiAdimlari::HoleSideCount(const std::vector<vkiDelik>& hole
   return total;
 }
 
+namespace
+{
+// What the hole cut costs at most when some of its bores are mirrored
+// copies (Anywhere), whose place is not known; the other bores are the
+// cut's own. A copy counted as a cut of its own after the others is not
+// enough: cut in the first group it weighs on every cut after it, and a bore
+// it keeps out of a group can push others into new ones. So the groups are
+// bounded first. The cut puts each bore into the first group it fits, so a
+// bore that no copy joins goes into a group no later than the number of
+// bores before it that it may meet: those it clashes with, and one for each
+// copy at most (a copy, or a bore a copy joins, may stand before it and meet
+// it); a copy, or a bore a copy joins, adds one group at most. With G groups
+// a group counts the sides of all bores but those that begin the groups
+// after it, at most when those are the smallest. Copies that join other
+// bores only take sides away.
+long long MirroredCutSides(const std::vector<Bore>& bores)
+{
+  const long long copies = std::count_if(bores.begin(), bores.end(), [](const Bore& b) { return b.Anywhere; });
+  long long groups = 0;
+  for (std::size_t i = 0; i < bores.size(); ++i)
+  {
+    if (bores[i].Anywhere)
+    {
+      ++groups;
+      continue;
+    }
+    long long meets = copies;
+    for (std::size_t j = 0; j < i; ++j)
+    {
+      meets += !bores[j].Anywhere && Clash(bores[j], bores[i]) ? 1 : 0;
+    }
+    groups = std::max(groups, meets + 1);
+  }
+  groups = std::min(groups, static_cast<long long>(bores.size()));
+  std::vector<long long> sides;
+  long long all = 0;
+  for (const Bore& b : bores)
+  {
+    sides.push_back(b.Sides);
+    all += b.Sides;
+  }
+  std::sort(sides.begin(), sides.end());
+  // Group k from the last (k = 0 the last) counts all sides but those of the
+  // k smallest, which begin the groups after it.
+  long long total = 0;
+  long long smallest = 0;
+  for (long long k = 0; k < groups; ++k)
+  {
+    total += all - smallest;
+    smallest += sides[static_cast<std::size_t>(k)];
+  }
+  return total;
+}
+}
+
 long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes)
 {
   // The cut's own bores, as far as they are known without the body: a hole
@@ -258,10 +313,15 @@ long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes
     const auto copies = std::count_if(letters.begin(), letters.end(), IsMarkerLetter);
     bores.insert(bores.end(), static_cast<std::size_t>(copies), b);
   }
+  const std::vector<Bore> merged = MergeCollinear(bores);
+  if (std::any_of(merged.begin(), merged.end(), [](const Bore& b) { return b.Anywhere; }))
+  {
+    return MirroredCutSides(merged);
+  }
   // Each group is cut on what the groups before it left.
   long long cut = 0;
   long long total = 0;
-  for (const auto& group : GroupApart(MergeCollinear(bores), Clash))
+  for (const auto& group : GroupApart(merged, Clash))
   {
     for (const Bore& b : group)
     {

@@ -61,8 +61,10 @@ public:
   /// own sides and those of every group before it (holes apart: the sides
   /// once). The body is not known here: a hole through it is taken to run
   /// from 1 cm behind its centre without end in its direction, and a
-  /// mirrored copy to meet every other. For holes whose centres lie in the
-  /// body and none of which is mirrored this is the cut's own count.
+  /// mirrored copy (placed by the body's middle) to lie anywhere. For holes
+  /// whose centres lie in the body this is the cut's own count when none is
+  /// mirrored, and when some are, never less than it, wherever the copies
+  /// lie.
   static long long HoleCutSides(const std::vector<vkiDelik>& holes);
   /// At most DegerSinirlari::EnCokDelik holes with at most
   /// DegerSinirlari::EnCokDelikKenari sides in all: what one element may

@@ -235,6 +235,19 @@ void IkiDelik(double x0, double x1, double depth)
   b->AddDelik(geri, m1, 0.5, QString(), depth, 20);
 }
 
+/// One tube with a hole of 20 sides at x = 1 mirrored in x, and one of 8
+/// sides at x = -1, 0.6 further along: it meets the copy and not the hole.
+/// Both of radius 0.4, through the tube downward.
+void AynaliDelik()
+{
+  vkiElemanZelvorBoru* b = Boru(BosCephe(), 0);
+  const int yon[3] = { 0, 0, -1 };
+  const double aynali[3] = { 1, 50, 3 };
+  const double diger[3] = { -1, 50.6, 3 };
+  b->AddDelik(yon, aynali, 0.4, QStringLiteral("x"), 0.0, 20);
+  b->AddDelik(yon, diger, 0.4, QString(), 0.0, 8);
+}
+
 class CostsOfAFile
   : public DosyaFixture
   , public ::testing::WithParamInterface<MaliyetCase>
@@ -293,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
     // (0.6 and -0.6) and run away from each other: 1 + 1, built 12 + 40 x 5.
     MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2, "218", false },
     // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, built 12 + (20 + 40) x 5.
-    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "318", false }),
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "318", false },
+    // The hole and its copy in one cut, then the other: 1 + 2. Counted as
+    // the most a copy anywhere may cost: three groups of 48, 40 and 20
+    // sides; drawn 1 + 48 / 8, built 12 + 108 x 5.
+    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3, "559", false }),
   [](const auto& info) { return std::string(info.param.name); });
 }
