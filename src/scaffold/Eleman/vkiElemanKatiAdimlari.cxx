@@ -6,6 +6,7 @@
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/DelikGruplari.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
 
@@ -55,6 +56,13 @@ vtkSmartPointer<vtkPolyData> CutEach(
 int Taraf(double v)
 {
   return v > -2.0 && v < 2.0 ? static_cast<int>(v) : 0;
+}
+
+// The sides a hole's count gives the cut-out; out of range a count it
+// refuses, never an undefined cast.
+int CutSides(double kenar)
+{
+  return kenar > vkiDelikAc3D::MinSides - 1.0 && kenar < vkiDelikAc3D::MaxSides + 1.0 ? static_cast<int>(kenar) : 0;
 }
 
 double PlanDistance2(const double a[3], const double b[3])
@@ -165,10 +173,7 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutHoles(
     }
     if (h.KenarSayisi)
     {
-      // Out of range: a count the cut-out refuses, never an undefined cast.
-      const double kenar = *h.KenarSayisi;
-      cut->SetNumberOfSides(kenar > vkiDelikAc3D::MinSides - 1.0 && kenar < vkiDelikAc3D::MaxSides + 1.0
-          ? static_cast<int>(kenar) : 0);
+      cut->SetNumberOfSides(CutSides(*h.KenarSayisi));
     }
   };
   for (std::size_t i = 0; i < holes.size(); ++i)
@@ -227,100 +232,100 @@ long long vkiElemanKatiAdimlari::HoleSideCount(const std::vector<vkiDelik>& hole
 
 namespace
 {
-// A cylinder a hole cuts, as far as it is known without the body: its box,
-// without end along a hole through the whole body, and anywhere for a
-// mirrored copy (the mirror's middle is the body's).
-struct DelikKutusu
+// What the hole cut costs at most when some of its bores are mirrored
+// copies (Anywhere), whose place is not known; the other bores are the
+// cut's own. A copy counted as a cut of its own after the others is not
+// enough: cut in the first group it weighs on every cut after it, and a bore
+// it keeps out of a group can push others into new ones. So the groups are
+// bounded first. The cut puts each bore into the first group it fits, so a
+// bore that no copy joins goes into a group no later than the number of
+// bores before it that it may meet: those it clashes with, and one for each
+// copy at most (a copy, or a bore a copy joins, may stand before it and meet
+// it); a copy, or a bore a copy joins, adds one group at most. With G groups
+// a group counts the sides of all bores but those that begin the groups
+// after it, at most when those are the smallest. Copies that join other
+// bores only take sides away.
+long long MirroredCutSides(const std::vector<Bore>& bores)
 {
-  double Lo[3];
-  double Hi[3];
-  long long Sides;
-  bool Anywhere;
-  int Axis;
-};
-
-// Cylinders of one size on one line that overlap are cut as one longer
-// cylinder (vkiDelikAc3D): one box.
-bool Merge(DelikKutusu& a, const DelikKutusu& b)
-{
-  const int k = a.Axis;
-  for (int i = 0; i < 3; ++i)
+  const long long copies = std::count_if(bores.begin(), bores.end(), [](const Bore& b) { return b.Anywhere; });
+  long long groups = 0;
+  for (std::size_t i = 0; i < bores.size(); ++i)
   {
-    if (i != k && (a.Lo[i] != b.Lo[i] || a.Hi[i] != b.Hi[i]))
+    if (bores[i].Anywhere)
     {
-      return false;
+      ++groups;
+      continue;
     }
-  }
-  if (a.Anywhere || b.Anywhere || k != b.Axis || a.Sides != b.Sides || a.Lo[k] > b.Hi[k] || b.Lo[k] > a.Hi[k])
-  {
-    return false;
-  }
-  a.Lo[k] = std::min(a.Lo[k], b.Lo[k]);
-  a.Hi[k] = std::max(a.Hi[k], b.Hi[k]);
-  return true;
-}
-
-bool MayClash(const DelikKutusu& a, const DelikKutusu& b)
-{
-  if (a.Anywhere || b.Anywhere)
-  {
-    return true;
-  }
-  for (int k = 0; k < 3; ++k)
-  {
-    if (a.Lo[k] > b.Hi[k] || b.Lo[k] > a.Hi[k])
+    long long meets = copies;
+    for (std::size_t j = 0; j < i; ++j)
     {
-      return false;
+      meets += !bores[j].Anywhere && Clash(bores[j], bores[i]) ? 1 : 0;
     }
+    groups = std::max(groups, meets + 1);
   }
-  return true;
+  groups = std::min(groups, static_cast<long long>(bores.size()));
+  std::vector<long long> sides;
+  long long all = 0;
+  for (const Bore& b : bores)
+  {
+    sides.push_back(b.Sides);
+    all += b.Sides;
+  }
+  std::sort(sides.begin(), sides.end());
+  // Group k from the last (k = 0 the last) counts all sides but those of the
+  // k smallest, which begin the groups after it.
+  long long total = 0;
+  long long smallest = 0;
+  for (long long k = 0; k < groups; ++k)
+  {
+    total += all - smallest;
+    smallest += sides[static_cast<std::size_t>(k)];
+  }
+  return total;
 }
 }
 
 long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes)
 {
+  // The cut's own bores, as far as they are known without the body: a hole
+  // through it reaches without end in its direction (the cut runs it past
+  // the far face), and a mirrored copy lies anywhere (it is placed by the
+  // body's middle).
   const double sonsuz = std::numeric_limits<double>::infinity();
-  std::vector<DelikKutusu> kutular;
+  const double through[3] = { sonsuz, sonsuz, sonsuz };
+  std::vector<Bore> bores;
   double sides = 20; // the cut-out's own until a hole gives its sides
   double depth = 0;  // and its depth: through the whole body
   for (const vkiDelik& h : holes)
   {
     sides = h.KenarSayisi.value_or(sides);
     depth = h.Derinlik.value_or(depth);
-    const int axis = h.Yon[0] != 0 ? 0 : h.Yon[1] != 0 ? 1 : h.Yon[2] != 0 ? 2 : -1;
-    if (axis < 0 || !(sides > vkiDelikAc3D::MinSides - 1.0 && sides < vkiDelikAc3D::MaxSides + 1.0))
+    double p[3], q[3];
+    const int n = CutSides(sides);
+    if (n < vkiDelikAc3D::MinSides || !HoleSegment(h.Yon, h.Merkez, depth, through, p, q))
     {
       continue; // cuts nothing
     }
-    DelikKutusu k{ {}, {}, static_cast<long long>(sides), false, axis };
-    for (int a = 0; a < 3; ++a)
-    {
-      k.Lo[a] = h.Merkez[a] - h.YariCap;
-      k.Hi[a] = h.Merkez[a] + h.YariCap;
-    }
-    const double sense = h.Yon[axis] > 0 ? 1.0 : -1.0;
-    const double uclar[2] = { h.Merkez[axis] - sense, h.Merkez[axis] + sense * depth };
-    k.Lo[axis] = depth != 0.0 ? std::min(uclar[0], uclar[1]) - h.YariCap : -sonsuz;
-    k.Hi[axis] = depth != 0.0 ? std::max(uclar[0], uclar[1]) + h.YariCap : sonsuz;
-    if (std::none_of(kutular.begin(), kutular.end(), [&k](DelikKutusu& o) { return Merge(o, k); }))
-    {
-      kutular.push_back(k);
-    }
+    Bore b = ToBore(p, q, h.YariCap, n);
+    bores.push_back(b);
     const QString letters = h.Eksenler.value_or(QString());
-    k.Anywhere = true;
-    for (long long i = std::count_if(letters.begin(), letters.end(), IsMarkerLetter); i > 0; --i)
-    {
-      kutular.push_back(k);
-    }
+    b.Anywhere = true;
+    const auto copies = std::count_if(letters.begin(), letters.end(), IsMarkerLetter);
+    bores.insert(bores.end(), static_cast<std::size_t>(copies), b);
+  }
+  const std::vector<Bore> merged = MergeCollinear(bores);
+  if (std::any_of(merged.begin(), merged.end(), [](const Bore& b) { return b.Anywhere; }))
+  {
+    return MirroredCutSides(merged);
   }
   // Each group is cut on what the groups before it left.
   long long cut = 0;
   long long total = 0;
-  for (const auto& group : GroupApart(kutular, MayClash))
+  for (const auto& group : GroupApart(merged, Clash))
   {
-    for (const DelikKutusu& k : group)
+    for (const Bore& b : group)
     {
-      cut += k.Sides;
+      cut += b.Sides;
     }
     total += cut;
   }

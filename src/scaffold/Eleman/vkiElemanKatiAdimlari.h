@@ -55,14 +55,16 @@ public:
   /// The sides of the cylinders the holes cut, every mirrored copy counted
   /// (a hole without sides has those of the one before, the first 20).
   static long long HoleSideCount(const std::vector<vkiDelik>& holes);
-  /// The sides the Boolean operations of the hole cut work through: holes
-  /// whose cylinders may meet go into groups of their own, cut one after
-  /// another, each on what the ones before left, so a group counts its own
-  /// sides and those of every group before it (holes apart: the sides
-  /// once; holes of one size on one line that overlap are one cylinder, as
-  /// the cut makes them). The body is not known here: a hole through it is
-  /// taken to reach without end along its axis, and a mirrored copy to
-  /// meet every other.
+  /// The sides the Boolean operations of the hole cut work through: the
+  /// holes go into groups by the cut's own rule (DelikGruplari.h), cut one
+  /// after another, each on what the ones before left, so a group counts its
+  /// own sides and those of every group before it (holes apart: the sides
+  /// once). The body is not known here: a hole through it is taken to run
+  /// from 1 cm behind its centre without end in its direction, and a
+  /// mirrored copy (placed by the body's middle) to lie anywhere. For holes
+  /// whose centres lie in the body this is the cut's own count when none is
+  /// mirrored, and when some are, never less than it, wherever the copies
+  /// lie.
   static long long HoleCutSides(const std::vector<vkiDelik>& holes);
   /// At most DegerSinirlari::EnCokDelik holes with at most
   /// DegerSinirlari::EnCokDelikKenari sides in all: what one element may

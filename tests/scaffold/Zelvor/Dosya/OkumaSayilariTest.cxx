@@ -8,6 +8,7 @@
 #include "DosyaSahnesi.h"
 #include "PlanHatti.h"
 
+#include "Eleman/CizimIsi.h"
 #include "toolkit/Core/Grid/vkfLineGrid.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "Eleman/vkiKatiInsasi.h"
@@ -198,7 +199,8 @@ struct MaliyetCase
   const char* name;
   std::function<void()> put;
   unsigned booleans; // when the file opens, the operations its solids take
-  const char* work;  // when it is refused, the work it asks
+  const char* work;  // the drawing work it asks
+  bool refused;      // refused with that work named, else opens
 };
 
 void PrintTo(const MaliyetCase& c, std::ostream* os)
@@ -219,6 +221,33 @@ void BirYerdeDelikler(int n)
   }
 }
 
+/// One tube with two holes of radius 0.5 and 20 sides on one line across
+/// it at y = 50: drilled along x from x0 and along -x from x1, each `depth`
+/// deep (0: through the whole body).
+void IkiDelik(double x0, double x1, double depth)
+{
+  vkiElemanZelvorBoru* b = Boru(BosCephe(), 0);
+  const int ileri[3] = { 1, 0, 0 };
+  const int geri[3] = { -1, 0, 0 };
+  const double m0[3] = { x0, 50, 0 };
+  const double m1[3] = { x1, 50, 0 };
+  b->AddDelik(ileri, m0, 0.5, QString(), depth, 20);
+  b->AddDelik(geri, m1, 0.5, QString(), depth, 20);
+}
+
+/// One tube with a hole of 20 sides at x = 1 mirrored in x, and one of 8
+/// sides at x = -1, 0.6 further along: it meets the copy and not the hole.
+/// Both of radius 0.4, through the tube downward.
+void AynaliDelik()
+{
+  vkiElemanZelvorBoru* b = Boru(BosCephe(), 0);
+  const int yon[3] = { 0, 0, -1 };
+  const double aynali[3] = { 1, 50, 3 };
+  const double diger[3] = { -1, 50.6, 3 };
+  b->AddDelik(yon, aynali, 0.4, QStringLiteral("x"), 0.0, 20);
+  b->AddDelik(yon, diger, 0.4, QString(), 0.0, 8);
+}
+
 class CostsOfAFile
   : public DosyaFixture
   , public ::testing::WithParamInterface<MaliyetCase>
@@ -234,7 +263,7 @@ TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
   vkiZelvorProjesi::Current()->NewProject();
   QString error;
   const bool ok = ProjeOku(yol, nullptr, &error);
-  if (c.work)
+  if (c.refused)
   {
     EXPECT_FALSE(ok);
     EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::TooMuchToDraw(QString(c.work).toDouble()).toStdString());
@@ -248,6 +277,7 @@ TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
   {
     elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
   }
+  EXPECT_DOUBLE_EQ(DrawingWork(elemanlar), QString(c.work).toDouble());
   vkiKatiInsasi::UpdateSolids(elemanlar);
   const auto s = memo.GetStatistics();
   EXPECT_EQ(s.Hits + s.Misses, c.booleans);
@@ -257,12 +287,29 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
   ::testing::Values(
     // The tube's own solid is one look-up in the same memo of Boolean
     // results; 100,000 letters y cut the notch and its image at the other
-    // end: 1 + 2.
-    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, nullptr },
-    // Each hole on what the ones before left: 1 + 20.
-    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, nullptr },
+    // end: 1 + 2. Drawn 1, built 12 + 2 x 55.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, "123", false },
+    // Each hole on what the ones before left: 1 + 20. Drawn 1 + 400 / 8,
+    // built 12 + 5 x 20 x (1 + 2 + ... + 20).
+    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, "21063", false },
     // Counted as cut one after another: 1 drawn + 4,000 / 8, built 12 +
     // 5 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
-    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2010513" }),
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2010513", true },
+    // Holes on one line are counted by the cuts they take. Blind holes from
+    // both faces, 4.2 deep, that meet (-4 to 1.2 and -1.2 to 4): one bore,
+    // 1 + 1; drawn 1 + 40 / 8, built 12 + 20 x 5.
+    MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2, "118", false },
+    // 2.6 deep they stop 0.8 apart (-4 to -0.4 and 0.4 to 4), nearer than
+    // the two radii: 1 + 2 cuts, built 12 + (20 + 40) x 5.
+    MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3, "318", false },
+    // Through holes drilled outward from x = 1.6 and -1.6 start 1.2 apart
+    // (0.6 and -0.6) and run away from each other: 1 + 1, built 12 + 40 x 5.
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2, "218", false },
+    // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, built 12 + (20 + 40) x 5.
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "318", false },
+    // The hole and its copy in one cut, then the other: 1 + 2. Counted as
+    // the most a copy anywhere may cost: three groups of 48, 40 and 20
+    // sides; drawn 1 + 48 / 8, built 12 + 108 x 5.
+    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3, "559", false }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,6 +101,29 @@ std::vector<std::unique_ptr<vkiElemanTaban>> DelikSirasi(Kesitler& k, double adi
   });
 }
 
+/// A tube with the holes.
+std::vector<std::unique_ptr<vkiElemanTaban>> Delikli(Kesitler& k, const std::vector<vkiDelik>& delikler)
+{
+  return Hepsi([&] {
+    auto e = Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get());
+    for (const vkiDelik& d : delikler)
+    {
+      e->AddDelikByValue(d);
+    }
+    return e;
+  });
+}
+
+/// A tube with two holes of radius 0.4 and 20 sides on the line across it
+/// at y = 50: drilled along x from x0 and along -x from x1, each `depth`
+/// deep (none: through the whole body).
+std::vector<std::unique_ptr<vkiElemanTaban>> IkiDelik(Kesitler& k, double x0, double x1, std::optional<double> depth)
+{
+  return Delikli(k,
+    { { { 1, 0, 0 }, { x0, 50, 0 }, 0.4, std::nullopt, depth, 20 },
+      { { -1, 0, 0 }, { x1, 50, 0 }, 0.4, std::nullopt, depth, 20 } });
+}
+
 INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
   ::testing::Values(
     IsCase{ "PlainTube", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get()); }); },
@@ -159,6 +183,42 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2010000 },
     // The same holes 2 cm apart: one cut, 4,000 sides built once.
     IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 20000 },
+    // Two holes on one line are cut as one where they overlap or touch:
+    // from x = -3 to 1 cm behind and from 3 to 1 cm behind, 4 deep, they
+    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, built 20 x 5; drawn
+    // 40 / 8.
+    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 5 + 12 + 100 },
+    // 2.7 deep they stop 0.6 apart (-4 to -0.3 and 0.3 to 4), nearer than
+    // the two radii: two bores whose cylinders may touch, two cuts of 20
+    // and of 20 more, built (20 + 40) x 5.
+    IsCase{ "BlindHolesOnOneLineALittleApart", [](Kesitler& k) { return IkiDelik(k, -3, 3, 2.7); },
+      1 + 5 + 12 + 300 },
+    // Through holes drilled outward from x = 1.5 and -1.5: each starts 1 cm
+    // behind its centre (0.5 and -0.5) and runs on through the body, away
+    // from the other; 1 cm apart, they are one cut of 40 sides, built
+    // 40 x 5.
+    IsCase{ "ThroughHolesOnOneLineDrilledApart", [](Kesitler& k) { return IkiDelik(k, 1.5, -1.5, std::nullopt); },
+      1 + 5 + 12 + 200 },
+    // From 1.3 and -1.3 they start 0.6 apart: two cuts, (20 + 40) x 5.
+    IsCase{ "ThroughHolesOnOneLineDrilledALittleApart",
+      [](Kesitler& k) { return IkiDelik(k, 1.3, -1.3, std::nullopt); },
+      1 + 5 + 12 + 300 },
+    // Where a mirrored copy lies depends on the body: the count takes no
+    // less than its cut may cost. A hole of 20 sides at x = 1 mirrored in x, and
+    // one of 8 sides at x = -1, 0.6 further along, which meets the copy (at
+    // x = -1 on this tube) and not the hole. The cut takes the hole and its
+    // copy first, then the other: 40 + 48 = 88 sides. Counted: at most three
+    // groups (the hole, the copy, and the other, which may meet the copy),
+    // the 8 sides last and 20 before them, 48 + 40 + 20 = 108, built 108 x 5;
+    // drawn 48 / 8. Taking the copy as a cut of its own after the others
+    // counted 28 + 48 = 76, less than the cut.
+    IsCase{ "MirroredHoleMeetingAnother",
+      [](Kesitler& k) {
+        return Delikli(k,
+          { { { 0, 0, -1 }, { 1, 50, 3 }, 0.4, QString("x"), std::nullopt, 20 },
+            { { 0, 0, -1 }, { -1, 50.6, 3 }, 0.4, std::nullopt, std::nullopt, 8 } });
+      },
+      1 + 6 + 12 + 540 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {

@@ -3,6 +3,7 @@
 #include "Core/Grafik/AyriGruplar.h"
 #include "Core/Vtk/vkfPointBounds.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
+#include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/DelikGruplari.h"
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
 #include <vtkAppendPolyData.h>
@@ -11,102 +12,9 @@
 #include <vtkSmartPointer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 vtkStandardNewMacro(vkiDelikAc3D);
-
-namespace
-{
-/// One axis-parallel hole: its axis, its position across, its extent along
-/// and its cylinder.
-struct Bore
-{
-  int Axis;
-  double Across[2];
-  double From, To;
-  double Radius;
-  int Sides;
-};
-
-Bore ToBore(const double p[3], const double q[3], double radius, int sides)
-{
-  Bore b;
-  b.Radius = radius;
-  b.Sides = sides;
-  b.Axis = 0;
-  for (int a = 1; a < 3; ++a)
-  {
-    if (std::abs(q[a] - p[a]) > std::abs(q[b.Axis] - p[b.Axis]))
-    {
-      b.Axis = a;
-    }
-  }
-  b.Across[0] = p[(b.Axis + 1) % 3];
-  b.Across[1] = p[(b.Axis + 2) % 3];
-  b.From = std::min(p[b.Axis], q[b.Axis]);
-  b.To = std::max(p[b.Axis], q[b.Axis]);
-  return b;
-}
-
-void Ends(const Bore& b, double p[3], double q[3])
-{
-  p[(b.Axis + 1) % 3] = q[(b.Axis + 1) % 3] = b.Across[0];
-  p[(b.Axis + 2) % 3] = q[(b.Axis + 2) % 3] = b.Across[1];
-  p[b.Axis] = b.From;
-  q[b.Axis] = b.To;
-}
-
-bool Overlap(double lo1, double hi1, double lo2, double hi2)
-{
-  return lo1 <= hi2 && lo2 <= hi1;
-}
-
-/// Holes of one cylinder on one line that overlap or touch become one longer
-/// hole: cutting both would subtract coincident cylinder walls.
-std::vector<Bore> MergeCollinear(std::vector<Bore> bores)
-{
-  for (bool merged = true; merged;)
-  {
-    merged = false;
-    for (std::size_t i = 0; i < bores.size() && !merged; ++i)
-    {
-      for (std::size_t j = i + 1; j < bores.size() && !merged; ++j)
-      {
-        Bore& a = bores[i];
-        const Bore& b = bores[j];
-        if (a.Axis == b.Axis && a.Across[0] == b.Across[0] && a.Across[1] == b.Across[1] &&
-          a.Radius == b.Radius && a.Sides == b.Sides && Overlap(a.From, a.To, b.From, b.To))
-        {
-          a.From = std::min(a.From, b.From);
-          a.To = std::max(a.To, b.To);
-          bores.erase(bores.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
-      }
-    }
-  }
-  return bores;
-}
-
-/// True when the boxes around two cylinders overlap: cut in one go they
-/// would form a self-intersecting cutter.
-bool Clash(const Bore& a, const Bore& b)
-{
-  double pa[3], qa[3], pb[3], qb[3];
-  Ends(a, pa, qa);
-  Ends(b, pb, qb);
-  for (int axis = 0; axis < 3; ++axis)
-  {
-    if (!Overlap(std::min(pa[axis], qa[axis]) - a.Radius, std::max(pa[axis], qa[axis]) + a.Radius,
-          std::min(pb[axis], qb[axis]) - b.Radius, std::max(pb[axis], qb[axis]) + b.Radius))
-    {
-      return false;
-    }
-  }
-  return true;
-}
-}
 
 vkiDelikAc3D::vkiDelikAc3D()
   : Cylinder(vkiKesitDaire3D::New())
@@ -148,23 +56,12 @@ void vkiDelikAc3D::ClearHoles()
 
 bool vkiDelikAc3D::Segment(const Hole& h, double from[3], double to[3]) const
 {
-  int axis = 0;
-  while (axis < 3 && h.Direction[axis] == 0)
+  double through[3];
+  for (int axis = 0; axis < 3; ++axis)
   {
-    ++axis;
+    through[axis] = this->Bounds[2 * axis + 1] - this->Bounds[2 * axis] + 1.0;
   }
-  if (axis == 3)
-  {
-    return false;
-  }
-  const double sense = h.Direction[axis] > 0 ? 1.0 : -1.0;
-  const double reach =
-    h.Depth != 0.0 ? h.Depth : this->Bounds[2 * axis + 1] - this->Bounds[2 * axis] + 1.0;
-  std::copy(h.Center, h.Center + 3, from);
-  std::copy(h.Center, h.Center + 3, to);
-  from[axis] -= sense;
-  to[axis] += sense * reach;
-  return true;
+  return HoleSegment(h.Direction, h.Center, h.Depth, through, from, to);
 }
 
 void vkiDelikAc3D::AddYon(char letter)
