@@ -5,8 +5,9 @@
 // (tests/data/modul/caprazli.zmd, as many columns of 30 rows as the budget
 // takes), flights of stairs, holed, slotted and notched members of many
 // lengths, copies of a flight and of a holed member, and plain members of
-// one or of many lengths. Each must open within 5 s on 8 quiet cores,
-// spending at most 10 s of CPU in all threads. Yardstick in the same run:
+// one or of many lengths, and the most parts of sloped facades. Each must
+// open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
+// threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
 // length, a few per kilobyte; for the fill, as many plain members as it has
 // elements). The Boolean results are forgotten before
@@ -191,6 +192,26 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
         cepheler->AddOutlineSegment(100.0 * i, 100.0 * (i % 2), 100.0 * (i + 1), 100.0 * ((i + 1) % 2), 0);
       }
       cepheler->GenerateFacades();
+    } },
+  { "SlopedFacadesOfTheMostParts",
+    [](vkiZelvorCephe*) {
+      // A zigzag of 3 km walls, every other one bent into a sloped facade
+      // that lays the most parts the fill lays, 1,000, each empty:
+      // 400 x 1,000 x 1/4 = 100,000.
+      vkiZelvorCepheler* cepheler = gCepheler();
+      cepheler->Clear();
+      for (int i = 0; i < 800; ++i)
+      {
+        cepheler->AddOutlineSegment(
+          500.0 * i - 200000, 300000.0 * (i % 2), 500.0 * (i + 1) - 200000, 300000.0 * ((i + 1) % 2), 20000);
+      }
+      cepheler->GenerateFacades();
+      for (vkiZelvorCephe* c : cepheler->GetFacades())
+      {
+        c->SetRowCount(0);
+        c->SetColumnCount(1000);
+        c->PlaceModules();
+      }
     } },
   { "PlainMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
@@ -436,7 +457,8 @@ int main(int argc, char** argv)
     // A plain file of its size is the file itself (a larger one would be
     // refused). The fill's elements are many and pack well, but not as
     // well as plain copies: a plain file of its bytes would be refused, so
-    // its yardstick has as many plain elements as it has elements.
+    // its yardstick has as many plain elements as it has elements. Empty
+    // parts pack better still: their row has none.
     const QString duz = QString::fromStdString(ad) + "_duz";
     if (ad == "FillOfBracedBaysAtTheBudget")
     {
@@ -447,7 +469,7 @@ int main(int argc, char** argv)
         }
       }));
     }
-    else if (ad != "PlainMembersOfOneLength")
+    else if (ad != "PlainMembersOfOneLength" && ad != "SlopedFacadesOfTheMostParts")
     {
       dosyalar.emplace_back(yardstick + ad, DuzDosya(duz, agir.Bayt));
     }
