@@ -231,7 +231,9 @@ TEST_F(KapladigiAlan, AFractionalCountIsOutsideItsRange)
 // the parts draw each their own elements but build the same solids once.
 // Counted as parts times one grid's work, 6 parts of the default module
 // asked 192, 240 and 360 for 1, 3 and 8 rows where the reader counts 72,
-// 120 and 240 once laid.
+// 120 and 240 once laid. Each part asks a quarter more, empty or not: the
+// fill laid 1,000 empty parts on a facade for nothing, and a file of
+// thousands of facades of them took minutes to open.
 TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
 {
   vkiZelvorCepheler* cepheler = gCepheler();
@@ -251,9 +253,11 @@ TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
     const char* Satir;
     const char* Bosluk;
     int Parcalar;
+    double Is; // the reader's count: the elements' work and 1/4 a part
   };
   // No column count: as many parts as fit along the arc.
-  const Dolgu dolgular[] = { { "0", "1", "0", 6 }, { "0", "3", "0", 6 }, { "0", "8", "0", 6 }, { "4", "5", "30", 4 } };
+  const Dolgu dolgular[] = { { "0", "1", "0", 6, 72 + 1.5 }, { "0", "3", "0", 6, 120 + 1.5 },
+    { "0", "8", "0", 6, 240 + 1.5 }, { "4", "5", "30", 4, 120 + 1 }, { "0", "0", "0", 6, 1.5 } };
   for (const Dolgu& d : dolgular)
   {
     CepheDialogGirdileri g;
@@ -267,5 +271,6 @@ TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
     egri->PlaceModules();
     EXPECT_EQ(egri->GetPartCount(), d.Parcalar) << d.Sutun << " x " << d.Satir;
     EXPECT_DOUBLE_EQ(is, FacadesDrawingWork(*cepheler)) << d.Sutun << " x " << d.Satir;
+    EXPECT_DOUBLE_EQ(is, d.Is) << d.Sutun << " x " << d.Satir;
   }
 }
