@@ -25,8 +25,6 @@
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -138,9 +136,8 @@ void MainWindow::on_pushButton_2_clicked()
 
 void MainWindow::on_pushButton_3_clicked()
 {
-  const QString ad = QFileDialog::getOpenFileName(
-    this, tr("Zelvor Proje Dosyası Aç"), QDir::homePath(), tr("Modül Dosyası (*.zpd)"));
-  if (ad.isNull())
+  const QString ad = ChooseFileToOpen(this, tr("Zelvor Proje Dosyası Aç"), tr("Modül Dosyası (*.zpd)"));
+  if (ad.isEmpty())
   {
     return;
   }

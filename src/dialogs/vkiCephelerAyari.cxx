@@ -8,6 +8,7 @@
 #include "vkfReferansOkuyucu.h"
 
 #include "views/AralikGirdisi.h"
+#include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
 
 #include "scaffold/Kayit/DegerSinirlari.h"
@@ -18,8 +19,6 @@
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 
-#include <QDir>
-#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QLocale>
@@ -299,9 +298,9 @@ QGraphicsScene* vkiCephelerAyari::ReadReference(
 
 void vkiCephelerAyari::on_pushButton_clicked()
 {
-  const QString name = QFileDialog::getOpenFileName(this, tr("Referans Dosya Seçimi"),
-    QDir::homePath(), tr("Adobe Dxf(*dxf)") + ";;" + tr("Vektörel Dosya(*svg)"));
-  if (name.isNull())
+  const QString name =
+    ChooseFileToOpen(this, tr("Referans Dosya Seçimi"), tr("Adobe Dxf(*dxf)") + ";;" + tr("Vektörel Dosya(*svg)"));
+  if (name.isEmpty())
   {
     return;
   }

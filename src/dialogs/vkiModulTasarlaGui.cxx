@@ -22,9 +22,7 @@
 #include "views/vkiZelvorModulEkrani.h"
 
 #include <QColorDialog>
-#include <QDir>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -469,8 +467,7 @@ void vkiModulTasarlaGui::on_YukleButton_clicked()
       return;
     }
   }
-  const QString ad =
-    QFileDialog::getOpenFileName(this, tr("Zelvor Modül Dosyası Aç"), QDir::homePath(), ModulDosyasiFiltresi());
+  const QString ad = ChooseFileToOpen(this, tr("Zelvor Modül Dosyası Aç"), ModulDosyasiFiltresi());
   if (ad.isEmpty())
   {
     return;
