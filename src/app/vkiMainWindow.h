@@ -183,7 +183,7 @@ private:
   bool WriteProject(const QString& path);
   /// The document's revision moved: the title shows the mark or not.
   void BelgeDegisti() override;
-  /// The title's mark from the revisions.
+  /// The title: "*" before PencereBasligi while there are unsaved changes.
   void ShowTitleMark();
   /// A project file chosen in a file dialog; empty when cancelled.
   QString ChooseProjectFile(const QString& caption, bool save);

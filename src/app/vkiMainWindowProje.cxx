@@ -95,20 +95,12 @@ bool vkiMainWindow::SetTitleMark(char c)
 
 void vkiMainWindow::ShowTitleMark()
 {
-  const bool isaretli = this->PencereBasligi.startsWith(QLatin1Char('*'));
-  if (isaretli == this->HasUnsavedChanges())
+  const QString baslik =
+    this->HasUnsavedChanges() ? QLatin1Char('*') + this->PencereBasligi : this->PencereBasligi;
+  if (baslik != this->windowTitle())
   {
-    return;
+    this->setWindowTitle(baslik);
   }
-  if (isaretli)
-  {
-    this->PencereBasligi.remove(0, 1);
-  }
-  else
-  {
-    this->PencereBasligi.prepend(QLatin1Char('*'));
-  }
-  this->setWindowTitle(this->PencereBasligi);
 }
 
 void vkiMainWindow::BelgeDegisti()
@@ -121,7 +113,6 @@ void vkiMainWindow::UpdateWindowTitle()
   const QFileInfo dosya(this->ProjeDosyasi);
   this->PencereBasligi = dosya.fileName() + QStringLiteral(" - ") + dosya.absolutePath() + QStringLiteral(" - ") +
     GetProgramTitle();
-  this->setWindowTitle(this->PencereBasligi);
   this->ShowTitleMark();
 }
 

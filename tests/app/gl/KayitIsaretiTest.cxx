@@ -165,6 +165,23 @@ TEST_P(BelgeyiDegistiren, MarksTheTitleAndCtrlSWritesAFileThatReopens)
   }
 }
 
+// The mark is the title's own, not a star its file's name begins with: a
+// project opened from "*p.zpd" showed no mark for a change (the name's star
+// was taken for it), and lost the star from its name once saved.
+TEST_F(KayitIsareti, AStarInTheFilesNameIsNoMark)
+{
+  const QString yildizli = this->Klasor.filePath(QStringLiteral("*p.zpd"));
+  ASSERT_TRUE(QFile::copy(this->Yol, yildizli));
+  this->Calistir(this->U()->actionProje_Ac, { Dosya(yildizli) });
+  ASSERT_EQ(this->W->GetProjectFile(), yildizli);
+  const QString baslik = this->W->windowTitle();
+  EXPECT_TRUE(baslik.startsWith(QStringLiteral("*p.zpd - "))) << baslik.toStdString();
+  this->ElemanSil();
+  EXPECT_EQ(this->W->windowTitle(), QLatin1Char('*') + baslik);
+  this->U()->actionProjeyi_Kaydet->trigger();
+  EXPECT_EQ(this->W->windowTitle(), baslik);
+}
+
 INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
   ::testing::Values(
     DegistirenKomut{ "ProjectValues",
