@@ -368,13 +368,18 @@ void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
   this->ui->MainWindow->FitCameraToScene();
-  this->EnableProjectActions();
-  if (ilerleme)
   {
-    ilerleme->Ciziliyor(FacadesDrawnWork(*this->Cepheler));
-    ilerleme->CizimiIzle(this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent);
+    // The dialog's events may lay out a view shown here for the first
+    // time, whose paint would draw the whole scene before the render below.
+    const vkfZelvorAnaEkrani::TekCizim tekCizim(*this->ui->MainWindow);
+    this->EnableProjectActions();
+    if (ilerleme)
+    {
+      ilerleme->Ciziliyor(FacadesDrawnWork(*this->Cepheler));
+      ilerleme->CizimiIzle(this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent);
+    }
+    this->ui->MainWindow->RenderView();
   }
-  this->ui->MainWindow->RenderView();
   if (ilerleme && ilerleme->Gosterildi())
   {
     // The first picture while the dialog says so: drawn now, not after.

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -93,6 +94,26 @@ vtkPolyData* vkfZelvorAnaEkrani::OutlinePolyData() const
 void vkfZelvorAnaEkrani::RenderView()
 {
   this->renderWindow()->Render();
+}
+
+// The paint itself is held, not only the render it would make: a paint of a
+// view that has never rendered copies a picture VTK has not drawn, and the
+// view then stayed black after every render.
+vkfZelvorAnaEkrani::TekCizim::TekCizim(vkfZelvorAnaEkrani& ekran)
+  : Ekran(ekran)
+{
+  ekran.installEventFilter(this);
+}
+
+vkfZelvorAnaEkrani::TekCizim::~TekCizim()
+{
+  this->Ekran.removeEventFilter(this);
+  this->Ekran.update();
+}
+
+bool vkfZelvorAnaEkrani::TekCizim::eventFilter(QObject* hedef, QEvent* olay)
+{
+  return hedef == &this->Ekran && olay->type() == QEvent::Paint;
 }
 
 void vkfZelvorAnaEkrani::SetCaptionAnchor(const double p[3])

@@ -103,6 +103,23 @@ public:
   /// Renders the view's render window.
   void RenderView();
 
+  /// While it lives the view takes no paint: after a resize (the layout
+  /// of a view shown for the first time) a paint renders the whole scene
+  /// itself. The holder's render (RenderView) is then the one that draws
+  /// the scene; gone, the hold asks for the paint that shows it.
+  class TekCizim : public QObject
+  {
+  public:
+    explicit TekCizim(vkfZelvorAnaEkrani& ekran);
+    ~TekCizim() override;
+
+  protected:
+    bool eventFilter(QObject* hedef, QEvent* olay) override;
+
+  private:
+    vkfZelvorAnaEkrani& Ekran;
+  };
+
   void SetCaptionAnchor(const double p[3]);
   void SetCaptionGlyphScale(double s) { this->CaptionGlyphScale = s; }
   void SetCaptionText(const QString& t) { this->CaptionText = t; }

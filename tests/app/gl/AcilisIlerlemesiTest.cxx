@@ -12,6 +12,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "CizimSayaci.h"
 #include "ProjeYanitlari.h"
 
 #include "scaffold/Proje/KesitKaydi.h"
@@ -34,12 +35,17 @@
 #include <QWindow>
 
 #include <vtkCommand.h>
+#include <vtkImageData.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
+#include <vtkRenderWindow.h>
+#include <vtkWindowToImageFilter.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -371,3 +377,112 @@ TEST_P(AcilisIptali, StopsTheOpenAndKeepsTheOldProject)
 
 INSTANTIATE_TEST_SUITE_P(ProjeAc, AcilisIptali,
   ::testing::Values("Dosya okunuyor", "Elemanlar hazırlanıyor"));
+
+namespace
+{
+/// The picture a render window drew last, as it reads it back, top row first.
+QImage Cizilen(vtkRenderWindow* pencere)
+{
+  vtkNew<vtkWindowToImageFilter> okuyucu;
+  okuyucu->SetInput(pencere);
+  okuyucu->ReadFrontBufferOff();
+  okuyucu->ShouldRerenderOff();
+  okuyucu->SetInputBufferTypeToRGB();
+  okuyucu->Update();
+  vtkImageData* resim = okuyucu->GetOutput();
+  const int* boyut = resim->GetDimensions();
+  QImage sonuc(boyut[0], boyut[1], QImage::Format_RGB888);
+  for (int y = 0; y < boyut[1]; ++y)
+  {
+    std::memcpy(sonuc.scanLine(boyut[1] - 1 - y), resim->GetScalarPointer(0, y, 0), 3 * boyut[0]);
+  }
+  return sonuc;
+}
+
+/// How many pixels of two pictures of one size differ.
+int FarkliPikseller(const QImage& a, const QImage& b)
+{
+  int farkli = 0;
+  for (int y = 0; y < a.height(); ++y)
+  {
+    for (int x = 0; x < a.width(); ++x)
+    {
+      farkli += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+  }
+  return farkli;
+}
+
+// The first open of a fresh main window shows its view for the first time,
+// and the view is laid out by the first events handled after that. A dialog
+// shown before the picture handles them; the view's paint after its layout
+// rendered the whole scene by itself, and the open's own render drew it
+// again. From the open's start until its picture is on the view, at the
+// view's size, the render window renders once: the dialog foretold at the
+// picture, the dialog from the read, and no dialog (whose picture is drawn
+// by the layout after the open). The view shows that render's picture.
+struct IlkAcilis
+{
+  const char* Ad;
+  qint64 Gecikme; // ms
+  bool Dialog;
+};
+
+void PrintTo(const IlkAcilis& c, std::ostream* os)
+{
+  *os << c.Ad;
+}
+}
+
+class IlkAcilisCizimi : public AcilisIlerlemesiTest, public ::testing::WithParamInterface<IlkAcilis>
+{
+};
+
+TEST_P(IlkAcilisCizimi, RendersTheNewSceneOnce)
+{
+  const IlkAcilis& c = GetParam();
+  const QString yol = this->Proje("ilk.zpd", 6000);
+  this->Pencere.reset();
+  this->Pencere = std::make_unique<vkiMainWindow>();
+  this->Pencere->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Pencere.get()));
+  auto* ekran = this->Pencere->GetUi()->MainWindow;
+  ASSERT_FALSE(ekran->isVisible()) << "a fresh window shows its view only once a project is in it";
+  AcilisIlerlemesi::SetGecikme(c.Gecikme);
+  const CizimSayaci cizimler(ekran->renderWindow());
+  const std::vector<Gorunum> gorulen = this->Ac(yol);
+  QTRY_VERIFY_WITH_TIMEOUT(cizimler.Sayi > 0 && cizimler.Boyut == ekran->size() * ekran->devicePixelRatioF(), 60000);
+  // Whatever the open left to be handled, handled.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cizimler.Sayi, 1) << "renders from the open's start until its picture is on the view";
+  EXPECT_FALSE(DialogKaldi());
+  if (c.Dialog)
+  {
+    ASSERT_FALSE(gorulen.empty());
+    EXPECT_EQ(gorulen.back().Metin, QString("Proje çiziliyor..."));
+    ASSERT_FALSE(this->Degerler.empty());
+    EXPECT_EQ(this->Degerler.back(), 300) << "the bar followed the picture to its end";
+  }
+  else
+  {
+    EXPECT_TRUE(gorulen.empty());
+  }
+  EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 6000);
+  // The view shows the picture its render window drew; only the
+  // antialiased letters of the axes marker, whose partial alpha the copy to
+  // the widget blends anew, differ (some hundreds of the 800,000 pixels).
+  const QImage gorunen = ekran->grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+  const QImage cizilen = Cizilen(ekran->renderWindow());
+  ASSERT_EQ(gorunen.size(), cizilen.size());
+  EXPECT_LT(FarkliPikseller(gorunen, cizilen), gorunen.width() * gorunen.height() / 100);
+}
+
+// 6,000 tubes are 6,000 units of drawn work (one each), foretold at
+// 6,000 x 0.03 ms = 180 ms: a delay of 180 ms is passed by the picture's end
+// on any machine. A busier one may pass it earlier and bring the dialog at
+// the read or the solids; either way it is up at the picture.
+INSTANTIATE_TEST_SUITE_P(ProjeAc, IlkAcilisCizimi,
+  ::testing::Values(IlkAcilis{ "DialogForetoldAtThePicture", 180, true },
+    IlkAcilis{ "DialogFromTheRead", 0, true }, IlkAcilis{ "NoDialog", 3600 * 1000, false }),
+  [](const ::testing::TestParamInfo<IlkAcilis>& i) { return std::string(i.param.Ad); });
