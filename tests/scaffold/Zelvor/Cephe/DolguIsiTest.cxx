@@ -124,3 +124,28 @@ TEST_F(MostRows, OneRowMoreIsOverTheLimit)
   EXPECT_EQ(is.MostRows(satir, 60, limit), satir);
 }
 }
+namespace
+{
+// The costs were raised to what the open measures, which brings the most a
+// file may hold down: a fill of a 100 m x 60 m facade with each sample
+// module (2 m x 2 m bays: 50 columns, 30 rows), anchored every storey,
+// staggered, braced and with a stairs tower, still saves and opens. They
+// ask 3,186 (the catalogue's), 24,425 (the full bay) and 36,636 (the
+// braced bay).
+class SampleModules : public KatalogFixture
+{
+};
+
+TEST_F(SampleModules, FillAHundredBySixtyMetreFacadeWithinTheLimit)
+{
+  for (auto modul : { Katalog, TamBolme, Caprazli })
+  {
+    modul();
+    ASSERT_EQ(gModul()->GetG(), 200.0);
+    ASSERT_EQ(gModul()->GetH(), 200.0);
+    DolguCase c{ "", modul, 30, 50, 1, true, "1-XX", "1" };
+    DolguIsi is(*gModul(), DolguIsi::Of(*Cephe(c)));
+    EXPECT_LE(is.Work(c.rows, c.columns), DegerSinirlari::EnCokCizimIsi);
+  }
+}
+}
