@@ -5,7 +5,9 @@
 // (tests/data/modul/caprazli.zmd, as many columns of 30 rows as the budget
 // takes), flights of stairs, holed, slotted and notched members of many
 // lengths, copies of a flight and of a holed member, and plain members of
-// one or of many lengths, and the most parts of sloped facades. Each must
+// one or of many lengths, the most parts of sloped facades, and what the
+// work does not count (the most facades, named as long as a file holds)
+// beside plain members of many lengths at the limit. Each must
 // open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
 // threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
@@ -211,6 +213,28 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
         c->SetRowCount(0);
         c->SetColumnCount(1000);
         c->PlaceModules();
+      }
+    } },
+  { "WhatTheWorkDoesNotCountBesideTheLimit",
+    [](vkiZelvorCephe*) {
+      // The most facades, named as long as the payload holds, beside the
+      // plain members of their own lengths at the limit.
+      vkiZelvorCepheler* cepheler = gCepheler();
+      cepheler->Clear();
+      for (int i = 0; i < DegerSinirlari::EnCokSegment; ++i)
+      {
+        cepheler->AddOutlineSegment(100.0 * i, 100.0 * (i % 2), 100.0 * (i + 1), 100.0 * ((i + 1) % 2), 0);
+      }
+      cepheler->GenerateFacades();
+      int n = 0;
+      for (vkiZelvorCephe* c : cepheler->GetFacades())
+      {
+        c->SetName(QString::number(n++) + QString(30000, QLatin1Char('a')));
+      }
+      vkiZelvorCephe* c = cepheler->GetFacades().front();
+      for (int i = 0; i < 7692; ++i)
+      {
+        c->AddElement(Boru(i, 100 + i / 64.0));
       }
     } },
   { "PlainMembersOfTheirOwn",
@@ -469,7 +493,7 @@ int main(int argc, char** argv)
         }
       }));
     }
-    else if (ad != "PlainMembersOfOneLength" && ad != "SlopedFacadesOfTheMostParts")
+    else if (ad != "PlainMembersOfOneLength" && ad != "SlopedFacadesOfTheMostParts" && ad != "WhatTheWorkDoesNotCountBesideTheLimit")
     {
       dosyalar.emplace_back(yardstick + ad, DuzDosya(duz, agir.Bayt));
     }
