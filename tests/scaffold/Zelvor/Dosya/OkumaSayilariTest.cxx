@@ -79,34 +79,74 @@ void Izgara(vkfLineMapper* mapper, int n)
   g->SetSpacingTexts(QStringLiteral("%1x100").arg(n), QStringLiteral("3x500"), QStringLiteral("=0"));
 }
 
+/// The record of an empty facade, its tag first.
+QByteArray BosCepheKaydi()
+{
+  QByteArray kayit;
+  QBuffer b(&kayit);
+  b.open(QIODevice::WriteOnly);
+  QDataStream s(&b);
+  s.setVersion(QDataStream::Qt_5_4);
+  s.setFloatingPointPrecision(QDataStream::DoublePrecision);
+  vkiKayitKimlikleri ids;
+  std::unique_ptr<vkiZelvorCephe> bos(vkiZelvorCephe::New());
+  bos->Save(s, ids);
+  return kayit;
+}
+
+/// The payload with the count that stands just before a facade's tag (of
+/// the facades, or of a sloped facade's parts) raised from `sayi` by n,
+/// and n records of an empty facade at `yer`: after the count (true), or
+/// at the end.
+QByteArray FazlaKayit(const QByteArray& file, qint64 sayi, qint64 n, bool sayidanSonra)
+{
+  const QByteArray kayit = BosCepheKaydi();
+  QByteArray payload = Payload(file);
+  const QByteArray bas = Int64(sayi) + Metin(QString::fromLatin1(vkiZelvorCephe::StaticClassName()));
+  const int at = payload.indexOf(bas);
+  EXPECT_GE(at, 0);
+  EXPECT_EQ(payload.indexOf(bas, at + 1), -1) << "one such count";
+  payload.replace(at, 8, Int64(sayi + n));
+  QByteArray kayitlar;
+  kayitlar.reserve(static_cast<int>(n) * kayit.size());
+  for (qint64 i = 0; i < n; ++i)
+  {
+    kayitlar.append(kayit);
+  }
+  payload.insert(sayidanSonra ? at + 8 : payload.size(), kayitlar);
+  return ZelvorDosyaKabi::Pack(payload);
+}
+
 /// The file as written, with the facade count raised by n and n records of
 /// an empty facade after the last one.
 QByteArray FazlaCephe(const QByteArray& file, qint64 n)
 {
-  const qint64 cepheler = gCepheler()->GetFacades().size();
-  QByteArray kayit;
-  {
-    QBuffer b(&kayit);
-    b.open(QIODevice::WriteOnly);
-    QDataStream s(&b);
-    s.setVersion(QDataStream::Qt_5_4);
-    s.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    vkiKayitKimlikleri ids;
-    std::unique_ptr<vkiZelvorCephe> bos(vkiZelvorCephe::New());
-    bos->Save(s, ids);
-  }
-  QByteArray payload = Payload(file);
-  // The count stands just before the first facade's tag.
-  const QByteArray sayi = Int64(cepheler) + Metin(QString::fromLatin1(vkiZelvorCephe::StaticClassName()));
-  const int at = payload.indexOf(sayi);
-  EXPECT_GE(at, 0);
-  payload.replace(at, 8, Int64(cepheler + n));
-  payload.reserve(payload.size() + static_cast<int>(n) * kayit.size());
-  for (qint64 i = 0; i < n; ++i)
-  {
-    payload.append(kayit);
-  }
-  return ZelvorDosyaKabi::Pack(payload);
+  return FazlaKayit(file, gCepheler()->GetFacades().size(), n, false);
+}
+
+/// A building whose top wall bends out: a sloped facade laying three
+/// empty parts.
+void UcParca()
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
+  cepheler->AddOutlineSegment(0, 301, 1000, 301, 300);
+  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
+  cepheler->SetOrigin(500, 500);
+  cepheler->GenerateFacades();
+  vkiZelvorCephe* egri = cepheler->GetFacades().value(1);
+  ASSERT_STREQ(egri->GetClassName(), "vkiZelvorEgimliCephe");
+  egri->SetRowCount(0);
+  egri->SetColumnCount(3);
+  egri->PlaceModules();
+  ASSERT_EQ(egri->GetPartCount(), 3);
+}
+
+/// The three parts' count raised to n with empty parts before them.
+QByteArray Parcalar(const QByteArray& file, qint64 n)
+{
+  return FazlaKayit(file, 3, n - 3, true);
 }
 
 struct SayiCase
@@ -171,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CountsOfAProject,
     SayiCase{ "OneSurplusFacadeRecord", [](vkfLineMapper*) { BosCephe(); },
       [](const QByteArray& f) { return FazlaCephe(f, 1); },
       "cephe kaydı sayısı 3 (0 ile 2 arasında olmalıdır)" },
+    SayiCase{ "PartsOfASlopedFacadeAtTheirBound", [](vkfLineMapper*) { UcParca(); },
+      [](const QByteArray& f) { return Parcalar(f, 3601); }, nullptr },
+    SayiCase{ "OnePartOver", [](vkfLineMapper*) { UcParca(); }, [](const QByteArray& f) { return Parcalar(f, 3602); },
+      "eğimli cephenin parça sayısı 3602 (0 ile 3601 arasında olmalıdır)" },
     SayiCase{ "AThousandLinks", [](vkfLineMapper*) { Baglar(1000); }, nullptr, nullptr },
     SayiCase{ "AThousandAndOneLinks", [](vkfLineMapper*) { Baglar(1001); }, nullptr,
       "1. eleman (vkiElemanZelvorBoru): bağ sayısı 1001 (0 ile 1000 arasında olmalıdır)" },
