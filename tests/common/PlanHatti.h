@@ -32,4 +32,18 @@ inline vkiZelvorCephe* BosCephe()
   return cepheler->GetFacades().front();
 }
 
+/// The project's facades cleared, then a building whose top wall (1000 cm)
+/// bends 300 cm out; returns its sloped facade (no parts laid yet).
+inline vkiZelvorCephe* EgriDuvar()
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
+  cepheler->AddOutlineSegment(0, 301, 1000, 301, 300);
+  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
+  cepheler->SetOrigin(500, 500);
+  cepheler->GenerateFacades();
+  return cepheler->GetFacades().value(1);
+}
+
 #endif

@@ -2,6 +2,7 @@
 // fraction is outside their range; what passes becomes an int, cut toward
 // zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
+#include "PlanHatti.h"
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 
@@ -236,15 +237,8 @@ TEST_F(KapladigiAlan, AFractionalCountIsOutsideItsRange)
 // thousands of facades of them took minutes to open.
 TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
 {
+  vkiZelvorCephe* egri = EgriDuvar();
   vkiZelvorCepheler* cepheler = gCepheler();
-  cepheler->Clear();
-  // A building whose top wall (1000 cm) bends 300 cm out.
-  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
-  cepheler->AddOutlineSegment(0, 301, 1000, 301, 300);
-  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
-  cepheler->SetOrigin(500, 500);
-  cepheler->GenerateFacades();
-  vkiZelvorCephe* egri = cepheler->GetFacades().value(1);
   ASSERT_NE(egri, nullptr);
   ASSERT_STREQ(egri->GetClassName(), "vkiZelvorEgimliCephe");
   struct Dolgu

@@ -124,18 +124,10 @@ QByteArray FazlaCephe(const QByteArray& file, qint64 n)
   return FazlaKayit(file, gCepheler()->GetFacades().size(), n, false);
 }
 
-/// A building whose top wall bends out: a sloped facade laying three
-/// empty parts.
+/// A sloped facade laying three empty parts.
 void UcParca()
 {
-  vkiZelvorCepheler* cepheler = gCepheler();
-  cepheler->Clear();
-  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
-  cepheler->AddOutlineSegment(0, 301, 1000, 301, 300);
-  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
-  cepheler->SetOrigin(500, 500);
-  cepheler->GenerateFacades();
-  vkiZelvorCephe* egri = cepheler->GetFacades().value(1);
+  vkiZelvorCephe* egri = EgriDuvar();
   ASSERT_STREQ(egri->GetClassName(), "vkiZelvorEgimliCephe");
   egri->SetRowCount(0);
   egri->SetColumnCount(3);
