@@ -2,7 +2,7 @@
 
 #include "Eleman/vkiElemanTaban.h"
 
-#include "toolkit/Core/Vtk/vkfSequentialVtk.h"
+#include "toolkit/Core/Vtk/vkfPoolVtk.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <QThread>
@@ -72,7 +72,7 @@ void OnPool(std::vector<T>& items, std::size_t kollar, F task)
     }
     return;
   }
-  vkfSequentialVtk();
+  vkfPoolVtk();
   std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
   dur.store(false, std::memory_order_release);
   basla.store(true, std::memory_order_release);
@@ -92,7 +92,7 @@ bool OnPoolWatched(std::vector<T>& items, std::size_t kollar, F task, const std:
   {
     return ilerle(bas + pay);
   }
-  vkfSequentialVtk();
+  vkfPoolVtk();
   std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
   const int once = biten.load(std::memory_order_acquire);
   dur.store(false, std::memory_order_release);

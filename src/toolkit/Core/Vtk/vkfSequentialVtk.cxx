@@ -1,9 +1,0 @@
-#include "Core/Vtk/vkfSequentialVtk.h"
-
-#include <vtkSMPTools.h>
-
-void vkfSequentialVtk()
-{
-  static const bool sirali = vtkSMPTools::SetBackend("Sequential");
-  (void)sirali;
-}
