@@ -110,6 +110,33 @@ void Merdivenler(vkiZelvorCephe* c, int n, bool farkli)
   }
 }
 
+/// The project's facades cleared, then a zigzag outline of n segments,
+/// `adim` apart along x (centred on 0) and `yukseklik` across, each bent by
+/// `egrilik` (0: straight): one facade for each segment.
+vkiZelvorCepheler* Zikzak(int n, double adim, double yukseklik, double egrilik)
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  const double x0 = -0.5 * n * adim;
+  for (int i = 0; i < n; ++i)
+  {
+    cepheler->AddOutlineSegment(
+      x0 + adim * i, yukseklik * (i % 2), x0 + adim * (i + 1), yukseklik * ((i + 1) % 2), egrilik);
+  }
+  cepheler->GenerateFacades();
+  return cepheler;
+}
+
+/// 7,692 plain members of lengths 100, 100 + 1/64, ... cm: each a solid of
+/// its own, 99,996 in all.
+void KendiBoylari(vkiZelvorCephe* c)
+{
+  for (int i = 0; i < 7692; ++i)
+  {
+    c->AddElement(Boru(i, 100 + i / 64.0));
+  }
+}
+
 /// The braced bay module filled on the facade, 30 rows and as many columns
 /// as the budget takes (found by halving).
 void DoluCephe(vkiZelvorCephe* c)
@@ -187,28 +214,14 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "OutlineOfTheMostSegments",
     [](vkiZelvorCephe*) {
       // A zigzag: each of its segments a facade of its own.
-      vkiZelvorCepheler* cepheler = gCepheler();
-      cepheler->Clear();
-      for (int i = 0; i < DegerSinirlari::EnCokSegment; ++i)
-      {
-        cepheler->AddOutlineSegment(100.0 * i, 100.0 * (i % 2), 100.0 * (i + 1), 100.0 * ((i + 1) % 2), 0);
-      }
-      cepheler->GenerateFacades();
+      Zikzak(DegerSinirlari::EnCokSegment, 100, 100, 0);
     } },
   { "SlopedFacadesOfTheMostParts",
     [](vkiZelvorCephe*) {
       // A zigzag of 3 km walls, every other one bent into a sloped facade
       // that lays the most parts the fill lays, 1,000, each empty:
       // 400 x 1,000 x 1/4 = 100,000.
-      vkiZelvorCepheler* cepheler = gCepheler();
-      cepheler->Clear();
-      for (int i = 0; i < 800; ++i)
-      {
-        cepheler->AddOutlineSegment(
-          500.0 * i - 200000, 300000.0 * (i % 2), 500.0 * (i + 1) - 200000, 300000.0 * ((i + 1) % 2), 20000);
-      }
-      cepheler->GenerateFacades();
-      for (vkiZelvorCephe* c : cepheler->GetFacades())
+      for (vkiZelvorCephe* c : Zikzak(800, 500, 300000, 20000)->GetFacades())
       {
         c->SetRowCount(0);
         c->SetColumnCount(1000);
@@ -219,31 +232,15 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     [](vkiZelvorCephe*) {
       // The most facades, named as long as the payload holds, beside the
       // plain members of their own lengths at the limit.
-      vkiZelvorCepheler* cepheler = gCepheler();
-      cepheler->Clear();
-      for (int i = 0; i < DegerSinirlari::EnCokSegment; ++i)
-      {
-        cepheler->AddOutlineSegment(100.0 * i, 100.0 * (i % 2), 100.0 * (i + 1), 100.0 * ((i + 1) % 2), 0);
-      }
-      cepheler->GenerateFacades();
+      vkiZelvorCepheler* cepheler = Zikzak(DegerSinirlari::EnCokSegment, 100, 100, 0);
       int n = 0;
       for (vkiZelvorCephe* c : cepheler->GetFacades())
       {
         c->SetName(QString::number(n++) + QString(30000, QLatin1Char('a')));
       }
-      vkiZelvorCephe* c = cepheler->GetFacades().front();
-      for (int i = 0; i < 7692; ++i)
-      {
-        c->AddElement(Boru(i, 100 + i / 64.0));
-      }
+      KendiBoylari(cepheler->GetFacades().front());
     } },
-  { "PlainMembersOfTheirOwn",
-    [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 7692; ++i)
-      {
-        c->AddElement(Boru(i, 100 + i / 64.0));
-      }
-    } },
+  { "PlainMembersOfTheirOwn", &KendiBoylari },
   { "PlainMembersOfOneLength",
     [](vkiZelvorCephe* c) {
       for (int i = 0; i < 99988; ++i)
