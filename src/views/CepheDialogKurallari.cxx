@@ -308,10 +308,11 @@ Dolgu FillOf(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   return d;
 }
 
-// What the parts of the fill ask beside their elements.
-double PartsWorkOf(const vkiZelvorCephe& cephe, const Dolgu& d)
+// What the project asks beside the elements the fill lays: the other
+// facades, and the fill's own parts.
+double BesideTheFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler, const Dolgu& d)
 {
-  return IsSlopedFacade(cephe) ? PartsWork(d.Parca) : 0.0;
+  return FacadesDrawingWork(cepheler, &cephe) + (IsSlopedFacade(cephe) ? PartsWork(d.Parca) : 0.0);
 }
 }
 
@@ -320,7 +321,7 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
 {
   const Dolgu d = FillOf(cephe, g);
   DolguIsi is(modul, d.Ayarlar);
-  return FacadesDrawingWork(cepheler, &cephe) + PartsWorkOf(cephe, d) + is.Work(d.Satir, d.Sutun, d.Parca);
+  return BesideTheFill(cephe, cepheler, d) + is.Work(d.Satir, d.Sutun, d.Parca);
 }
 
 int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
@@ -332,7 +333,7 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
     return d.Satir;
   }
   DolguIsi is(modul, d.Ayarlar);
-  const double kalan = DegerSinirlari::EnCokCizimIsi - FacadesDrawingWork(cepheler, &cephe) - PartsWorkOf(cephe, d);
+  const double kalan = DegerSinirlari::EnCokCizimIsi - BesideTheFill(cephe, cepheler, d);
   return is.MostRows(d.Satir, d.Sutun, kalan, d.Parca);
 }
 
