@@ -36,8 +36,11 @@
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
@@ -92,21 +95,27 @@ void Delikler(vkiElemanZelvorBoru* b, int n)
   }
 }
 
+/// A flight of 200 treads, the i-th of a row, its treads 60 + k/100 long.
+vkiElemanZelvorMerdiven* Ucus(int i, int k)
+{
+  auto* m = vkiElemanZelvorMerdiven::New();
+  m->CopyMerdiven(gModul()->GetStairs());
+  m->SetBasamakAraligi(10);
+  m->SetBasamakBoyu(60 + 0.01 * k);
+  m->SetBasamakGenisligi(20);
+  m->SetBasamakKalinligi(4);
+  m->SetKirisGenisligi(5);
+  m->SetKirisYuksekligi(15);
+  m->SetBasamakSayisi(200);
+  m->SetUcNoktalari(100.0 * i, 0, 0, 100.0 * i, 500, 300);
+  return m;
+}
+
 void Merdivenler(vkiZelvorCephe* c, int n, bool farkli)
 {
   for (int i = 0; i < n; ++i)
   {
-    auto* m = vkiElemanZelvorMerdiven::New();
-    m->CopyMerdiven(gModul()->GetStairs());
-    m->SetBasamakAraligi(10);
-    m->SetBasamakBoyu(60 + (farkli ? 0.01 * i : 0));
-    m->SetBasamakGenisligi(20);
-    m->SetBasamakKalinligi(4);
-    m->SetKirisGenisligi(5);
-    m->SetKirisYuksekligi(15);
-    m->SetBasamakSayisi(200);
-    m->SetUcNoktalari(100.0 * i, 0, 0, 100.0 * i, 500, 300);
-    c->AddElement(m);
+    c->AddElement(Ucus(i, farkli ? i : 0));
   }
 }
 
@@ -161,6 +170,49 @@ void DoluCephe(vkiZelvorCephe* c)
   c->PlaceModules();
 }
 
+/// Elements that `yap` makes, the i-th a shape of its own, as many as the
+/// limit takes.
+void Butceye(vkiZelvorCephe* c, const std::function<vkiElemanTaban*(int)>& yap)
+{
+  double is = 0;
+  for (int i = 0;; ++i)
+  {
+    vkiElemanTaban* e = yap(i);
+    const vkiCizimIsi w = e->GetCizimIsi();
+    if (is + w.Cizim + w.Insa > DegerSinirlari::EnCokCizimIsi)
+    {
+      delete e;
+      return;
+    }
+    is += w.Cizim + w.Insa;
+    c->AddElement(e);
+  }
+}
+
+/// A plate of the library's tube section, custom sized: a deck sheet (Sac)
+/// or a foot plate (Temel), `boy` long, the i-th of a row.
+template <class T>
+T* Levha(int i, double boy)
+{
+  T* e = T::New();
+  e->SetKesit(gKesitler.at(1)->GetKesit());
+  e->SetMalzeme(gKesitler.at(1)->GetMalzeme());
+  e->SetOzelBoyut(4, 30, 0.2, 0, 0);
+  e->SetBoy(boy);
+  const double x = 50.0 * (i % 1000);
+  const double y = 300.0 * (i / 1000);
+  e->SetUcNoktalari(x, y, 0, x, y + boy, 0);
+  return e;
+}
+
+/// A notch at the start across the member, and one at the xmin side all
+/// along it: the one cuts a tread or two of a flight, the other every one.
+void IkiKertik(vkiElemanTaban* e)
+{
+  e->AddKertik(vkiKertik{ 0, -1, 1.0, 1.0, 5.0, 0, {} }, QString());
+  e->AddKertik(vkiKertik{ -1, 0, 1.0, 1.0, 3.0, 0, {} }, QString());
+}
+
 /// The kinds of file, each as many as the limit takes (the counts from the
 /// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
 /// 29 x (201 + 3,212) = 98,977).
@@ -200,16 +252,85 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     [](vkiZelvorCephe* c) {
       // A notch at each end, apart from each other, so that every cut is
       // made (notches at one end overlap and nearly coincide, and most of
-      // them fail): 813 x (1 + 12 + 2 x 55) = 99,999.
-      for (int i = 0; i < 813; ++i)
-      {
+      // them fail): some 810 tubes.
+      Butceye(c, [](int i) {
         vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
         for (const double uc : { -1.0, 1.0 })
         {
           b->AddKertik(vkiKertik{ 0, uc, 1.0, 1.0, 5.0, 0, {} }, QString());
         }
-        c->AddElement(b);
-      }
+        return b;
+      });
+    } },
+  // Cuts on every kind of body, each element a shape of its own, as many
+  // as the limit takes.
+  { "NotchedFlightsOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanTaban* m = Ucus(i, i);
+        IkiKertik(m);
+        return m;
+      });
+    } },
+  { "HoledFlightsOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanTaban* m = Ucus(i, i);
+        // Down through every tenth tread.
+        const int yon[3] = { 0, 0, -1 };
+        for (int h = 0; h < 20; ++h)
+        {
+          const double merkez[3] = { 0, 10 + 300.0 * h + 10, 10 };
+          m->AddDelik(yon, merkez, 1.0, QString(), 0.0, 20);
+        }
+        return m;
+      });
+    } },
+  { "NotchedDecksOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanTaban* e = Levha<vkiElemanZelvorSac>(i, 200 + 0.5 * i);
+        IkiKertik(e);
+        return e;
+      });
+    } },
+  { "HoledFootPlatesOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanTaban* e = Levha<vkiElemanZelvorTemel>(i, 15 + 0.01 * i);
+        const int yon[3] = { 0, 0, -1 };
+        for (int h = 0; h < 4; ++h)
+        {
+          const double merkez[3] = { -10.0 + 6.0 * h, 7, 5 };
+          e->AddDelik(yon, merkez, 1.0, QString(), 0.0, 20);
+        }
+        return e;
+      });
+    } },
+  { "NotchedAnchorsOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        auto* a = vkiElemanZelvorAnkraj::New();
+        a->SetKesit(gKesitler.at(1)->GetKesit());
+        a->SetMalzeme(gKesitler.at(1)->GetMalzeme());
+        a->SetBoy(60 + 0.01 * i);
+        a->SetAnkrajBoyu(20);
+        const double x = 20.0 * (i % 1000);
+        const double y = 100.0 * (i / 1000);
+        a->SetUcNoktalari(x, y, 0, x, y + 60, 0);
+        IkiKertik(a);
+        return a;
+      });
+    } },
+  { "NotchedSlottedTubesOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanZelvorBoru* b = Boru(i, 100 + 0.5 * i);
+        b->SetKertik1(1.5);
+        b->SetKertik2(5);
+        IkiKertik(b);
+        return b;
+      });
     } },
   { "OutlineOfTheMostSegments",
     [](vkiZelvorCephe*) {

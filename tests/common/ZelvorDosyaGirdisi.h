@@ -33,6 +33,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Eleman/vkiKertik.h"
 
@@ -202,9 +203,37 @@ inline vkiElemanZelvorBoru* Boru(vkiZelvorCephe* cephe, const double a[3], const
   return boru;
 }
 
+// A notch at the start of a member across it, mirrored to its other end,
+// and holes down through it and along it, the second mirrored.
+inline void Kes(vkiElemanTaban* e, double boy)
+{
+  e->AddKertik(vkiKertik{ 0, -1, 1, 1, 4, 1, std::nullopt }, QStringLiteral("y"));
+  const int asagi[3] = { 0, 0, -1 };
+  const double m1[3] = { 0, 0.3 * boy, 20 };
+  e->AddDelik(asagi, m1, 0.8, QString(), 0.0, 12);
+  const int boyunca[3] = { 0, 1, 0 };
+  const double m2[3] = { 1, -5, 0 };
+  e->AddDelik(boyunca, m2, 0.5, QStringLiteral("x"), 0.0, 8);
+}
+
+// A deck sheet or a foot plate of the library's first section, custom
+// sized, `boy` long at x, notched and holed.
+template <class T>
+T* Levha(double x, double boy)
+{
+  T* e = T::New();
+  e->SetKesit(gKesitler.at(1)->GetKesit());
+  e->SetOzelBoyut(2, 30, 0.5, 0, 0);
+  e->SetBoy(boy);
+  e->SetUcNoktalari(x, 0, 0, x, boy, 0);
+  Kes(e, boy);
+  return e;
+}
+
 // What costs a draw most, on the second facade: a tube with fork slots, one
 // with a notch mirrored to its other end, one with two holes (the second
-// mirrored) and a flight of stairs.
+// mirrored), a flight of stairs, and a flight, a deck and a foot plate cut
+// with notches and holes.
 inline void PahaliElemanlar(vkiZelvorCephe* cephe)
 {
   const double a[3] = { 0, 0, 0 };
@@ -227,6 +256,13 @@ inline void PahaliElemanlar(vkiZelvorCephe* cephe)
   merdiven->CopyMerdiven(gModul()->GetStairs());
   merdiven->SetUcNoktalari(300, 0, 0, 300, 300, 300);
   cephe->AddElement(merdiven);
+  vkiElemanZelvorMerdiven* kesik = vkiElemanZelvorMerdiven::New();
+  kesik->CopyMerdiven(gModul()->GetStairs());
+  kesik->SetUcNoktalari(400, 0, 0, 400, 300, 300);
+  Kes(kesik, kesik->GetBoy());
+  cephe->AddElement(kesik);
+  cephe->AddElement(Levha<vkiElemanZelvorSac>(500, 200));
+  cephe->AddElement(Levha<vkiElemanZelvorTemel>(600, 15));
 }
 
 // An outline of three walls and a closing one; the first facade holds two

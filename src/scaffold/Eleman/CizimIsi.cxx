@@ -3,8 +3,8 @@
 #include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Kayit/DegerSinirlari.h"
-#include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -13,18 +13,20 @@ vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
   using namespace DegerSinirlari;
   const double kenar =
     this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleSideCount(*this->Delikler)) : 0.0;
-  // Each mirror image a notch is cut at is a Boolean operation of its own.
-  double kertik = 0.0;
-  if (this->Kertikler)
-  {
-    for (const vkiKertik& k : *this->Kertikler)
-    {
-      kertik += vkiKertikAc3D::CutCount(k.Ad.value_or(QString()).toStdString());
-    }
-  }
-  const double kesim =
-    this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleCutSides(*this->Delikler)) : 0.0;
-  return { IsEleman + kenar * IsDelikKenari, IsKati + kesim * IsDelikKenariInsasi + kertik * IsKertik };
+  const vkiKesimGovdesi govde = this->GetKesimGovdesi();
+  const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
+  return { IsEleman + kenar * IsDelikKenari, IsKati + govde.KendiIsi + kesim * IsBooleanIsi };
+}
+
+vkiKesimGovdesi vkiElemanTaban::GetKesimGovdesi() const
+{
+  return vkiKesimGovdesi();
+}
+
+double vkiElemanTaban::GetKesimIsi() const
+{
+  const vkiKesimGovdesi govde = this->GetKesimGovdesi();
+  return govde.KendiIsi / DegerSinirlari::IsBooleanIsi + KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
 }
 
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)
@@ -56,7 +58,15 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar)
 
 double SectionChangeWork(const vkiElemanTaban& e)
 {
-  return e.GetCizimIsi().Insa + DegerSinirlari::IsYariklar;
+  // A tube section may bring the slots, and the cuts then work on the
+  // slotted tube: as much more as they take there beyond what they take
+  // now.
+  vkiKesimGovdesi boru;
+  boru.Ucgenler = YarikliBoruUcgenleri;
+  const double boruda = KesimIsi(boru, e.GetKertikler(), e.GetDelikler());
+  const double simdi = KesimIsi(e.GetKesimGovdesi(), e.GetKertikler(), e.GetDelikler());
+  return e.GetCizimIsi().Insa + DegerSinirlari::IsYariklar +
+    DegerSinirlari::IsBooleanIsi * std::max(0.0, boruda - simdi);
 }
 
 bool DrawingWorkAllowed(double work)

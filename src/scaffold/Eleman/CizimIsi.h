@@ -29,7 +29,7 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar);
 
 /// The most drawing work giving the element another section may add: its
 /// solid, built as one of its own, with a tube's fork slots (a tube section
-/// brings them); what it draws stays.
+/// brings them) and its cuts on the slotted tube; what it draws stays.
 double SectionChangeWork(const vkiElemanTaban& e);
 
 /// Whether a file's facades, or a module, with this much work may be opened.

@@ -232,9 +232,9 @@ long long vkiElemanKatiAdimlari::HoleSideCount(const std::vector<vkiDelik>& hole
 
 namespace
 {
-// What the hole cut costs at most when some of its bores are mirrored
-// copies (Anywhere), whose place is not known; the other bores are the
-// cut's own. A copy counted as a cut of its own after the others is not
+// What each group of the hole cut weighs at most when some of its bores are
+// mirrored copies (Anywhere), whose place is not known; the other bores are
+// the cut's own. A copy counted as a cut of its own after the others is not
 // enough: cut in the first group it weighs on every cut after it, and a bore
 // it keeps out of a group can push others into new ones. So the groups are
 // bounded first. The cut puts each bore into the first group it fits, so a
@@ -242,10 +242,12 @@ namespace
 // bores before it that it may meet: those it clashes with, and one for each
 // copy at most (a copy, or a bore a copy joins, may stand before it and meet
 // it); a copy, or a bore a copy joins, adds one group at most. With G groups
-// a group counts the sides of all bores but those that begin the groups
-// after it, at most when those are the smallest. Copies that join other
-// bores only take sides away.
-long long MirroredCutSides(const std::vector<Bore>& bores)
+// the groups up to one count the weights of all bores but those that begin
+// the groups after it, at most when those are the lightest: the first group
+// holds all but the G - 1 lightest, each later one the next of them, the
+// heaviest first. Copies that join other bores only take weight away.
+template <class Weight>
+std::vector<double> MirroredGroups(const std::vector<Bore>& bores, Weight weight)
 {
   const long long copies = std::count_if(bores.begin(), bores.end(), [](const Bore& b) { return b.Anywhere; });
   long long groups = 0;
@@ -264,28 +266,31 @@ long long MirroredCutSides(const std::vector<Bore>& bores)
     groups = std::max(groups, meets + 1);
   }
   groups = std::min(groups, static_cast<long long>(bores.size()));
-  std::vector<long long> sides;
-  long long all = 0;
+  std::vector<double> weights;
+  double all = 0;
   for (const Bore& b : bores)
   {
-    sides.push_back(b.Sides);
-    all += b.Sides;
+    weights.push_back(weight(b));
+    all += weights.back();
   }
-  std::sort(sides.begin(), sides.end());
-  // Group k from the last (k = 0 the last) counts all sides but those of the
-  // k smallest, which begin the groups after it.
-  long long total = 0;
-  long long smallest = 0;
-  for (long long k = 0; k < groups; ++k)
+  std::sort(weights.begin(), weights.end());
+  std::vector<double> sequence(static_cast<std::size_t>(groups), 0.0);
+  double first = all;
+  for (long long k = 1; k < groups; ++k)
   {
-    total += all - smallest;
-    smallest += sides[static_cast<std::size_t>(k)];
+    const double lightest = weights[static_cast<std::size_t>(groups - 1 - k)];
+    sequence[static_cast<std::size_t>(k)] = lightest;
+    first -= lightest;
   }
-  return total;
+  if (groups > 0)
+  {
+    sequence[0] = first;
+  }
+  return sequence;
 }
 }
 
-long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes)
+std::vector<double> vkiElemanKatiAdimlari::HoleGroupWeights(const std::vector<vkiDelik>& holes, const double layers[3])
 {
   // The cut's own bores, as far as they are known without the body: a hole
   // through it reaches without end in its direction (the cut runs it past
@@ -313,23 +318,23 @@ long long vkiElemanKatiAdimlari::HoleCutSides(const std::vector<vkiDelik>& holes
     const auto copies = std::count_if(letters.begin(), letters.end(), IsMarkerLetter);
     bores.insert(bores.end(), static_cast<std::size_t>(copies), b);
   }
+  const auto weight = [layers](const Bore& b) { return b.Sides * std::max(1.0, layers[b.Axis]); };
   const std::vector<Bore> merged = MergeCollinear(bores);
   if (std::any_of(merged.begin(), merged.end(), [](const Bore& b) { return b.Anywhere; }))
   {
-    return MirroredCutSides(merged);
+    return MirroredGroups(merged, weight);
   }
-  // Each group is cut on what the groups before it left.
-  long long cut = 0;
-  long long total = 0;
+  std::vector<double> sequence;
   for (const auto& group : GroupApart(merged, Clash))
   {
+    double w = 0;
     for (const Bore& b : group)
     {
-      cut += b.Sides;
+      w += weight(b);
     }
-    total += cut;
+    sequence.push_back(w);
   }
-  return total;
+  return sequence;
 }
 
 bool vkiElemanKatiAdimlari::HolesWithinBounds(const std::vector<vkiDelik>& holes)

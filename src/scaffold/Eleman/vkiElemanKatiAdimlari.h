@@ -55,17 +55,19 @@ public:
   /// The sides of the cylinders the holes cut, every mirrored copy counted
   /// (a hole without sides has those of the one before, the first 20).
   static long long HoleSideCount(const std::vector<vkiDelik>& holes);
-  /// The sides the Boolean operations of the hole cut work through: the
-  /// holes go into groups by the cut's own rule (DelikGruplari.h), cut one
-  /// after another, each on what the ones before left, so a group counts its
-  /// own sides and those of every group before it (holes apart: the sides
-  /// once). The body is not known here: a hole through it is taken to run
-  /// from 1 cm behind its centre without end in its direction, and a
+  /// The Boolean operations of the hole cut, in cutting order, each as the
+  /// sides of the cylinders it cuts, a bore's sides weighed by `layers` on
+  /// its axis (how many separate pieces of the body a line that way may
+  /// pass through, at least 1): the holes go into groups by the cut's own
+  /// rule (DelikGruplari.h), one operation a group, each on what the ones
+  /// before left. The body is not known here: a hole through it is taken
+  /// to run from 1 cm behind its centre without end in its direction, and a
   /// mirrored copy (placed by the body's middle) to lie anywhere. For holes
-  /// whose centres lie in the body this is the cut's own count when none is
-  /// mirrored, and when some are, never less than it, wherever the copies
-  /// lie.
-  static long long HoleCutSides(const std::vector<vkiDelik>& holes);
+  /// whose centres lie in the body these are the cut's own groups when none
+  /// is mirrored; when some are, the groups are as many as they can be and
+  /// the heaviest come first, so that no group, with all before it, weighs
+  /// less than the cut's own, wherever the copies lie.
+  static std::vector<double> HoleGroupWeights(const std::vector<vkiDelik>& holes, const double layers[3]);
   /// At most DegerSinirlari::EnCokDelik holes with at most
   /// DegerSinirlari::EnCokDelikKenari sides in all: what one element may
   /// ask of the drawing.

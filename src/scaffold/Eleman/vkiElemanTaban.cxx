@@ -7,7 +7,10 @@
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 #include "Eleman/vkiElemanSahibi.h"
 
+#include "Kayit/DegerSinirlari.h"
+
 #include "toolkit/Core/Grafik/vkfTransform.h"
+#include "toolkit/Core/Vtk/vkfBooleanStop.h"
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
@@ -220,14 +223,11 @@ void vkiElemanTaban::Update(bool markBuilt)
     this->InsaZamani.Modified();
     return;
   }
-  if (this->IsModelDue())
-  {
-    this->RebuildSolid(nullptr);
-  }
-  this->PlaceSolid(markBuilt);
+  const bool whole = !this->IsModelDue() || this->RebuildSolid(nullptr);
+  this->PlaceSolid(markBuilt && whole);
 }
 
-void vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
+bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
 {
   double renk[3];
   Copy3(this->Solid->GetColorRecord().GetColor(), renk);
@@ -245,13 +245,18 @@ void vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
   }
   else
   {
+    // Every Boolean operation of the build is charged to this account, and
+    // none may take it past what the count gave the solid.
+    vkfBooleanWork hesap(DegerSinirlari::KesimPayi * this->GetKesimIsi());
     this->BuildSolid();
     this->ApplyKertikler();
     this->ApplyDelikler();
     this->AppendDelikNoktalari();
+    this->KesimRaporu = hesap.GetReport();
   }
   this->Solid->SetColorP(renk);
   this->TransformZamani.Modified();
+  return !vkfBooleanStop::Requested();
 }
 
 void vkiElemanTaban::PlaceSolid(bool markBuilt)
@@ -316,9 +321,13 @@ void vkiElemanTaban::UpdateKeepingShape(vkfSpeedyPolyData* shape)
     this->Update(true);
     return;
   }
-  this->RebuildSolid(nullptr);
-  shape->DeepCopy(this->Solid);
-  this->PlaceSolid(true);
+  // A stopped build is neither shared nor marked built.
+  const bool whole = this->RebuildSolid(nullptr);
+  if (whole)
+  {
+    shape->DeepCopy(this->Solid);
+  }
+  this->PlaceSolid(whole);
 }
 
 void vkiElemanTaban::UpdateFromShape(vkfSpeedyPolyData* shape)

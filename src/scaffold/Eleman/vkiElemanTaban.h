@@ -24,9 +24,11 @@
 #define vkiElemanTaban_h
 
 #include "Eleman/CizimIsi.h"
+#include "Eleman/KesimIsi.h"
 #include "Eleman/vkiDelik.h"
 #include "Eleman/vkiKertik.h"
 
+#include "toolkit/Core/Vtk/vkfBooleanWork.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <QString>
@@ -127,9 +129,21 @@ public:
   /// when the kind gives no key or the element lacks the section it needs.
   std::string GetShapeKey() const;
   /// What drawing this element asks (CizimIsi.h): the element itself and
-  /// its hole sides every time, and building its solid with its holes and
-  /// notches once per shape; the kinds add their own Boolean work.
+  /// its hole sides every time, and building its solid once per shape: the
+  /// solid, the kind's own Boolean work and every cut (GetKesimIsi); the
+  /// kinds add what else they draw.
   virtual vkiCizimIsi GetCizimIsi() const;
+  /// The body the cuts work on, as its kind is built (KesimIsi.h); here
+  /// a box of 12 triangles.
+  virtual vkiKesimGovdesi GetKesimGovdesi() const;
+  /// The predicted work of the Boolean operations of the element's solid
+  /// (vkfBooleanWork's units): the kind's own and the cuts'. A build may
+  /// do DegerSinirlari::KesimPayi times this and no more: a cut that would
+  /// pass it is left uncut, with a warning.
+  double GetKesimIsi() const;
+  /// What the Boolean operations of the last build did (the report of its
+  /// vkfBooleanWork account); empty before any build.
+  const vkfBooleanWork::Report& GetKesimRaporu() const { return this->KesimRaporu; }
   /// Update(true), leaving a copy of the solid in its generated pose in
   /// shape when it was built anew.
   void UpdateKeepingShape(vkfSpeedyPolyData* shape);
@@ -382,8 +396,10 @@ protected:
 
 private:
   /// The model part of Update: the solid in its generated pose, built, or
-  /// copied from shape when given; the placement starts afresh.
-  void RebuildSolid(vkfSpeedyPolyData* shape);
+  /// copied from shape when given; the placement starts afresh. False when
+  /// the thread's stop (vkfBooleanStop) ended the build before it was
+  /// whole: the solid stays due.
+  bool RebuildSolid(vkfSpeedyPolyData* shape);
   /// The placement part of Update, when the transform stamp is due.
   void PlaceSolid(bool markBuilt);
   /// The cut result becomes the solid; the poly-data view is let go.
@@ -436,6 +452,8 @@ private:
   std::optional<std::vector<vkiDelik>> Delikler;
   bool Kilitli = false;
   bool MesnetKonisi = false;
+
+  vkfBooleanWork::Report KesimRaporu;
 
   std::unique_ptr<BekleyenKimlikler> BekleyenBaglar;
   qint64 KayitliKesit = 0;

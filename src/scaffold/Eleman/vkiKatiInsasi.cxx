@@ -2,6 +2,7 @@
 
 #include "Eleman/vkiElemanTaban.h"
 
+#include "toolkit/Core/Vtk/vkfBooleanStop.h"
 #include "toolkit/Core/Vtk/vkfPoolVtk.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
@@ -25,8 +26,9 @@ namespace
 // a lambda that captures nothing, never a function pointer).
 std::atomic<bool> basla{ false };
 std::atomic<int> biten{ 0 };
-// Set when the watcher asks to stop: runs begun end after their item.
-std::atomic<bool> dur{ false };
+// Requested when the watcher asks to stop: runs begun end after their
+// item, and the item's Boolean operations end at their next step.
+vkfBooleanStop dur;
 
 /// The items cut into at most `kollar` runs of neighbours; a task takes a
 /// run and does its items one after the other.
@@ -49,10 +51,11 @@ auto RunTask(F task)
 {
   return [task](std::pair<T*, T*>& run) {
     (void)basla.load(std::memory_order_acquire);
+    const vkfBooleanStop::Scope durdurulur(&dur);
     // The run is the caller's, freed once the pool is done: it is read
     // here, before the hand-back below, and no more.
     T* const son = run.second;
-    for (T* item = run.first; item != son && !dur.load(std::memory_order_acquire); ++item)
+    for (T* item = run.first; item != son && !dur.IsRequested(); ++item)
     {
       task(*item);
       biten.fetch_add(1, std::memory_order_acq_rel);
@@ -74,7 +77,7 @@ void OnPool(std::vector<T>& items, std::size_t kollar, F task)
   }
   vkfPoolVtk();
   std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
-  dur.store(false, std::memory_order_release);
+  dur.Reset();
   basla.store(true, std::memory_order_release);
   QtConcurrent::blockingMap(runs, RunTask<T>(task));
   (void)biten.load(std::memory_order_acquire);
@@ -95,7 +98,7 @@ bool OnPoolWatched(std::vector<T>& items, std::size_t kollar, F task, const std:
   vkfPoolVtk();
   std::vector<std::pair<T*, T*>> runs = Runs(items, kollar);
   const int once = biten.load(std::memory_order_acquire);
-  dur.store(false, std::memory_order_release);
+  dur.Reset();
   basla.store(true, std::memory_order_release);
   QFuture<void> is = QtConcurrent::map(runs, RunTask<T>(task));
   bool surdu = true;
@@ -105,7 +108,7 @@ bool OnPoolWatched(std::vector<T>& items, std::size_t kollar, F task, const std:
     if (surdu && !ilerle(bas + pay * oran))
     {
       surdu = false;
-      dur.store(true, std::memory_order_release);
+      dur.Request();
       is.cancel();
     }
     // Often enough for a bar that moves and an answer in a moment.

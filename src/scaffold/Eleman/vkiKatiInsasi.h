@@ -39,8 +39,10 @@ public:
   }
   /// UpdateSolids while the calling thread tells `ilerle` every few
   /// milliseconds how far the work has come (0 to 1). When it answers
-  /// false no further build starts; those started end, and false comes
-  /// back (the solids not built stay due).
+  /// false no further build starts, those started stop at their next step
+  /// (between Boolean operations and inside a long one: vkfBooleanStop),
+  /// and false comes back at once. The solids not built whole stay due,
+  /// and nothing of a stopped build is kept or shared.
   static bool UpdateSolids(
     const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle);
 

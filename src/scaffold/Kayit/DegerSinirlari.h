@@ -135,13 +135,20 @@ constexpr int EnUzunMetin = 100000;
 constexpr double IsEleman = 1;
 constexpr double IsBasamak = 1;
 constexpr double IsDelikKenari = 0.125;
-// ... and built once for each distinct solid.
+// ... and built once for each distinct solid: the solid, a tread's union
+// with the stringers, a tube's four fork slots, an anchor's rod and plate
+// united (85: 8,300 units of Boolean work, measured as below) ...
 constexpr double IsKati = 12;
 constexpr double IsBasamakInsasi = 16;
-constexpr double IsDelikKenariInsasi = 5;
-constexpr double IsKertik = 55;
 constexpr double IsYariklar = 170;
-constexpr double IsAnkraj = 25;
+constexpr double IsAnkraj = 85;
+// ... and each cut, by the work of its Boolean operations (KesimIsi.h, in
+// vkfBooleanWork's units of about 0.9 us): a hundred units an element's
+// worth, as a notch cut on a tube measured 4.2 ms and counts some 5,000
+// units. A build may do KesimPayi times what its cuts were counted, and no
+// more.
+constexpr double IsBooleanIsi = 0.01;
+constexpr double KesimPayi = 2;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.

@@ -7,12 +7,16 @@
 #include "SameMesh.h"
 #include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfBooleanStop.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <gtest/gtest.h>
 #include <vtkPoints.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,4 +312,50 @@ TEST(KatiInsasiSekilleri, EachShapeIsBuiltOnceAndEveryElementPlacedOnItsOwn)
   EXPECT_EQ(adimlar(), once + 2);
   EXPECT_EQ(toplu[1]->Builds, 1);
   kesit->UnRegister();
+}
+
+// "İptal" while a Boolean operation runs: the operation is held inside its
+// corefinement (the test hook stands for one that would run for minutes),
+// the watcher answers false, and the build returns: the element stays due,
+// nothing of the stopped operation is memoised, and the next build makes
+// it whole.
+TEST(KatiInsasiDurdurma, AStopEndsAHeldBooleanAndLeavesItsElementDue)
+{
+  vkfBooleanCache::Shared().Clear();
+  vkiKesit* kesit = NewDikdortgen(10, 4);
+  std::unique_ptr<TestKutu> kutu(NewKutu(kesit, 0, 0, 0, 0, 100, 0));
+  // A notch and its mirror image: two operations, the first held.
+  kutu->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QStringLiteral("y"));
+  const std::vector<vkiElemanTaban*> elemanlar = { kutu.get() };
+  vkfBooleanStop::HoldNext();
+  std::atomic<bool> tutuldu{ false };
+  // The build runs on a thread of its own, so that a stop that never
+  // reaches the held operation fails the test rather than hanging it: the
+  // wait below only guards against that.
+  std::future<bool> bitti = std::async(std::launch::async, [&elemanlar, &tutuldu] {
+    return vkiKatiInsasi::UpdateSolids(elemanlar, [&tutuldu](double) {
+      tutuldu = tutuldu || vkfBooleanStop::IsHeld();
+      return !tutuldu;
+    });
+  });
+  const bool dondu = bitti.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+  vkfBooleanStop::Release(); // a hold nobody reached, or one the stop missed
+  ASSERT_TRUE(dondu) << "the build went on after its watcher answered false";
+  EXPECT_TRUE(tutuldu) << "an operation was held inside its corefinement";
+  EXPECT_FALSE(bitti.get());
+  EXPECT_FALSE(vkfBooleanStop::IsHeld());
+  EXPECT_TRUE(kutu->IsSolidDue()) << "the stopped build is not marked built";
+  EXPECT_EQ(kutu->GetKesimRaporu().Operations, 1) << "the image after the stopped one was not begun";
+  EXPECT_EQ(vkfBooleanCache::Shared().GetStatistics().Entries, 0u) << "nothing of the stopped operation is kept";
+
+  EXPECT_TRUE(vkiKatiInsasi::UpdateSolids(elemanlar, [](double) { return true; }));
+  EXPECT_FALSE(kutu->IsSolidDue());
+  EXPECT_EQ(kutu->GetKesimRaporu().Operations, 2);
+  EXPECT_EQ(kutu->GetKesimRaporu().Refused, 0);
+  // A box is 8 points; the notches add their corners.
+  EXPECT_GT(kutu->GetSolid()->GetPoints()->GetNumberOfPoints(), 8);
+  EXPECT_EQ(vkfBooleanCache::Shared().GetStatistics().Entries, 2u);
+  kutu.reset();
+  kesit->UnRegister();
+  vkfBooleanCache::Shared().Clear();
 }

@@ -72,11 +72,14 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
   return true;
 }
 
-vkiCizimIsi vkiElemanZelvorAnkraj::GetCizimIsi() const
+vkiKesimGovdesi vkiElemanZelvorAnkraj::GetKesimGovdesi() const
 {
-  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
-  is.Insa += DegerSinirlari::IsAnkraj;
-  return is;
+  // Two cylinders of 25 sides united: some 430 triangles, counted with the
+  // union's own work.
+  vkiKesimGovdesi govde;
+  govde.Ucgenler = 450;
+  govde.KendiIsi = DegerSinirlari::IsAnkraj;
+  return govde;
 }
 
 bool vkiElemanZelvorAnkraj::AppendSolidShapeKey(std::string& key) const

@@ -34,8 +34,8 @@ public:
   virtual void CopyAnkraj(vkiElemanZelvorAnkraj* diger);
 
   void BuildSolid() override;
-  /// The base's work and the union of rod and plate.
-  vkiCizimIsi GetCizimIsi() const override;
+  /// The united rod and plate, which the cuts work on.
+  vkiKesimGovdesi GetKesimGovdesi() const override;
   const char* GetClassName() const override { return StaticClassName(); }
   void Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const override;
   bool Load(QDataStream& stream) override;

@@ -82,14 +82,16 @@ bool vkiElemanZelvorBoru::Load(QDataStream& stream)
   return true;
 }
 
-vkiCizimIsi vkiElemanZelvorBoru::GetCizimIsi() const
+vkiKesimGovdesi vkiElemanZelvorBoru::GetKesimGovdesi() const
 {
-  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
+  vkiKesimGovdesi govde;
+  govde.Ucgenler = BoruUcgenleri;
   if (this->Kertik1 > 0.0 && this->Kertik2 > 0.0)
   {
-    is.Insa += DegerSinirlari::IsYariklar;
+    govde.Ucgenler = YarikliBoruUcgenleri;
+    govde.KendiIsi = DegerSinirlari::IsYariklar;
   }
-  return is;
+  return govde;
 }
 
 bool vkiElemanZelvorBoru::AppendSolidShapeKey(std::string& key) const

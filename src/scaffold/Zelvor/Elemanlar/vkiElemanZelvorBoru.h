@@ -35,8 +35,8 @@ public:
   virtual void CopyBoru(vkiElemanZelvorBoru* diger);
 
   void BuildSolid() override;
-  /// The base's work, and the four fork slots when the tube has them.
-  vkiCizimIsi GetCizimIsi() const override;
+  /// The tube, and its four fork slots when it has them.
+  vkiKesimGovdesi GetKesimGovdesi() const override;
   const char* GetClassName() const override { return StaticClassName(); }
   void Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const override;
   bool Load(QDataStream& stream) override;

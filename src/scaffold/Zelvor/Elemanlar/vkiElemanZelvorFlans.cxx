@@ -60,6 +60,13 @@ void vkiElemanZelvorFlans::BuildSolid()
   this->vkiElemanTaban::BuildSolid();
 }
 
+vkiKesimGovdesi vkiElemanZelvorFlans::GetKesimGovdesi() const
+{
+  vkiKesimGovdesi govde;
+  govde.Ucgenler = BoruUcgenleri;
+  return govde;
+}
+
 bool vkiElemanZelvorFlans::AppendSolidShapeKey(std::string& key) const
 {
   this->AppendBaseSolidShapeKey(key);

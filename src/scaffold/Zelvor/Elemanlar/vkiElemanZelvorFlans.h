@@ -38,6 +38,8 @@ public:
   virtual void CopyFlans(vkiElemanZelvorFlans* diger);
 
   void BuildSolid() override;
+  /// A ring of the tube: 96 triangles.
+  vkiKesimGovdesi GetKesimGovdesi() const override;
   const char* GetClassName() const override { return StaticClassName(); }
 
 protected:

@@ -71,9 +71,12 @@ public:
   /// one. A null material changes nothing.
   void SetMalzeme(vkiMalzeme* malzeme) override;
   void BuildSolid() override;
-  /// The base's work and every tread: drawn by each flight, built once per
-  /// shape.
+  /// The base's work and every tread drawn by each flight.
   vkiCizimIsi GetCizimIsi() const override;
+  /// The stringers and treads united, with the union's work: long faces
+  /// the treads pierce, which the checks test against many others, and
+  /// along the run as many pieces as treads.
+  vkiKesimGovdesi GetKesimGovdesi() const override;
   QString GetName() const override { return QStringLiteral("Merdiven"); }
   /// Both stringers and every tread as hollow rectangles of the stairs'
   /// material, in kg; 0 without a material.

@@ -47,11 +47,11 @@ void vkiElemanZelvorTemel::BuildSolid()
   }
 }
 
-vkiCizimIsi vkiElemanZelvorTemel::GetCizimIsi() const
+vkiKesimGovdesi vkiElemanZelvorTemel::GetKesimGovdesi() const
 {
   const vkiKesit* kesit = this->GetKesit();
   const bool boru = kesit && kesit->GetKesitCinsi() == SilindirKesit && !this->HasCustomSize();
-  return boru ? this->vkiElemanZelvorBoru::GetCizimIsi() : this->vkiElemanTaban::GetCizimIsi();
+  return boru ? this->vkiElemanZelvorBoru::GetKesimGovdesi() : this->vkiElemanTaban::GetKesimGovdesi();
 }
 
 void vkiElemanZelvorTemel::ApplyTransform()

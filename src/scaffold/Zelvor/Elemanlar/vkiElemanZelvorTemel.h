@@ -46,8 +46,8 @@ public:
   virtual void CopyTemel(vkiElemanZelvorTemel* diger);
 
   void BuildSolid() override;
-  /// The tube's work when the foot is built as a tube, else the base's.
-  vkiCizimIsi GetCizimIsi() const override;
+  /// The tube's body when the foot is built as a tube, else a box's.
+  vkiKesimGovdesi GetKesimGovdesi() const override;
   /// Rotations about the start, before the move onto the points.
   void ApplyTransform() override;
   /// The base's SetKesit; a type 8 section then removes the custom size.

@@ -89,7 +89,7 @@ std::string vkfBooleanCache::MakeKey(vtkPolyData* a, vtkPolyData* b, int operati
   return key;
 }
 
-bool vkfBooleanCache::Find(const std::string& key, vtkPolyData* result)
+bool vkfBooleanCache::Find(const std::string& key, vtkPolyData* result, double* work)
 {
   std::shared_ptr<const Mesh> mesh;
   {
@@ -103,6 +103,10 @@ bool vkfBooleanCache::Find(const std::string& key, vtkPolyData* result)
     ++this->Counts.Hits;
     this->Ages.splice(this->Ages.begin(), this->Ages, found->second.Age);
     mesh = found->second.Result;
+    if (work)
+    {
+      *work = found->second.Work;
+    }
   }
   // Stored meshes never change, so the copy needs no lock.
   vtkNew<vtkPoints> points;
@@ -124,7 +128,7 @@ bool vkfBooleanCache::Find(const std::string& key, vtkPolyData* result)
   return true;
 }
 
-void vkfBooleanCache::Store(const std::string& key, vtkPolyData* result)
+void vkfBooleanCache::Store(const std::string& key, vtkPolyData* result, double work)
 {
   auto mesh = std::make_shared<Mesh>();
   mesh->Points = PointValues(result);
@@ -137,7 +141,7 @@ void vkfBooleanCache::Store(const std::string& key, vtkPolyData* result)
   {
     return;
   }
-  const auto inserted = this->Entries.emplace(key, Entry{ std::move(mesh), {} }).first;
+  const auto inserted = this->Entries.emplace(key, Entry{ std::move(mesh), work, {} }).first;
   this->Ages.push_front(&inserted->first);
   inserted->second.Age = this->Ages.begin();
   this->Bytes += bytes;

@@ -46,10 +46,13 @@ public:
   /// both operands, byte for byte.
   static std::string MakeKey(vtkPolyData* a, vtkPolyData* b, int operation);
 
-  /// On a hit fills `result` with a copy of the stored mesh and returns true.
-  bool Find(const std::string& key, vtkPolyData* result);
-  /// Stores a copy of the points and polygons of `result` under `key`.
-  void Store(const std::string& key, vtkPolyData* result);
+  /// On a hit fills `result` with a copy of the stored mesh, and `work`
+  /// (when given) with the work stored with it, and returns true.
+  bool Find(const std::string& key, vtkPolyData* result, double* work = nullptr);
+  /// Stores a copy of the points and polygons of `result` under `key`,
+  /// with the work the computation took beyond its operands
+  /// (vkfBooleanWork), which a hit is charged as the computation was.
+  void Store(const std::string& key, vtkPolyData* result, double work = 0);
 
   /// Byte budget of keys and results together; 0 turns the cache off.
   void SetMaximumBytes(std::size_t bytes);
@@ -69,6 +72,7 @@ private:
   struct Entry
   {
     std::shared_ptr<const Mesh> Result;
+    double Work;
     std::list<const std::string*>::iterator Age;
   };
 

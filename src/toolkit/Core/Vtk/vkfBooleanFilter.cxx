@@ -3,6 +3,8 @@
 #include "Core/Grafik/vkfTransform.h"
 #include "Core/Vtk/vkfBooleanCache.h"
 #include "Core/Vtk/vkfBooleanMeshFilter.h"
+#include "Core/Vtk/vkfBooleanStop.h"
+#include "Core/Vtk/vkfBooleanWork.h"
 #include "Core/Vtk/vkfErrorCollector.h"
 #include "Core/Vtk/vkfPointBounds.h"
 
@@ -202,14 +204,35 @@ int vkfBooleanFilter::RequestData(
   {
     return 1;
   }
+  if (vkfBooleanStop::Requested())
+  {
+    return this->Fail(output, nullptr);
+  }
+  // The operands are charged before anything is done with them: the
+  // checks and the conversion grow with their triangles.
+  vkfBooleanWork* account = vkfBooleanWork::Current();
+  if (account &&
+    !account->ChargeOperation(vkfBooleanWork::Triangles(this->InputA) + vkfBooleanWork::Triangles(this->InputB)))
+  {
+    account->Refuse();
+    return this->Fail(output, "Boolean operation not made: over the counted work");
+  }
   vkfBooleanCache& cache = vkfBooleanCache::Shared();
   const bool memoise = cache.GetMaximumBytes() > 0;
   std::string key;
   if (memoise)
   {
     key = vkfBooleanCache::MakeKey(this->InputA, this->InputB, this->Operation);
-    if (cache.Find(key, output))
+    double work = 0;
+    if (cache.Find(key, output, &work))
     {
+      // Charged as its computation was, so that what is made never
+      // depends on what happened to be memoised.
+      if (account && !account->ChargeRecorded(work))
+      {
+        account->Refuse();
+        return this->Fail(output, "Boolean operation not made: over the counted work");
+      }
       return 1;
     }
   }
@@ -218,17 +241,28 @@ int vkfBooleanFilter::RequestData(
   if (this->MeshFilter->GetOperationFailed())
   {
     const std::string& why = this->Errors->GetFirstError();
-    vtkErrorMacro(<< (why.empty() ? "Boolean operation failed" : why));
-    this->OperationFailed = true;
-    output->Initialize();
-    return 0;
+    const char* text = why.empty() ? "Boolean operation failed" : why.c_str();
+    return this->Fail(output, vkfBooleanStop::Requested() ? nullptr : text);
   }
   output->ShallowCopy(this->MeshFilter->GetOutput());
   if (memoise)
   {
-    cache.Store(key, output);
+    cache.Store(key, output, this->MeshFilter->GetWork());
   }
   return 1;
+}
+
+int vkfBooleanFilter::Fail(vtkPolyData* output, const char* why)
+{
+  this->OperationFailed = true;
+  output->Initialize();
+  if (!why)
+  {
+    // A stop is no failure of the pipeline: nothing to report.
+    return 1;
+  }
+  vtkErrorMacro(<< why);
+  return 0;
 }
 
 void vkfBooleanFilter::PrintSelf(ostream& os, vtkIndent indent)

@@ -12,6 +12,14 @@
  * members share one computation. A failed operation (an operand open or
  * self-intersecting, or the computation failing) reports an error, leaves
  * the output empty, sets OperationFailed and returns 0; it never throws.
+ *
+ * Every operation that needs the mesh library is charged to its thread's
+ * account (vkfBooleanWork), a memoised one as its computation was: one
+ * whose work passes the account is not made and fails so ("over the
+ * counted work"). Once its thread's stop is requested (vkfBooleanStop) an
+ * operation fails at its next step, without an error (the request itself
+ * ends normally, with OperationFailed set and an empty output), and
+ * nothing of it is memoised.
  */
 #ifndef vkfBooleanFilter_h
 #define vkfBooleanFilter_h
@@ -66,6 +74,9 @@ private:
 
   /// Answers without the mesh library when that is exact; false otherwise.
   bool AnswerDirectly(vtkPolyData* output);
+  /// Fails the request: empties the output and reports `why`; a stop (no
+  /// `why`) is reported to nobody and ends the request normally.
+  int Fail(vtkPolyData* output, const char* why);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Core/Vtk/vkfBooleanMeshFilter.h"
 
 #include "Core/Grafik/vkfTransform.h"
+#include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfMeshBoolean.h"
 
 #include <vtkInformationVector.h>
@@ -34,8 +35,13 @@ int vkfBooleanMeshFilter::RequestData(
     return 0;
   }
   std::string error;
-  if (!vkfComputeMeshBoolean(a, b, this->Operation, output, error))
+  if (!vkfComputeMeshBoolean(a, b, this->Operation, output, error, &this->Work))
   {
+    // A stopped operation is no fault of its operands, nor of the pipeline.
+    if (vkfBooleanStop::Requested())
+    {
+      return 1;
+    }
     vtkErrorMacro(<< "Boolean operation failed: " << error);
     return 0;
   }

@@ -8,7 +8,8 @@
  * (or have no polygons: the empty solid); its orientation does not matter.
  * The output is a closed, outward triangle mesh. When an operand does not
  * qualify or the computation fails, the request reports an error, leaves
- * the output empty, sets OperationFailed and returns 0.
+ * the output empty, sets OperationFailed and returns 0; so does a request
+ * stopped by its thread's stop (vkfBooleanStop), without an error.
  */
 #ifndef vkfBooleanMeshFilter_h
 #define vkfBooleanMeshFilter_h
@@ -29,6 +30,9 @@ public:
   vtkGetMacro(Operation, int);
   /// True when the last request could not compute the operation.
   vtkGetMacro(OperationFailed, bool);
+  /// The work the last computation took beyond its operands (pairs of
+  /// triangles checked, intersection points: vkfBooleanWork).
+  vtkGetMacro(Work, double);
 
 protected:
   vkfBooleanMeshFilter();
@@ -37,6 +41,7 @@ protected:
 
   int Operation = 2;
   bool OperationFailed = false;
+  double Work = 0;
 
 private:
   vkfBooleanMeshFilter(const vkfBooleanMeshFilter&) = delete;

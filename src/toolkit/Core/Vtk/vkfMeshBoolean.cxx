@@ -1,5 +1,8 @@
 #include "Core/Vtk/vkfMeshBoolean.h"
 
+#include "Core/Vtk/vkfBooleanStop.h"
+#include "Core/Vtk/vkfBooleanWork.h"
+
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
 #include <vtkNew.h>
@@ -26,6 +29,92 @@ using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Point = Kernel::Point_3;
 using Mesh = CGAL::Surface_mesh<Point>;
 namespace PMP = CGAL::Polygon_mesh_processing;
+
+// Why an operation ends before its result: its thread's stop was requested,
+// or its work passed what its build may spend.
+struct Stopped
+{
+};
+struct OverBudget
+{
+};
+
+/// The operation's own share of the thread's account (pairs and points),
+/// charged as they come, and the stop, asked at each of them.
+class Meter
+{
+public:
+  void Step() const
+  {
+    if (vkfBooleanStop::Requested())
+    {
+      throw Stopped();
+    }
+  }
+  void Pair() { this->Count(this->Pairs, &vkfBooleanWork::ChargePairs); }
+  void Node() { this->Count(this->Nodes, &vkfBooleanWork::ChargeNodes); }
+  double Work() const
+  {
+    return vkfBooleanWork::PerPair * static_cast<double>(this->Pairs) +
+      vkfBooleanWork::PerNode * static_cast<double>(this->Nodes);
+  }
+
+private:
+  void Count(long long& count, bool (vkfBooleanWork::*charge)(long long))
+  {
+    this->Step();
+    ++count;
+    if (vkfBooleanWork* w = vkfBooleanWork::Current(); w && !(w->*charge)(1))
+    {
+      w->Refuse();
+      throw OverBudget();
+    }
+  }
+
+  long long Pairs = 0;
+  long long Nodes = 0;
+};
+
+thread_local Meter* tMeter = nullptr;
+
+/// The kernel with its triangle tests metered: the self-intersection check
+/// tests one pair of triangles a call, and long thin triangles make many.
+struct MeteredKernel : Kernel
+{
+  struct Do_intersect_3
+  {
+    Kernel::Do_intersect_3 Test;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+      tMeter->Pair();
+      return this->Test(a, b);
+    }
+  };
+  Do_intersect_3 do_intersect_3_object() const { return {}; }
+};
+
+/// The corefinement's progress: each intersection point is metered, and
+/// every step asks the stop. The first step is where a test holds an
+/// operation (vkfBooleanStop::HoldNext).
+struct Progress : PMP::Corefinement::Default_visitor<Mesh>
+{
+  void intersection_point_detected(std::size_t, int, Mesh::Halfedge_index, Mesh::Halfedge_index, const Mesh&,
+    const Mesh&, bool, bool)
+  {
+    tMeter->Node();
+  }
+  void start_filtering_intersections() const
+  {
+    vkfBooleanStop::HoldPoint();
+    tMeter->Step();
+  }
+  void progress_filtering_intersections(double) const { tMeter->Step(); }
+  void triangulating_faces_step() const { tMeter->Step(); }
+  void intersection_of_coplanar_faces_step() const { tMeter->Step(); }
+  void edge_face_intersections_step() const { tMeter->Step(); }
+  void start_building_output() const { tMeter->Step(); }
+};
 
 /// Builds a triangle mesh from the polygons of `data`. Returns an empty text
 /// on success (an empty mesh for an operand without polygons), else why the
@@ -69,6 +158,7 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
     soupPolygons.push_back(std::move(polygon));
   }
 
+  tMeter->Step();
   PMP::repair_polygon_soup(soupPoints, soupPolygons);
   if (soupPolygons.empty())
   {
@@ -83,14 +173,16 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
   {
     return "has a face that cannot be triangulated";
   }
+  tMeter->Step();
   if (!CGAL::is_closed(mesh))
   {
     return "is not closed";
   }
-  if (PMP::does_self_intersect(mesh))
+  if (PMP::does_self_intersect(mesh, PMP::parameters::geom_traits(MeteredKernel())))
   {
     return "intersects itself";
   }
+  tMeter->Step();
   if (!PMP::does_bound_a_volume(mesh))
   {
     return "does not bound a volume";
@@ -135,21 +227,33 @@ void ToPolyData(Mesh& mesh, vtkPolyData* result)
 bool Corefine(Mesh& a, Mesh& b, int operation, Mesh& out)
 {
   // Operands are our own conversions: the corefinement may change them.
+  const auto progress = PMP::parameters::visitor(Progress());
   switch (operation)
   {
     case 0:
-      return PMP::corefine_and_compute_union(a, b, out);
+      return PMP::corefine_and_compute_union(a, b, out, progress);
     case 1:
-      return PMP::corefine_and_compute_intersection(a, b, out);
+      return PMP::corefine_and_compute_intersection(a, b, out, progress);
     default:
-      return PMP::corefine_and_compute_difference(a, b, out);
+      return PMP::corefine_and_compute_difference(a, b, out, progress);
   }
 }
 }
 
-bool vkfComputeMeshBoolean(vtkPolyData* a, vtkPolyData* b, int operation, vtkPolyData* result, std::string& error)
+bool vkfComputeMeshBoolean(
+  vtkPolyData* a, vtkPolyData* b, int operation, vtkPolyData* result, std::string& error, double* work)
 {
   result->Initialize();
+  Meter meter;
+  tMeter = &meter;
+  struct Done
+  {
+    ~Done() { tMeter = nullptr; }
+  } done;
+  if (work)
+  {
+    *work = 0;
+  }
   try
   {
     Mesh meshA, meshB;
@@ -186,7 +290,19 @@ bool vkfComputeMeshBoolean(vtkPolyData* a, vtkPolyData* b, int operation, vtkPol
       return false;
     }
     ToPolyData(out, result);
+    if (work)
+    {
+      *work = meter.Work();
+    }
     return true;
+  }
+  catch (const Stopped&)
+  {
+    error = "stopped";
+  }
+  catch (const OverBudget&)
+  {
+    error = "over the counted work";
   }
   catch (const std::exception& e)
   {

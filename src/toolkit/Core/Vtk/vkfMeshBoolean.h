@@ -19,7 +19,15 @@ class vtkPolyData;
  * orientation does not matter. On success `result` is a closed, outward
  * triangle mesh with double-precision points and the function returns true.
  * Otherwise it returns false, empties `result` and says why in `error`.
+ *
+ * The operation obeys its thread's stop (vkfBooleanStop: "stopped") and
+ * charges the pairs of triangles its checks test and the intersection
+ * points its corefinement finds to the thread's account (vkfBooleanWork:
+ * "over the counted work" once they pass it), as they come. On success
+ * `work`, when given, receives what they came to, so that a memoised
+ * result can be charged alike.
  */
-bool vkfComputeMeshBoolean(vtkPolyData* a, vtkPolyData* b, int operation, vtkPolyData* result, std::string& error);
+bool vkfComputeMeshBoolean(vtkPolyData* a, vtkPolyData* b, int operation, vtkPolyData* result, std::string& error,
+  double* work = nullptr);
 
 #endif

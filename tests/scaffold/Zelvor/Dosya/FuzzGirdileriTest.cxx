@@ -61,10 +61,11 @@ TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
     Calistir(tohum);
   }
   // The last seed was the project: read, it holds the facade's modules, and
-  // the next facade what costs a draw most (slots, a notch, holes, a flight).
+  // the next facade what costs a draw most (slots, a notch, holes, a
+  // flight, and a flight, a deck and a foot plate notched and holed).
   ASSERT_GE(gCepheler()->GetFacades().size(), 2);
   EXPECT_FALSE(gCepheler()->GetFacades().front()->GetElements().isEmpty());
-  EXPECT_EQ(gCepheler()->GetFacades()[1]->GetElements().size(), 4);
+  EXPECT_EQ(gCepheler()->GetFacades()[1]->GetElements().size(), 7);
 }
 
 class KayitliGirdi

@@ -323,29 +323,33 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
   ::testing::Values(
     // The tube's own solid is one look-up in the same memo of Boolean
     // results; 100,000 letters y cut the notch and its image at the other
-    // end: 1 + 2. Drawn 1, built 12 + 2 x 55.
-    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, "123", false },
-    // Each hole on what the ones before left: 1 + 20. Drawn 1 + 400 / 8,
-    // built 12 + 5 x 20 x (1 + 2 + ... + 20).
-    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, "21063", false },
+    // end: 1 + 2. Drawn 1, built 12 + a hundredth of the two cuts' Boolean
+    // work (KesimIsi.h): 5,064 on the tube's 96 triangles, 6,079 on the 236
+    // the first left.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, "124.43", false },
+    // Each hole on what the ones before left, meeting all of it: 1 + 20.
+    // Drawn 1 + 400 / 8, built 12 + 2,584,100 / 100.
+    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, "25904", false },
     // Counted as cut one after another: 1 drawn + 4,000 / 8, built 12 +
-    // 5 x 20 x (1 + 2 + ... + 200); the outline's facades hold nothing else.
-    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2010513", true },
+    // 255,917,000 / 100; the outline's facades hold nothing else.
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2559683", true },
     // Holes on one line are counted by the cuts they take. Blind holes from
-    // both faces, 4.2 deep, that meet (-4 to 1.2 and -1.2 to 4): one bore,
-    // 1 + 1; drawn 1 + 40 / 8, built 12 + 20 x 5.
-    MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2, "118", false },
+    // both faces, 4.2 deep, that meet (-4 to 1.2 and -1.2 to 4): one bore of
+    // 20 sides, 1 + 1; drawn 1 + 40 / 8, built 12 + 7,776 / 100.
+    MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2, "95.76", false },
     // 2.6 deep they stop 0.8 apart (-4 to -0.4 and 0.4 to 4), nearer than
-    // the two radii: 1 + 2 cuts, built 12 + (20 + 40) x 5.
-    MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3, "318", false },
+    // the two radii: 1 + 2 cuts of 20 sides, built 12 + (7,776 + 20,558) /
+    // 100.
+    MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3, "301.34", false },
     // Through holes drilled outward from x = 1.6 and -1.6 start 1.2 apart
-    // (0.6 and -0.6) and run away from each other: 1 + 1, built 12 + 40 x 5.
-    MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2, "218", false },
-    // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, built 12 + (20 + 40) x 5.
-    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "318", false },
+    // (0.6 and -0.6) and run away from each other: 1 + 1, one cut of 40
+    // sides, built 12 + 14,656 / 100.
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2, "164.56", false },
+    // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, as the blind ones.
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "301.34", false },
     // The hole and its copy in one cut, then the other: 1 + 2. Counted as
-    // the most a copy anywhere may cost: three groups of 48, 40 and 20
-    // sides; drawn 1 + 48 / 8, built 12 + 108 x 5.
-    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3, "559", false }),
+    // the most a copy anywhere may cost: three groups of 20, 20 and 8
+    // sides; drawn 1 + 48 / 8, built 12 + 57,546 / 100.
+    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3, "594.46", false }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -1,9 +1,14 @@
 // The drawing work each element kind asks, in plain elements: every
 // element counts 1 and each tread 1 and each hole side 1/8 more for being
 // drawn; building counts once per distinct solid: 12 for the solid, 16 a
-// tread, 5 a hole side, 55 a notch cut, 170 a tube's fork slots, 25 an
-// anchor. A kind whose Boolean work is left out lets a file through that
-// draws for minutes; elements of one shape must share their build.
+// tread, 170 a tube's fork slots, 85 an anchor, and each cut a hundredth of
+// its Boolean work (KesimIsi.h): 200, the triangles of the body when cut
+// (a tube's 96, and what cuts before added: the cutter's and two a fresh
+// point) and of the cutter (a notch 12, a hole 4 a side), 64 a point (a
+// notch 64 on a tube, a hole 5 a side; 0.6 a triangle earlier cuts added
+// where it cuts) and 1/4 a pair checked (25 a triangle of the body, 20 of
+// the cutter). A kind whose Boolean work is left out lets a file through
+// that draws for minutes; elements of one shape must share their build.
 #include "ZelvorTestOrtami.h"
 
 #include "Eleman/CizimIsi.h"
@@ -159,13 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
       },
       1 + 12 },
     IsCase{ "Anchor", [](Kesitler& k) { return Hepsi([&] { return Yap<vkiElemanZelvorAnkraj>(k.Yuvarlak.get()); }); },
-      1 + 12 + 25 },
+      1 + 12 + 85 },
     // 3 treads: drawn 1 + 3, built 12 + 3 x 16.
     IsCase{ "Stairs", [](Kesitler&) { return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(3)); }); },
       4 + 60 },
     // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8. The copy
-    // may meet the hole (where it lies depends on the body): two cuts, of
-    // 20 and of 20 more on what the first left, built (20 + 40) x 5.
+    // may meet the hole (where it lies depends on the body): two cuts of
+    // 20 sides, 80 triangles and 100 points each, the second on the 376
+    // triangles the first left, meeting its 280: 7,776 + 20,558.
     IsCase{ "HoleMirrored",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -176,49 +182,48 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 5 + 12 + 300 },
+      1 + 5 + 12 + 283.34 },
     // 200 holes of 20 sides in one place: each group of holes that meet is
-    // cut on what the ones before left, 20 + 40 + ... + 4,000 sides, built
-    // 5 x 20 x 200 x 201 / 2; drawn 4,000 / 8.
-    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2010000 },
-    // The same holes 2 cm apart: one cut, 4,000 sides built once.
-    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 20000 },
+    // cut on what the ones before left and meets all of it: 255,917,000
+    // units of Boolean work; drawn 4,000 / 8.
+    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2559170 },
+    // The same holes 2 cm apart: one cut of 4,000 sides, 16,000 triangles
+    // and 20,000 points: 1,376,896.
+    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 13768.96 },
     // Two holes on one line are cut as one where they overlap or touch:
     // from x = -3 to 1 cm behind and from 3 to 1 cm behind, 4 deep, they
-    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, built 20 x 5; drawn
-    // 40 / 8.
-    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 5 + 12 + 100 },
+    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, 7,776; drawn 40 / 8.
+    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 5 + 12 + 77.76 },
     // 2.7 deep they stop 0.6 apart (-4 to -0.3 and 0.3 to 4), nearer than
     // the two radii: two bores whose cylinders may touch, two cuts of 20
-    // and of 20 more, built (20 + 40) x 5.
+    // sides as for the mirrored hole.
     IsCase{ "BlindHolesOnOneLineALittleApart", [](Kesitler& k) { return IkiDelik(k, -3, 3, 2.7); },
-      1 + 5 + 12 + 300 },
+      1 + 5 + 12 + 283.34 },
     // Through holes drilled outward from x = 1.5 and -1.5: each starts 1 cm
     // behind its centre (0.5 and -0.5) and runs on through the body, away
-    // from the other; 1 cm apart, they are one cut of 40 sides, built
-    // 40 x 5.
+    // from the other; 1 cm apart, they are one cut of 40 sides, 14,656.
     IsCase{ "ThroughHolesOnOneLineDrilledApart", [](Kesitler& k) { return IkiDelik(k, 1.5, -1.5, std::nullopt); },
-      1 + 5 + 12 + 200 },
-    // From 1.3 and -1.3 they start 0.6 apart: two cuts, (20 + 40) x 5.
+      1 + 5 + 12 + 146.56 },
+    // From 1.3 and -1.3 they start 0.6 apart: two cuts of 20 sides.
     IsCase{ "ThroughHolesOnOneLineDrilledALittleApart",
       [](Kesitler& k) { return IkiDelik(k, 1.3, -1.3, std::nullopt); },
-      1 + 5 + 12 + 300 },
+      1 + 5 + 12 + 283.34 },
     // Where a mirrored copy lies depends on the body: the count takes no
     // less than its cut may cost. A hole of 20 sides at x = 1 mirrored in x, and
     // one of 8 sides at x = -1, 0.6 further along, which meets the copy (at
     // x = -1 on this tube) and not the hole. The cut takes the hole and its
     // copy first, then the other: 40 + 48 = 88 sides. Counted: at most three
     // groups (the hole, the copy, and the other, which may meet the copy),
-    // the 8 sides last and 20 before them, 48 + 40 + 20 = 108, built 108 x 5;
-    // drawn 48 / 8. Taking the copy as a cut of its own after the others
-    // counted 28 + 48 = 76, less than the cut.
+    // the 8 sides last and 20 before them: cuts of 20, 20 and 8 sides, each
+    // on what the ones before left, 57,546; drawn 48 / 8. Taking the copy as
+    // a cut of its own after the others counted less than the cut.
     IsCase{ "MirroredHoleMeetingAnother",
       [](Kesitler& k) {
         return Delikli(k,
           { { { 0, 0, -1 }, { 1, 50, 3 }, 0.4, QString("x"), std::nullopt, 20 },
             { { 0, 0, -1 }, { -1, 50.6, 3 }, 0.4, std::nullopt, std::nullopt, 8 } });
       },
-      1 + 6 + 12 + 540 },
+      1 + 6 + 12 + 575.46 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -228,9 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 12 + 2 * 55 },
+      // One at each end: 5,064 on the tube, 6,079 on the 236 triangles the
+      // first left.
+      1 + 12 + 111.43 },
     // Every mirror image is a cut, each once: a name of a thousand letters
-    // cuts the eight images of x, y and z.
+    // cuts the eight images of x, y and z, two at each end above and below
+    // (the second of each meets the first's 140 triangles again).
     IsCase{ "NotchNamedByAThousandLetters",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -239,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 12 + 8 * 55 },
+      1 + 12 + 904.36 },
     // Copies share one build, wherever they stand; another length is
     // another solid.
     IsCase{ "ThreeCopiesOfASlottedTube",

@@ -3,6 +3,7 @@
 #include "Eleman/vkiElemanKatiAdimlari.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanFilter.h"
+#include "toolkit/Core/Vtk/vkfBooleanStop.h"
 
 #include <vtkAlgorithm.h>
 #include <vtkPolyData.h>
@@ -24,7 +25,10 @@ vtkSmartPointer<vtkPolyData> ZelvorKatiBirlestir(vtkAlgorithm* solid, vtkPolyDat
   {
     return birlesik;
   }
-  vtkErrorWithObjectMacro(solid, << "union failed; the parts are kept side by side");
+  if (!vkfBooleanStop::Requested())
+  {
+    vtkErrorWithObjectMacro(solid, << "union failed; the parts are kept side by side");
+  }
   auto both = vtkSmartPointer<vtkPolyData>::New();
   AppendPolyDataShifted(both, a);
   AppendPolyDataShifted(both, b);

@@ -129,7 +129,11 @@ bool vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
     std::string why;
     if (!kesici.Cut(why))
     {
-      vtkErrorMacro(<< "slot " << i + 1 << " not cut: " << why);
+      // A stopped build says nothing; it is not kept either way.
+      if (!why.empty())
+      {
+        vtkErrorMacro(<< "slot " << i + 1 << " not cut: " << why);
+      }
       all = false;
     }
     if (i == 0 || i == 2)

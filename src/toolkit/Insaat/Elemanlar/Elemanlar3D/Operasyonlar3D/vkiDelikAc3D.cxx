@@ -149,7 +149,7 @@ void vkiDelikAc3D::CutHoles()
       this->Parts->AddInputData(cylinder);
     }
     std::string why;
-    if (!this->Cutter->Cut(why))
+    if (!this->Cutter->Cut(why) && !why.empty())
     {
       vtkWarningMacro(<< "hole left uncut: " << why);
     }

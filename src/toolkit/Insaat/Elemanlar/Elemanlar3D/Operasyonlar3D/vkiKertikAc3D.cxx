@@ -84,7 +84,7 @@ void vkiKertikAc3D::ConfigureCut()
 void vkiKertikAc3D::CutOnce()
 {
   std::string why;
-  if (!this->Cutter->Cut(why))
+  if (!this->Cutter->Cut(why) && !why.empty())
   {
     vtkWarningMacro(<< "notch left uncut: " << why);
   }

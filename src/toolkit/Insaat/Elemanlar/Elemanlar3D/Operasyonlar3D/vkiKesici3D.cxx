@@ -1,6 +1,7 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
 #include "Core/Vtk/vkfBooleanFilter.h"
+#include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfErrorCollector.h"
 
 #include <vtkAlgorithm.h>
@@ -82,6 +83,11 @@ void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
 
 bool vkiKesici3D::Cut(std::string& why)
 {
+  if (vkfBooleanStop::Requested())
+  {
+    why.clear();
+    return false;
+  }
   this->Source->Update();
   if (!InRange(this->Body) ||
     !InRange(vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0))))

@@ -39,7 +39,9 @@ public:
   void Start(vtkPolyData* body, int releaseDataFlag);
   /// Subtracts the cutter's present output. On failure returns false, says
   /// why in `why` and keeps the body as it was; a body or cutter with a
-  /// coordinate that is not finite or beyond 1e6 is not cut.
+  /// coordinate that is not finite or beyond 1e6 is not cut. Once the
+  /// thread's stop is requested (vkfBooleanStop) nothing more is cut and
+  /// `why` is empty: a stop is no fault to report.
   bool Cut(std::string& why);
   /// Puts the result into `output` (a copy of the body when nothing was
   /// cut) and lets go of the body.

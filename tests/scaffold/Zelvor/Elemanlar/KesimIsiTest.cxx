@@ -1,0 +1,251 @@
+// What a build's Boolean operations do never passes what the drawing work
+// counted the element for them by more than the build's allowance
+// (DegerSinirlari::KesimPayi), whatever the kind of body and however it is
+// cut: random elements of every kind with random notches (ends, sizes,
+// mirror letters), holes (axes, places, radii, sides, depths, mirror
+// letters) and slots, within what the readers take. The work is the
+// build's own report (vkfBooleanWork: operand triangles, pairs checked,
+// intersection points). A count that leaves out what a cut works on (a
+// notch counted the same on a flight of 200 treads as on a tube) fails it.
+#include "ZelvorTestOrtami.h"
+
+#include "Eleman/CizimIsi.h"
+#include "Kayit/DegerSinirlari.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
+#include "toolkit/Core/Vtk/vkfBooleanCache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace ZelvorTest;
+
+namespace
+{
+struct Kesitler
+{
+  Sayacli<vkiKesit> Yuvarlak = Boru(4.83, 0.32);
+  Sayacli<vkiKesit> Kutu = Dikdortgen(10, 5);
+  Sayacli<vkiKesit> Levha = Sac(5, 32, 4, 0.2);
+  Sayacli<vkiKesit> Cubuk = Boru(2.4);
+};
+
+/// One random element, its kind chosen by `tur`, with random cuts.
+class Uretici
+{
+public:
+  explicit Uretici(unsigned tohum)
+    : R(tohum)
+  {
+  }
+
+  std::unique_ptr<vkiElemanTaban> Eleman(int tur, Kesitler& k)
+  {
+    std::unique_ptr<vkiElemanTaban> e = this->Govde(tur, k);
+    double b[6];
+    e->Update(true); // the body's bounds place the cuts
+    e->GetBounds(b);
+    const int kertik = this->Tam(0, tur == 6 ? 2 : 4);
+    for (int i = 0; i < kertik; ++i)
+    {
+      this->Kertik(*e, b);
+    }
+    const int delik = this->Tam(0, tur == 6 ? 3 : 12);
+    for (int i = 0; i < delik; ++i)
+    {
+      this->Delik(*e, b);
+    }
+    return e;
+  }
+
+private:
+  std::mt19937 R;
+
+  int Tam(int a, int b) { return std::uniform_int_distribution<int>(a, b)(this->R); }
+  double Ondalik(double a, double b) { return std::uniform_real_distribution<double>(a, b)(this->R); }
+  /// Sizes from a tenth of a cm to beyond the body, evenly on a log scale.
+  double Olcu(double enCok) { return 0.1 * std::pow(enCok * 20.0, this->Ondalik(0, 1)); }
+  QString Harfler(const char* harfler)
+  {
+    QString s;
+    const int n = this->Tam(0, 3);
+    for (int i = 0; i < n; ++i)
+    {
+      s += QChar::fromLatin1(harfler[this->Tam(0, static_cast<int>(std::strlen(harfler)) - 1)]);
+    }
+    return s;
+  }
+
+  template <class T>
+  std::unique_ptr<vkiElemanTaban> Yap(vkiKesit* kesit, double boy)
+  {
+    std::unique_ptr<T> e(T::New());
+    e->SetKesit(kesit);
+    e->SetBoy(boy);
+    e->SetUcNoktalari(0, 0, 0, 0, boy, 0);
+    return e;
+  }
+
+  std::unique_ptr<vkiElemanTaban> Govde(int tur, Kesitler& k)
+  {
+    const double boy = this->Ondalik(20, 400);
+    switch (tur)
+    {
+      case 0:
+        return this->Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get(), boy);
+      case 1:
+      {
+        auto e = this->Yap<vkiElemanZelvorBoru>(k.Yuvarlak.get(), boy);
+        auto& boru = dynamic_cast<vkiElemanZelvorBoru&>(*e);
+        boru.SetKertik1(this->Ondalik(0.2, 4));
+        boru.SetKertik2(this->Ondalik(1, 30));
+        return e;
+      }
+      case 2:
+        return this->Yap<vkiElemanZelvorKutu>(k.Kutu.get(), boy);
+      case 3:
+      {
+        auto e = this->Yap<vkiElemanZelvorSac>(k.Levha.get(), boy);
+        if (this->Tam(0, 1))
+        {
+          dynamic_cast<vkiElemanZelvorSac&>(*e).SetOzelBoyut(
+            this->Ondalik(0.5, 6), this->Ondalik(10, 80), 0.2, 0, 0);
+        }
+        return e;
+      }
+      case 4:
+      {
+        // A foot plate, or a foot on a round section: a tube.
+        const bool levha = this->Tam(0, 1);
+        auto e = this->Yap<vkiElemanZelvorTemel>(levha ? k.Kutu.get() : k.Yuvarlak.get(), this->Ondalik(10, 60));
+        if (levha)
+        {
+          dynamic_cast<vkiElemanZelvorTemel&>(*e).SetOzelBoyut(this->Ondalik(0.5, 3), this->Ondalik(10, 30), 0.5, 0, 0);
+        }
+        return e;
+      }
+      case 5:
+      {
+        auto e = this->Yap<vkiElemanZelvorAnkraj>(k.Cubuk.get(), this->Ondalik(20, 100));
+        dynamic_cast<vkiElemanZelvorAnkraj&>(*e).SetAnkrajBoyu(this->Ondalik(0, 30));
+        return e;
+      }
+      case 6:
+      {
+        // Flights of a few treads to the most a flight has.
+        const int treads[4] = { 3, 20, 60, 200 };
+        std::unique_ptr<vkiElemanTaban> e(OrnekMerdiven(treads[this->Tam(0, 3)]).release());
+        return e;
+      }
+      default:
+        return this->Yap<vkiElemanZelvorFlans>(k.Yuvarlak.get(), 1);
+    }
+  }
+
+  void Kertik(vkiElemanTaban& e, const double b[6])
+  {
+    const double uzunluk = std::max({ b[1] - b[0], b[3] - b[2], b[5] - b[4] });
+    vkiKertik n;
+    n.XTarafi = this->Tam(-1, 1);
+    n.YTarafi = this->Tam(-1, 1);
+    n.UcYukseklik = this->Olcu(b[5] - b[4]);
+    n.IcYukseklik = this->Tam(0, 1) ? n.UcYukseklik : this->Olcu(b[5] - b[4]);
+    n.KertikBoyu = this->Olcu(uzunluk / 2);
+    n.EgimBoyu = this->Tam(0, 1) ? 0 : this->Olcu(uzunluk / 4);
+    e.AddKertik(n, this->Harfler("xyz"));
+  }
+
+  void Delik(vkiElemanTaban& e, const double b[6])
+  {
+    int yon[3] = { 0, 0, 0 };
+    const int eksen = this->Tam(0, 2);
+    yon[eksen] = this->Tam(0, 1) ? 1 : -1;
+    double merkez[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      merkez[i] = this->Ondalik(b[2 * i], b[2 * i + 1]);
+    }
+    // Drilled from the face it enters, or from inside.
+    if (this->Tam(0, 1))
+    {
+      merkez[eksen] = yon[eksen] > 0 ? b[2 * eksen] : b[2 * eksen + 1];
+    }
+    const double derinlik = this->Tam(0, 1) ? 0 : this->Olcu(b[2 * eksen + 1] - b[2 * eksen]);
+    e.AddDelik(yon, merkez, this->Ondalik(0.1, 2.5), this->Harfler("xyz0"), derinlik, this->Tam(3, 40));
+  }
+};
+
+struct Tur
+{
+  int Kod;
+  const char* Ad;
+  int Sayi;
+};
+
+class KesimSiniri : public ::testing::TestWithParam<Tur>
+{
+};
+}
+
+TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
+{
+  Kesitler k;
+  int kesimler = 0;
+  for (int i = 0; i < GetParam().Sayi; ++i)
+  {
+    Uretici u(1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i));
+    std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
+    // Everything computed anew: the count must cover what is done, not
+    // what happens to be memoised.
+    vkfBooleanCache::Shared().Clear();
+    e->GetModelTime().Modified();
+    e->Update(true);
+    const vkfBooleanWork::Report& r = e->GetKesimRaporu();
+    const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
+    SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
+      " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes");
+    EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan)
+      << r.Operations << " operations, " << r.OperandTriangles << " operand triangles, " << r.Pairs << " pairs, "
+      << r.Nodes << " points";
+    EXPECT_EQ(r.Refused, 0) << "a cut was left uncut for want of counted work";
+    kesimler += static_cast<int>(r.Operations);
+  }
+  EXPECT_GT(kesimler, GetParam().Sayi) << "the random cuts cut";
+  vkfBooleanCache::Shared().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
+  ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
+    Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
+    Tur{ 6, "Flight", 8 }, Tur{ 7, "Flange", 6 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// A flight of 200 treads with one notch across its end: a cut on a body of
+// some 7,700 triangles whose long faces the checks test against many
+// others. Counted as on a tube it was let through at 55, and took half a
+// second a cut.
+TEST(KesimSiniriUcus, ANotchedFlightIsCountedByWhatItsNotchCuts)
+{
+  vkfBooleanCache::Shared().Clear();
+  auto e = OrnekMerdiven(200);
+  e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QString());
+  e->Update(true);
+  const vkfBooleanWork::Report& r = e->GetKesimRaporu();
+  const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
+  EXPECT_EQ(r.Operations, 2) << "the union of treads and stringers, and the notch";
+  EXPECT_EQ(r.Refused, 0);
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan);
+  // The notch alone: the union counts 16 a tread.
+  EXPECT_GT(e->GetCizimIsi().Insa - DegerSinirlari::IsKati - 200 * DegerSinirlari::IsBasamakInsasi, 1000.0);
+  vkfBooleanCache::Shared().Clear();
+}
