@@ -66,8 +66,8 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
       this->ResetSelection();
       return;
     }
-    // A sheet of no width or height is no sheet.
-    if (boyut[0] <= 0 || boyut[1] <= 0)
+    // A sheet of no height is no sheet (the width question refuses 0).
+    if (boyut[0] <= 0)
     {
       this->ResetSelection();
       this->RenderView();

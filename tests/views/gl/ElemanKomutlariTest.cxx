@@ -730,12 +730,13 @@ TEST_F(DuzenlemeSahnesi, SheetsOfATubeSectionAskTheirSize)
   EXPECT_EQ(g3.Baslik, U("Ayak Paneli Saç Et Kalınlığı"));
   EXPECT_DOUBLE_EQ(g3.Deger, 0.2);
   EXPECT_GT(this->Sayisi(), n);
-  // Width 0: no sheet and no entry.
+  // Height 0: no sheet and no entry (a width of 0 is refused with its
+  // range, AyakPaneliOlculeri.h).
   const int entries = this->Gecmis->GetNumberOfEntries();
   const int once = this->Sayisi();
   auto* c = this->Ekle(0, 0, 400, 200, 0, 400);
   auto* d = this->Ekle(200, 70, 400, 0, 70, 400);
-  this->Calistir(Komut::IkiYatayElemanSecili, { c, d }, { Metin(U("Ø48X3")), Sayi(0), Sayi(5), Sayi(0.2) });
+  this->Calistir(Komut::IkiYatayElemanSecili, { c, d }, { Metin(U("Ø48X3")), Sayi(30), Sayi(0), Sayi(0.2) });
   EXPECT_EQ(this->Sayisi(), once + 2);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), entries);
 }
