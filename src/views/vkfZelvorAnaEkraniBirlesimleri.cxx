@@ -189,7 +189,9 @@ void vkfZelvorAnaEkrani::KolonOrmeSeciliFunc()
   const QVector<vkiElemanTaban*> secili = this->Selected();
   vkiElemanTaban* g = nullptr;
   vkiElemanTaban* c = nullptr;
-  if (secili.size() < 2 || !LedgerAndColumn(secili[0], secili[1], g, c))
+  // The column takes another length: its solid becomes one of its own.
+  if (secili.size() < 2 || !LedgerAndColumn(secili[0], secili[1], g, c) ||
+    !this->AllowsMoreWork(SolidChangeWork(*c)))
   {
     return;
   }
@@ -221,7 +223,7 @@ void vkfZelvorAnaEkrani::KolonOrmeSeciliFunc()
 void vkfZelvorAnaEkrani::OrmeKolonBirlesimiAyirFunc()
 {
   vkiElemanTaban* c = this->Selected().value(0);
-  if (!c)
+  if (!c || !this->AllowsMoreWork(SolidChangeWork(*c)))
   {
     return;
   }

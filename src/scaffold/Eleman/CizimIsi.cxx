@@ -54,9 +54,14 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar)
   return is.Cizim + is.Insa;
 }
 
+double SolidChangeWork(const vkiElemanTaban& e)
+{
+  return e.GetCizimIsi().Insa;
+}
+
 double SectionChangeWork(const vkiElemanTaban& e)
 {
-  return e.GetCizimIsi().Insa + DegerSinirlari::IsYariklar;
+  return SolidChangeWork(e) + DegerSinirlari::IsYariklar;
 }
 
 bool DrawingWorkAllowed(double work)
