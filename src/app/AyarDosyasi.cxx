@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <sys/stat.h>
 
@@ -29,6 +30,66 @@ AyarDosyasiDurumu Durum(const QString& path, bool lockFile)
     return AyarDosyasiDurumu::DosyaDegil;
   }
   return !lockFile && st.st_size > MaxSettingsBytes ? AyarDosyasiDurumu::CokBuyuk : AyarDosyasiDurumu::Uygun;
+}
+
+// The store's format is Qt's own INI text, read and written by Qt's INI
+// store on a file of a folder of its own (a new path each time: Qt keeps
+// what it read of a path for a while). Written through here, the text is
+// measured before it reaches the settings file.
+const QString AraDosya = QStringLiteral("ara.conf");
+
+bool IniOku(QIODevice& aygit, QSettings::SettingsMap& harita)
+{
+  QTemporaryDir klasor;
+  QFile ara(klasor.filePath(AraDosya));
+  if (!klasor.isValid() || !ara.open(QIODevice::WriteOnly) || ara.write(aygit.readAll()) < 0)
+  {
+    return false;
+  }
+  ara.close();
+  const QSettings ini(ara.fileName(), QSettings::IniFormat);
+  for (const QString& anahtar : ini.allKeys())
+  {
+    harita.insert(anahtar, ini.value(anahtar));
+  }
+  return ini.status() == QSettings::NoError;
+}
+
+// A text beyond MaxSettingsBytes is not written: the next start would set
+// the file aside, with every setting in it. The store then keeps the
+// session's settings in memory and the file stays as it was.
+bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
+{
+  QTemporaryDir klasor;
+  if (!klasor.isValid())
+  {
+    return false;
+  }
+  {
+    QSettings ini(klasor.filePath(AraDosya), QSettings::IniFormat);
+    for (auto it = harita.cbegin(); it != harita.cend(); ++it)
+    {
+      ini.setValue(it.key(), it.value());
+    }
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+    {
+      return false;
+    }
+  }
+  QFile ara(klasor.filePath(AraDosya));
+  if (!ara.open(QIODevice::ReadOnly) || ara.size() > MaxSettingsBytes)
+  {
+    return false;
+  }
+  const QByteArray metin = ara.readAll();
+  return aygit.write(metin) == metin.size();
+}
+
+QSettings::Format SinirliIni()
+{
+  static const QSettings::Format bicim = QSettings::registerFormat(QStringLiteral("conf"), IniOku, IniYaz);
+  return bicim;
 }
 }
 
@@ -65,7 +126,7 @@ QSettings* MakeSettingsStore(QString& warning)
   {
     // The file itself rather than the organisation's name: the store then
     // reads no other file (the organisation-wide and system-wide ones).
-    return new QSettings(path, QSettings::IniFormat);
+    return new QSettings(path, SinirliIni());
   }
   warning = SettingsWarning(which, durum);
   // Lives as long as the process; the store is deleted before it.

@@ -9,7 +9,9 @@
  * link to a device would see the device replaced by a regular file (a root
  * user would lose the node). Such a file is set aside: the program starts
  * with a store of its own that holds the defaults for the session, and never
- * reads or writes the file.
+ * reads or writes the file. Nor does the store ever write a file beyond
+ * the size: what would pass it stays in memory for the session, and the
+ * file as it was.
  */
 #ifndef AyarDosyasi_h
 #define AyarDosyasi_h
@@ -42,9 +44,10 @@ QString SettingsFilePath();
 /// it writes).
 AyarDosyasiDurumu CheckSettingsFile(const QString& path, QString* which = nullptr);
 
-/// A store on the settings file when CheckSettingsFile finds it usable,
-/// else a store of its own in a temporary folder, empty, which nothing
-/// outside the session sees; then warning gets the text that says so.
+/// A store on the settings file when CheckSettingsFile finds it usable (in
+/// Qt's INI text, never written beyond MaxSettingsBytes), else a store of
+/// its own in a temporary folder, empty, which nothing outside the session
+/// sees; then warning gets the text that says so.
 QSettings* MakeSettingsStore(QString& warning);
 
 /// The text for a file set aside: the path and why, and that the program

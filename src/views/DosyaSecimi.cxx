@@ -1,7 +1,12 @@
 #include "DosyaSecimi.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -14,15 +19,47 @@ QString Choose(QFileDialog& dialog)
   }
   return dialog.selectedFiles().constFirst();
 }
+
+/// A save's dialog that gives its suffix to every file name without one.
+/// Qt's own default suffix goes only to a name with no dot in what was
+/// typed, folders included: "…/a.b/modul1" would be written bare.
+class KayitPenceresi : public QFileDialog
+{
+public:
+  using QFileDialog::QFileDialog;
+
+protected:
+  void accept() override
+  {
+    // The whole path goes into the name box before Qt's own checks, so that
+    // its question before replacing a file sees the name that is written.
+    // The file list, whose chosen file counts before the box, lets its
+    // choice go, and the box tells nobody of its new text: the dialog would
+    // choose the file in the list and put back its bare name, which counts
+    // from the folder shown.
+    auto* ad = this->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* liste = this->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const QStringList secilen = this->selectedFiles();
+    if (ad && liste && secilen.size() == 1 && !this->defaultSuffix().isEmpty())
+    {
+      const QFileInfo dosya(secilen.constFirst());
+      if (!dosya.isDir() && !dosya.fileName().isEmpty() && !dosya.fileName().contains(QLatin1Char('.')))
+      {
+        liste->selectionModel()->clearSelection();
+        const QSignalBlocker sessiz(ad);
+        ad->setText(dosya.filePath() + QLatin1Char('.') + this->defaultSuffix());
+      }
+    }
+    QFileDialog::accept();
+  }
+};
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix)
 {
-  QFileDialog dialog(parent, caption, QDir::homePath(), filter);
+  KayitPenceresi dialog(parent, caption, QDir::homePath(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  // The suffix is the dialog's: its question before replacing a file sees
-  // the name that is written.
   dialog.setDefaultSuffix(suffix);
   return Choose(dialog);
 }

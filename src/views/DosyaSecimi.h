@@ -4,9 +4,10 @@
  *          its own uses: Qt's own dialog (not the platform's), opening in
  *          the home folder, with the command's caption and filter.
  *
- * A save's dialog carries the file's suffix: a name typed without one gets
- * it before the dialog checks whether the file exists, so an existing file
- * is never replaced without the dialog's question.
+ * A save's dialog carries the file's suffix: a file name without one gets
+ * it, whatever the folders it lies in are called, before the dialog checks
+ * whether the file exists, so an existing file is never replaced without
+ * the dialog's question.
  */
 #ifndef DosyaSecimi_h
 #define DosyaSecimi_h
@@ -15,8 +16,8 @@
 
 class QWidget;
 
-/// A file to write: a name typed bare gets `suffix` (no dot). Empty when
-/// cancelled.
+/// A file to write: a file name without a dot gets `suffix` (given without
+/// one). Empty when cancelled.
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix);
 
 /// An existing file to read. Empty when cancelled.

@@ -25,11 +25,15 @@ bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5])
     const char* Etiket;
     double Ilk;
     int Yer; // place in the plate size
+    DegerSinirlari::Aralik Sinir;
   };
   static const Soru sorular[3] = {
-    { "Ayak Paneli Genisliği", "Lütfen Ayak Paneli Genisliğini Giriniz(cm)", 30, 1 },
-    { "Ayak Paneli Yüksekliği", "Lütfen Ayak Paneli Yüksekliğini Giriniz(cm)", 5, 0 },
-    { "Ayak Paneli Saç Et Kalınlığı", "Ayak Paneli Saç Et Kalınlığını Giriniz(cm)", 0.2, 2 },
+    { "Ayak Paneli Genisliği", "Lütfen Ayak Paneli Genisliğini Giriniz(cm)", 30, 1,
+      DegerSinirlari::AyakSaciGenisligi },
+    { "Ayak Paneli Yüksekliği", "Lütfen Ayak Paneli Yüksekliğini Giriniz(cm)", 5, 0,
+      DegerSinirlari::AyakPaneliOlcusu },
+    { "Ayak Paneli Saç Et Kalınlığı", "Ayak Paneli Saç Et Kalınlığını Giriniz(cm)", 0.2, 2,
+      DegerSinirlari::AyakPaneliOlcusu },
   };
   boyut[3] = 0;
   boyut[4] = 0;
@@ -42,10 +46,9 @@ bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5])
     {
       return false;
     }
-    if (!DegerSinirlari::Icinde(boyut[s.Yer], DegerSinirlari::AyakPaneliOlcusu))
+    if (!DegerSinirlari::Icinde(boyut[s.Yer], s.Sinir))
     {
-      AralikUyarisiGoster(parent, QString::fromUtf8(s.Baslik) + QStringLiteral(" (cm)"),
-        DegerSinirlari::AyakPaneliOlcusu);
+      AralikUyarisiGoster(parent, QString::fromUtf8(s.Baslik) + QStringLiteral(" (cm)"), s.Sinir);
       return false;
     }
   }

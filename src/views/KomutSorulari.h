@@ -19,10 +19,11 @@ KesitKaydi* AskLibrarySection(QWidget* parent, const QString& baslik);
 
 /// Asks width (30), height (5) and wall thickness (0.2) of the foot-panel
 /// plates, 0 to 10,000,000 cm with the given decimals, and writes them as
-/// the plate size height, width, thickness, 0, 0. A size outside
-/// DegerSinirlari::AyakPaneliOlcusu, which a file takes, is refused with the
-/// range warning. False at the first cancelled or refused question (the
-/// size is then not complete).
+/// the plate size height, width, thickness, 0, 0. A width outside
+/// DegerSinirlari::AyakSaciGenisligi (one of 0 lays no plate), or another
+/// size outside DegerSinirlari::AyakPaneliOlcusu, which a file takes, is
+/// refused with the range warning. False at the first cancelled or refused
+/// question (the size is then not complete).
 bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5]);
 
 /// Says that plates this narrow would lay more than a foot panel may have

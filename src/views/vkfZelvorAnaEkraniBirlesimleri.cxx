@@ -66,8 +66,8 @@ void vkfZelvorAnaEkrani::IkiYatayElemanSeciliFunc()
       this->ResetSelection();
       return;
     }
-    // A sheet of no width or height is no sheet.
-    if (boyut[0] <= 0 || boyut[1] <= 0)
+    // A sheet of no height is no sheet (the width question refuses 0).
+    if (boyut[0] <= 0)
     {
       this->ResetSelection();
       this->RenderView();
@@ -189,7 +189,9 @@ void vkfZelvorAnaEkrani::KolonOrmeSeciliFunc()
   const QVector<vkiElemanTaban*> secili = this->Selected();
   vkiElemanTaban* g = nullptr;
   vkiElemanTaban* c = nullptr;
-  if (secili.size() < 2 || !LedgerAndColumn(secili[0], secili[1], g, c))
+  // The column takes another length: its solid becomes one of its own.
+  if (secili.size() < 2 || !LedgerAndColumn(secili[0], secili[1], g, c) ||
+    !this->AllowsMoreWork(SolidChangeWork(*c)))
   {
     return;
   }
@@ -221,7 +223,7 @@ void vkfZelvorAnaEkrani::KolonOrmeSeciliFunc()
 void vkfZelvorAnaEkrani::OrmeKolonBirlesimiAyirFunc()
 {
   vkiElemanTaban* c = this->Selected().value(0);
-  if (!c)
+  if (!c || !this->AllowsMoreWork(SolidChangeWork(*c)))
   {
     return;
   }

@@ -141,26 +141,10 @@ void vkfZelvorAnaEkrani::PutZelvorToCepheFunc()
     return;
   }
   Durum(this->StatusBar, "Elemanlar Ekleniyor Lütfen Bekleyiniz...");
-  QString neden;
-  try
-  {
-    neden = ApplyChoice(*cephe, dialog.GetChoice());
-  }
-  catch (...)
-  {
-    if (cephe->ReplacesAside())
-    {
-      throw; // the facade is as it was
-    }
-    emit this->AnaEkranDegisti();
-    ThrowIncomplete();
-  }
+  // A refused or failed fill leaves the facade as it was.
+  const QString neden = ApplyChoice(*cephe, dialog.GetChoice());
   if (!neden.isEmpty())
   {
-    if (!cephe->ReplacesAside())
-    {
-      emit this->AnaEkranDegisti(); // its parts were laid and cleared
-    }
     Durum(this->StatusBar, "");
     QMessageBox::warning(this, QString::fromUtf8("Uyarı!"), RefusedFillWarning(neden), QMessageBox::Ok);
     this->RenderView();

@@ -56,6 +56,11 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar)
   return is.Cizim + is.Insa;
 }
 
+double SolidChangeWork(const vkiElemanTaban& e)
+{
+  return e.GetCizimIsi().Insa;
+}
+
 double SectionChangeWork(const vkiElemanTaban& e)
 {
   // A tube section may bring the slots, and the cuts then work on the
@@ -65,7 +70,7 @@ double SectionChangeWork(const vkiElemanTaban& e)
   boru.Ucgenler = YarikliBoruUcgenleri;
   const double boruda = KesimIsi(boru, e.GetKertikler(), e.GetDelikler());
   const double simdi = KesimIsi(e.GetKesimGovdesi(), e.GetKertikler(), e.GetDelikler());
-  return e.GetCizimIsi().Insa + DegerSinirlari::IsYariklar +
+  return SolidChangeWork(e) + DegerSinirlari::IsYariklar +
     DegerSinirlari::IsBooleanIsi * std::max(0.0, boruda - simdi);
 }
 

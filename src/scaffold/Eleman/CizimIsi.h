@@ -27,9 +27,13 @@ vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar);
 /// The two parts of DrawingWorkParts together.
 double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar);
 
-/// The most drawing work giving the element another section may add: its
-/// solid, built as one of its own, with a tube's fork slots (a tube section
-/// brings them) and its cuts on the slotted tube; what it draws stays.
+/// The most drawing work changing the element's solid in place (its
+/// length, whether an end rests on another element) may add: its solid,
+/// built as one of its own; what it draws stays.
+double SolidChangeWork(const vkiElemanTaban& e);
+/// The most drawing work giving the element another section may add: as
+/// SolidChangeWork, with a tube's fork slots (a tube section brings them)
+/// and its cuts on the slotted tube.
 double SectionChangeWork(const vkiElemanTaban& e);
 
 /// Whether a file's facades, or a module, with this much work may be opened.

@@ -188,12 +188,16 @@ constexpr double PlanOrijini = 500;
 // Module designer (cm): H, W and G (a connection level lies within 0 and
 // H, which the module checks); the stairs' sections, step spacing and
 // width; the tread count; the anchor insertion distance, which every anchor
-// keeps as its own; the foot-panel plates' width, height and thickness.
+// keeps as its own; the foot-panel plates' height and thickness, and their
+// width, one plate laid for every width along the panel: a plate of no
+// width lays none, so the width starts at the least the questions take
+// (three decimals).
 constexpr Aralik ModulBoyutu{ 1, Uzunluk };
 constexpr Aralik MerdivenOlcusu{ 0, Uzunluk };
 constexpr Aralik BasamakSayisi{ 0, EnCokBasamak, true };
 constexpr Aralik AnkrajGirmeMesafesi{ 0, Uzunluk };
 constexpr Aralik AyakPaneliOlcusu{ 0, Uzunluk };
+constexpr Aralik AyakSaciGenisligi{ 0.001, Uzunluk };
 // Section library: dimensions typed in mm, read up to Uzunluk cm; a
 // tube's radius is stored as its diameter.
 constexpr Aralik KesitOlcusuMm{ 0, Uzunluk * 10 / 2 };
@@ -230,7 +234,8 @@ static_assert(Kapsanir(ModulBoyutu, 0, Uzunluk), "module sizes");
 static_assert(Kapsanir(MerdivenOlcusu, -Uzunluk, Uzunluk), "stairs sizes");
 static_assert(Kapsanir(BasamakSayisi, 0, EnCokBasamak), "tread count");
 static_assert(Kapsanir(AnkrajGirmeMesafesi, -Uzunluk, Uzunluk), "anchor insertion, an anchor's own length");
-static_assert(Kapsanir(AyakPaneliOlcusu, -Uzunluk, Uzunluk), "foot-panel plate sizes");
+static_assert(Kapsanir(AyakPaneliOlcusu, -Uzunluk, Uzunluk) && Kapsanir(AyakSaciGenisligi, -Uzunluk, Uzunluk),
+  "foot-panel plate sizes");
 static_assert(Kapsanir(KesitOlcusuMm, -Uzunluk * 10 / 2, Uzunluk * 10 / 2),
   "section dimensions in mm, a radius stored as a diameter in cm");
 static_assert(Kapsanir(ProjeDegeri, -Uzunluk, Uzunluk), "project values");

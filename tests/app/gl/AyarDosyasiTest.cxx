@@ -59,6 +59,13 @@ void Yaz(const QString& yol, const QByteArray& icerik)
   f.write(icerik);
 }
 
+/// A file of `boyut` bytes: the text, then x up to a last line end.
+void Doldur(const QString& yol, QByteArray icerik, qint64 boyut)
+{
+  icerik += QByteArray(static_cast<int>(boyut - icerik.size() - 1), 'x') + '\n';
+  Yaz(yol, icerik);
+}
+
 struct AyarCase
 {
   const char* name;
@@ -72,6 +79,9 @@ struct AyarCase
   /// session has written its settings.
   mode_t sonra;
   mode_t hedefSonra;
+  /// The session's settings would take the file past the size: they stay
+  /// in memory and the file as it was.
+  bool yazilmaz = false;
 };
 
 void PrintTo(const AyarCase& c, std::ostream* os)
@@ -155,6 +165,18 @@ TEST_P(AyarDosyasi, IsSetAsideWhenItIsNoRegularFileOfItsSize)
   gSettings = nullptr;
   EXPECT_EQ(Tur(this->Yol(), true), c.sonra);
   EXPECT_EQ(Tur(this->Yol()), c.hedefSonra);
+  if (!c.neden)
+  {
+    // The next start takes the file, with the session's settings in it
+    // (read as bytes: a store made here would be Qt's kept one, with the
+    // settings of the session).
+    EXPECT_EQ(CheckSettingsFile(this->Yol()), AyarDosyasiDurumu::Uygun);
+    QFile dosya(this->Yol());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray yazilan = dosya.readAll();
+    EXPECT_TRUE(yazilan.contains(QByteArray("[thema]\nvalue=") + (*c.tema ? c.tema : "White") + '\n'));
+    EXPECT_EQ(yazilan.contains("[Installing]\nNewlyInstalled=0\n"), !c.yazilmaz);
+  }
 }
 
 const QString* const DosyaDegil = &DosyaDegilNedeni;
@@ -172,17 +194,21 @@ INSTANTIATE_TEST_SUITE_P(Baslangic, AyarDosyasi,
     // The largest file taken: a key the program reads, then a comment.
     AyarCase{ "AtTheLargestSize",
       [](const QString& p, const QString&) {
-        QByteArray icerik = "[thema]\nvalue=Black\n;";
-        icerik += QByteArray(MaxSettingsBytes - icerik.size() - 1, 'x') + '\n';
-        Yaz(p, icerik);
+        Doldur(p, "[thema]\nvalue=Black\n;", MaxSettingsBytes);
         return QString();
       },
       nullptr, "Black", S_IFREG, S_IFREG },
+    // Filled by a value of its own: the session's setting would take it
+    // past the size, so the file stays as it was.
+    AyarCase{ "FilledByAValueToTheLargestSize",
+      [](const QString& p, const QString&) {
+        Doldur(p, "[thema]\nvalue=Black\n\n[dolgu]\nx=", MaxSettingsBytes);
+        return QString();
+      },
+      nullptr, "Black", S_IFREG, S_IFREG, true },
     AyarCase{ "OneByteBeyond",
       [](const QString& p, const QString&) {
-        QByteArray icerik = "[thema]\nvalue=Black\n;";
-        icerik += QByteArray(MaxSettingsBytes - icerik.size(), 'x') + '\n';
-        Yaz(p, icerik);
+        Doldur(p, "[thema]\nvalue=Black\n;", MaxSettingsBytes + 1);
         return p;
       },
       Buyuk, "", S_IFREG, S_IFREG },

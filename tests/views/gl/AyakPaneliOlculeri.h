@@ -1,7 +1,8 @@
 // The foot-panel size questions of both views as one table: each of the
 // three sizes reaches a file, which takes plate sizes up to 1,000,000 cm,
-// while the question goes to 10,000,000. A size of 2,000,000 is refused with
-// the range, naming the question, and the questions after it are not asked;
+// while the question goes to 10,000,000; and a plate of no width lays no
+// plate at all. A size of 2,000,000, or a width of 0, is refused with the
+// range, naming the question, and the questions after it are not asked;
 // at 1,000,000 the plates are laid.
 #ifndef AyakPaneliOlculeri_h
 #define AyakPaneliOlculeri_h
@@ -16,7 +17,8 @@ struct PanelOlcusu
 {
   const char* Ad;
   double Olculer[3]; // width, height, thickness as answered
-  const char* Soru;  // the question refused; null when all are taken
+  int Reddedilen;    // the question refused (0 width, 1 height, 2 thickness); -1 when all are taken
+  const char* Uyari; // the warning of the refused question
 };
 inline void PrintTo(const PanelOlcusu& d, std::ostream* os)
 {
@@ -24,15 +26,15 @@ inline void PrintTo(const PanelOlcusu& d, std::ostream* os)
 }
 
 /// The answers of a command that asks the section, then the sizes: the
-/// section's name, the sizes up to the first one refused, and OK to the
-/// warning that follows it, kept in uyari.
+/// section's name, the sizes up to the refused one, and OK to the warning
+/// that follows it, kept in uyari.
 inline QList<Yanit> PanelYanitlari(const QString& kesit, const PanelOlcusu& d, Gorulen* uyari)
 {
   QList<Yanit> yanitlar{ Metin(kesit) };
-  for (double v : d.Olculer)
+  for (int i = 0; i < 3; ++i)
   {
-    yanitlar << Sayi(v);
-    if (v > 1e6)
+    yanitlar << Sayi(d.Olculer[i]);
+    if (i == d.Reddedilen)
     {
       yanitlar << Tus(QMessageBox::Ok, uyari);
       break;
@@ -45,12 +47,15 @@ inline QList<Yanit> PanelYanitlari(const QString& kesit, const PanelOlcusu& d, G
 inline void AralikUyarisiGoruldu(const PanelOlcusu& d, const Gorulen& uyari)
 {
   EXPECT_EQ(uyari.Baslik, QString::fromUtf8("Uyari!"));
-  EXPECT_EQ(uyari.Metin, QString::fromUtf8(d.Soru) + QString::fromUtf8(" (cm) 0 ile 1000000 arasında olmalıdır!"));
+  EXPECT_EQ(uyari.Metin, QString::fromUtf8(d.Uyari));
 }
 
-inline const PanelOlcusu PanelOlculeri[] = { { "Width2000000", { 2000000, 5, 0.2 }, "Ayak Paneli Genisliği" },
-  { "Height2000000", { 30, 2000000, 0.2 }, "Ayak Paneli Yüksekliği" },
-  { "Thickness2000000", { 30, 5, 2000000 }, "Ayak Paneli Saç Et Kalınlığı" },
-  { "HeightAndThicknessAtTheRangesEnd", { 30, 1000000, 1000000 }, nullptr } };
+inline const PanelOlcusu PanelOlculeri[] = {
+  { "Width2000000", { 2000000, 5, 0.2 }, 0, "Ayak Paneli Genisliği (cm) 0.001 ile 1000000 arasında olmalıdır!" },
+  { "Width0", { 0, 5, 0.2 }, 0, "Ayak Paneli Genisliği (cm) 0.001 ile 1000000 arasında olmalıdır!" },
+  { "Height2000000", { 30, 2000000, 0.2 }, 1, "Ayak Paneli Yüksekliği (cm) 0 ile 1000000 arasında olmalıdır!" },
+  { "Thickness2000000", { 30, 5, 2000000 }, 2,
+    "Ayak Paneli Saç Et Kalınlığı (cm) 0 ile 1000000 arasında olmalıdır!" },
+  { "HeightAndThicknessAtTheRangesEnd", { 30, 1000000, 1000000 }, -1, nullptr } };
 
 #endif

@@ -2,7 +2,7 @@
 // plain and a sloped facade show, the coordinate text, what OK chooses
 // (and the command then writes) and when it lays the scaffold anew, the
 // anchor refusal, the automatic counts, "Eskiye Dön", and the facade left
-// as it was by the dialog itself.
+// as it was by the dialog itself and by a choice the reader would refuse.
 #include "GirdiYardimcisi.h"
 #include "FormResmi.h"
 #include "HataResmi.h"
@@ -11,8 +11,10 @@
 #include "CepheDialogKurallari.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
+#include "PlanHatti.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheSahibi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -651,4 +653,57 @@ TEST_F(CepheDialog, AChoiceTheReaderWouldRefuseIsNotApplied)
   EXPECT_EQ(this->Plain->GetElements(), once);
   EXPECT_EQ(this->Plain->GetBaseHeight(), 20.0);
   EXPECT_EQ(this->Plain->GetName(), QStringLiteral("Cephe-2"));
+}
+
+// The same refused choice on the sloped facade of a building whose top
+// wall bends 300 cm out, filled with 3 parts first: the new parts are laid
+// aside and checked before anything is replaced, so the facade's parts,
+// their elements, what the mapper draws and the undo history's edit stay
+// as they were, and the warning's "cephe olduğu gibi kaldı" holds.
+TEST_F(CepheDialog, ASlopedFacadesRefusedChoiceLeavesItAsItWas)
+{
+  struct Birak
+  {
+    ~Birak()
+    {
+      gCepheler()->Clear();
+      gCepheler()->SetMapper(nullptr);
+    }
+  } birak;
+  OrnekModul::Kur(gModul());
+  vkiZelvorCephe* egri = EgriDuvar();
+  ASSERT_NE(egri, nullptr);
+  ASSERT_TRUE(IsSlopedFacade(*egri));
+  auto* egimli = static_cast<vkiZelvorEgimliCephe*>(egri);
+  gCepheler()->SetMapper(this->Mapper);
+  CepheSecimi secim;
+  secim.Ad = egri->GetName();
+  secim.YenidenYerlestir = true;
+  secim.Girdiler.Genislik = QStringLiteral("3");
+  secim.Girdiler.Yukseklik = QStringLiteral("2");
+  secim.Girdiler.YerdenYukseklik = QStringLiteral("20");
+  ASSERT_TRUE(ApplyChoice(*egri, secim).isEmpty());
+  const QVector<vkiZelvorCephe*> parcalar = egimli->GetParts();
+  const QVector<vkiElemanTaban*> elemanlar = egri->GetElements();
+  ASSERT_EQ(parcalar.size(), 3);
+  ASSERT_FALSE(elemanlar.isEmpty());
+  const std::vector<vkfSpeedyPolyData*> cizilen = this->Mapper->GetInputs();
+  ASSERT_EQ(static_cast<int>(cizilen.size()), elemanlar.size()) << "the parts' elements are drawn";
+  vkfProcessHandler* gecmis = vkiZelvorProjesi::Current()->GetIslemler();
+  gecmis->ProcessAddItem(ProcessKind::AddItems, elemanlar.front()); // an edit the user may undo
+  ASSERT_TRUE(gecmis->CanUndo());
+
+  secim.Ad = QStringLiteral("Yeni ad");
+  secim.Girdiler.YerdenYukseklik = QStringLiteral("2000000");
+  const QString neden = ApplyChoice(*egri, secim);
+  EXPECT_TRUE(neden.contains(QString::fromUtf8("(her biri -1000000 ile 1000000 arasında olmalıdır)")))
+    << neden.toStdString();
+  EXPECT_EQ(egimli->GetParts(), parcalar);
+  EXPECT_EQ(egri->GetElements(), elemanlar);
+  EXPECT_EQ(this->Mapper->GetInputs(), cizilen);
+  EXPECT_EQ(gecmis->GetNumberOfEntries(), 1);
+  EXPECT_TRUE(gecmis->CanUndo());
+  EXPECT_EQ(egri->GetBaseHeight(), 20.0);
+  EXPECT_EQ(egri->GetColumnCount(), 3);
+  EXPECT_NE(egri->GetName(), QStringLiteral("Yeni ad"));
 }

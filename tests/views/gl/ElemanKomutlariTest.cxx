@@ -3,6 +3,8 @@
 // then checked on the model, the undo entry, undo and redo.
 #include "DuzenlemeSahnesi.h"
 
+#include "scaffold/Zelvor/Cephe/CizimYuku.h"
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -730,12 +732,13 @@ TEST_F(DuzenlemeSahnesi, SheetsOfATubeSectionAskTheirSize)
   EXPECT_EQ(g3.Baslik, U("Ayak Paneli Saç Et Kalınlığı"));
   EXPECT_DOUBLE_EQ(g3.Deger, 0.2);
   EXPECT_GT(this->Sayisi(), n);
-  // Width 0: no sheet and no entry.
+  // Height 0: no sheet and no entry (a width of 0 is refused with its
+  // range, AyakPaneliOlculeri.h).
   const int entries = this->Gecmis->GetNumberOfEntries();
   const int once = this->Sayisi();
   auto* c = this->Ekle(0, 0, 400, 200, 0, 400);
   auto* d = this->Ekle(200, 70, 400, 0, 70, 400);
-  this->Calistir(Komut::IkiYatayElemanSecili, { c, d }, { Metin(U("Ø48X3")), Sayi(0), Sayi(5), Sayi(0.2) });
+  this->Calistir(Komut::IkiYatayElemanSecili, { c, d }, { Metin(U("Ø48X3")), Sayi(30), Sayi(0), Sayi(0.2) });
   EXPECT_EQ(this->Sayisi(), once + 2);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), entries);
 }
@@ -865,6 +868,101 @@ TEST_F(DuzenlemeSahnesi, AColumnWithoutAJointTypeIsSeparatedInItsOwnEntry)
   EXPECT_EQ(c->GetBaslangicUcElemani(), nullptr);
   EXPECT_DOUBLE_EQ(c->GetBaslangicNoktasiPtr()[2], 195);
 }
+
+// The project filled on the other facade up to the drawing work `hedef`
+// (the sum AllowsMoreWork adds to): tubes with 50 notches for the bulk and
+// plain ones (1 + 12 + 50 x 55 and 1 + 12 each: without a section each is
+// built apart), then tubes of one shape with the library's tube, which
+// draw 1 each once the first is built.
+void DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
+{
+  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
+  ASSERT_NE(diger, nullptr);
+  const auto is = []() { return FacadesDrawingWork(*gCepheler()); };
+  int x = 0;
+  const auto ekle = [&](int kertikler, KesitKaydi* k) {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetUcNoktalari(10.0 * x, 600, 0, 10.0 * x, 600, 100);
+    b->SetBoy(100);
+    ++x;
+    for (int i = 0; i < kertikler; ++i)
+    {
+      b->AddKertik(vkiKertik{ 0, 1, 2, 2, 5.0 + i, 1, std::nullopt }, "");
+    }
+    if (k)
+    {
+      b->SetKesit(k->GetKesit());
+    }
+    diger->AddElement(b);
+  };
+  while (is() + 2763 + 13 <= hedef)
+  {
+    ekle(50, nullptr);
+  }
+  ekle(0, kayit);
+  while (is() + 13 <= hedef)
+  {
+    ekle(0, nullptr);
+  }
+  while (is() < hedef)
+  {
+    ekle(0, kayit);
+  }
+  ASSERT_DOUBLE_EQ(is(), hedef);
+}
+
+// Joining a column to a ledger gives it another length, and separating it
+// again too: its solid becomes one of its own, 12 more to build (a tube
+// without fork slots). With the project at 99,989, 100,001 would not open:
+// refused before anything is asked, the column as it was and nothing
+// recorded. (Undoing and redoing such a step are checked alike, StepWork.)
+struct KolonBirlesimi
+{
+  const char* Ad;
+  bool Ayir;  // separate a joined column, else join a free one
+  double Boy; // the column's length, kept
+};
+
+void PrintTo(const KolonBirlesimi& k, std::ostream* os)
+{
+  *os << k.Ad;
+}
+
+class KolonBirlesimiIsi
+  : public DuzenlemeSahnesi
+  , public ::testing::WithParamInterface<KolonBirlesimi>
+{
+};
+
+TEST_P(KolonBirlesimiIsi, BeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  const KolonBirlesimi& k = GetParam();
+  auto* g = this->Ekle(0, 70, 200, 200, 70, 200);
+  // Up to 395: a free column reaches 5 below the ledger at 200, a joined
+  // one stands on it.
+  auto* c = this->Ekle(100, 70, 395 - k.Boy, 100, 70, 395, k.Ayir ? g : nullptr);
+  if (k.Ayir)
+  {
+    c->SetBirlesimSekli(0);
+  }
+  this->Ekle(100, 70, 395, 100, 70, 595, c);
+  DrawingWorkUpTo(99989, this->Boru);
+  Gorulen uyari;
+  this->Calistir(k.Ayir ? Komut::OrmeKolonBirlesimiAyir : Komut::KolonOrmeSecili,
+    k.Ayir ? QVector<vkiElemanTaban*>{ c } : QVector<vkiElemanTaban*>{ g, c }, { Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100001 olur, en çok 100000 açılır (düz bir eleman "
+      "1 sayılır)."));
+  EXPECT_EQ(c->GetBaslangicUcElemani(), k.Ayir ? g : nullptr);
+  EXPECT_DOUBLE_EQ(c->GetBoy(), k.Boy);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ElemanKomutlari, KolonBirlesimiIsi,
+  ::testing::Values(KolonBirlesimi{ "JoiningAFreeColumn", false, 200 },
+    KolonBirlesimi{ "SeparatingAJoinedColumn", true, 195 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
 
 // --- Information -----------------------------------------------------------------------------
 

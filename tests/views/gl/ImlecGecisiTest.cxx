@@ -72,9 +72,15 @@ TEST_P(ImlecGecisi, APointerCrossingTheViewRepaintsNothing)
   yerlesim->addWidget(gorunum, 1);
   pencere.resize(700, 400);
   QCursor::setPos(pencere.mapToGlobal(QPoint(5, 5)) - QPoint(50, 50));
+  // The window's first paint draws the view with it: however late it comes
+  // on a busy machine, it is the showing, not a crossing. It is waited for,
+  // then the count starts.
+  Sayac gosterim;
+  pencere.installEventFilter(&gosterim);
   pencere.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  Bekle();
+  ASSERT_TRUE(QTest::qWaitFor([&]() { return gosterim.Boyama > 0; }, 20000)) << "the window was painted once shown";
+  pencere.removeEventFilter(&gosterim);
 
   Sayac sayac;
   gorunum->installEventFilter(&sayac);

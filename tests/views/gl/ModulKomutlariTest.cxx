@@ -5,6 +5,7 @@
 #include "ModulEkraniSahnesi.h"
 
 #include "analysis/vkiMalzeme.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Modul/YerlesimKurallari.h"
 
 #include <algorithm>
@@ -462,7 +463,9 @@ TEST_F(AyakPaneli, PlatesTooNarrowAreRefused)
 }
 
 // The plate sizes of the module's foot panels (AyakPaneliOlculeri.h): a
-// refused size leaves the plates as they were.
+// refused size leaves the plates as they were, and the project unmarked
+// (the module designer's edit, which moves the revision when the module a
+// file keeps changed, around the command).
 class AyakPaneliOlcusu
   : public AyakPaneli
   , public ::testing::WithParamInterface<PanelOlcusu>
@@ -472,9 +475,15 @@ class AyakPaneliOlcusu
 TEST_P(AyakPaneliOlcusu, BeyondWhatAFileTakesIsRefused)
 {
   const PanelOlcusu& d = GetParam();
+  vkiZelvorProjesi& belge = *vkiZelvorProjesi::Current();
+  const unsigned long long revizyon = belge.GetRevizyon();
   Gorulen uyari;
-  this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70, PanelYanitlari(U("Kutu 10x5"), d, &uyari));
-  if (!d.Soru)
+  {
+    const vkiZelvorProjesi::Duzenleme duzenleme(belge);
+    this->Calistir(K::AyakPaneliEkle, this->Kiris0, this->Kiris70, PanelYanitlari(U("Kutu 10x5"), d, &uyari));
+  }
+  EXPECT_EQ(belge.GetRevizyon() == revizyon, d.Reddedilen >= 0) << "marked only when the plates were laid";
+  if (d.Reddedilen < 0)
   {
     ASSERT_NE(this->M->GetPlateSize(), nullptr);
     EXPECT_EQ(this->M->GetPlateSize()[0], d.Olculer[1]);

@@ -25,7 +25,7 @@ TEST_P(SacOlcusuAraligi, BeyondWhatAFileTakesIsRefused)
   const int girdiler = this->Gecmis->GetNumberOfEntries();
   Gorulen uyari;
   this->Calistir(Komut::IkiYatayElemanSecili, { a, b }, PanelYanitlari(QString::fromUtf8("Ø48X3"), d, &uyari));
-  if (!d.Soru)
+  if (d.Reddedilen < 0)
   {
     EXPECT_GT(this->Sayisi(), n);
     EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), girdiler + 1);

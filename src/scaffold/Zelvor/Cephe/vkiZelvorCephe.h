@@ -83,9 +83,6 @@ public:
   /// exception passes on). The reason an element is refused, empty when the
   /// scaffold was replaced.
   virtual QString ReplaceScaffold();
-  /// Whether ReplaceScaffold leaves the facade as it was when it refuses
-  /// or throws (a sloped facade lays its parts in place).
-  virtual bool ReplacesAside() const { return true; }
   /// Why the project reader would refuse one of the elements, with the
   /// place as the reader names it ("\"<facade>\" cephesi, <n>. eleman
   /// (<class>): <field and value>"); empty when it takes them all.

@@ -90,13 +90,77 @@ QString vkiZelvorCephe::ReplaceScaffold()
   return QString();
 }
 
+namespace
+{
+/// What the parts laid aside belong to: it answers for the building as the
+/// facade's holder does (the document, the height) but hears of no
+/// scaffold change, since laying them changes nothing anybody keeps until
+/// they replace the old parts.
+class KenardakiSahip final : public vkiCepheSahibi
+{
+public:
+  explicit KenardakiSahip(const vkiCepheSahibi* asil)
+    : Asil(asil)
+  {
+  }
+  double GetBuildingHeight() const override { return this->Asil ? this->Asil->GetBuildingHeight() : 0.0; }
+  vkiZelvorProjesi* GetProje() const override { return this->Asil ? this->Asil->GetProje() : nullptr; }
+
+private:
+  const vkiCepheSahibi* Asil;
+};
+
+/// The parts go with their elements and the uses they counted.
+void DeleteParts(QVector<vkiZelvorCephe*>& parcalar)
+{
+  for (vkiZelvorCephe* parca : parcalar)
+  {
+    parca->ClearElements(false);
+    delete parca;
+  }
+  parcalar.clear();
+}
+}
+
 QString vkiZelvorEgimliCephe::ReplaceScaffold()
 {
-  this->PlaceModules();
-  const QString neden = this->InvalidElement(this->GetElements());
+  // The old parts and own elements stay as they are, drawn and counted;
+  // the new parts are drawn by nobody and told to nobody.
+  KenardakiSahip kenarda(this->Sahip);
+  QVector<vkiZelvorCephe*> yeniler;
+  int sayi = 0;
+  try
+  {
+    sayi = this->MakeParts(yeniler, &kenarda, nullptr);
+  }
+  catch (...)
+  {
+    DeleteParts(yeniler);
+    throw;
+  }
+  QVector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* parca : yeniler)
+  {
+    elemanlar += parca->GetElements();
+  }
+  const QString neden = this->InvalidElement(elemanlar);
   if (!neden.isEmpty())
   {
-    this->ClearElements(false);
+    DeleteParts(yeniler);
+    return neden;
   }
-  return neden;
+  // The exchange: the holder hears of it while the old scaffold is whole,
+  // it goes, and the new parts join the holder and the mapper.
+  const vkiCepheSahibi::IskeleDegisimi degisim(this, this->Sahip);
+  this->ClearElements(false);
+  for (vkiZelvorCephe* parca : yeniler)
+  {
+    parca->SetSahip(this->Sahip);
+    parca->SetMapper(this->Mapper);
+  }
+  this->Parcalar.swap(yeniler);
+  this->SutunSayisi = sayi;
+  this->GetElements();
+  this->Modified();
+  return QString();
 }

@@ -226,13 +226,20 @@ EgimliCepheOlculeri vkiZelvorEgimliCephe::GetOlculer() const
 
 int vkiZelvorEgimliCephe::LayParts(bool build)
 {
-  const int sayi = WalkParts(this->GetOlculer(), this->SutunSayisi, build,
-    [this](const PlanNoktasi& s, const PlanNoktasi& t) { this->MakePart(s, t); });
-  if (build)
+  if (!build)
   {
-    this->SutunSayisi = sayi;
+    return WalkParts(this->GetOlculer(), this->SutunSayisi, false, nullptr);
   }
-  return sayi;
+  this->SutunSayisi = this->MakeParts(this->Parcalar, this->Sahip, this->Mapper);
+  this->GetElements();
+  return this->SutunSayisi;
+}
+
+int vkiZelvorEgimliCephe::MakeParts(
+  QVector<vkiZelvorCephe*>& parcalar, vkiCepheSahibi* sahip, vkfSpeedyPolyDataMapper* mapper)
+{
+  return WalkParts(this->GetOlculer(), this->SutunSayisi, true,
+    [&](const PlanNoktasi& s, const PlanNoktasi& t) { this->MakePart(parcalar, s, t, sahip, mapper); });
 }
 
 bool vkiZelvorEgimliCephe::IsInside(double x, double y) const
@@ -241,13 +248,17 @@ bool vkiZelvorEgimliCephe::IsInside(double x, double y) const
   return cepheler && cepheler->ContainsPoint(x, y);
 }
 
-void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
+void vkiZelvorEgimliCephe::MakePart(QVector<vkiZelvorCephe*>& parcalar, const PlanNoktasi& s,
+  const PlanNoktasi& t, vkiCepheSahibi* sahip, vkfSpeedyPolyDataMapper* mapper)
 {
   const double g = this->Proje().GetModul()->GetG();
   const double w = this->DuvarUzakligi;
   vkiZelvorCephe* parca = vkiZelvorCephe::New();
-  parca->SetMapper(this->Mapper);
-  parca->SetSahip(this->Sahip);
+  parcalar.push_back(parca);
+  parca->SetName(
+    QCoreApplication::translate("vkiZelvorEgimliCephe", "%1 Modül-%2").arg(this->Adi).arg(parcalar.size()));
+  parca->SetMapper(mapper);
+  parca->SetSahip(sahip);
   OrientOutward(*parca, s, t, w + ProbePayi, g / 2.0, w + ProbePayi,
     [this](double x, double y) { return this->IsInside(x, y); });
   parca->SetReferenceDistance(0.0);
@@ -262,10 +273,6 @@ void vkiZelvorEgimliCephe::MakePart(const PlanNoktasi& s, const PlanNoktasi& t)
   parca->SetDiagonalMacro(QStringLiteral("1"));
   parca->SetStairsMacro(this->MerdivenMakrosu.isEmpty() ? QString() : QStringLiteral("1"));
   parca->PlaceModules();
-  this->Elemanlar += parca->GetElements();
-  parca->SetName(
-    QCoreApplication::translate("vkiZelvorEgimliCephe", "%1 Modül-%2").arg(this->Adi).arg(this->Parcalar.size() + 1));
-  this->Parcalar.push_back(parca);
 }
 
 // --- Analysis -------------------------------------------------------------------

@@ -55,11 +55,14 @@ public:
   /// ClearElements without reset, then LayParts(true); one change for the
   /// holder.
   void PlaceModules() override;
-  /// The parts are laid in place (PlaceModules), then checked: a scaffold
-  /// the reader would refuse is cleared, and a laying that throws leaves
-  /// what it made (ReplacesAside is false).
+  /// Lays the parts anew as PlaceModules does, made aside first (away from
+  /// the holder, the mapper and the old parts): only when every element of
+  /// the new parts is one the project reader takes does the holder hear of
+  /// the change, the old parts and own elements go and the new parts take
+  /// their place. Otherwise, and when the laying throws, the new parts go
+  /// and the facade is as it was (the exception passes on). The reason an
+  /// element is refused, empty when the scaffold was replaced.
   QString ReplaceScaffold() override;
-  bool ReplacesAside() const override { return false; }
   /// Rows as for a facade; columns: the parts that fit along the arc.
   void GetModuleCounts(int& satir, int& sutun) const override;
   /// Marks every part, then the sloped facade.
@@ -99,7 +102,13 @@ protected:
 
 private:
   friend class vkiCepheAnalizIsi;
-  void MakePart(const PlanNoktasi& s, const PlanNoktasi& t);
+  /// Lays the parts along the arc into the list, each a plain facade of
+  /// the holder and drawn by the mapper given; the number made.
+  int MakeParts(QVector<vkiZelvorCephe*>& parcalar, vkiCepheSahibi* sahip, vkfSpeedyPolyDataMapper* mapper);
+  /// One part over the chord S-T, appended to the list before it is laid
+  /// (whoever holds the list deletes it, also when the laying throws).
+  void MakePart(QVector<vkiZelvorCephe*>& parcalar, const PlanNoktasi& s, const PlanNoktasi& t,
+    vkiCepheSahibi* sahip, vkfSpeedyPolyDataMapper* mapper);
   bool IsInside(double x, double y) const;
 
   double Yukselti = 0.0;

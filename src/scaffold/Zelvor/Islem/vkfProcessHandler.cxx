@@ -120,8 +120,21 @@ double vkfProcessHandler::StepWork(bool undo) const
   {
     return DrawingWork(std::vector<vkiElemanTaban*>(r->Elements.begin(), r->Elements.end()));
   }
-  return r->Kind == ProcessKind::SwapSection && !r->Elements.isEmpty() ? SectionChangeWork(*r->Elements.front())
-                                                                       : 0.0;
+  if (r->Elements.isEmpty())
+  {
+    return 0.0;
+  }
+  // Joined or separated, either way, a column takes another length: its
+  // solid becomes one of its own.
+  switch (r->Kind)
+  {
+    case ProcessKind::SwapSection:
+      return SectionChangeWork(*r->Elements.front());
+    case ProcessKind::ChangeGeometry:
+      return SolidChangeWork(*r->Elements.front());
+    default:
+      return 0.0;
+  }
 }
 
 void vkfProcessHandler::UndoRecordedAfter(long long sira)

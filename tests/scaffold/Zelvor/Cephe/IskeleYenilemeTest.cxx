@@ -1,8 +1,9 @@
-// A facade's scaffold laid anew as one step (ReplaceScaffold): a new
-// scaffold the project reader would refuse, or a laying that throws
-// halfway, leaves the facade with its old elements, their uses counted and
-// drawn, and nobody told of a change; an accepted one replaces the old
-// scaffold with the holder told once.
+// A facade's scaffold laid anew as one step (ReplaceScaffold), a plain
+// facade's grid or a sloped facade's parts: a new scaffold the project
+// reader would refuse, or a laying that throws halfway, leaves the facade
+// with its old elements, their uses counted and drawn, and nobody told of
+// a change; an accepted one replaces the old scaffold with the holder told
+// once.
 #include "../Modul/KatalogFixture.h"
 #include "../Modul/OrnekModul.h"
 
@@ -10,6 +11,7 @@
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiCepheSahibi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <vtkSmartPointer.h>
@@ -150,4 +152,80 @@ TEST_F(IskeleYenileme, AnAcceptedScaffoldReplacesTheOldOneInOneChange)
   ayni->PlaceModules();
   EXPECT_EQ(ayni->GetElements().size(), yeniler.size());
   EXPECT_EQ(this->Kullanim(), yeniKullanim) << "the uses the same fill counts";
+}
+
+namespace
+{
+/// A sloped facade over a wall of 1000 cm bent 300 cm, 1 module up and 2
+/// parts along, laid through ReplaceScaffold on the holder and the mapper
+/// of the facade fixture.
+class EgimliIskeleYenileme : public IskeleYenileme
+{
+protected:
+  void SetUp() override
+  {
+    IskeleYenileme::SetUp();
+    this->Egimli.reset(vkiZelvorEgimliCephe::New());
+    this->Egimli->SetLine(0, 0, 1000, 0);
+    this->Egimli->SetRise(300);
+    this->Egimli->SetName(QStringLiteral("Eğri"));
+    this->Egimli->SetSahip(&this->Sahip);
+    this->Egimli->SetMapper(this->Cizici);
+    this->Egimli->SetRowCount(1);
+    this->Egimli->SetColumnCount(2);
+  }
+  void TearDown() override
+  {
+    this->Egimli.reset();
+    IskeleYenileme::TearDown();
+  }
+
+  std::unique_ptr<vkiZelvorEgimliCephe> Egimli;
+};
+}
+
+// Accepted: one change told, for the sloped facade; its new parts are
+// drawn beside the plain facade's elements and count the uses the same
+// fill laid in place counts.
+TEST_F(EgimliIskeleYenileme, NewPartsReplaceTheOldOnesInOneChange)
+{
+  ASSERT_TRUE(this->Egimli->ReplaceScaffold().isEmpty());
+  EXPECT_EQ(this->Sahip.Degisim, 1);
+  ASSERT_EQ(this->Egimli->GetPartCount(), 2);
+  const QVector<vkiElemanTaban*> yeniler = this->Egimli->GetElements();
+  ASSERT_FALSE(yeniler.isEmpty());
+  EXPECT_EQ(static_cast<int>(this->Cizici->GetInputs().size()), this->Eskiler.size() + yeniler.size());
+  for (vkiZelvorCephe* parca : this->Egimli->GetParts())
+  {
+    EXPECT_EQ(parca->GetSahip(), &this->Sahip);
+    EXPECT_EQ(parca->GetMapper(), this->Cizici.Get());
+  }
+  const std::vector<int> yeniKullanim = this->Kullanim();
+
+  this->Egimli->ClearElements(false);
+  this->Egimli->PlaceModules();
+  EXPECT_EQ(this->Egimli->GetElements().size(), yeniler.size());
+  EXPECT_EQ(this->Kullanim(), yeniKullanim) << "the uses the same fill laid in place counts";
+}
+
+// Refused: the parts laid aside go, and the old parts, their elements,
+// what is drawn and the uses stay, with nobody told.
+TEST_F(EgimliIskeleYenileme, ARefusedFillLeavesTheOldPartsAndTellsNobody)
+{
+  ASSERT_TRUE(this->Egimli->ReplaceScaffold().isEmpty());
+  const QVector<vkiZelvorCephe*> parcalar = this->Egimli->GetParts();
+  const QVector<vkiElemanTaban*> elemanlar = this->Egimli->GetElements();
+  const std::vector<vkfSpeedyPolyData*> cizilen = this->Cizici->GetInputs();
+  const std::vector<int> kullanim = this->Kullanim();
+  this->Sahip.Degisim = 0;
+
+  this->Egimli->SetColumnCount(3);
+  this->Egimli->SetBaseHeight(2000000);
+  const QString neden = this->Egimli->ReplaceScaffold();
+  EXPECT_TRUE(neden.startsWith(QString::fromUtf8("\"Eğri\" cephesi, 1. eleman ("))) << neden.toStdString();
+  EXPECT_EQ(this->Sahip.Degisim, 0);
+  EXPECT_EQ(this->Egimli->GetParts(), parcalar);
+  EXPECT_EQ(this->Egimli->GetElements(), elemanlar);
+  EXPECT_EQ(this->Cizici->GetInputs(), cizilen);
+  EXPECT_EQ(this->Kullanim(), kullanim);
 }

@@ -18,6 +18,7 @@
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,44 @@ QByteArray FazlaCephe(const QByteArray& file, qint64 n)
   return FazlaKayit(file, gCepheler()->GetFacades().size(), n, false);
 }
 
+/// The payload with n records of a tag no reader knows (the tag and an id,
+/// which the readers pass over) before the record tagged `onune`.
+QByteArray BilinmeyenKayitlar(const QByteArray& file, const char* onune, qint64 n)
+{
+  QByteArray payload = Payload(file);
+  const QByteArray etiket = Metin(QString::fromLatin1(onune));
+  const int at = payload.indexOf(etiket);
+  EXPECT_GE(at, 0);
+  EXPECT_EQ(payload.indexOf(etiket, at + 1), -1) << "one such record";
+  const QByteArray kayit = Metin(QStringLiteral("BilinmeyenKayit")) + Int64(7);
+  QByteArray kayitlar;
+  kayitlar.reserve(static_cast<int>(n) * kayit.size());
+  for (qint64 i = 0; i < n; ++i)
+  {
+    kayitlar.append(kayit);
+  }
+  payload.insert(at, kayitlar);
+  return ZelvorDosyaKabi::Pack(payload);
+}
+
+/// The file as written, with unknown records before the module record, so
+/// that the section list (its entries and the unknown records) holds n.
+QByteArray KesitListesi(const QByteArray& file, qint64 n)
+{
+  const QByteArray payload = Payload(file);
+  const int modul = payload.indexOf(Metin(QString::fromLatin1(ZelvorModuluKaydi::Tag())));
+  const int kesitler = payload.left(modul).count(Metin(QString::fromLatin1(KesitKaydi::Tag())));
+  EXPECT_GT(kesitler, 0) << "the library's entries";
+  return BilinmeyenKayitlar(file, ZelvorModuluKaydi::Tag(), n - kesitler);
+}
+
+/// The file as written, with unknown records before the facade collection,
+/// so that the project's records (they and the collection) are n.
+QByteArray ProjeKayitlari(const QByteArray& file, qint64 n)
+{
+  return BilinmeyenKayitlar(file, vkiZelvorCepheler::StaticClassName(), n - 1);
+}
+
 /// A sloped facade laying three empty parts.
 void UcParca()
 {
@@ -213,6 +252,16 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CountsOfAProject,
     SayiCase{ "NotchNameOf100000Letters", [](vkfLineMapper*) { KertikAdi(100000); }, nullptr, nullptr },
     SayiCase{ "NotchNameOf100001Letters", [](vkfLineMapper*) { KertikAdi(100001); }, nullptr,
       "kertik adı 100001 karakter (en çok 100000 olabilir)" },
+    SayiCase{ "SectionListOf1000Records", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return KesitListesi(f, 1000); }, nullptr },
+    SayiCase{ "SectionListOf1001Records", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return KesitListesi(f, 1001); },
+      "kesit listesinin kayıt sayısı 1001 (0 ile 1000 arasında olmalıdır)" },
+    SayiCase{ "ProjectOf1000Records", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return ProjeKayitlari(f, 1000); }, nullptr },
+    SayiCase{ "ProjectOf1001Records", [](vkfLineMapper*) { BosCephe(); },
+      [](const QByteArray& f) { return ProjeKayitlari(f, 1001); },
+      "proje kayıt sayısı 1001 (0 ile 1000 arasında olmalıdır)" },
     SayiCase{ "GridOf100Lines", [](vkfLineMapper* m) { Izgara(m, 100); }, nullptr, nullptr },
     SayiCase{ "GridOf101Lines", [](vkfLineMapper* m) { Izgara(m, 101); }, nullptr,
       "ızgaranın X metninin çizgi sayısı 101 (0 ile 100 arasında olmalıdır)" },

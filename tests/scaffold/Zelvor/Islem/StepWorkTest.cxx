@@ -1,0 +1,74 @@
+// The drawing work the next undo or redo may add to the scene, which the
+// main window checks before it takes the step: the elements it puts back,
+// and the solid of an element it changes in place, which becomes one of its
+// own. A box member without holes draws 1 and builds 12 (DegerSinirlari:
+// IsEleman, IsKati); a tube's fork slots, which another section may bring,
+// build 170 more (IsYariklar).
+#include "GecmisSahnesi.h"
+
+#include <ostream>
+#include <string>
+
+namespace
+{
+struct AdimIsi
+{
+  const char* Ad;
+  ProcessKind Kind;
+  double Undo; // the work of undoing the entry just recorded
+  double Redo; // of doing it again after that
+};
+
+void PrintTo(const AdimIsi& a, std::ostream* os)
+{
+  *os << a.Ad;
+}
+
+class StepWork
+  : public GecmisSahnesi
+  , public ::testing::WithParamInterface<AdimIsi>
+{
+};
+
+TEST_P(StepWork, IsWhatTheStepPutsBackOrBuildsAnew)
+{
+  const AdimIsi& a = GetParam();
+  IzlenenKutu* kiris = this->Yeni(0, 0, 100, 200, 0, 100);
+  IzlenenKutu* e = this->Yeni(0, 0, 100, 0, 0, 300, kiris, nullptr);
+  e->SetBoy(200);
+  switch (a.Kind)
+  {
+    case ProcessKind::AddItems:
+      this->History->ProcessAddItem(ProcessKind::AddItems, e);
+      break;
+    case ProcessKind::RemoveItems:
+      this->Sil(e);
+      break;
+    case ProcessKind::SwapSection:
+      this->History->ProcessAddWithObject(ProcessKind::SwapSection, e, this->Kesit);
+      break;
+    case ProcessKind::SwapRecord:
+      e->SetBirlesimSekli(1);
+      this->History->ProcessAddWithValue(ProcessKind::SwapRecord, e, 0);
+      break;
+    case ProcessKind::ChangeGeometry:
+      e->SetBirlesimSekli(1); // joined to the ledger below it, as the view's command leaves it
+      this->History->ProcessAddItem(ProcessKind::ChangeGeometry, e);
+      break;
+  }
+  ASSERT_EQ(this->History->GetNumberOfEntries(), 1);
+  EXPECT_DOUBLE_EQ(this->History->StepWork(true), a.Undo);
+  EXPECT_DOUBLE_EQ(this->History->StepWork(false), 0.0) << "nothing to redo";
+  this->History->PreviousSlot();
+  EXPECT_DOUBLE_EQ(this->History->StepWork(false), a.Redo);
+  EXPECT_DOUBLE_EQ(this->History->StepWork(true), 0.0) << "nothing to undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoHistory, StepWork,
+  ::testing::Values(AdimIsi{ "AnAdditionTakesOutAndPutsBack", ProcessKind::AddItems, 0, 1 + 12 },
+    AdimIsi{ "ADeletionPutsBackAndTakesOut", ProcessKind::RemoveItems, 1 + 12, 0 },
+    AdimIsi{ "ASectionExchangeBuildsTheSolidWithSlots", ProcessKind::SwapSection, 12 + 170, 12 + 170 },
+    AdimIsi{ "AJointTypeLeavesTheSolid", ProcessKind::SwapRecord, 0, 0 },
+    AdimIsi{ "AColumnSeparatedAndJoinedBuildsItsSolid", ProcessKind::ChangeGeometry, 12, 12 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+}
