@@ -74,13 +74,16 @@ Yanit ModulTasarimi(std::function<void(QWidget*)> ic, QList<Yanit> icYanitlar = 
   };
 }
 
-/// A dialog's OK as it was filled.
+/// A dialog's OK as it was filled; a window it opens is closed and
+/// counted as one too many.
 Yanit DokunmadanTamam()
 {
   return [](QWidget* w) {
     auto* kutu = w->findChild<QDialogButtonBox*>("buttonBox");
     ASSERT_NE(kutu, nullptr) << w->metaObject()->className();
+    SiraliYanitlar hicbiri({});
     kutu->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(hicbiri.Bitti()) << "OK opened a window";
   };
 }
 
@@ -256,9 +259,11 @@ protected:
     d.CfParalel = 0.987654321;
     d.RuzgarBasinci = 0.0512345678;
     belge->SetDegerler(d);
+    // Sizes that come back otherwise through mm: 3.84249563 x 10 / 10 is
+    // 3.8424956300000006, 0.23890263 x 10 / 10 is 0.23890263000000003.
     vkiKesit* boru = belge->Kesitler.at(1)->GetKesit();
-    boru->SetYariCap(2.41234567);
-    boru->SetEtKalinligi(0.31234567);
+    boru->SetYariCap(3.84249563);
+    boru->SetEtKalinligi(0.23890263);
     belge->Degisti();
     this->U()->actionProjeyi_Kaydet->trigger();
     ASSERT_FALSE(this->Isaretli());
