@@ -342,9 +342,11 @@ void vkiCephelerAyari::on_pushButton_clicked()
 void vkiCephelerAyari::on_buttonBox_accepted()
 {
   // The single facade as SetCepheler showed it, untouched: there is no new
-  // plan to lay, so nothing is asked and nothing replaced.
-  if (this->ui->TekliCephe->isChecked() && !AlanDegisti(this->ui->CepheUzunlugu) &&
-    !AlanDegisti(this->ui->CepheYuksekligi))
+  // plan to lay, so nothing is asked and nothing replaced. A size typed
+  // over, even as it was, asks for the plan anew.
+  const auto dokunuldu = [](const QLineEdit* alan) { return alan->isModified() || AlanDegisti(alan); };
+  if (this->ui->TekliCephe->isChecked() && !dokunuldu(this->ui->CepheUzunlugu) &&
+    !dokunuldu(this->ui->CepheYuksekligi))
   {
     this->reject();
     return;

@@ -10,8 +10,8 @@
  * form shows the record as it is (filling it runs no handler), and a
  * number the user left reads back as the record's exact value, not its six
  * shown digits (GosterilenDegerler): OK with nothing edited writes the
- * record unchanged. The
- * panel "Bilgi" shows a help text for the input under a dragged mouse.
+ * record unchanged. The panel "Bilgi" shows a help text for the input
+ * under a dragged mouse.
  */
 #ifndef vkiGlobalProjeDegerleri_h
 #define vkiGlobalProjeDegerleri_h

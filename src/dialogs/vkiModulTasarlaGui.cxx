@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include <algorithm>
 #include <array>
 
 #include <vtkActor.h>
@@ -372,9 +373,11 @@ void vkiModulTasarlaGui::ApplyAnchorDistance(QWidget* parent, double d)
 void vkiModulTasarlaGui::on_AnkrajKesitiButton_clicked()
 {
   const QMap<QString, KesitKaydi*> secenekler = AnchorSectionChoices(gKesitler);
+  // The section anchors have now comes first chosen: OK on it keeps it.
+  const int mevcut = std::max(secenekler.keys().indexOf(secenekler.key(gAnkrajKesiti)), 0);
   bool tamam = false;
-  const QString secilen = QInputDialog::getItem(
-    this, tr("Profili Değiştir"), tr("Tanımlı Ankraj Profilini değiştir:"), secenekler.keys(), 0, false, &tamam);
+  const QString secilen = QInputDialog::getItem(this, tr("Profili Değiştir"), tr("Tanımlı Ankraj Profilini değiştir:"),
+    secenekler.keys(), mevcut, false, &tamam);
   if (!tamam || secilen.isEmpty() || !secenekler.contains(secilen))
   {
     return;

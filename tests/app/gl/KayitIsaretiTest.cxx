@@ -242,6 +242,8 @@ protected:
       std::vector<double>(MerdivenRengi, MerdivenRengi + 3));
     ASSERT_TRUE(modul->AddConnectionLevel(100.1234567));
     belge->AnkrajGirmeMesafesi = 10.1234567;
+    // Not the first of the round sections by name ("Ø12" comes first).
+    belge->AnkrajKesiti = belge->Kesitler.at(1);
     vkiZelvorCephe* cephe = this->Cephe(1);
     cephe->SetReferenceDistance(12.3456789);
     cephe->SetBaseHeight(7.654321987);
@@ -318,6 +320,14 @@ INSTANTIATE_TEST_SUITE_P(Pencereler, DokunulmadanTamam,
               QTest::mouseClick(Bul<QPushButton>(d, "AnkrajGirmeMesafesiButton"), Qt::LeftButton);
             },
             { Tus(QMessageBox::Yes), Tamam() }) });
+      } },
+    Komut{ "ModuleDesignerAnchorSection",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->action_Modul_Ayarlari,
+          { ModulTasarimi(
+            [](QWidget* d) { QTest::mouseClick(Bul<QPushButton>(d, "AnkrajKesitiButton"), Qt::LeftButton); },
+            { Tamam() }) });
+        EXPECT_EQ(gAnkrajKesiti, vkiZelvorProjesi::Current()->Kesitler.at(1));
       } },
     Komut{ "FacadeFill",
       [](KayitIsareti& t) {
