@@ -74,6 +74,14 @@ Yanit ModulTasarimi(std::function<void(QWidget*)> ic, QList<Yanit> icYanitlar = 
   };
 }
 
+/// "Modül Ayarları": the button clicked, the windows it opens answered in
+/// turn, then "Tamam".
+Yanit ModulDugmesi(const char* dugme, QList<Yanit> yanitlar)
+{
+  return ModulTasarimi(
+    [dugme](QWidget* d) { QTest::mouseClick(Bul<QPushButton>(d, dugme), Qt::LeftButton); }, std::move(yanitlar));
+}
+
 /// A dialog's OK as it was filled; a window it opens is closed and
 /// counted as one too many.
 Yanit DokunmadanTamam()
@@ -307,26 +315,16 @@ INSTANTIATE_TEST_SUITE_P(Pencereler, DokunulmadanTamam,
       [](KayitIsareti& t) { t.Calistir(t.U()->action_Modul_Ayarlari, { ModulTasarimi([](QWidget*) {}) }); } },
     Komut{ "ModuleDesignerConnectionLevel",
       [](KayitIsareti& t) {
-        t.Calistir(t.U()->action_Modul_Ayarlari,
-          { ModulTasarimi(
-            [](QWidget* d) { QTest::mouseClick(Bul<QPushButton>(d, "DegistirButton"), Qt::LeftButton); },
-            { Tamam() }) });
+        t.Calistir(t.U()->action_Modul_Ayarlari, { ModulDugmesi("DegistirButton", { Tamam() }) });
       } },
     Komut{ "ModuleDesignerAnchorDistance",
       [](KayitIsareti& t) {
         t.Calistir(t.U()->action_Modul_Ayarlari,
-          { ModulTasarimi(
-            [](QWidget* d) {
-              QTest::mouseClick(Bul<QPushButton>(d, "AnkrajGirmeMesafesiButton"), Qt::LeftButton);
-            },
-            { Tus(QMessageBox::Yes), Tamam() }) });
+          { ModulDugmesi("AnkrajGirmeMesafesiButton", { Tus(QMessageBox::Yes), Tamam() }) });
       } },
     Komut{ "ModuleDesignerAnchorSection",
       [](KayitIsareti& t) {
-        t.Calistir(t.U()->action_Modul_Ayarlari,
-          { ModulTasarimi(
-            [](QWidget* d) { QTest::mouseClick(Bul<QPushButton>(d, "AnkrajKesitiButton"), Qt::LeftButton); },
-            { Tamam() }) });
+        t.Calistir(t.U()->action_Modul_Ayarlari, { ModulDugmesi("AnkrajKesitiButton", { Tamam() }) });
         EXPECT_EQ(gAnkrajKesiti, vkiZelvorProjesi::Current()->Kesitler.at(1));
       } },
     Komut{ "FacadeFill",
