@@ -89,3 +89,17 @@ bool KesitiOku(const vkiKesit& kesit, KesitGirdisi& g)
   g = okunan;
   return true;
 }
+
+bool KesitiDegistirir(const vkiKesit& kesit, const KesitGirdisi& g)
+{
+  KesitGirdisi okunan;
+  if (!KesitiOku(kesit, okunan))
+  {
+    return true;
+  }
+  // Only the dimensions the profile type writes count: the others' boxes
+  // are hidden and may hold anything.
+  return okunan.ProfilTipi != g.ProfilTipi || okunan.YukseklikR != g.YukseklikR ||
+    okunan.EtKalinligi != g.EtKalinligi || (g.ProfilTipi != 0 && okunan.Genislik != g.Genislik) ||
+    (g.ProfilTipi == 2 && okunan.U1 != g.U1);
+}

@@ -39,4 +39,10 @@ void KesitiYaz(vkiKesit& kesit, const KesitGirdisi& girdi);
 /// as it was) for any other section type.
 bool KesitiOku(const vkiKesit& kesit, KesitGirdisi& girdi);
 
+/// Whether writing the input (KesitiYaz) would change the section: its
+/// type is another, or a dimension its type writes differs from the one
+/// KesitiOku gives. A section of another type than tube, box or U always
+/// changes.
+bool KesitiDegistirir(const vkiKesit& kesit, const KesitGirdisi& girdi);
+
 #endif

@@ -11,6 +11,7 @@
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "views/GosterilenDegerler.h"
 #include "views/KomutSiniri.h"
 
 #include <QColorDialog>
@@ -100,10 +101,11 @@ QColor KesitMalzemeGui::GetRenkButtonColor() const
 
 void KesitMalzemeGui::ClearKesitFormu()
 {
-  for (QLineEdit* e : { this->ui->KesitIsmi, this->ui->ProfilKalinligiText, this->ui->YukseklikRText,
-         this->ui->GenislikText, this->ui->U1Text })
+  this->ui->KesitIsmi->clear();
+  for (QLineEdit* e : { this->ui->ProfilKalinligiText, this->ui->YukseklikRText, this->ui->GenislikText,
+         this->ui->U1Text })
   {
-    e->clear();
+    AlaniTemizle(e);
   }
   QRandomGenerator* kaynak = QRandomGenerator::global();
   // Drawn blue first, then green, then red: each a whole number 50 to 219.
@@ -118,17 +120,18 @@ KesitGirdisi KesitMalzemeGui::Girdi() const
 {
   KesitGirdisi g;
   g.ProfilTipi = this->ui->ProfilTipi->currentIndex();
-  g.YukseklikR = ReadNumber(this->ui->YukseklikRText->text());
-  g.Genislik = ReadNumber(this->ui->GenislikText->text());
-  g.U1 = ReadNumber(this->ui->U1Text->text());
-  g.EtKalinligi = ReadNumber(this->ui->ProfilKalinligiText->text());
+  // A dimension the user left reads as the entry's exact value.
+  g.YukseklikR = ReadNumber(AlanMetni(this->ui->YukseklikRText));
+  g.Genislik = ReadNumber(AlanMetni(this->ui->GenislikText));
+  g.U1 = ReadNumber(AlanMetni(this->ui->U1Text));
+  g.EtKalinligi = ReadNumber(AlanMetni(this->ui->ProfilKalinligiText));
   return g;
 }
 
 std::vector<AralikAlani> KesitMalzemeGui::RangedInputs() const
 {
   const auto alan = [](const QLabel* etiket, const QLineEdit* kutu) {
-    return AralikAlani{ etiket->text().remove(QLatin1Char(':')).trimmed(), kutu->text(),
+    return AralikAlani{ etiket->text().remove(QLatin1Char(':')).trimmed(), AlanMetni(kutu),
       DegerSinirlari::KesitOlcusuMm };
   };
   std::vector<AralikAlani> alanlar{ alan(this->ui->ProfilKalinligiLabel, this->ui->ProfilKalinligiText),
@@ -223,7 +226,7 @@ void KesitMalzemeGui::on_MevcutKesitler_currentIndexChanged(int index)
     return;
   }
   this->ui->KesitIsmi->setText(kesit->GetAdi());
-  this->ui->ProfilKalinligiText->setText(FormatNumber(kesit->GetEtKalinligi() * 10.0));
+  SayiGoster(this->ui->ProfilKalinligiText, kesit->GetEtKalinligi() * 10.0);
   this->SetRenkButtonColor(kayit->Renk);
   KesitGirdisi g;
   if (!KesitiOku(*kesit, g))
@@ -231,14 +234,14 @@ void KesitMalzemeGui::on_MevcutKesitler_currentIndexChanged(int index)
     return;
   }
   this->ui->ProfilTipi->setCurrentIndex(g.ProfilTipi);
-  this->ui->YukseklikRText->setText(FormatNumber(g.YukseklikR));
+  SayiGoster(this->ui->YukseklikRText, g.YukseklikR);
   if (g.ProfilTipi != 0)
   {
-    this->ui->GenislikText->setText(FormatNumber(g.Genislik));
+    SayiGoster(this->ui->GenislikText, g.Genislik);
   }
   if (g.ProfilTipi == 2)
   {
-    this->ui->U1Text->setText(FormatNumber(g.U1));
+    SayiGoster(this->ui->U1Text, g.U1);
     this->ui->U2Text->clear();
   }
 }
@@ -286,7 +289,9 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
   else
   {
     kayit = gKesitler[secili];
-    if (secilen && kayit->GetMalzeme())
+    // The grade is chosen by name: the entry's own one, shown, is left as
+    // it is.
+    if (secilen && kayit->GetMalzeme() && kayit->GetMalzeme()->GetAdi() != secilen->GetAdi())
     {
       kayit->GetMalzeme()->CopyFrom(*secilen);
     }
@@ -294,7 +299,12 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
   }
   if (vkiKesit* kesit = kayit->GetKesit())
   {
-    KesitiYaz(*kesit, girdi);
+    // Written back through mm, dimensions nobody changed could move by
+    // the last digit.
+    if (KesitiDegistirir(*kesit, girdi))
+    {
+      KesitiYaz(*kesit, girdi);
+    }
     kesit->SetAdi(this->ui->KesitIsmi->text());
   }
   if (ekle)

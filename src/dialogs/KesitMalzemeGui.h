@@ -7,9 +7,11 @@
  * Every add, change and delete acts on the library at once; there is no
  * cancel. Dimensions are typed in mm and stored in cm. A change rewrites
  * the entry's section and material in place, so every user of the entry
- * sees the new values. Dimensions that enclose no area are refused, and so
- * is deleting an entry that is in use (an undo history included) or is the
- * anchor section (KesitSilme).
+ * sees the new values; what the user left of the entry shown (a dimension,
+ * the grade, the colour) stays exactly as it was (GosterilenDegerler), so
+ * "Değiştir" with nothing edited changes nothing. Dimensions that enclose
+ * no area are refused, and so is deleting an entry that is in use (an undo
+ * history included) or is the anchor section (KesitSilme).
  */
 #ifndef KesitMalzemeGui_h
 #define KesitMalzemeGui_h

@@ -9,6 +9,7 @@
 
 #include "views/AralikGirdisi.h"
 #include "views/DosyaSecimi.h"
+#include "views/GosterilenDegerler.h"
 #include "views/KomutSiniri.h"
 
 #include "scaffold/Kayit/DegerSinirlari.h"
@@ -65,8 +66,8 @@ void vkiCephelerAyari::SetCepheler(const vkiZelvorCepheler* cepheler)
   this->Cepheler = cepheler;
   if (cepheler && !cepheler->GetOutline().empty())
   {
-    this->ui->CepheUzunlugu->setText(Six(TekliCepheUzunlugu(cepheler->GetOutline())));
-    this->ui->CepheYuksekligi->setText(Six(cepheler->GetBuildingHeight()));
+    SayiGoster(this->ui->CepheUzunlugu, TekliCepheUzunlugu(cepheler->GetOutline()));
+    SayiGoster(this->ui->CepheYuksekligi, cepheler->GetBuildingHeight());
   }
 }
 
@@ -340,8 +341,18 @@ void vkiCephelerAyari::on_pushButton_clicked()
 
 void vkiCephelerAyari::on_buttonBox_accepted()
 {
-  const double L = AlanDegeri(this->ui->CepheUzunlugu->text());
-  const double H = AlanDegeri(this->ui->CepheYuksekligi->text());
+  // The single facade as SetCepheler showed it, untouched: there is no new
+  // plan to lay, so nothing is asked and nothing replaced. A size typed
+  // over, even as it was, asks for the plan anew.
+  const auto dokunuldu = [](const QLineEdit* alan) { return alan->isModified() || AlanDegisti(alan); };
+  if (this->ui->TekliCephe->isChecked() && !dokunuldu(this->ui->CepheUzunlugu) &&
+    !dokunuldu(this->ui->CepheYuksekligi))
+  {
+    this->reject();
+    return;
+  }
+  const double L = AlanDegeri(AlanMetni(this->ui->CepheUzunlugu));
+  const double H = AlanDegeri(AlanMetni(this->ui->CepheYuksekligi));
   const TekliCepheDenetimi denetim = this->ui->TekliCephe->isChecked()
     ? TekliCepheyiDenetle(L, H)
     : DegerSinirlari::Icinde(H, DegerSinirlari::BinaYuksekligi) ? TekliCepheDenetimi::Gecerli
@@ -399,7 +410,7 @@ bool vkiCephelerAyari::BuildOutline()
   std::vector<TaslakSegmenti> segmentler;
   if (tekli)
   {
-    segmentler = TekliCepheTaslagi(AlanDegeri(this->ui->CepheUzunlugu->text()));
+    segmentler = TekliCepheTaslagi(AlanDegeri(AlanMetni(this->ui->CepheUzunlugu)));
   }
   else
   {
@@ -419,6 +430,6 @@ bool vkiCephelerAyari::BuildOutline()
     }
   }
   const int izgaralar = this->LineMapper ? this->LineMapper->GetNumberOfGrids() : 0;
-  this->Taslak = { segmentler, TaslakYuksekligi(AlanDegeri(this->ui->CepheYuksekligi->text()), izgaralar) };
+  this->Taslak = { segmentler, TaslakYuksekligi(AlanDegeri(AlanMetni(this->ui->CepheYuksekligi)), izgaralar) };
   return true;
 }

@@ -6,8 +6,11 @@
  *
  * OK (after a question when facades of the collection it lays out hold
  * elements) keeps the plan the user laid out (GetTaslak); the command that
- * opened the dialog replaces the facades with it. The dialog writes no facade. A reference
- * drawing is read into
+ * opened the dialog replaces the facades with it. OK on the single facade
+ * as the collection showed it, neither size typed in, closes the dialog as
+ * Cancel does: no plan, no question. A size the user left reads as the
+ * collection's exact value (GosterilenDegerler). The dialog writes no
+ * facade. A reference drawing is read into
  * a new scene, which takes the place of the old one only when the reader
  * succeeded and something was drawn; DWG files are refused with a
  * message. Help pages go through the opener the caller hands over.
@@ -55,7 +58,8 @@ public:
 
   /// The collection the plan will replace (gCepheler() until set): the
   /// fields show its facade length and building height, and OK asks before
-  /// its elements go. Null for a new project: the defaults, no question.
+  /// its elements go (OK with neither typed in lays nothing and asks
+  /// nothing). Null for a new project: the defaults, no question.
   void SetCepheler(const vkiZelvorCepheler* cepheler);
 
   /// The plan chosen with OK; meaningful once the dialog is accepted.

@@ -3,6 +3,7 @@
 
 #include "scaffold/Proje/ProjeDegerleriGirdileri.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "views/GosterilenDegerler.h"
 #include "views/KomutSiniri.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,16 @@
 #include <QEvent>
 #include <QIntValidator>
 #include <QLocale>
+#include <QSignalBlocker>
 
 namespace
 {
-// Texts are read with the C-locale conversion (dot as decimal point); a
-// text that is not a number reads as 0.
-double Number(const QString& text)
+// A field's number with the C-locale conversion (dot as decimal point): the
+// exact value it was filled with while the user left it; a text that is
+// not a number reads as 0.
+double Number(const QLineEdit* field)
 {
-  return text.toDouble();
+  return AlanMetni(field).toDouble();
 }
 
 // Validators read the dot as the decimal point whatever the user's locale,
@@ -58,12 +61,12 @@ vkiGlobalProjeDegerleri::vkiGlobalProjeDegerleri(QWidget* parent)
 
   this->ui->IsinAdi->setText(this->Calisma.IsinAdi);
   this->ui->AdaParselNo->setText(this->Calisma.AdaParselNo);
-  this->ui->HareketliYuk_1->setText(QString::number(this->Calisma.HareketliYuk, 'g', 6));
-  this->ui->HareketliYukKatYukleme_1->setText(
-    QString::number(this->Calisma.HareketliYukKatYukleme, 'g', 6));
+  SayiGoster(this->ui->HareketliYuk_1, this->Calisma.HareketliYuk);
+  SayiGoster(this->ui->HareketliYukKatYukleme_1, this->Calisma.HareketliYukKatYukleme);
 
   const int ortu = this->Calisma.OrtuModu;
-  switch (ortu >= 10 ? ortu - 10 : ortu)
+  const int kaplama = ortu >= 10 ? ortu - 10 : ortu;
+  switch (kaplama)
   {
     case 0: this->ui->Ortusuz->setChecked(true); break;
     case 1: this->ui->agOrtulu->setChecked(true); break;
@@ -76,22 +79,23 @@ vkiGlobalProjeDegerleri::vkiGlobalProjeDegerleri(QWidget* parent)
     this->ui->lineEditqyuku->setEnabled(false);
   }
 
-  // Setting an area text runs its handler, which may recompute c_s; the
-  // record's own c_s is shown afterwards.
-  this->ui->lineEditABg->setText(QString::number(this->Calisma.ABg, 'g', 6));
-  this->ui->lineEditABn->setText(QString::number(this->Calisma.ABn, 'g', 6));
-  this->ui->lineEditCs->setText(QString::number(this->Calisma.KonumKatsayisi, 'g', 6));
-  this->ui->lineEditCfdik->setText(QString::number(this->Calisma.CfDik, 'g', 6));
-  this->ui->lineEditCfparalel->setText(QString::number(this->Calisma.CfParalel, 'g', 6));
-  this->ui->lineEditqyuku->setText(QString::number(this->Calisma.RuzgarBasinci, 'g', 6));
-
-  if (this->ui->tabakaOrtulu->isChecked())
   {
-    this->on_tabakaOrtulu_clicked();
+    // The record is shown as it is: the area handlers, which recompute φ
+    // and c_s from the areas, wait for the user to type one.
+    const QSignalBlocker abg(this->ui->lineEditABg);
+    const QSignalBlocker abn(this->ui->lineEditABn);
+    SayiGoster(this->ui->lineEditABg, this->Calisma.ABg);
+    SayiGoster(this->ui->lineEditABn, this->Calisma.ABn);
   }
-  if (this->ui->agOrtulu->isChecked())
+  SayiGoster(this->ui->lineEditCs, this->Calisma.KonumKatsayisi);
+  SayiGoster(this->ui->lineEditCfdik, this->Calisma.CfDik);
+  SayiGoster(this->ui->lineEditCfparalel, this->Calisma.CfParalel);
+  SayiGoster(this->ui->lineEditqyuku, this->Calisma.RuzgarBasinci);
+  // The cladding's inputs are held as its choice holds them; the values
+  // its click would set are the record's already.
+  if (kaplama == 1 || kaplama == 2)
   {
-    this->on_agOrtulu_clicked();
+    this->EnableCladdingInputs(false, kaplama == 1);
   }
 
   this->InstallValidators();
@@ -256,14 +260,15 @@ void vkiGlobalProjeDegerleri::on_buttonBox_accepted()
   ProjeDegerleriGirdileri g;
   g.IsinAdi = this->ui->IsinAdi->text();
   g.AdaParselNo = this->ui->AdaParselNo->text();
-  g.HareketliYuk = this->ui->HareketliYuk_1->text();
-  g.HareketliYukKatYukleme = this->ui->HareketliYukKatYukleme_1->text();
-  g.CfDik = this->ui->lineEditCfdik->text();
-  g.CfParalel = this->ui->lineEditCfparalel->text();
-  g.ABg = this->ui->lineEditABg->text();
-  g.ABn = this->ui->lineEditABn->text();
-  g.RuzgarBasinci = this->ui->lineEditqyuku->text();
-  g.Cs = this->ui->lineEditCs->text();
+  // The numbers the user left read as the record's exact values.
+  g.HareketliYuk = AlanMetni(this->ui->HareketliYuk_1);
+  g.HareketliYukKatYukleme = AlanMetni(this->ui->HareketliYukKatYukleme_1);
+  g.CfDik = AlanMetni(this->ui->lineEditCfdik);
+  g.CfParalel = AlanMetni(this->ui->lineEditCfparalel);
+  g.ABg = AlanMetni(this->ui->lineEditABg);
+  g.ABn = AlanMetni(this->ui->lineEditABn);
+  g.RuzgarBasinci = AlanMetni(this->ui->lineEditqyuku);
+  g.Cs = AlanMetni(this->ui->lineEditCs);
   g.YukSinifiIndex = this->ui->comboBox->currentIndex();
   g.OrtuTutturmaStiliIndex = this->ui->OrtuTutturmaStiliCBox->currentIndex();
   g.YonetmelikIndex = this->ui->YonetmelikCBox->currentIndex();
@@ -294,14 +299,19 @@ void vkiGlobalProjeDegerleri::on_comboBox_currentIndexChanged(int index)
                                  "servis yükleri(Madde 6.2.2)"));
 }
 
-void vkiGlobalProjeDegerleri::SetCladdingInputs(
-  bool cfEnabled, bool areasEnabled, const char* cfParalel)
+void vkiGlobalProjeDegerleri::EnableCladdingInputs(bool cfEnabled, bool areasEnabled)
 {
   this->ui->lineEditCfdik->setEnabled(cfEnabled);
   this->ui->lineEditCfparalel->setEnabled(cfEnabled);
   this->ui->lineEditABg->setEnabled(areasEnabled);
   this->ui->lineEditABn->setEnabled(areasEnabled);
   this->ui->lineEditCs->setEnabled(areasEnabled);
+}
+
+void vkiGlobalProjeDegerleri::SetCladdingInputs(
+  bool cfEnabled, bool areasEnabled, const char* cfParalel)
+{
+  this->EnableCladdingInputs(cfEnabled, areasEnabled);
   this->ui->lineEditCfdik->setText("1.3");
   this->ui->lineEditCfparalel->setText(cfParalel);
 }
@@ -309,8 +319,8 @@ void vkiGlobalProjeDegerleri::SetCladdingInputs(
 void vkiGlobalProjeDegerleri::on_Ortusuz_clicked()
 {
   this->SetCladdingInputs(true, true, "1.3");
-  this->Calisma.ABg = Number(this->ui->lineEditABg->text());
-  this->Calisma.ABn = Number(this->ui->lineEditABn->text());
+  this->Calisma.ABg = Number(this->ui->lineEditABg);
+  this->Calisma.ABn = Number(this->ui->lineEditABn);
   this->UpdateCs();
   this->Calisma.OrtuModu = 0;
 }
@@ -318,8 +328,8 @@ void vkiGlobalProjeDegerleri::on_Ortusuz_clicked()
 void vkiGlobalProjeDegerleri::on_agOrtulu_clicked()
 {
   this->SetCladdingInputs(false, true, "0.3");
-  this->Calisma.ABg = Number(this->ui->lineEditABg->text());
-  this->Calisma.ABn = Number(this->ui->lineEditABn->text());
+  this->Calisma.ABg = Number(this->ui->lineEditABg);
+  this->Calisma.ABn = Number(this->ui->lineEditABn);
   this->Calisma.OrtuModu = 1;
   this->UpdateCs();
 }
@@ -331,18 +341,18 @@ void vkiGlobalProjeDegerleri::on_tabakaOrtulu_clicked()
   this->Calisma.OrtuModu = 2;
 }
 
-void vkiGlobalProjeDegerleri::on_lineEditABn_textChanged(const QString& text)
+void vkiGlobalProjeDegerleri::on_lineEditABn_textChanged(const QString&)
 {
-  this->Calisma.ABn = Number(text);
+  this->Calisma.ABn = Number(this->ui->lineEditABn);
   if (this->ui->Ortusuz->isChecked() || this->ui->agOrtulu->isChecked())
   {
     this->UpdateCs();
   }
 }
 
-void vkiGlobalProjeDegerleri::on_lineEditABg_textChanged(const QString& text)
+void vkiGlobalProjeDegerleri::on_lineEditABg_textChanged(const QString&)
 {
-  this->Calisma.ABg = Number(text);
+  this->Calisma.ABg = Number(this->ui->lineEditABg);
   if (this->ui->Ortusuz->isChecked() || this->ui->agOrtulu->isChecked())
   {
     this->UpdateCs();
@@ -363,9 +373,10 @@ void vkiGlobalProjeDegerleri::on_OrtuTutturmaStiliCBox_activated(int)
 void vkiGlobalProjeDegerleri::UpdateCs()
 {
   // A gross area of 0 or less gives no ratio: φ, c_s and the box stay.
+  // The box keeps the computed c_s beside its text, which OK writes.
   QString text;
   if (::UpdateCs(this->Calisma, false, &text))
   {
-    this->ui->lineEditCs->setText(text);
+    SayiGoster(this->ui->lineEditCs, this->Calisma.KonumKatsayisi, text);
   }
 }

@@ -7,7 +7,11 @@
  * The dialog works on a copy of gProjeDegerleri: the area and cladding
  * handlers recompute φ and c_s in the copy while the dialog is open, and
  * only OK writes the record, so Cancel leaves it exactly as it was. The
- * panel "Bilgi" shows a help text for the input under a dragged mouse.
+ * form shows the record as it is (filling it runs no handler), and a
+ * number the user left reads back as the record's exact value, not its six
+ * shown digits (GosterilenDegerler): OK with nothing edited writes the
+ * record unchanged. The panel "Bilgi" shows a help text for the input
+ * under a dragged mouse.
  */
 #ifndef vkiGlobalProjeDegerleri_h
 #define vkiGlobalProjeDegerleri_h
@@ -61,7 +65,9 @@ private slots:
 private:
   /// φ and c_s of the working copy from its areas, and the c_s box.
   void UpdateCs();
-  /// The Cf, area and c_s boxes for the cladding chosen.
+  /// Enables the Cf boxes, and the area and c_s boxes, for a cladding.
+  void EnableCladdingInputs(bool cfEnabled, bool areasEnabled);
+  /// The same, and the Cf values of the cladding chosen.
   void SetCladdingInputs(bool cfEnabled, bool areasEnabled, const char* cfParalel);
   void InstallValidators();
 

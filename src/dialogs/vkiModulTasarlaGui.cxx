@@ -18,6 +18,7 @@
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/DosyaSecimi.h"
+#include "views/GosterilenDegerler.h"
 #include "views/KomutSiniri.h"
 #include "views/vkiZelvorModulEkrani.h"
 
@@ -27,7 +28,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
-#include <utility>
+#include <algorithm>
+#include <array>
 
 #include <vtkActor.h>
 #include <vtkCubeSource.h>
@@ -49,6 +51,13 @@ QString ModulDosyasiFiltresi()
 QString RenkStili(const QColor& renk)
 {
   return QString("background-color: rgb(%1, %2, %3);").arg(renk.red()).arg(renk.green()).arg(renk.blue());
+}
+
+// A field's number: the exact value it was filled with while the user left
+// it, else what was typed.
+double Sayi(const QLineEdit* alan)
+{
+  return ReadNumber(AlanMetni(alan));
 }
 }
 
@@ -140,23 +149,23 @@ void vkiModulTasarlaGui::FillFields()
 {
   vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
   this->Yukleniyor = true;
-  this->ui->H->setText(FormatNumber(modul->GetH()));
-  this->ui->W->setText(FormatNumber(modul->GetW()));
-  this->ui->G->setText(FormatNumber(modul->GetG()));
+  SayiGoster(this->ui->H, modul->GetH());
+  SayiGoster(this->ui->W, modul->GetW());
+  SayiGoster(this->ui->G, modul->GetG());
   this->Yukleniyor = false;
 
   if (const vkiElemanZelvorMerdiven* m = modul->GetStairs())
   {
-    this->ui->BasamakKesitYuksekligi->setText(FormatNumber(m->GetBasamakKalinligi()));
-    this->ui->BasamakKesitGenisligi->setText(FormatNumber(m->GetBasamakGenisligi()));
-    this->ui->YanKesitYuksekligi->setText(FormatNumber(m->GetKirisYuksekligi()));
-    this->ui->YanKesitGenisligi->setText(FormatNumber(m->GetKirisGenisligi()));
-    this->ui->BasamakArasi->setText(FormatNumber(m->GetBasamakAraligi()));
-    this->ui->BasamakSayisi->setText(FormatNumber(m->GetBasamakSayisi()));
-    this->ui->MerdivenGenisligi->setText(FormatNumber(m->GetBasamakBoyu()));
+    SayiGoster(this->ui->BasamakKesitYuksekligi, m->GetBasamakKalinligi());
+    SayiGoster(this->ui->BasamakKesitGenisligi, m->GetBasamakGenisligi());
+    SayiGoster(this->ui->YanKesitYuksekligi, m->GetKirisYuksekligi());
+    SayiGoster(this->ui->YanKesitGenisligi, m->GetKirisGenisligi());
+    SayiGoster(this->ui->BasamakArasi, m->GetBasamakAraligi());
+    SayiGoster(this->ui->BasamakSayisi, m->GetBasamakSayisi());
+    SayiGoster(this->ui->MerdivenGenisligi, m->GetBasamakBoyu());
     const double* rgb = m->GetColor();
-    this->SetStairsColour(QColor(static_cast<int>(rgb[0] * 255.0), static_cast<int>(rgb[1] * 255.0),
-      static_cast<int>(rgb[2] * 255.0)));
+    this->DoldurulanRenk = RenkGosterimi({ rgb[0], rgb[1], rgb[2] });
+    this->SetStairsColour(this->DoldurulanRenk.Renk);
   }
   this->ui->AnkrajGirmeMesafesi->setText(FormatNumber(gAnkrajGirmeMesafesi));
   this->ui->AnkrajKesiti->setText(
@@ -165,28 +174,21 @@ void vkiModulTasarlaGui::FillFields()
 
 bool vkiModulTasarlaGui::HasUnappliedStairs() const
 {
-  const vkiElemanZelvorMerdiven* m = gModul()->GetStairs();
-  if (!m)
+  if (!gModul()->GetStairs())
   {
     return false;
   }
-  // The fields as FillFields wrote them from the module.
-  const std::pair<const QLineEdit*, double> alanlar[] = { { this->ui->BasamakKesitYuksekligi, m->GetBasamakKalinligi() },
-    { this->ui->BasamakKesitGenisligi, m->GetBasamakGenisligi() },
-    { this->ui->YanKesitYuksekligi, m->GetKirisYuksekligi() },
-    { this->ui->YanKesitGenisligi, m->GetKirisGenisligi() }, { this->ui->BasamakArasi, m->GetBasamakAraligi() },
-    { this->ui->BasamakSayisi, m->GetBasamakSayisi() }, { this->ui->MerdivenGenisligi, m->GetBasamakBoyu() } };
-  for (const auto& alan : alanlar)
+  // FillFields filled them from the module's stairs.
+  for (const QLineEdit* alan : { this->ui->BasamakKesitYuksekligi, this->ui->BasamakKesitGenisligi,
+         this->ui->YanKesitYuksekligi, this->ui->YanKesitGenisligi, this->ui->BasamakArasi,
+         this->ui->BasamakSayisi, this->ui->MerdivenGenisligi })
   {
-    if (alan.first->text() != FormatNumber(alan.second))
+    if (AlanDegisti(alan))
     {
       return true;
     }
   }
-  const double* rgb = m->GetColor();
-  const QColor renk(static_cast<int>(rgb[0] * 255.0), static_cast<int>(rgb[1] * 255.0),
-    static_cast<int>(rgb[2] * 255.0));
-  return renk != this->MerdivenRengi;
+  return this->MerdivenRengi != this->DoldurulanRenk.Renk;
 }
 
 void vkiModulTasarlaGui::reject()
@@ -236,8 +238,7 @@ void vkiModulTasarlaGui::UpdateModulEkrani()
 bool vkiModulTasarlaGui::CheckOlculer()
 {
   const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
-  const double alanlar[3] = { ReadNumber(this->ui->H->text()), ReadNumber(this->ui->W->text()),
-    ReadNumber(this->ui->G->text()) };
+  const double alanlar[3] = { Sayi(this->ui->H), Sayi(this->ui->W), Sayi(this->ui->G) };
   const double olculer[3] = { modul->GetH(), modul->GetW(), modul->GetG() };
   switch (CompareDimensions(alanlar, olculer))
   {
@@ -254,9 +255,9 @@ void vkiModulTasarlaGui::ModulDegisti()
     return;
   }
   vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
-  modul->SetH(ReadNumber(this->ui->H->text()));
-  modul->SetW(ReadNumber(this->ui->W->text()));
-  modul->SetG(ReadNumber(this->ui->G->text()));
+  modul->SetH(Sayi(this->ui->H));
+  modul->SetW(Sayi(this->ui->W));
+  modul->SetG(Sayi(this->ui->G));
   this->ResizeWall();
   this->UpdateModulEkrani();
 }
@@ -287,8 +288,8 @@ void vkiModulTasarlaGui::on_DegistirButton_clicked()
 {
   const double h = this->ui->BaglantiComboBox->currentData().toDouble();
   bool tamam = false;
-  const double v = QInputDialog::getDouble(this, tr("Flans Yuksekligini Değiştir"), tr("Yeni Değeri Giriniz:"), h,
-    0.0, gModul()->GetH(), 1, &tamam);
+  const double v = SayiSor(this, tr("Flans Yuksekligini Değiştir"), tr("Yeni Değeri Giriniz:"), h, 0.0,
+    gModul()->GetH(), 1, &tamam);
   if (!tamam)
   {
     return;
@@ -340,7 +341,7 @@ void vkiModulTasarlaGui::on_AnkrajGirmeMesafesiButton_clicked()
     return;
   }
   bool tamam = false;
-  const double d = QInputDialog::getDouble(this, tr("Ankraj Girme Mesafesi"), tr("Girme Mesafesini Giriniz(cm):"),
+  const double d = SayiSor(this, tr("Ankraj Girme Mesafesi"), tr("Girme Mesafesini Giriniz(cm):"),
     gAnkrajGirmeMesafesi, DegerSinirlari::AnkrajGirmeMesafesi.EnAz, DegerSinirlari::AnkrajGirmeMesafesi.EnCok, 2,
     &tamam);
   if (!tamam || d == gAnkrajGirmeMesafesi)
@@ -372,9 +373,11 @@ void vkiModulTasarlaGui::ApplyAnchorDistance(QWidget* parent, double d)
 void vkiModulTasarlaGui::on_AnkrajKesitiButton_clicked()
 {
   const QMap<QString, KesitKaydi*> secenekler = AnchorSectionChoices(gKesitler);
+  // The section anchors have now comes first chosen: OK on it keeps it.
+  const int mevcut = std::max(secenekler.keys().indexOf(secenekler.key(gAnkrajKesiti)), 0);
   bool tamam = false;
-  const QString secilen = QInputDialog::getItem(
-    this, tr("Profili Değiştir"), tr("Tanımlı Ankraj Profilini değiştir:"), secenekler.keys(), 0, false, &tamam);
+  const QString secilen = QInputDialog::getItem(this, tr("Profili Değiştir"), tr("Tanımlı Ankraj Profilini değiştir:"),
+    secenekler.keys(), mevcut, false, &tamam);
   if (!tamam || secilen.isEmpty() || !secenekler.contains(secilen))
   {
     return;
@@ -396,7 +399,7 @@ std::vector<AralikAlani> vkiModulTasarlaGui::RangedInputs() const
 {
   using namespace DegerSinirlari;
   const auto alan = [](const QLabel* etiket, const QLineEdit* kutu, Aralik aralik) {
-    return AralikAlani{ etiket->text().trimmed().remove(QLatin1Char(':')).trimmed(), kutu->text(), aralik };
+    return AralikAlani{ etiket->text().trimmed().remove(QLatin1Char(':')).trimmed(), AlanMetni(kutu), aralik };
   };
   return { alan(this->ui->label, this->ui->H, ModulBoyutu), alan(this->ui->label_5, this->ui->W, ModulBoyutu),
     alan(this->ui->label_4, this->ui->G, ModulBoyutu),
@@ -416,9 +419,9 @@ void vkiModulTasarlaGui::on_TamamButton_clicked()
   {
     return;
   }
-  const double n = ReadNumber(this->ui->BasamakSayisi->text());
-  const double a = ReadNumber(this->ui->BasamakArasi->text());
-  const double b = ReadNumber(this->ui->BasamakKesitGenisligi->text());
+  const double n = Sayi(this->ui->BasamakSayisi);
+  const double a = Sayi(this->ui->BasamakArasi);
+  const double b = Sayi(this->ui->BasamakKesitGenisligi);
   if (!StairsReach(gModul()->GetH(), n, a, b))
   {
     QMessageBox::warning(this, tr("Uyarı"), tr("Merdiven boyu kolonun boyundan kısa olamaz!..."), QMessageBox::Ok);
@@ -426,15 +429,15 @@ void vkiModulTasarlaGui::on_TamamButton_clicked()
   }
   if (vkiElemanZelvorMerdiven* m = gModul()->GetStairs())
   {
-    m->SetKirisGenisligi(ReadNumber(this->ui->YanKesitGenisligi->text()));
-    m->SetKirisYuksekligi(ReadNumber(this->ui->YanKesitYuksekligi->text()));
+    m->SetKirisGenisligi(Sayi(this->ui->YanKesitGenisligi));
+    m->SetKirisYuksekligi(Sayi(this->ui->YanKesitYuksekligi));
     m->SetBasamakGenisligi(b);
-    m->SetBasamakKalinligi(ReadNumber(this->ui->BasamakKesitYuksekligi->text()));
-    m->SetBasamakBoyu(ReadNumber(this->ui->MerdivenGenisligi->text()));
+    m->SetBasamakKalinligi(Sayi(this->ui->BasamakKesitYuksekligi));
+    m->SetBasamakBoyu(Sayi(this->ui->MerdivenGenisligi));
     m->SetBasamakAraligi(a);
     m->SetBasamakSayisi(n);
-    m->SetColor(this->MerdivenRengi.red() / 255.0, this->MerdivenRengi.green() / 255.0,
-      this->MerdivenRengi.blue() / 255.0);
+    const std::array<double, 3> rgb = OkunacakRenk(this->DoldurulanRenk, this->MerdivenRengi);
+    m->SetColor(rgb[0], rgb[1], rgb[2]);
   }
   this->accept();
 }

@@ -6,9 +6,12 @@
  *          files are saved and opened here.
  *
  * Every edit but the stairs acts on the program-wide objects at once; OK
- * writes the stair values. Closing otherwise (Escape, the title bar) with
- * stair values or a colour that differ from the module's asks before they
- * are dropped. While the dialog is open the
+ * writes the stair values. A field the user left gives back the exact
+ * value it was filled with, not its six shown digits, and the colour its
+ * exact components (GosterilenDegerler): typing one size changes that size
+ * alone, and OK with nothing edited changes nothing. Closing otherwise
+ * (Escape, the title bar) with stair values or a colour that differ from
+ * the module's asks before they are dropped. While the dialog is open the
  * module's solids belong to its own mapper and the feet show no support
  * cones; both are undone when it closes. A module file that cannot be read
  * changes nothing (module, anchor settings, fields), and a save that fails
@@ -18,6 +21,7 @@
 #define vkiModulTasarlaGui_h
 
 #include "views/AralikGirdisi.h"
+#include "views/GosterilenDegerler.h"
 
 #include <QColor>
 #include <QDialog>
@@ -107,6 +111,8 @@ private:
   vtkRenderer* Renderer = nullptr;
   Ui::vkiModulTasarlaGui* ui = nullptr;
   QColor MerdivenRengi;
+  /// The stairs' colour as FillFields showed it.
+  GosterilenRenk DoldurulanRenk;
   HelpOpener Help;
 };
 

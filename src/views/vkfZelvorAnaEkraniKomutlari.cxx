@@ -669,7 +669,8 @@ void vkfZelvorAnaEkrani::MafsalDegisimiFunc()
   const QString secim = QInputDialog::getItem(this, U("Birleşim Şeklini Değiştir"),
     U("Birleşim Şeklini Seçiniz:\n(Mevcut Olan:%1)").arg(liste.first()), liste, 0, false, &tamam);
   const int yeni = tamam ? JointValue(secim) : -1;
-  if (yeni < 0)
+  // The current joint, offered first, is no change.
+  if (yeni < 0 || yeni == eski)
   {
     return;
   }

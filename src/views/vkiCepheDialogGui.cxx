@@ -2,6 +2,7 @@
 #include "ui_vkiCepheDialogGui.h"
 
 #include "AralikGirdisi.h"
+#include "GosterilenDegerler.h"
 #include "KomutSiniri.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-QString Six(double v)
-{
-  return QString::number(v, 'g', 6);
-}
-
 // Validators read the dot as the decimal point whatever the user's locale.
 QLocale NumberLocale()
 {
@@ -72,19 +68,18 @@ void vkiCepheDialogGui::SetCephe(vkiZelvorCephe* cephe)
   }
   const bool sloped = IsSlopedFacade(*cephe);
   this->ui->CepheIsmi->setText(cephe->GetName());
-  this->ui->YerdenYukseklik->setText(Six(cephe->GetBaseHeight()));
+  SayiGoster(this->ui->YerdenYukseklik, cephe->GetBaseHeight());
   this->ui->AnkrajAtimi->setText(QString::number(cephe->GetAnchorStep()));
   this->ui->ZelvorYukseklik->setText(QString::number(cephe->GetRowCount()));
   this->ui->ZelvorGenislik->setText(QString::number(cephe->GetColumnCount()));
-  this->ui->ReferansUzaklik->setText(Six(cephe->GetReferenceDistance()));
-  this->ui->CepheyeUzaklik->setText(Six(cephe->GetWallDistance()));
-  this->ui->CepheUzunlugu->setText(Six(cephe->GetLength()));
+  SayiGoster(this->ui->ReferansUzaklik, cephe->GetReferenceDistance());
+  SayiGoster(this->ui->CepheyeUzaklik, cephe->GetWallDistance());
+  this->ui->CepheUzunlugu->setText(SayiGosterimi(cephe->GetLength()).Metin);
   this->ui->CepheKoordinati->setText(FacadeCoordinateText(*cephe));
 
   if (sloped)
   {
-    this->ui->ModulArasiAtlama->setText(
-      Six(static_cast<vkiZelvorEgimliCephe*>(cephe)->GetModuleGap()));
+    SayiGoster(this->ui->ModulArasiAtlama, static_cast<vkiZelvorEgimliCephe*>(cephe)->GetModuleGap());
   }
   else
   {
@@ -115,10 +110,11 @@ CepheDialogGirdileri vkiCepheDialogGui::Inputs() const
   CepheDialogGirdileri g;
   g.Genislik = this->ui->ZelvorGenislik->text();
   g.Yukseklik = this->ui->ZelvorYukseklik->text();
-  g.Referans = this->ui->ReferansUzaklik->text();
-  g.YerdenYukseklik = this->ui->YerdenYukseklik->text();
-  g.ModulArasi = this->ui->ModulArasiAtlama->text();
-  g.CepheyeUzaklik = this->ui->CepheyeUzaklik->text();
+  // The distances the user left read as the facade's exact values.
+  g.Referans = AlanMetni(this->ui->ReferansUzaklik);
+  g.YerdenYukseklik = AlanMetni(this->ui->YerdenYukseklik);
+  g.ModulArasi = AlanMetni(this->ui->ModulArasiAtlama);
+  g.CepheyeUzaklik = AlanMetni(this->ui->CepheyeUzaklik);
   g.AnkrajAtimi = this->ui->AnkrajAtimi->text();
   g.Makro = this->ui->MakroOzellikleriGbox->isChecked();
   g.Sasirtmali = this->ui->AnkrajlarSasirtmali->isChecked();
@@ -200,12 +196,12 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   // The counts are the facade's own for the typed values, which are tried
   // on it and put back: the dialog leaves the facade as it found it.
   const double kept = this->Cephe->GetReferenceDistance();
-  this->Cephe->SetReferenceDistance(AlanDegeri(this->ui->ReferansUzaklik->text()));
+  this->Cephe->SetReferenceDistance(AlanDegeri(AlanMetni(this->ui->ReferansUzaklik)));
   auto* egimli = IsSlopedFacade(*this->Cephe) ? static_cast<vkiZelvorEgimliCephe*>(this->Cephe) : nullptr;
   const double keptGap = egimli ? egimli->GetModuleGap() : 0.0;
   if (egimli)
   {
-    egimli->SetModuleGap(AlanDegeri(this->ui->ModulArasiAtlama->text()));
+    egimli->SetModuleGap(AlanDegeri(AlanMetni(this->ui->ModulArasiAtlama)));
   }
   int up = 0;
   int along = 0;
@@ -233,8 +229,8 @@ void vkiCepheDialogGui::on_pushButton_2_clicked()
   this->ui->AnkrajAtimi->setText(QString::number(this->Cephe->GetAnchorStep()));
   this->ui->ZelvorYukseklik->setText(QString::number(this->Cephe->GetRowCount()));
   this->ui->ZelvorGenislik->setText(QString::number(this->Cephe->GetColumnCount()));
-  this->ui->ReferansUzaklik->setText(Six(this->Cephe->GetReferenceDistance()));
-  this->ui->CepheyeUzaklik->setText(Six(this->Cephe->GetWallDistance()));
+  SayiGoster(this->ui->ReferansUzaklik, this->Cephe->GetReferenceDistance());
+  SayiGoster(this->ui->CepheyeUzaklik, this->Cephe->GetWallDistance());
 }
 
 void vkiCepheDialogGui::on_YardimButton_clicked()

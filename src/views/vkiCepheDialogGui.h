@@ -7,8 +7,10 @@
  *          settings to lay the scaffold anew by.
  *
  * The dialog reads the facade and never writes it: the command applies the
- * choice (ApplyChoice). "Otomatik Hesapla" tries the typed reference
- * distance and gap on the facade and puts both back.
+ * choice (ApplyChoice). A distance the user left reads as the facade's
+ * exact value, not its six shown digits (GosterilenDegerler), so OK with
+ * nothing edited chooses no new scaffold. "Otomatik Hesapla" tries the
+ * typed reference distance and gap on the facade and puts both back.
  */
 #ifndef vkiCepheDialogGui_h
 #define vkiCepheDialogGui_h

@@ -1,5 +1,6 @@
 // The section library's dimensions: which typed profiles enclose an area,
-// and what a library section holds after a profile is written into it.
+// what a library section holds after a profile is written into it, and
+// whether writing what the dialog shows would change it.
 #include "KesitGirdisi.h"
 
 #include "analysis/vkiKesit.h"
@@ -101,6 +102,58 @@ INSTANTIATE_TEST_SUITE_P(Kesitler, KesitYazma,
     YazmaDurumu{ "SolidTube24", { 0, 24, 0, 0, 0 }, 0, { 4.8, 0.0 } },
     YazmaDurumu{ "Box60x40", { 1, 60, 40, 0, 3 }, 1, { 6.0, 4.0, 0.3 } },
     YazmaDurumu{ "U300x50x30x3", { 2, 300, 50, 30, 3 }, 8, { 30.0, 5.0, 3.0, 0.0, 0.3 } }),
+  [](const auto& info) { return info.param.Ad; });
+
+struct DegisimDurumu
+{
+  std::string Ad;
+  int Cins;                  // the section's type
+  std::vector<double> Cm;    // its parameters
+  void (*Duzenle)(KesitGirdisi&); // the edit made to what KesitiOku gives
+  bool Degistirir;
+};
+void PrintTo(const DegisimDurumu& d, std::ostream* os)
+{
+  *os << d.Ad;
+}
+
+class KesitDegisimi : public ::testing::TestWithParam<DegisimDurumu>
+{
+};
+
+// The dialog shows what KesitiOku gives; written back through mm unedited
+// a dimension of many digits could move by its last digit.
+TEST_P(KesitDegisimi, OnlyAnEditOfWhatTheTypeWritesChangesTheSection)
+{
+  const DegisimDurumu& d = GetParam();
+  vkiKesit* kesit = vkiKesit::New();
+  kesit->SetKesitCinsi(d.Cins);
+  kesit->SetParametreDizisi(d.Cm.data(), static_cast<int>(d.Cm.size()));
+  KesitGirdisi g;
+  KesitiOku(*kesit, g);
+  d.Duzenle(g);
+  EXPECT_EQ(KesitiDegistirir(*kesit, g), d.Degistirir);
+  kesit->Delete();
+}
+
+// A tube of diameter 4.82469134 cm and wall 0.31234567 cm; a U of
+// 30.1234567 x 5 x 3 cm, wall 0.3 cm.
+const std::vector<double> Boru{ 4.82469134, 0.31234567 };
+const std::vector<double> U{ 30.1234567, 5.0, 3.0, 0.0, 0.3 };
+INSTANTIATE_TEST_SUITE_P(Kesitler, KesitDegisimi,
+  ::testing::Values(DegisimDurumu{ "TubeLeft", 0, Boru, [](KesitGirdisi&) {}, false },
+    DegisimDurumu{ "TubeWithHiddenBoxesHoldingAnything", 0, Boru,
+      [](KesitGirdisi& g) {
+        g.Genislik = 40;
+        g.U1 = 30;
+      },
+      false },
+    DegisimDurumu{ "TubeRadiusTyped", 0, Boru, [](KesitGirdisi& g) { g.YukseklikR = 24.1; }, true },
+    DegisimDurumu{ "TubeWallTyped", 0, Boru, [](KesitGirdisi& g) { g.EtKalinligi = 3; }, true },
+    DegisimDurumu{ "TubeMadeABox", 0, Boru, [](KesitGirdisi& g) { g.ProfilTipi = 1; }, true },
+    DegisimDurumu{ "ULeft", 8, U, [](KesitGirdisi&) {}, false },
+    DegisimDurumu{ "ULipTyped", 8, U, [](KesitGirdisi& g) { g.U1 = 31; }, true },
+    DegisimDurumu{ "OtherType", 5, Boru, [](KesitGirdisi&) {}, true }),
   [](const auto& info) { return info.param.Ad; });
 
 TEST(KesitOkuma, OtherSectionTypesLeaveTheInputAlone)

@@ -68,8 +68,16 @@ ProjeDegerleri AcceptProjeDegerleri(const ProjeDegerleriGirdileri& inputs,
   const ProjeDegerleri& working)
 {
   ProjeDegerleri out = working;
-  out.IsinAdi = inputs.IsinAdi;
-  out.AdaParselNo = inputs.AdaParselNo;
+  // A name that reads as the record's stays the record's own: a name never
+  // given (null) shows as an empty box, and an empty one writes otherwise.
+  if (inputs.IsinAdi != working.IsinAdi)
+  {
+    out.IsinAdi = inputs.IsinAdi;
+  }
+  if (inputs.AdaParselNo != working.AdaParselNo)
+  {
+    out.AdaParselNo = inputs.AdaParselNo;
+  }
   out.HareketliYuk = Number(inputs.HareketliYuk);
   out.HareketliYukKatYukleme = Number(inputs.HareketliYukKatYukleme);
   out.CfDik = Number(inputs.CfDik);

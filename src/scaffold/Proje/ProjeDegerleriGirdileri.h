@@ -52,7 +52,9 @@ bool UpdateCs(ProjeDegerleri& values, bool sheeting, QString* csText = nullptr);
 
 /// The values the dialog stores on accept: every field from the inputs
 /// (numbers parsed with a dot as decimal point, 0 when a text does not
-/// parse), except Phi, which keeps the working copy's value.
+/// parse), except Phi, which keeps the working copy's value, and a name
+/// equal to the working copy's (a null name equals an empty one), which
+/// keeps it.
 ProjeDegerleri AcceptProjeDegerleri(const ProjeDegerleriGirdileri& inputs,
   const ProjeDegerleri& working);
 

@@ -3,7 +3,9 @@
 // carries the mark, Ctrl+S writes a file that differs from the one before
 // and holds the bytes the project writes as it is, the mark goes, and the
 // file opens with the same facades and elements. Without the mark Ctrl+S would write nothing and closing
-// would ask nothing: the change would be lost.
+// would ask nothing: the change would be lost. And the other way round:
+// OK in a window that shows the document, with nothing edited, changes
+// nothing and marks nothing, however many digits the values have.
 #include "AnalizPenceresi.h"
 
 #include "ArdisikYanitlar.h"
@@ -11,13 +13,19 @@
 #include "GirdiYardimcisi.h"
 #include "ProjeYanitlari.h"
 
+#include "analysis/vkiKesit.h"
 #include "dialogs/vkiModulTasarlaGui.h"
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,6 +55,43 @@ Yanit ModulYuksekligi(const QString& h)
     ASSERT_NE(d, nullptr) << "the module designer, not " << w->metaObject()->className();
     Yaz(Bul<QLineEdit>(d, "H"), h);
     QTest::mouseClick(Bul<QPushButton>(d, "TamamButton"), Qt::LeftButton);
+  };
+}
+
+/// "Modül Ayarları": what `ic` does inside the designer (its own windows
+/// answered in turn by `icYanitlar`), then "Tamam".
+Yanit ModulTasarimi(std::function<void(QWidget*)> ic, QList<Yanit> icYanitlar = {})
+{
+  return [=](QWidget* w) {
+    auto* d = qobject_cast<vkiModulTasarlaGui*>(w);
+    ASSERT_NE(d, nullptr) << "the module designer, not " << w->metaObject()->className();
+    {
+      SiraliYanitlar sirali(icYanitlar);
+      ic(d);
+      EXPECT_TRUE(sirali.Bitti()) << "the designer's own windows";
+    }
+    QTest::mouseClick(Bul<QPushButton>(d, "TamamButton"), Qt::LeftButton);
+  };
+}
+
+/// "Modül Ayarları": the button clicked, the windows it opens answered in
+/// turn, then "Tamam".
+Yanit ModulDugmesi(const char* dugme, QList<Yanit> yanitlar)
+{
+  return ModulTasarimi(
+    [dugme](QWidget* d) { QTest::mouseClick(Bul<QPushButton>(d, dugme), Qt::LeftButton); }, std::move(yanitlar));
+}
+
+/// A dialog's OK as it was filled; a window it opens is closed and
+/// counted as one too many.
+Yanit DokunmadanTamam()
+{
+  return [](QWidget* w) {
+    auto* kutu = w->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(kutu, nullptr) << w->metaObject()->className();
+    SiraliYanitlar hicbiri({});
+    kutu->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(hicbiri.Bitti()) << "OK opened a window";
   };
 }
 
@@ -104,19 +149,20 @@ public:
   QString Yol;
 };
 
-struct DegistirenKomut
+/// A command run on the window, and its name.
+struct Komut
 {
   std::string Ad;
   std::function<void(KayitIsareti&)> Calistir;
 };
-void PrintTo(const DegistirenKomut& k, std::ostream* os)
+void PrintTo(const Komut& k, std::ostream* os)
 {
   *os << k.Ad;
 }
 
 class BelgeyiDegistiren
   : public KayitIsareti
-  , public ::testing::WithParamInterface<DegistirenKomut>
+  , public ::testing::WithParamInterface<Komut>
 {
 };
 
@@ -182,29 +228,197 @@ TEST_F(KayitIsareti, AStarInTheFilesNameIsNoMark)
   EXPECT_EQ(this->W->windowTitle(), baslik);
 }
 
+// The stairs' exact colour of the default catalogue, shown as (255, 94, 0).
+constexpr double MerdivenRengi[3] = { 1.0, 0.37, 0.0 };
+
+/// The project of KayitIsareti with values of more digits than the windows
+/// show, each where a window shows it, saved without a mark.
+class UzunBasamaklar : public KayitIsareti
+{
+protected:
+  void SetUp() override
+  {
+    this->KayitIsareti::SetUp();
+    vkiZelvorProjesi* belge = vkiZelvorProjesi::Current();
+    vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+    modul->SetH(200.1234567);
+    vkiElemanZelvorMerdiven* merdiven = modul->GetStairs();
+    ASSERT_NE(merdiven, nullptr);
+    merdiven->SetBasamakBoyu(46.1234567);
+    merdiven->SetKirisYuksekligi(4.123456789);
+    ASSERT_EQ(std::vector<double>(merdiven->GetColor(), merdiven->GetColor() + 3),
+      std::vector<double>(MerdivenRengi, MerdivenRengi + 3));
+    ASSERT_TRUE(modul->AddConnectionLevel(100.1234567));
+    belge->AnkrajGirmeMesafesi = 10.1234567;
+    // Not the first of the round sections by name ("Ø12" comes first).
+    belge->AnkrajKesiti = belge->Kesitler.at(1);
+    vkiZelvorCephe* cephe = this->Cephe(1);
+    cephe->SetReferenceDistance(12.3456789);
+    cephe->SetBaseHeight(7.654321987);
+    cephe->SetWallDistance(30.1234567);
+    this->Cephe(0)->GetElements().back()->SetBirlesimSekli(2);
+    gCepheler()->SetBuildingHeight(gCepheler()->GetBuildingHeight() + 0.1234567);
+    ProjeDegerleri d = belge->Degerler;
+    d.HareketliYuk = 0.2123456789;
+    d.HareketliYukKatYukleme = 50.123456789;
+    d.ABg = 12.3456789;
+    d.ABn = 7.7777777;
+    d.Phi = d.ABn / d.ABg;
+    d.KonumKatsayisi = 0.3333333333; // typed, not the ratio's
+    d.CfDik = 1.23456789;
+    d.CfParalel = 0.987654321;
+    d.RuzgarBasinci = 0.0512345678;
+    belge->SetDegerler(d);
+    // Sizes that come back otherwise through mm: 3.84249563 x 10 / 10 is
+    // 3.8424956300000006, 0.23890263 x 10 / 10 is 0.23890263000000003.
+    vkiKesit* boru = belge->Kesitler.at(1)->GetKesit();
+    boru->SetYariCap(3.84249563);
+    boru->SetEtKalinligi(0.23890263);
+    belge->Degisti();
+    this->U()->actionProjeyi_Kaydet->trigger();
+    ASSERT_FALSE(this->Isaretli());
+  }
+};
+
+class DokunulmadanTamam
+  : public UzunBasamaklar
+  , public ::testing::WithParamInterface<Komut>
+{
+};
+
+TEST_P(DokunulmadanTamam, ChangesNothingAndMarksNothing)
+{
+  vkiZelvorProjesi& belge = *vkiZelvorProjesi::Current();
+  const QByteArray once = vkfZelvorProjectSave::WrittenBytes(belge, nullptr, true);
+  QByteArray dosyada;
+  ASSERT_EQ(ZelvorDosyaKabi::ReadFile(this->Yol, dosyada), ZelvorDosyaKabi::Okuma::Tamam);
+  ASSERT_TRUE(dosyada == once) << "the file holds the project";
+  const int adimlar = this->W->GetProcessHandler()->GetNumberOfEntries();
+
+  GetParam().Calistir(*this);
+  // As a save does, the selection's colours go first.
+  this->U()->MainWindow->SecimleriGeriAl();
+  EXPECT_FALSE(this->Isaretli()) << this->W->windowTitle().toStdString();
+  EXPECT_FALSE(this->W->HasUnsavedChanges());
+  EXPECT_TRUE(vkfZelvorProjectSave::WrittenBytes(belge, nullptr, true) == once)
+    << "what the file would keep is as it was";
+  EXPECT_EQ(this->W->GetProcessHandler()->GetNumberOfEntries(), adimlar) << "no step recorded";
+  EXPECT_EQ(gModul()->GetH(), 200.1234567);
+  EXPECT_EQ(gModul()->GetStairs()->GetBasamakBoyu(), 46.1234567);
+  const double* renk = gModul()->GetStairs()->GetColor();
+  EXPECT_EQ(std::vector<double>(renk, renk + 3), std::vector<double>(MerdivenRengi, MerdivenRengi + 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pencereler, DokunulmadanTamam,
+  ::testing::Values(
+    Komut{ "ModuleDesigner",
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Modul_Ayarlari, { ModulTasarimi([](QWidget*) {}) }); } },
+    Komut{ "ModuleDesignerConnectionLevel",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->action_Modul_Ayarlari, { ModulDugmesi("DegistirButton", { Tamam() }) });
+      } },
+    Komut{ "ModuleDesignerAnchorDistance",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->action_Modul_Ayarlari,
+          { ModulDugmesi("AnkrajGirmeMesafesiButton", { Tus(QMessageBox::Yes), Tamam() }) });
+      } },
+    Komut{ "ModuleDesignerAnchorSection",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->action_Modul_Ayarlari, { ModulDugmesi("AnkrajKesitiButton", { Tamam() }) });
+        EXPECT_EQ(gAnkrajKesiti, vkiZelvorProjesi::Current()->Kesitler.at(1));
+      } },
+    Komut{ "FacadeFill",
+      [](KayitIsareti& t) {
+        CepheMenusundenSec(t.Pencere(), t.Cephe(1), Utf("Cephe Zelvor Ayarları"), { DokunmadanTamam() });
+      } },
+    Komut{ "FacadeLayoutAsksNothing",
+      [](KayitIsareti& t) { t.Calistir(t.U()->actionCephe_Ayarlari, { DokunmadanTamam() }); } },
+    Komut{ "ProjectValues",
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Proje_Ayarlar, { DokunmadanTamam() }); } },
+    Komut{ "SectionLibraryChange",
+      [](KayitIsareti& t) {
+        t.Calistir(t.U()->action_Kesit_Ayarlari, { [](QWidget* d) {
+          Isaretle(Bul<QRadioButton>(d, "KesitDegistirSil"));
+          Bul<QComboBox>(d, "MevcutKesitler")->setCurrentIndex(1);
+          ASSERT_EQ(Bul<QLineEdit>(d, "KesitIsmi")->text(), Utf("Ø48X3"));
+          {
+            SiraliYanitlar bilgi({ Tus(QMessageBox::Ok) });
+            QTest::mouseClick(Bul<QPushButton>(d, "EkleDegistirButton"), Qt::LeftButton);
+            EXPECT_TRUE(bilgi.Bitti());
+          }
+          QTest::mouseClick(Bul<QPushButton>(d, "pushButton"), Qt::LeftButton);
+        } });
+      } },
+    Komut{ "JointAsItIs",
+      [](KayitIsareti& t) {
+        vkfZelvorAnaEkrani* ekran = t.U()->MainWindow;
+        const QVector<vkiElemanTaban*>& elemanlar = t.Cephe(0)->GetElements();
+        const auto mafsalli = std::find_if(
+          elemanlar.begin(), elemanlar.end(), [](vkiElemanTaban* e) { return e->GetBirlesimSekli() != nullptr; });
+        ASSERT_NE(mafsalli, elemanlar.end());
+        ekran->ResetSelection();
+        ekran->SelectElement(*mafsalli);
+        t.Calistir(ekran->GetAction(AnaEkranKomutu::MafsalDegisimi), { Tamam() });
+      } }),
+  [](const auto& info) { return info.param.Ad; });
+
+// A new project's module, saved, is the module the designer shows: its
+// first OK with nothing edited writes nothing new.
+TEST_F(KayitIsareti, ANewProjectsDesignerLeftAsItIsMarksNothing)
+{
+  const QString yeni = this->Klasor.filePath(QStringLiteral("yeni.zpd"));
+  this->Calistir(this->U()->actionYeni_Proje,
+    { Dosya(yeni), Degerler(QStringLiteral("Yeni")), Yerlesim(QStringLiteral("1000"), QStringLiteral("600")) });
+  ASSERT_EQ(this->W->GetProjectFile(), yeni);
+  this->U()->actionProjeyi_Kaydet->trigger();
+  ASSERT_FALSE(this->Isaretli());
+  vkiZelvorProjesi& belge = *vkiZelvorProjesi::Current();
+  const QByteArray once = vkfZelvorProjectSave::WrittenBytes(belge, nullptr, true);
+  this->Calistir(this->U()->action_Modul_Ayarlari, { ModulTasarimi([](QWidget*) {}) });
+  EXPECT_FALSE(this->Isaretli());
+  EXPECT_TRUE(vkfZelvorProjectSave::WrittenBytes(belge, nullptr, true) == once);
+}
+
+// Typing the module's width alone changes the width alone: the height and
+// the stairs keep every digit, the colour its exact components.
+TEST_F(UzunBasamaklar, TheModuleWidthAloneChangesTheWidthAlone)
+{
+  this->Calistir(this->U()->action_Modul_Ayarlari,
+    { ModulTasarimi([](QWidget* d) { Yaz(Bul<QLineEdit>(d, "W"), QStringLiteral("75")); }) });
+  vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
+  EXPECT_EQ(modul->GetW(), 75);
+  EXPECT_EQ(modul->GetH(), 200.1234567);
+  EXPECT_EQ(modul->GetG(), 200);
+  EXPECT_EQ(modul->GetStairs()->GetBasamakBoyu(), 46.1234567);
+  EXPECT_EQ(modul->GetStairs()->GetKirisYuksekligi(), 4.123456789);
+  const double* renk = modul->GetStairs()->GetColor();
+  EXPECT_EQ(std::vector<double>(renk, renk + 3), std::vector<double>(MerdivenRengi, MerdivenRengi + 3));
+  EXPECT_TRUE(this->Isaretli()) << "the width changed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
   ::testing::Values(
-    DegistirenKomut{ "ProjectValues",
+    Komut{ "ProjectValues",
       [](KayitIsareti& t) { t.Calistir(t.U()->action_Proje_Ayarlar, { Degerler(QStringLiteral("Baska Is")) }); } },
-    DegistirenKomut{ "DesignCode",
+    Komut{ "DesignCode",
       [](KayitIsareti& t) { t.Calistir(t.U()->actionYonetmelik_Ayarlar, { Metin(QStringLiteral("ADS 98")) }); } },
-    DegistirenKomut{ "FacadeLayout",
+    Komut{ "FacadeLayout",
       [](KayitIsareti& t) {
         t.Calistir(t.U()->actionCephe_Ayarlari, { SoruluYerlesim(QStringLiteral("1200"), QStringLiteral("600")) });
       } },
-    DegistirenKomut{ "FacadeFill",
+    Komut{ "FacadeFill",
       [](KayitIsareti& t) {
         CepheMenusundenSec(t.Pencere(), t.Cephe(1), Utf("Cephe Zelvor Ayarları"),
           { Doldur(QStringLiteral("2"), QStringLiteral("1")) });
       } },
-    DegistirenKomut{ "FacadeCleared",
+    Komut{ "FacadeCleared",
       [](KayitIsareti& t) {
         CepheMenusundenSec(t.Pencere(), t.Cephe(0), Utf("Cepheyi Temizle"), { Tus(QMessageBox::Yes) });
       } },
-    DegistirenKomut{ "ElementDeleted", [](KayitIsareti& t) { t.ElemanSil(); } },
-    DegistirenKomut{ "ModuleDesigner",
+    Komut{ "ElementDeleted", [](KayitIsareti& t) { t.ElemanSil(); } },
+    Komut{ "ModuleDesigner",
       [](KayitIsareti& t) { t.Calistir(t.U()->action_Modul_Ayarlari, { ModulYuksekligi(QStringLiteral("190")) }); } },
-    DegistirenKomut{ "SectionLibrary",
+    Komut{ "SectionLibrary",
       [](KayitIsareti& t) { t.Calistir(t.U()->action_Kesit_Ayarlari, { KesitEkle(Utf("Yeni Boru")) }); } }),
   [](const auto& info) { return info.param.Ad; });
 }

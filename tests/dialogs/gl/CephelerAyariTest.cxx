@@ -267,6 +267,30 @@ TEST_F(CephelerAyari, YesAcceptsAndLeavesTheFacadesToTheCommand)
   EXPECT_EQ(gCepheler()->GetOutline()[1].X2, 1000);
 }
 
+// The sizes shown for the collection, untouched: OK has no plan to lay,
+// asks nothing and closes as Cancel does. Typed over as they were, they
+// ask for the plan anew, with the collection's exact height.
+TEST_F(CephelerAyari, OkOnTheSizesShownAsksNothingAndTypedOverAsksAgain)
+{
+  const auto [facade, e] = this->ElemanliPlan();
+  gCepheler()->SetBuildingHeight(1234.56789);
+  this->Dialog->SetCepheler(gCepheler());
+  EXPECT_EQ(this->Text("CepheUzunlugu"), "1000");
+  EXPECT_EQ(this->Text("CepheYuksekligi"), "1234.57");
+  EXPECT_FALSE(this->Ok().Shown) << "nothing asked";
+  EXPECT_EQ(this->Dialog->result(), QDialog::Rejected) << "no plan";
+  EXPECT_EQ(facade->GetElements(), QVector<vkiElemanTaban*>{ e });
+
+  this->Show(std::make_unique<vkiCephelerAyari>());
+  this->Dialog->SetCepheler(gCepheler());
+  this->Type("CepheYuksekligi", "1234.57");
+  const GorulenMesaj seen = this->Ok(QMessageBox::Yes);
+  EXPECT_EQ(seen.Text, "Cephedeki tüm elemanlar silinecek!\n Silmek istediğinizden emin misiniz?");
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(this->Dialog->GetTaslak().Yukseklik, 1234.56789);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler[1].X2, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cevap, CephelerAyariSilmeSorusu,
   ::testing::Values(
     Hayir{ "No", [](QObject* c, GorulenMesaj* s) { AnswerMessage(c, s, QMessageBox::No); } },

@@ -112,4 +112,20 @@ TEST(ProjeDegerleriAccept, StoresTheInputsAndKeepsPhi)
   EXPECT_EQ(all.YuklenecekKatSayisi, 0) << "all storeys";
   EXPECT_EQ(all.OrtuModu, 1);
 }
+
+// A record whose names were never given holds null strings, which a file
+// writes otherwise than empty ones; the dialog's boxes show both as empty.
+TEST(ProjeDegerleriAccept, NamesLeftAsShownStayAsTheRecordHoldsThem)
+{
+  const ProjeDegerleri working;
+  ASSERT_TRUE(working.IsinAdi.isNull());
+  ProjeDegerleriGirdileri in;
+  in.IsinAdi = QStringLiteral("");
+  in.AdaParselNo = QStringLiteral("");
+  const ProjeDegerleri out = AcceptProjeDegerleri(in, working);
+  EXPECT_TRUE(out.IsinAdi.isNull());
+  EXPECT_TRUE(out.AdaParselNo.isNull());
+  in.IsinAdi = QStringLiteral("Cephe");
+  EXPECT_EQ(AcceptProjeDegerleri(in, working).IsinAdi, QStringLiteral("Cephe"));
+}
 }
