@@ -47,7 +47,9 @@ struct vkiKesimGovdesi
 };
 
 /// The predicted work of cutting the notches and then the holes (either may
-/// be null) into the body, in vkfBooleanWork's units.
+/// be null) into the body, in vkfBooleanWork's units; no more than one
+/// element's cuts may take (DegerSinirlari::EnCokKesimIsi), which is what
+/// its build may then do.
 double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kertikler,
   const std::vector<vkiDelik>* delikler);
 

@@ -149,6 +149,10 @@ constexpr double IsAnkraj = 85;
 // more.
 constexpr double IsBooleanIsi = 0.01;
 constexpr double KesimPayi = 2;
+// One element is built on one thread, however many cores there are: its
+// cuts are counted, and may do, no more than this (1.1 s of a quiet core,
+// twice that with KesimPayi); cuts beyond it are left uncut.
+constexpr double EnCokKesimIsi = 1.25e6;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.

@@ -249,3 +249,26 @@ TEST(KesimSiniriUcus, ANotchedFlightIsCountedByWhatItsNotchCuts)
   EXPECT_GT(e->GetCizimIsi().Insa - DegerSinirlari::IsKati - 200 * DegerSinirlari::IsBasamakInsasi, 1000.0);
   vkfBooleanCache::Shared().Clear();
 }
+
+// One element is built on one thread: a flight of 200 treads notched again
+// and again at one end (each notch some half a second there) is counted no
+// more than one element's cuts may take, and its build stops cutting there.
+// Counted as predicted, one such flight asked some 9 s of one core.
+TEST(KesimSiniriUcus, OneElementsCutsAreCountedAndCutNoFurtherThanOneElementMayTake)
+{
+  vkfBooleanCache::Shared().Clear();
+  auto e = OrnekMerdiven(200);
+  for (int i = 0; i < 8; ++i)
+  {
+    e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
+  }
+  const double birlesim = 200 * DegerSinirlari::IsBasamakInsasi;
+  // IsKati 12 + the unions 3,200 + the cap 1.25e6 units at 0.01 each.
+  EXPECT_DOUBLE_EQ(e->GetCizimIsi().Insa, 12 + birlesim + 12500);
+  e->Update(true);
+  const vkfBooleanWork::Report& r = e->GetKesimRaporu();
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
+  EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
+  EXPECT_GT(r.Operations, 2) << "the first notches are cut";
+  vkfBooleanCache::Shared().Clear();
+}
