@@ -182,6 +182,30 @@ TEST_F(KayitIsareti, AStarInTheFilesNameIsNoMark)
   EXPECT_EQ(this->W->windowTitle(), baslik);
 }
 
+// A selection paints its elements red and gives each its colour back: the
+// colour is in the file, and what comes back is the very colour it had.
+// The stairs' (1, 0.37, 0) came back as (1, 94 / 255, 0), a change of the
+// document that nothing marked: the file no longer held the document.
+TEST_F(KayitIsareti, ASelectionGivenBackChangesNoByteOfTheProject)
+{
+  vkiElemanTaban* e = this->Cephe(0)->GetElements().front();
+  e->SetColor(1.0, 0.37, 0.0);
+  this->W->SetTitleMark('*');
+  this->U()->actionProjeyi_Kaydet->trigger();
+  ASSERT_FALSE(this->Isaretli());
+  QByteArray dosyada;
+  ASSERT_EQ(ZelvorDosyaKabi::ReadFile(this->Yol, dosyada), ZelvorDosyaKabi::Okuma::Tamam);
+
+  vkfZelvorAnaEkrani* ekran = this->U()->MainWindow;
+  ekran->SelectElement(e);
+  EXPECT_EQ(e->GetColor()[1], 0.0) << "painted red";
+  ekran->ResetSelection();
+  EXPECT_EQ(e->GetColor()[1], 0.37);
+  EXPECT_FALSE(this->Isaretli());
+  EXPECT_TRUE(vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true) == dosyada)
+    << "the file holds the project as it is";
+}
+
 INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
   ::testing::Values(
     DegistirenKomut{ "ProjectValues",
