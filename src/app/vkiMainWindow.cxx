@@ -144,6 +144,9 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
 
 vkiMainWindow::~vkiMainWindow()
 {
+  // What the window shows of the document (its title, the facade choice)
+  // follows it no more: the panel and the form go first.
+  this->vkiBelgeIzleyicisi::Dinle(nullptr);
   this->Panel.reset();
   // The facades and the history outlive the window: they hand their solids
   // back while the mapper still exists, and the history leaves the

@@ -181,10 +181,16 @@ private:
   /// Clears the selection and the history, writes the project to path;
   /// the revision written counts as saved only when the file was written.
   bool WriteProject(const QString& path);
-  /// The document's revision moved: the title shows the mark or not.
+  /// The document's revision moved: the title shows the mark or not, and
+  /// the facade choice names the facades as they are called now.
   void BelgeDegisti() override;
   /// The title: "*" before PencereBasligi while there are unsaved changes.
   void ShowTitleMark();
+  /// Names the facade choice's entries after the analysed facades as they
+  /// are called now (a facade may be renamed while its results stand); an
+  /// entry marked by a design run, or every entry with `isaretle`, shows
+  /// its facade's design state.
+  void NameFacadeChoices(bool isaretle);
   /// A project file chosen in a file dialog; empty when cancelled.
   QString ChooseProjectFile(const QString& caption, bool save);
   // --- end of project commands ---

@@ -45,22 +45,32 @@ void vkiMainWindow::RunDizayn()
     return;
   }
 
-  QComboBox* secim = this->ui->CephelerCBox;
-  const int n = std::min(secim->count(), static_cast<int>(this->GetAnalizEdilenCepheler().size()));
-  for (int i = 0; i < n; ++i)
-  {
-    const vkiZelvorCephe* c = this->GetAnalizEdilenCepheler()[i];
-    const int durum = c->GetDesignState();
-    if (durum < 0 || durum >= static_cast<int>(std::size(TasarimIsaretleri)))
-    {
-      continue;
-    }
-    const TasarimIsareti& isaret = TasarimIsaretleri[durum];
-    secim->setItemData(i, isaret.Renk, Qt::BackgroundRole);
-    secim->setItemText(i, tr(isaret.Metin).arg(c->GetName()));
-  }
+  this->NameFacadeChoices(true);
   this->Panel->RenderBarView();
   this->ui->GerilmeTablosuGBox->show();
+}
+
+void vkiMainWindow::NameFacadeChoices(bool isaretle)
+{
+  QComboBox* secim = this->ui->CephelerCBox;
+  const std::vector<vkiZelvorCephe*>& cepheler = this->GetAnalizEdilenCepheler();
+  const int n = std::min(secim->count(), static_cast<int>(cepheler.size()));
+  for (int i = 0; i < n; ++i)
+  {
+    const vkiZelvorCephe* c = cepheler[i];
+    const int durum = c->GetDesignState();
+    const bool isaretli = (isaretle || secim->itemData(i, Qt::BackgroundRole).isValid()) && durum >= 0 &&
+      durum < static_cast<int>(std::size(TasarimIsaretleri));
+    if (isaretli)
+    {
+      secim->setItemData(i, TasarimIsaretleri[durum].Renk, Qt::BackgroundRole);
+    }
+    const QString metin = isaretli ? tr(TasarimIsaretleri[durum].Metin).arg(c->GetName()) : c->GetName();
+    if (secim->itemText(i) != metin)
+    {
+      secim->setItemText(i, metin);
+    }
+  }
 }
 
 void vkiMainWindow::DizaynThreadFunc(const vkfProcessDialog* dialog)

@@ -106,6 +106,7 @@ void vkiMainWindow::ShowTitleMark()
 void vkiMainWindow::BelgeDegisti()
 {
   this->ShowTitleMark();
+  this->NameFacadeChoices(false);
 }
 
 void vkiMainWindow::UpdateWindowTitle()

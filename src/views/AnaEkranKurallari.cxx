@@ -92,7 +92,8 @@ QColor ElemanSecimi::GetRememberedColor(vkiElemanTaban* e) const
   {
     if (s.first == e)
     {
-      return s.second;
+      const Renk& c = s.second;
+      return QColor(static_cast<int>(c[0] * 255), static_cast<int>(c[1] * 255), static_cast<int>(c[2] * 255), 255);
     }
   }
   return QColor();
@@ -104,22 +105,16 @@ void ElemanSecimi::SetRememberedColor(vkiElemanTaban* e, const QColor& renk)
   {
     if (s.first == e)
     {
-      s.second = renk;
+      s.second = { renk.red() / 255.0, renk.green() / 255.0, renk.blue() / 255.0 };
     }
   }
 }
 
-QColor ElemanSecimi::RememberColor(vkiElemanTaban* e)
-{
-  const double* c = e->GetColor();
-  return QColor(static_cast<int>(c[0] * 255), static_cast<int>(c[1] * 255), static_cast<int>(c[2] * 255), 255);
-}
-
 namespace
 {
-void GeriVer(vkiElemanTaban* e, const QColor& renk)
+void GeriVer(vkiElemanTaban* e, const std::array<double, 3>& renk)
 {
-  e->SetColor(renk.red() / 255.0, renk.green() / 255.0, renk.blue() / 255.0);
+  e->SetColorP(renk.data());
 }
 }
 
@@ -129,7 +124,8 @@ void ElemanSecimi::Select(vkiElemanTaban* e)
   {
     return;
   }
-  this->Secili.push_back({ e, RememberColor(e) });
+  const double* c = e->GetColor();
+  this->Secili.push_back({ e, { c[0], c[1], c[2] } });
   e->AddIzleyici(this);
   e->SetColor(1.0, 0.0, 0.0);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <utility>
 
 class vkiZelvorCephe;
@@ -68,8 +69,9 @@ using MenuGirdileri = QVector<MenuGirdisi>;
 
 /**
  * The selected elements in the order they were picked, each with the colour
- * it had before it was painted red (8 bits a component, cut toward zero).
- * Everything that walks the selection walks it in this order.
+ * it had before it was painted red, exactly as the element kept it: the
+ * colour is in the project file, and a selection given back changes no
+ * byte of it. Everything that walks the selection walks it in this order.
  *
  * The selection holds only elements of the scene: an element that leaves
  * the scene while selected (a deletion, an undo or a redo takes it out)
@@ -89,9 +91,11 @@ public:
   bool Contains(vkiElemanTaban* e) const;
   /// The selected elements, first picked first.
   QVector<vkiElemanTaban*> GetSelectionOrder() const;
-  /// The colour an element had before it was selected (invalid if not).
+  /// The colour an element had before it was selected, 8 bits a component
+  /// cut toward zero (invalid if not selected).
   QColor GetRememberedColor(vkiElemanTaban* e) const;
-  /// Replaces the colour a selected element gets back; nothing otherwise.
+  /// Replaces the colour a selected element gets back (each component / 255);
+  /// nothing otherwise.
   void SetRememberedColor(vkiElemanTaban* e, const QColor& renk);
 
   /// Remembers the element's colour and paints it (1, 0, 0).
@@ -101,14 +105,12 @@ public:
   /// Gives every element its colour back, in pick order, and empties.
   void Reset();
 
-  /// The 8-bit colour the element would be remembered with.
-  static QColor RememberColor(vkiElemanTaban* e);
-
 private:
+  using Renk = std::array<double, 3>;
   void ElemanSiliniyor(vkiElemanTaban* eleman) override;
   void ElemanSahnedenCikti(vkiElemanTaban* eleman) override { this->Deselect(eleman); }
 
-  QVector<std::pair<vkiElemanTaban*, QColor>> Secili;
+  QVector<std::pair<vkiElemanTaban*, Renk>> Secili;
 };
 
 /// What a right-click goes on with, once the selection is updated.

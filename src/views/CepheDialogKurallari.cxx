@@ -4,6 +4,7 @@
 
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/DolguIsi.h"
 #include "scaffold/Zelvor/Cephe/EgimliCepheGeometrisi.h"
@@ -435,6 +436,9 @@ struct CepheAyarlari
 
 QString ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim)
 {
+  // Settings written for a fill that is refused go back: the project then
+  // keeps what it kept, and its revision stays.
+  const vkiZelvorProjesi::Duzenleme duzenleme(cephe.Proje());
   if (secim.YenidenYerlestir)
   {
     const CepheAyarlari onceki(cephe);

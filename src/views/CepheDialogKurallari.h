@@ -118,7 +118,9 @@ struct CepheSecimi
 /// hears of it only when the new scaffold replaces the old one); then its
 /// name. When the new scaffold is refused, or its laying throws, the
 /// settings are put back (and the exception passes on): the reason a new
-/// element is refused, empty when the choice was applied.
+/// element is refused, empty when the choice was applied. The project's
+/// revision moves once when what its file keeps changed (a new name
+/// alone included), and stays when nothing it keeps changed.
 QString ApplyChoice(vkiZelvorCephe& cephe, const CepheSecimi& secim);
 /// The warning for a fill refused by ApplyChoice, with the reason.
 QString RefusedFillWarning(const QString& neden);

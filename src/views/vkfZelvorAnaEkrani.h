@@ -186,8 +186,9 @@ private:
   void ConnectElementCommands();
   /// Connects an action to a command that records its edits in the undo
   /// history, inside RunCommand: when it throws, the entries it recorded
-  /// are undone, the project is marked changed and the message says that
-  /// it may be incomplete (ThrowIncomplete).
+  /// are undone and dropped (no redo brings them back), the project is
+  /// marked changed and the message says that it may be incomplete
+  /// (ThrowIncomplete).
   void ConnectRecordedCommand(AnaEkranKomutu komut, void (vkfZelvorAnaEkrani::*uye)());
   /// Connects the facade commands to their actions.
   void ConnectFacadeCommands();

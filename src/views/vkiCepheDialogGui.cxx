@@ -6,6 +6,7 @@
 #include "KomutSiniri.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
@@ -194,7 +195,9 @@ void vkiCepheDialogGui::on_pushButton_clicked()
     }
   }
   // The counts are the facade's own for the typed values, which are tried
-  // on it and put back: the dialog leaves the facade as it found it.
+  // on it and put back: the dialog leaves the facade, and the project's
+  // revision, as it found them.
+  const vkiZelvorProjesi::Duzenleme deneme(this->Cephe->Proje());
   const double kept = this->Cephe->GetReferenceDistance();
   this->Cephe->SetReferenceDistance(AlanDegeri(AlanMetni(this->ui->ReferansUzaklik)));
   auto* egimli = IsSlopedFacade(*this->Cephe) ? static_cast<vkiZelvorEgimliCephe*>(this->Cephe) : nullptr;

@@ -118,16 +118,25 @@ INSTANTIATE_TEST_SUITE_P(Diziler, SagTik,
     SecimDurumu{ "EmptySpaceNothingSelected", { { -1, false, Sonuc::ReferansSecimi } }, {} }),
   [](const auto& info) { return info.param.Ad; });
 
-TEST(ElemanSecimi, GreyComesBackThroughEightBits)
+// The colour is in the project file: a selection given back changes no
+// bit of it. The stairs' (1, 0.37, 0) came back as (1, 94 / 255, 0) through
+// eight bits, a change of the document that nothing marked.
+TEST(ElemanSecimi, TheExactColourComesBack)
 {
   IskeleKurucu K;
   vkiElemanTaban* e = K.Boruyu(0, 0, 0, 0, 0, 200);
-  e->SetColor(0.5, 0.5, 0.5);
+  vkiElemanTaban* f = K.Boruyu(100, 0, 0, 100, 0, 200);
+  e->SetColor(1.0, 0.37, 0.0);
+  f->SetColor(0.5, 0.5, 0.5);
   ElemanSecimi secim;
   secim.Select(e);
-  EXPECT_EQ(secim.GetRememberedColor(e), QColor(127, 127, 127, 255));
+  secim.Select(f);
+  EXPECT_EQ(e->GetColor()[1], 0.0) << "painted red";
+  EXPECT_EQ(secim.GetRememberedColor(f), QColor(127, 127, 127, 255)) << "as a new column takes it";
+  secim.Deselect(e);
+  EXPECT_EQ(e->GetColor()[1], 0.37);
   secim.Reset();
-  EXPECT_DOUBLE_EQ(e->GetColor()[0], 127 / 255.0);
+  EXPECT_EQ(f->GetColor()[0], 0.5);
   EXPECT_TRUE(secim.IsEmpty());
 }
 

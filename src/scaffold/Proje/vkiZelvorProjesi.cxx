@@ -134,6 +134,10 @@ vkfProcessHandler* vkiZelvorProjesi::GetIslemler()
 
 void vkiZelvorProjesi::Degisti()
 {
+  if (this->AcikDuzenlemeler > 0)
+  {
+    return; // the outermost Duzenleme compares what the file would keep
+  }
   this->Revizyon = ++SonRevizyon;
   this->BelgeIzleyicileri.Duyur([](vkiBelgeIzleyicisi& i) { i.BelgeDegisti(); });
 }
@@ -155,13 +159,27 @@ void vkiZelvorProjesi::SetDegerler(const ProjeDegerleri& degerler)
 
 vkiZelvorProjesi::Duzenleme::Duzenleme(vkiZelvorProjesi& belge)
   : Belge(belge)
-  , Once(vkfZelvorProjectSave::WrittenBytes(belge, nullptr, false))
+  , Once(belge.AcikDuzenlemeler == 0 ? vkfZelvorProjectSave::WrittenBytes(belge, nullptr, true) : QByteArray())
 {
+  ++belge.AcikDuzenlemeler;
 }
 
 vkiZelvorProjesi::Duzenleme::~Duzenleme()
 {
-  if (vkfZelvorProjectSave::WrittenBytes(this->Belge, nullptr, false) != this->Once)
+  if (--this->Belge.AcikDuzenlemeler > 0)
+  {
+    return;
+  }
+  bool degisti = true;
+  try
+  {
+    degisti = vkfZelvorProjectSave::WrittenBytes(this->Belge, nullptr, true) != this->Once;
+  }
+  catch (...)
+  {
+    // Unknown is taken as changed: a change must never go unmarked.
+  }
+  if (degisti)
   {
     this->Belge.Degisti();
   }

@@ -26,11 +26,16 @@
  * The document's revision moves with every change of what its project
  * file keeps, where the changes pass: an edit recorded, undone or redone
  * in the history, the collection's change notice (facades laid out, a
- * scaffold filled or cleared), an exchange, a module taken from a file,
- * new project values (SetDegerler) and the in-place edits of the module
- * and the library made while a Duzenleme lives. Whoever shows whether
- * the work is saved compares it with the revision it last wrote or read
- * and listens to the document (GetBelgeIzleyicileri).
+ * scaffold filled or cleared), a setting of a facade or of the
+ * collection that their records keep (the setters tell the collection,
+ * which tells its document), an exchange, a module taken from a file, new
+ * project values (SetDegerler) and the in-place edits of the module and
+ * the library made while a Duzenleme lives. While a Duzenleme lives the
+ * revision holds still, and it moves once when the bytes a project file
+ * would keep differ at its end: settings tried and put back, or a fill
+ * refused, leave it as it was. Whoever shows whether the work is saved
+ * compares it with the revision it last wrote or read and listens to the
+ * document (GetBelgeIzleyicileri).
  *
  * GUI thread only.
  */
@@ -145,7 +150,7 @@ public:
   /// documents, and no two states of one, share a value.
   unsigned long long GetRevizyon() const { return this->Revizyon; }
   /// What the file keeps has changed: the revision moves and the
-  /// listeners hear of it.
+  /// listeners hear of it; while a Duzenleme lives, its end decides.
   void Degisti();
   /// Those that hear when the revision moves.
   DuyuruListesi<vkiBelgeIzleyicisi>& GetBelgeIzleyicileri() { return this->BelgeIzleyicileri; }
@@ -154,9 +159,12 @@ public:
   void SetDegerler(const ProjeDegerleri& degerler);
 
   /// While one lives, the module, the library and the anchor settings may
-  /// be edited in place (the module designer, the section library); when
-  /// it goes and the module block a file would keep differs from the one
-  /// at its start, the revision moves.
+  /// be edited in place (the module designer, the section library), and
+  /// settings may be tried and put back (a facade's fill): the revision
+  /// holds still. When the outermost goes and the bytes a project file
+  /// would keep (WrittenBytes, without a grid) differ from those at its
+  /// start, the revision moves once; when they cannot be written (no
+  /// memory left), it moves all the same.
   class Duzenleme
   {
   public:
@@ -167,7 +175,7 @@ public:
 
   private:
     vkiZelvorProjesi& Belge;
-    QByteArray Once;
+    QByteArray Once; // the outermost's, empty for one inside another
   };
 
   /// The first entry of this library whose section is this very object, or
@@ -250,6 +258,7 @@ private:
   DuyuruListesi<vkiModulIzleyicisi> ModulIzleyicileri;
   DuyuruListesi<vkiBelgeIzleyicisi> BelgeIzleyicileri;
   unsigned long long Revizyon = 0;
+  int AcikDuzenlemeler = 0; // Duzenleme objects alive
   bool KatalogDolu = false;
 };
 

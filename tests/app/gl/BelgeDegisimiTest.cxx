@@ -25,6 +25,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <vtkActor.h>
@@ -275,6 +276,26 @@ TEST_F(BelgeDegisimi, ClearingAFacadeForgetsTheResults)
   EXPECT_EQ(this->U()->CephelerCBox->count(), 0);
   EXPECT_EQ(this->W->GetCubukMapper()->GetInput(), nullptr);
   this->BosYereSagTik();
+}
+
+// A facade renamed in "Cephe Zelvor Ayarları" (after F6) keeps its results,
+// and the facade choice offers it by its new name: it offered the old one,
+// a facade no longer called so.
+TEST_F(BelgeDegisimi, ARenamedFacadeIsOfferedByItsNewName)
+{
+  this->Analiz();
+  this->U()->action_Kilidi_Ac->trigger();
+  ASSERT_EQ(this->U()->CephelerCBox->itemText(0), QStringLiteral("Cephe-1"));
+  CepheMenusundenSec(this->W.get(), this->Cephe(0), QString::fromUtf8("Cephe Zelvor Ayarları"), { [](QWidget* w) {
+    auto* d = qobject_cast<vkiCepheDialogGui*>(w);
+    ASSERT_NE(d, nullptr) << w->metaObject()->className();
+    Yaz(Bul<QLineEdit>(d, "CepheIsmi"), QStringLiteral("Kuzey"));
+    Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+  } });
+  ASSERT_EQ(this->Cephe(0)->GetName(), QStringLiteral("Kuzey"));
+  EXPECT_EQ(this->W->GetAnalizEdilenCepheler(), std::vector<vkiZelvorCephe*>{ this->Cephe(0) });
+  ASSERT_EQ(this->U()->CephelerCBox->count(), 1);
+  EXPECT_EQ(this->U()->CephelerCBox->itemText(0), QStringLiteral("Kuzey"));
 }
 
 /// A command that replaces the facades or a facade's scaffold, given

@@ -2,8 +2,10 @@
 // changed it: after each command that changes the document the title
 // carries the mark, Ctrl+S writes a file that differs from the one before
 // and holds the bytes the project writes as it is, the mark goes, and the
-// file opens with the same facades and elements. Without the mark Ctrl+S would write nothing and closing
-// would ask nothing: the change would be lost. And the other way round:
+// file opens with the same facades and elements and with the value the
+// command gave (every field of a facade's record has its row). Without the
+// mark Ctrl+S would write nothing and closing would ask nothing: the change
+// would be lost, as a facade's new name was. And the other way round:
 // OK in a window that shows the document, with nothing edited, changes
 // nothing and marks nothing, however many digits the values have.
 #include "AnalizPenceresi.h"
@@ -15,14 +17,18 @@
 
 #include "analysis/vkiKesit.h"
 #include "dialogs/vkiModulTasarlaGui.h"
+#include "views/vkiCepheDialogGui.h"
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,7 +160,50 @@ struct Komut
 {
   std::string Ad;
   std::function<void(KayitIsareti&)> Calistir;
+  /// What the project read back from the file must hold of the change;
+  /// nothing more than the facades' elements when empty.
+  std::function<void(vkiZelvorProjesi& okunan)> Okunan = {};
 };
+
+/// "Cephe Zelvor Ayarları" of Cephe-2 (empty, 600 cm): the fields as the
+/// input sets them, then OK; the facade read back as `okunan` checks it.
+Komut CepheAlani(
+  std::string ad, std::function<void(QWidget*)> girdi, std::function<void(const vkiZelvorCephe&)> okunan)
+{
+  return { std::move(ad),
+    [girdi](KayitIsareti& t) {
+      CepheMenusundenSec(t.Pencere(), t.Cephe(1), Utf("Cephe Zelvor Ayarları"), { [girdi](QWidget* w) {
+        ASSERT_NE(qobject_cast<vkiCepheDialogGui*>(w), nullptr) << w->metaObject()->className();
+        girdi(w);
+        Bul<QDialogButtonBox>(w, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+      } });
+    },
+    [okunan](vkiZelvorProjesi& b) { okunan(*b.GetCepheler()->GetFacades().value(1)); } };
+}
+
+/// A field of Cephe-2's record that no window sets, changed through the
+/// model as the program's own code changes it.
+Komut CepheKaydi(
+  std::string ad, std::function<void(vkiZelvorCephe&)> degistir, std::function<void(const vkiZelvorCephe&)> okunan)
+{
+  return { std::move(ad), [degistir](KayitIsareti& t) { degistir(*t.Cephe(1)); },
+    [okunan](vkiZelvorProjesi& b) { okunan(*b.GetCepheler()->GetFacades().value(1)); } };
+}
+
+/// Types into a line edit of the dialog.
+std::function<void(QWidget*)> Alan(const char* ad, const char* metin)
+{
+  return [=](QWidget* d) { Yaz(Bul<QLineEdit>(d, ad), QString::fromUtf8(metin)); };
+}
+
+/// "Makro Özellikleri" on (its fields take input only then), then the input.
+std::function<void(QWidget*)> Makro(std::function<void(QWidget*)> girdi)
+{
+  return [=](QWidget* d) {
+    Bul<QGroupBox>(d, "MakroOzellikleriGbox")->setChecked(true);
+    girdi(d);
+  };
+}
 void PrintTo(const Komut& k, std::ostream* os)
 {
   *os << k.Ad;
@@ -201,7 +250,11 @@ TEST_P(BelgeyiDegistiren, MarksTheTitleAndCtrlSWritesAFileThatReopens)
     << "the file holds the project as it is";
   vkiZelvorProjesi okunan;
   QString hata;
-  EXPECT_TRUE(okunan.OpenProject(this->Yol, nullptr, &hata)) << hata.toStdString();
+  ASSERT_TRUE(okunan.OpenProject(this->Yol, nullptr, &hata)) << hata.toStdString();
+  if (GetParam().Okunan)
+  {
+    GetParam().Okunan(okunan);
+  }
   EXPECT_EQ(okunan.GetCepheler()->GetFacades().size(), gCepheler()->GetFacades().size());
   for (int i = 0; i < okunan.GetCepheler()->GetFacades().size() && i < gCepheler()->GetFacades().size(); ++i)
   {
@@ -396,6 +449,30 @@ TEST_F(UzunBasamaklar, TheModuleWidthAloneChangesTheWidthAlone)
   EXPECT_TRUE(this->Isaretli()) << "the width changed";
 }
 
+// A selection paints its elements red and gives each its colour back: the
+// colour is in the file, and what comes back is the very colour it had.
+// The stairs' (1, 0.37, 0) came back as (1, 94 / 255, 0), a change of the
+// document that nothing marked: the file no longer held the document.
+TEST_F(KayitIsareti, ASelectionGivenBackChangesNoByteOfTheProject)
+{
+  vkiElemanTaban* e = this->Cephe(0)->GetElements().front();
+  e->SetColor(1.0, 0.37, 0.0);
+  this->W->SetTitleMark('*');
+  this->U()->actionProjeyi_Kaydet->trigger();
+  ASSERT_FALSE(this->Isaretli());
+  QByteArray dosyada;
+  ASSERT_EQ(ZelvorDosyaKabi::ReadFile(this->Yol, dosyada), ZelvorDosyaKabi::Okuma::Tamam);
+
+  vkfZelvorAnaEkrani* ekran = this->U()->MainWindow;
+  ekran->SelectElement(e);
+  EXPECT_EQ(e->GetColor()[1], 0.0) << "painted red";
+  ekran->ResetSelection();
+  EXPECT_EQ(e->GetColor()[1], 0.37);
+  EXPECT_FALSE(this->Isaretli());
+  EXPECT_TRUE(vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true) == dosyada)
+    << "the file holds the project as it is";
+}
+
 INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
   ::testing::Values(
     Komut{ "ProjectValues",
@@ -419,6 +496,41 @@ INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
     Komut{ "ModuleDesigner",
       [](KayitIsareti& t) { t.Calistir(t.U()->action_Modul_Ayarlari, { ModulYuksekligi(QStringLiteral("190")) }); } },
     Komut{ "SectionLibrary",
-      [](KayitIsareti& t) { t.Calistir(t.U()->action_Kesit_Ayarlari, { KesitEkle(Utf("Yeni Boru")) }); } }),
+      [](KayitIsareti& t) { t.Calistir(t.U()->action_Kesit_Ayarlari, { KesitEkle(Utf("Yeni Boru")) }); } },
+    // Every field of a facade's record. A name alone lays nothing anew:
+    // nothing but the facade's own setter tells of it.
+    CepheAlani("FacadeRenamed", Alan("CepheIsmi", "Kuzey Cephesi"),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetName(), Utf("Kuzey Cephesi")); }),
+    CepheAlani("FacadeColumns", Alan("ZelvorGenislik", "2"),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetColumnCount(), 2); }),
+    CepheAlani("FacadeRows", Alan("ZelvorYukseklik", "3"), [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetRowCount(), 3); }),
+    CepheAlani("FacadeReferenceDistance", Alan("ReferansUzaklik", "46.1234567"),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetReferenceDistance(), 46.1234567); }),
+    CepheAlani("FacadeWallDistance", Alan("CepheyeUzaklik", "30.5"),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetWallDistance(), 30.5); }),
+    CepheAlani("FacadeStaggeredAnchors",
+      Makro([](QWidget* d) { Isaretle(Bul<QCheckBox>(d, "AnkrajlarSasirtmali")); }),
+      [](const vkiZelvorCephe& c) { EXPECT_TRUE(c.GetStaggeredAnchors()); }),
+    CepheAlani("FacadeBracingSystem",
+      Makro([](QWidget* d) { Bul<QComboBox>(d, "CaprazSistemiCBox")->setCurrentIndex(3); }),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetBracingSystem(), 3); }),
+    CepheAlani("FacadeDiagonalMacro", Makro(Alan("CaprazSirasiLEdit", "2-//")),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetDiagonalMacro(), QStringLiteral("2-//")); }),
+    CepheAlani("FacadeLengthExceptions", Makro(Alan("ModulBoyustisnaLEdit", "2-150")),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetLengthExceptions(), QStringLiteral("2-150")); }),
+    CepheAlani("FacadeStairsMacro", Makro(Alan("MerdivenSiraLEdit", "1")),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetStairsMacro(), QStringLiteral("1")); }),
+    // The dialog takes an anchor step only for a module with anchors, which
+    // the default catalogue's is not.
+    CepheKaydi("FacadeAnchorStep", [](vkiZelvorCephe& c) { c.SetAnchorStep(2); },
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetAnchorStep(), 2); }),
+    // The parts of a sloped facade are laid with it; a file keeps it.
+    CepheKaydi("FacadeWallDistanceOverride", [](vkiZelvorCephe& c) { c.SetWallDistanceOverride(12.5); },
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetWallDistanceOverride(), 12.5); }),
+    // The line is made from the outline when a file is read; the record's
+    // line finds the facade it belongs to, and the file holds it.
+    CepheKaydi("FacadeLine",
+      [](vkiZelvorCephe& c) { c.SetLine(c.GetP1()[0], c.GetP1()[1], c.GetP2()[0] + 0.5, c.GetP2()[1]); },
+      [](const vkiZelvorCephe&) {})),
   [](const auto& info) { return info.param.Ad; });
 }

@@ -168,6 +168,11 @@ QString ModulTarifi()
   }
   return t.join('\n');
 }
+
+QByteArray Baytlar()
+{
+  return vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true);
+}
 }
 
 // --- Elements destroyed --------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,9 @@ QStringList Tarif();
 /// The module as comparable text: its members' ends and sections and its
 /// connection levels.
 QString ModulTarifi();
+/// The bytes a save of the document would write (no grid): equal for an
+/// unchanged document, to the last bit of every value and colour.
+QByteArray Baytlar();
 }
 
 /// Knows which elements were destroyed since it last saw them alive, by

@@ -59,9 +59,25 @@ QString UzunMetin()
   return QString(5000, QLatin1Char('9'));
 }
 
-/// Once the dialog is the window in front again (the warning its OK
-/// brought up was answered), it is closed as Escape would: a user gives up
-/// on a refused value. A dialog that took the value is gone by then.
+/// Types the text into the dialog's field and presses OK.
+void YazVeTamam(QDialog* d, const char* alan, const QString& metin)
+{
+  Yaz(Bul<QLineEdit>(d, alan), metin);
+  TamamaBas(d);
+}
+
+/// A save that checks what it wrote as every save does and then keeps the
+/// file as it was: the bytes never reach the disk.
+class YazmayanKayit : public vkfZelvorProjectSave
+{
+public:
+  YazmayanKayit() = default;
+
+protected:
+  bool WriteContainer() override { return true; }
+};
+}
+
 void ReddedinceKapat(QDialog* d)
 {
   QTimer::singleShot(20, d, [d]() {
@@ -80,25 +96,11 @@ void ReddedinceKapat(QDialog* d)
   });
 }
 
-/// Types the text into the dialog's field and presses OK.
-void YazVeTamam(QDialog* d, const char* alan, const QString& metin)
+void TamamaBas(QDialog* d)
 {
-  Yaz(Bul<QLineEdit>(d, alan), metin);
   QMetaObject::invokeMethod(
     Bul<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
   ReddedinceKapat(d);
-}
-
-/// A save that checks what it wrote as every save does and then keeps the
-/// file as it was: the bytes never reach the disk.
-class YazmayanKayit : public vkfZelvorProjectSave
-{
-public:
-  YazmayanKayit() = default;
-
-protected:
-  bool WriteContainer() override { return true; }
-};
 }
 
 QString RastgeleOturum::DusmancaGirdi()

@@ -79,6 +79,10 @@ const std::vector<RastgeleOturum::KomutTanimi>& RastgeleOturum::Komutlar()
     { Komut::ProjeDegerleri, "project values", 1, &Duzenleme },
     { Komut::Kombinler, "combinations", 2, [](const D& d) { return d.Sonuc; } },
     { Komut::DusmancaGirdi, "hostile input", 6, [](const D&) { return true; } },
+    { Komut::AdVer, "facade name", 2, &Duzenleme },
+    { Komut::UzunSayilar, "many digits", 3, &Duzenleme },
+    { Komut::MerdivenRengi, "stairs colour", 2, &Duzenleme },
+    { Komut::BosTamam, "OK untouched", 4, [](const D&) { return true; } },
   };
   return komutlar;
 }
@@ -143,6 +147,14 @@ QString RastgeleOturum::Calistir(Komut k)
       return this->Kombinler();
     case Komut::DusmancaGirdi:
       return this->DusmancaGirdi();
+    case Komut::AdVer:
+      return this->AdVer();
+    case Komut::UzunSayilar:
+      return this->UzunSayilar();
+    case Komut::MerdivenRengi:
+      return this->MerdivenRengi();
+    case Komut::BosTamam:
+      return this->BosTamam();
     case Komut::Sayi:
       break;
   }
@@ -398,6 +410,7 @@ std::vector<RastgeleOturum::Taban> RastgeleOturum::Tabanlar() const
   const auto belgede = [this](Komut k) { return this->Sayaclar[static_cast<size_t>(k)].Belgede; };
   // Results come from an analysis of a filled facade once the model is
   // unlocked; another project is there to open once a new one was made.
+  // Facades get names, and windows are closed untouched, now and then.
   return {
     { "steps that changed something", this->EtkiliAdim, static_cast<int>(0.6 * this->Yapilan), {} },
     { "analyses that solved", this->Cozulen, enAz(4), { Komut::Analiz, Komut::KilitAc, Komut::Doldur } },
@@ -411,6 +424,8 @@ std::vector<RastgeleOturum::Taban> RastgeleOturum::Tabanlar() const
       { Komut::KesitKutuphanesi, Komut::KilitAc } },
     { "sections changed on an element", belgede(Komut::ProfilDegistir), enAz(1),
       { Komut::ProfilDegistir, Komut::KilitAc, Komut::Doldur } },
+    { "facades renamed", belgede(Komut::AdVer), enAz(1), { Komut::AdVer, Komut::KilitAc } },
+    { "windows closed with OK and nothing edited", this->BosTamamlar, enAz(4), { Komut::BosTamam } },
   };
 }
 

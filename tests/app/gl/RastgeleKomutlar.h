@@ -7,7 +7,11 @@
 // sections), the keys, the facade layout, the facade menu, the result
 // panel's widgets, new, saved, reopened and other projects, the module
 // designer, the section library, the project values and the load
-// combinations; every window the commands open answered as it comes.
+// combinations, facade names and sizes with more digits than the windows
+// show, the stairs' colour changed or kept, and windows that fill their
+// fields from the document closed with OK and nothing edited (the bytes
+// the project writes and its mark must stay as they were); every window
+// the commands open answered as it comes.
 // After every step the document is checked (OturumDenetimi); a failing
 // check names the seed, the step and every step before it, so that the run
 // can be repeated. At the end the session must have done enough: a floor
@@ -20,7 +24,9 @@
 #include "OturumDenetimi.h"
 #include "RastgeleYanitlar.h"
 
+#include <QByteArray>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +42,7 @@ namespace Ui
 {
 class vkiMainWindow;
 }
+class QDialog;
 class QInputDialog;
 class QVTKOpenGLNativeWidget;
 class QWidget;
@@ -53,6 +60,18 @@ QString SagTikla(QWidget* ekran, QPoint yer, bool ctrl, const QStringList& girdi
 
 /// An input dialog's answer: `girdi` enters it, then it is accepted.
 RastgeleYanitlar::Yanit GirdiYaniti(std::function<void(QInputDialog*)> girdi);
+
+/// Runs f inside the modal loop of a window of the class (by name) that the
+/// step's command opens; false for a window of another class.
+RastgeleYanitlar::Yanit Icinde(const char* sinif, std::function<void(QWidget*)> f);
+
+/// Once the dialog is the window in front again (the warning its OK
+/// brought up was answered), it is closed as Escape would: a user gives up
+/// on a refused value. A dialog that took the value is gone by then.
+void ReddedinceKapat(QDialog* d);
+/// Presses the OK of the dialog's button box once it is in front, and
+/// closes it when a refusal keeps it open (ReddedinceKapat).
+void TamamaBas(QDialog* d);
 
 /// One random session on its own main window and project folder.
 class RastgeleOturum
@@ -95,6 +114,10 @@ public:
     ProjeDegerleri,
     Kombinler,
     DusmancaGirdi,
+    AdVer,
+    UzunSayilar,
+    MerdivenRengi,
+    BosTamam,
     Sayi
   };
 
@@ -254,6 +277,26 @@ private:
   /// when the document can be saved.
   QString Kaydedilebilirlik() const;
 
+  // Exact values and untouched windows (RastgeleDegerler.cxx).
+  /// A facade's name typed in its scaffold dialog.
+  QString AdVer();
+  /// A size typed with more digits than the windows show: a facade's
+  /// distance, the module's H, W or G, a size of its stairs.
+  QString UzunSayilar();
+  /// The stairs' colour changed in the designer, or kept (the colour
+  /// dialog accepted as it came: nothing edited).
+  QString MerdivenRengi();
+  /// A window that fills its fields from the document closed with its OK
+  /// and nothing edited: the designer, the scaffold dialog, "Cephe
+  /// Ayarları", "Proje Ayarları", a library entry applied as shown, the
+  /// design code's prompt.
+  QString BosTamam();
+  /// After OK with nothing edited in the window: the bytes the project
+  /// writes and the unsaved mark are as they were (once and isaretliOnce);
+  /// else the failure goes to the steps seen and, the first time for the
+  /// window, to the test's failures, and the session goes on.
+  void DegismedenDenetle(const QString& pencere, const QByteArray& once, bool isaretliOnce);
+
   // Windows (RastgelePencereler.cxx).
   QString SonucDugmesi();
   /// The result panel's state as text.
@@ -299,6 +342,9 @@ private:
   int GeriOkunan = 0;    ///< saves read back equal
   int BaskaAcilan = 0;   ///< other projects opened and found as saved
   int Yapilan = 0;       ///< steps run
+  int AdNo = 0;          ///< facade names typed
+  int BosTamamlar = 0;   ///< windows closed with OK and nothing edited
+  QSet<QString> DegistirenPencereler; ///< windows whose untouched OK changed the document (reported)
 };
 
 #endif

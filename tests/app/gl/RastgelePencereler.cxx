@@ -105,7 +105,8 @@ void SatiraTikla(QComboBox* c, int satir)
   }
 }
 
-/// Runs f inside the modal loop of the window the step's command opens.
+}
+
 RastgeleYanitlar::Yanit Icinde(const char* sinif, std::function<void(QWidget*)> f)
 {
   return [sinif, f](QWidget* w) {
@@ -122,7 +123,6 @@ RastgeleYanitlar::Yanit Icinde(const char* sinif, std::function<void(QWidget*)> 
     });
     return true;
   };
-}
 }
 
 // --- The result panel ----------------------------------------------------------------------

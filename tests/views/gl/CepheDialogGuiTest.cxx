@@ -9,12 +9,14 @@
 #include "ModalYanit.h"
 #include "vkiCepheDialogGui.h"
 #include "CepheDialogKurallari.h"
+#include "PlanHatti.h"
 
 #include "../../scaffold/Zelvor/Modul/OrnekModul.h"
 #include "PlanHatti.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheSahibi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -262,6 +264,20 @@ TEST_F(CepheDialog, AutomaticCountsUseTheTypedReferenceAndPutItBack)
   EXPECT_EQ(this->Text("ZelvorGenislik"), "5");
   EXPECT_EQ(this->Text("ZelvorYukseklik"), "5");
   EXPECT_EQ(this->Plain->GetReferenceDistance(), 7);
+}
+
+// The typed distance is tried on a facade of the project and put back: the
+// project's revision stays, as a mark would tell of a change its file does
+// not have.
+TEST_F(CepheDialog, AutomaticCountsLeaveTheProjectsRevision)
+{
+  vkiZelvorCephe* c = BosCephe(); // the current document's
+  const unsigned long long once = vkiZelvorProjesi::Current()->GetRevizyon();
+  this->Open(c);
+  this->Type("ReferansUzaklik", "46.1234567");
+  this->Click("pushButton");
+  EXPECT_EQ(c->GetReferenceDistance(), 0.0);
+  EXPECT_EQ(vkiZelvorProjesi::Current()->GetRevizyon(), once);
 }
 
 TEST_F(CepheDialog, EskiyeDonRefillsFiveInputsAndKeepsTheHeight)

@@ -1,8 +1,9 @@
 /**
  * @class   vkiCepheSahibi
  * @brief   What holds facades (the facade collection): the facades ask it
- *          for what the whole building decides, and tell it before their
- *          scaffold goes.
+ *          for what the whole building decides, tell it before their
+ *          scaffold goes, and tell it when a value their record keeps
+ *          changes.
  */
 #ifndef vkiCepheSahibi_h
 #define vkiCepheSahibi_h
@@ -24,6 +25,9 @@ public:
   /// EndScaffoldChange, once the facade is done. Nothing by default.
   virtual void BeginScaffoldChange(vkiZelvorCephe*) {}
   virtual void EndScaffoldChange() {}
+  /// A value the facade's (or a part's) record keeps in a project file
+  /// took another value through one of its setters. Nothing by default.
+  virtual void RecordChanged(vkiZelvorCephe*) {}
 
   /// Opens a scaffold change of a facade with its holder (none without one)
   /// for as long as it lives.

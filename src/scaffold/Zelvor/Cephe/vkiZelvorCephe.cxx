@@ -277,14 +277,6 @@ void vkiZelvorCephe::Modified()
 
 // --- Geometry -------------------------------------------------------------------
 
-void vkiZelvorCephe::SetLine(double x1, double y1, double x2, double y2)
-{
-  this->P1[0] = x1;
-  this->P1[1] = y1;
-  this->P2[0] = x2;
-  this->P2[1] = y2;
-}
-
 double vkiZelvorCephe::GetLength() const
 {
   return std::hypot(this->P2[0] - this->P1[0], this->P2[1] - this->P1[1]);

@@ -14,7 +14,9 @@
  *
  * Setting values through the setters does not mark the facade; adding,
  * removing, clearing, placing modules and reading do, and a facade whose
- * analysed stamp is older than its modified stamp needs analysis.
+ * analysed stamp is older than its modified stamp needs analysis. A setter
+ * that changes what the facade's record keeps tells the holder
+ * (RecordChanged), so that the project knows its file is behind.
  */
 #ifndef vkiZelvorCephe_h
 #define vkiZelvorCephe_h
@@ -182,7 +184,13 @@ public:
   void MoveSectionUse(const vkiElemanTaban* eleman);
 
   // --- Settings -------------------------------------------------------------
-  void SetName(const QString& ad) { this->Adi = ad; }
+  // A setter of a value the facade record keeps (Save) tells the holder
+  // once the kept value is another (vkiCepheSahibi::RecordChanged), the
+  // value compared as the record writes it (a double by its bits); one
+  // that sets the value already kept tells nothing. The base height and
+  // the side are not in the record: a facade read takes the default height
+  // and the side its outline gives it.
+  void SetName(const QString& ad);
   QString GetName() const { return this->Adi; }
   void SetLine(double x1, double y1, double x2, double y2);
   const double* GetP1() const { return this->P1; }
@@ -191,33 +199,33 @@ public:
   /// direction away from the plan origin).
   void SetSide(bool taraf) { this->Taraf = taraf; }
   bool GetSide() const { return this->Taraf; }
-  void SetReferenceDistance(double d) { this->ReferansUzaklik = d; }
+  void SetReferenceDistance(double d);
   double GetReferenceDistance() const { return this->ReferansUzaklik; }
-  void SetWallDistance(double d) { this->DuvarUzakligi = d; }
+  void SetWallDistance(double d);
   double GetWallDistance() const { return this->DuvarUzakligi; }
   void SetBaseHeight(double h) { this->YerdenYukseklik = h; }
   double GetBaseHeight() const { return this->YerdenYukseklik; }
   /// When not -1, the modules' distance to the wall instead of the wall distance.
-  void SetWallDistanceOverride(double d) { this->DuvarUzakligiYerine = d; }
+  void SetWallDistanceOverride(double d);
   double GetWallDistanceOverride() const { return this->DuvarUzakligiYerine; }
-  void SetRowCount(int n) { this->SatirSayisi = n; }
+  void SetRowCount(int n);
   int GetRowCount() const { return this->SatirSayisi; }
-  void SetColumnCount(int n) { this->SutunSayisi = n; }
+  void SetColumnCount(int n);
   int GetColumnCount() const { return this->SutunSayisi; }
   /// Anchors on every n-th row; 0 for none.
-  void SetAnchorStep(int n) { this->AnkrajAtimi = n; }
+  void SetAnchorStep(int n);
   int GetAnchorStep() const { return this->AnkrajAtimi; }
-  void SetStaggeredAnchors(bool s) { this->SasirtmaliAnkraj = s; }
+  void SetStaggeredAnchors(bool s);
   bool GetStaggeredAnchors() const { return this->SasirtmaliAnkraj; }
   /// 0 "Çapraz Atma", 1 "Sadece Çapraz 1", 2 "Sadece Çapraz 2", 3 "Çapraz 1
   /// ve Çapraz 2", 4 "Önce Çapraz 1 Sonra 2", 5 "Önce Çapraz 2 Sonra 1".
-  void SetBracingSystem(int s) { this->CaprazSistemi = s; }
+  void SetBracingSystem(int s);
   int GetBracingSystem() const { return this->CaprazSistemi; }
-  void SetDiagonalMacro(const QString& m) { this->CaprazMakrosu = m; }
+  void SetDiagonalMacro(const QString& m);
   QString GetDiagonalMacro() const { return this->CaprazMakrosu; }
-  void SetLengthExceptions(const QString& m) { this->BoyIstisnalari = m; }
+  void SetLengthExceptions(const QString& m);
   QString GetLengthExceptions() const { return this->BoyIstisnalari; }
-  void SetStairsMacro(const QString& m) { this->MerdivenMakrosu = m; }
+  void SetStairsMacro(const QString& m);
   QString GetStairsMacro() const { return this->MerdivenMakrosu; }
   /// The mapper that draws the elements' solids; not owned, may be null.
   /// The solids of the listed elements leave the earlier mapper and join
@@ -278,6 +286,12 @@ protected:
   /// Makes the mapper the facade's, moving the solids of the elements
   /// there from the earlier one.
   void MoveSolids(const QVector<vkiElemanTaban*>& elemanlar, vkfSpeedyPolyDataMapper* mapper);
+  /// Sets a value the record keeps and tells the holder when the kept
+  /// value became another (see the setters); for the setters' own file.
+  template <class T>
+  void Degistir(T& alan, const T& deger);
+  /// Tells the holder, if any, that a value the record keeps changed.
+  void KayitDegisti();
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };

@@ -111,6 +111,15 @@ void vkiZelvorCepheler::EndScaffoldChange()
   this->EndChange();
 }
 
+void vkiZelvorCepheler::RecordChanged(vkiZelvorCephe*)
+{
+  // A collection read or made aside tells its own document, or none.
+  if (this->Belge)
+  {
+    this->Belge->Degisti();
+  }
+}
+
 void vkiZelvorCepheler::DeleteFacades()
 {
   // Unlisted first: a facade's elements may still ask the collection. They
@@ -132,12 +141,28 @@ void vkiZelvorCepheler::Clear()
 void vkiZelvorCepheler::AddOutlineSegment(double x1, double y1, double x2, double y2, double value)
 {
   this->Outline.push_back({ YuvarlakSantim(x1), YuvarlakSantim(y1), YuvarlakSantim(x2), YuvarlakSantim(y2), value });
+  this->RecordChanged(nullptr);
+}
+
+void vkiZelvorCepheler::SetBuildingHeight(double h)
+{
+  // Compared by the bits the record writes.
+  if (std::memcmp(&h, &this->BinaYuksekligi, sizeof h) != 0)
+  {
+    this->BinaYuksekligi = h;
+    this->RecordChanged(nullptr);
+  }
 }
 
 void vkiZelvorCepheler::SetOrigin(double x, double y)
 {
-  this->Orijin[0] = x;
-  this->Orijin[1] = y;
+  const double yeni[2] = { x, y };
+  if (std::memcmp(yeni, this->Orijin, sizeof yeni) != 0)
+  {
+    this->Orijin[0] = x;
+    this->Orijin[1] = y;
+    this->RecordChanged(nullptr);
+  }
 }
 
 QVector<vkiZelvorCephe*> vkiZelvorCepheler::MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const

@@ -16,7 +16,9 @@
  * them away (CepheDegisimi): the facades replaced, once the new ones are
  * listed and before the old ones are deleted; one facade's scaffold
  * cleared or laid anew, before its elements go. Changes made inside one
- * another, or inside an open Degisim, are told once, as one.
+ * another, or inside an open Degisim, are told once, as one. A change of
+ * a setting the record keeps (the collection's own or a facade's) takes
+ * nothing away: only the document hears of it (vkiZelvorProjesi::Degisti).
  *
  * The program-wide collection is gCepheler(), the current document's. All
  * operations run on the GUI thread.
@@ -72,15 +74,20 @@ public:
   /// listeners here, unless a change is open already.
   void BeginScaffoldChange(vkiZelvorCephe* cephe) override;
   void EndScaffoldChange() override;
+  /// A value a facade's record keeps changed: the collection's document
+  /// (SetProje) has changed, none without one.
+  void RecordChanged(vkiZelvorCephe* cephe) override;
 
   /// Deletes the outline, the chain and every facade (with its elements).
   void Clear();
   /// Appends an outline segment; coordinates are taken to whole numbers
-  /// (halves away from zero), the value is kept as given.
+  /// (halves away from zero), the value is kept as given. Like every
+  /// setter of what the collection's record keeps, it tells the document
+  /// when the record changed (RecordChanged).
   void AddOutlineSegment(double x1, double y1, double x2, double y2, double value);
   const std::vector<CepheSegmenti>& GetOutline() const { return this->Outline; }
 
-  void SetBuildingHeight(double h) { this->BinaYuksekligi = h; }
+  void SetBuildingHeight(double h);
   double GetBuildingHeight() const override { return this->BinaYuksekligi; }
   /// The plan origin added to the scaled outline coordinates (cm).
   void SetOrigin(double x, double y);

@@ -29,13 +29,15 @@ public:
   static const char* StaticClassName() { return "vkiZelvorEgimliCephe"; }
   ~vkiZelvorEgimliCephe() override;
 
-  void SetRise(double rise) { this->Yukselti = rise; }
+  /// Each setter tells the holder when the value the record keeps changed,
+  /// as the facade's own setters do.
+  void SetRise(double rise);
   double GetRise() const { return this->Yukselti; }
   /// Chord left free between two parts (cm).
-  void SetModuleGap(double gap) { this->ModulAraligi = gap; }
+  void SetModuleGap(double gap);
   double GetModuleGap() const { return this->ModulAraligi; }
   /// The arc bulges out of the building: the scaffold runs outside it.
-  void SetOutward(bool outward) { this->Disari = outward; }
+  void SetOutward(bool outward);
   bool GetOutward() const { return this->Disari; }
   const QVector<vkiZelvorCephe*>& GetParts() const { return this->Parcalar; }
   /// The number of parts laid (0 before the first layout).

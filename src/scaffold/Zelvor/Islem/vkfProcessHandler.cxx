@@ -139,9 +139,17 @@ double vkfProcessHandler::StepWork(bool undo) const
 
 void vkfProcessHandler::UndoRecordedAfter(long long sira)
 {
+  bool geriAlindi = false;
   while (this->CanUndo() && !this->Locked && this->History[this->CurrentIndex]->Sira > sira)
   {
     this->PreviousSlot();
+    geriAlindi = true;
+  }
+  // The first of them dropped the redo side there was: what lies there now
+  // is the failed command's, which no redo may bring back.
+  if (geriAlindi)
+  {
+    this->DropRedoSide();
   }
 }
 

@@ -91,7 +91,9 @@ public:
   /// grows, whatever is dropped.
   long long GetLastRecorded() const { return this->SonSira; }
   /// Undoes the applied entries recorded after the given order, newest
-  /// first, as PreviousSlot does: what a command that failed recorded.
+  /// first, as PreviousSlot does, and drops them (the elements an added
+  /// entry held go with it): what a command that failed recorded, which no
+  /// redo may bring back. With nothing recorded the history stays as it is.
   void UndoRecordedAfter(long long sira);
 
 signals:

@@ -244,6 +244,29 @@ TEST_F(GecmisSahnesi, UndoAndRedoOfAnAdditionTakeTheElementOffItsFacadeAndBack)
   EXPECT_EQ(ledger->GetBaslangicUcElemani(), post);
 }
 
+// What a command that failed recorded is undone and dropped: no redo
+// brings its edit back, and what it added goes with its entries. A command
+// that recorded nothing leaves the redo side the user had.
+TEST_F(GecmisSahnesi, WhatAFailedCommandRecordedIsUndoneAndDropped)
+{
+  IzlenenKutu* a = this->Ekle(0);
+  IzlenenKutu* b = this->Ekle(100);
+  this->History->PreviousSlot();
+  this->History->UndoRecordedAfter(this->History->GetLastRecorded());
+  EXPECT_TRUE(this->History->CanRedo()) << "nothing recorded: the redo side stays";
+  EXPECT_TRUE(this->OutOfScene(b));
+
+  const long long once = this->History->GetLastRecorded();
+  const IzlenenKutu* c = this->Ekle(200);
+  const IzlenenKutu* d = this->Ekle(300);
+  this->History->UndoRecordedAfter(once);
+  EXPECT_EQ(this->Cephe.Elements, QVector<vkiElemanTaban*>{ a });
+  EXPECT_EQ(this->History->GetNumberOfEntries(), 1);
+  EXPECT_EQ(this->History->GetCurrentIndex(), 0);
+  EXPECT_FALSE(this->History->CanRedo()) << "no redo brings the failed edit back";
+  EXPECT_EQ(CanliElemanlar().count(c) + CanliElemanlar().count(d), 0u) << "what it added went with its entries";
+}
+
 TEST_F(GecmisSahnesi, UndoAndRedoOfADeletionRestoreEveryLink)
 {
   IzlenenKutu* a = this->Ekle(0);
