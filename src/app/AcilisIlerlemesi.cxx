@@ -18,6 +18,8 @@
 #include <vtkObject.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -32,6 +34,9 @@ constexpr int AsamaAdimi = 100;
 constexpr qint64 Tazeleme = 40;
 
 qint64 gGecikme = 1000;
+// Says what the dialog's "İptal" can no longer do: the first picture is one
+// render that nothing stops.
+const char* const DurdurulamazCizim = "Proje çiziliyor... (bu aşama durdurulamaz)";
 // What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms: the
 // open benchmark's first pictures on 8 quiet cores, 2.9 s for 100,000
 // plain members.
@@ -86,6 +91,25 @@ private:
   }
 
   QWidget* Dialog;
+};
+
+// The open's dialog goes only when the open has ended (Bitir): Escape and
+// the window's close ask what "İptal" asks, and nothing more.
+class AcilisDialogu : public vkfProcessDialog
+{
+public:
+  AcilisDialogu(QWidget* pencere, std::function<void()> iptal)
+    : vkfProcessDialog(pencere)
+    , IptalIstegi(std::move(iptal))
+  {
+  }
+
+  /// Escape, and the window's close (which then stays ignored: the dialog
+  /// is still visible after it).
+  void reject() override { this->IptalIstegi(); }
+
+private:
+  std::function<void()> IptalIstegi;
 };
 }
 
@@ -142,8 +166,9 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
   }
   this->SonAsama = asama;
   // The picture is drawn once the project read has taken the old one's
-  // place: nothing is left to stop.
-  this->IptalDugmesi->setEnabled(asama != Cizim);
+  // place, in one render: nothing is left to stop. Once pressed, "İptal"
+  // has been heard.
+  this->IptalDugmesi->setEnabled(asama != Cizim && !this->Iptal);
   QString metin;
   switch (asama)
   {
@@ -154,7 +179,7 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
       metin = QCoreApplication::translate("AcilisIlerlemesi", "Elemanlar hazırlanıyor: %1 eleman").arg(elemanSayisi);
       break;
     case Cizim:
-      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor...");
+      metin = QCoreApplication::translate("AcilisIlerlemesi", DurdurulamazCizim);
       break;
   }
   this->Dialog->GetLabel()->setText(metin);
@@ -223,7 +248,7 @@ void AcilisIlerlemesi::Kur()
   // The window draws nothing of a project half taken in while the dialog's
   // events are handled.
   this->Bekleme = std::make_unique<CizimBeklemesi>(this->Pencere, TumAcilis);
-  this->Dialog = std::make_unique<vkfProcessDialog>(this->Pencere);
+  this->Dialog = std::make_unique<AcilisDialogu>(this->Pencere, [this]() { this->IptalEt(); });
   this->Dialog->setWindowTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açılıyor - Lütfen Bekleyiniz!"));
   this->Dialog->GetGroupBox()->setTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açma Süreci"));
   this->Dialog->GetProgressBar()->setRange(0, Cizim * AsamaAdimi);
@@ -231,9 +256,19 @@ void AcilisIlerlemesi::Kur()
   this->IptalDugmesi = dugmeler->addButton(
     QCoreApplication::translate("AcilisIlerlemesi", "İptal"), QDialogButtonBox::RejectRole);
   this->Dialog->layout()->addWidget(dugmeler);
-  // The button, Escape and the window's close all reject the dialog.
-  QObject::connect(dugmeler, &QDialogButtonBox::rejected, this->Dialog.get(), &QDialog::reject);
-  QObject::connect(this->Dialog.get(), &QDialog::rejected, [this]() { this->Iptal = true; });
+  // The button, Escape and the window's close all ask the open to stop;
+  // the dialog stays until it has.
+  QObject::connect(dugmeler, &QDialogButtonBox::rejected, [this]() { this->IptalEt(); });
+}
+
+void AcilisIlerlemesi::IptalEt()
+{
+  if (!this->IptalDugmesi->isEnabled())
+  {
+    return;
+  }
+  this->Iptal = true;
+  this->IptalDugmesi->setEnabled(false);
 }
 
 void AcilisIlerlemesi::Goster()

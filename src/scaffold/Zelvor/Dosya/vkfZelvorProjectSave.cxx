@@ -316,8 +316,10 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   }
   const int sayi = static_cast<int>(elemanlar.size());
   AcilisIzleyicisi* izleyici = this->Izleyici;
-  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar,
-    [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); });
+  const auto ilerle = [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); };
+  // Asked once more when the build is done: a stop asked while the last
+  // solids were built comes before the exchange, not after it.
+  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle) || !ilerle(1.0);
   return !this->Durdu;
 }
 
