@@ -158,10 +158,17 @@ bool vkfZelvorProjectSave::ReadContainer()
 {
   using Okuma = ZelvorDosyaKabi::Okuma;
   QString sistem;
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem))
+  // The watcher hears of the bytes read, digested and inflated before the
+  // readers begin, and may stop them.
+  AcilisIzleyicisi* izleyici = this->Izleyici;
+  const auto surdur = [izleyici]() { return !izleyici || izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0); };
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur))
   {
     case Okuma::Tamam:
       return true;
+    case Okuma::Durdu:
+      this->Durdu = true;
+      return false;
     case Okuma::Yok:
       return this->Fail(CannotRead(NoSuchFile()));
     case Okuma::Klasor:

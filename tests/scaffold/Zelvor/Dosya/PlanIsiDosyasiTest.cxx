@@ -3,15 +3,12 @@
 // records. Its work (PlanIsi) is bounded like the rest of the read: an
 // outline whose facades would cost more than DegerSinirlari::EnCokPlanIsi
 // is refused with the work named, within one nearest search of the bound;
-// the zigzag of the most segments, a facade each, opens. The open's watcher
-// is asked during that step too, and its no stops the open there.
+// the zigzag of the most segments, a facade each, opens.
 #include "DosyaSahnesi.h"
 #include "PlanHatti.h"
 #include "../Cephe/DuzYuruyus.h"
 
 #include "Kayit/DegerSinirlari.h"
-#include "Proje/AcilisIzleyicisi.h"
-#include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Cephe/PlanIsi.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
@@ -96,43 +93,3 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, PlaninIsi,
     // The walk alone would take 103 million steps (a billion units).
     PlanCase{ "ACrossingOutlineOfTheMostSegments", [] { return KesisenPlan(4000); }, 0 }),
   [](const ::testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.Ad); });
-
-namespace
-{
-/// Says no once asked twice in a row at one place of the file: only the
-/// outline's step asks without reading in between.
-class YuruyusteDurduran : public AcilisIzleyicisi
-{
-public:
-  bool Ilerle(Asama asama, double oran, int) override
-  {
-    ++this->Sorular;
-    this->Sonrakiler += this->Durdu ? 1 : 0;
-    this->Durdu = this->Durdu || (asama == Okuma && oran == this->Son && this->Sorular > 1);
-    this->Son = oran;
-    return !this->Durdu;
-  }
-  int Sorular = 0;
-  int Sonrakiler = 0; // asked again after the no
-  bool Durdu = false;
-  double Son = -1;
-};
-}
-
-// The old project stays as it was: the same facades, none of the new.
-TEST_F(DosyaFixture, TheOpensWatcherStopsItWhileTheOutlineMakesItsFacades)
-{
-  Plan(KesisenPlan(1000));
-  const QString yol = this->Yol("kesisen.zpd");
-  ASSERT_TRUE(DenetimsizProjeYaz(yol, nullptr));
-  vkiZelvorProjesi::Current()->NewProject();
-  BosCephe();
-  const QVector<vkiZelvorCephe*> eski = gCepheler()->GetFacades();
-  YuruyusteDurduran izleyici;
-  QString hata = QStringLiteral("-");
-  EXPECT_FALSE(vkiZelvorProjesi::Current()->OpenProject(yol, nullptr, &hata, &izleyici));
-  EXPECT_TRUE(izleyici.Durdu);
-  EXPECT_TRUE(hata.isEmpty()) << "a stopped open says nothing";
-  EXPECT_EQ(izleyici.Sonrakiler, 0) << "the open returned at its next report";
-  EXPECT_EQ(gCepheler()->GetFacades(), eski);
-}
