@@ -50,9 +50,11 @@ inline vkiZelvorCephe* EgriDuvar()
 
 /// n segments, each joining a point of a circle of 1 km (whole
 /// centimetres) to the point nearly opposite, round the circle back to the
-/// first: every segment crosses most others. The chain's walk along them
-/// orders long runs of the rest again at nearly every point: 5.5 million
-/// steps for 1,000 segments, 103 million for 4,000.
+/// first: every segment crosses most others. For a count divisible by four
+/// the points lie in mirrored pairs, at equal distances everywhere, and the
+/// chain's walk along the segments orders long runs of the rest again at
+/// nearly every point: 5.5 million steps for 1,000 segments, 103 million
+/// for 4,000.
 inline std::vector<CepheSegmenti> KesisenPlan(int n)
 {
   int adim = n / 2 - 1;
