@@ -34,9 +34,6 @@ constexpr int AsamaAdimi = 100;
 constexpr qint64 Tazeleme = 40;
 
 qint64 gGecikme = 1000;
-// Says what the dialog's "İptal" can no longer do: the first picture is one
-// render that nothing stops.
-const char* const DurdurulamazCizim = "Proje çiziliyor... (bu aşama durdurulamaz)";
 // What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms: the
 // open benchmark's first pictures on 8 quiet cores, 2.9 s for 100,000
 // plain members.
@@ -179,7 +176,8 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
       metin = QCoreApplication::translate("AcilisIlerlemesi", "Elemanlar hazırlanıyor: %1 eleman").arg(elemanSayisi);
       break;
     case Cizim:
-      metin = QCoreApplication::translate("AcilisIlerlemesi", DurdurulamazCizim);
+      // What "İptal", disabled, can no longer do.
+      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor... (bu aşama durdurulamaz)");
       break;
   }
   this->Dialog->GetLabel()->setText(metin);

@@ -1,15 +1,20 @@
 // An open's watcher is asked during each long step of the read, not only
 // between the reads of the readers, and its no stops the open there, with
 // no error text and the document as it was: while the file is read,
-// digested and inflated (the largest take seconds), and while the outline
-// makes its facades (0.3 s at most, PlanIsi).
+// digested and inflated (the largest take seconds), while the outline
+// makes its facades (0.3 s at most, PlanIsi), and once the solids are
+// built, before the exchange.
 #include "DosyaSahnesi.h"
 #include "PlanHatti.h"
 
 #include "Proje/AcilisIzleyicisi.h"
 #include "Proje/vkiZelvorProjesi.h"
+#include "Proje/KesitKaydi.h"
+#include "Proje/vkiGenelNesneler.h"
+#include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +25,14 @@ using namespace DosyaSahnesi;
 
 namespace
 {
-/// Answers each question with `yanit` (the question's number from 1 and
-/// where the read is); notes the questions after its first no.
+/// Answers each question with `yanit` (the stage, the question's number
+/// from 1 and how far the stage has come); notes the questions after its
+/// first no.
 class Izleyici : public AcilisIzleyicisi
 {
 public:
-  explicit Izleyici(std::function<bool(int, double)> yanit)
+  using Asama = AcilisIzleyicisi::Asama;
+  explicit Izleyici(std::function<bool(Asama, int, double)> yanit)
     : Yanit(std::move(yanit))
   {
   }
@@ -33,10 +40,10 @@ public:
   {
     ++this->Sorular;
     this->Sonrakiler += this->Durdu ? 1 : 0;
-    this->Durdu = this->Durdu || (asama == Okuma && !this->Yanit(this->Sorular, oran));
+    this->Durdu = this->Durdu || !this->Yanit(asama, this->Sorular, oran);
     return !this->Durdu;
   }
-  std::function<bool(int, double)> Yanit;
+  std::function<bool(Asama, int, double)> Yanit;
   int Sorular = 0;
   int Sonrakiler = 0; // asked again after the no
   bool Durdu = false;
@@ -60,7 +67,7 @@ TEST_F(DosyaFixture, TheWatcherStopsTheOpenWhileTheFileIsRead)
   DosyaYaz(yol, ZelvorDosyaKabi::Pack(karisik));
   for (const bool durdur : { true, false })
   {
-    Izleyici izleyici([durdur](int, double) { return !durdur; });
+    Izleyici izleyici([durdur](Izleyici::Asama, int, double) { return !durdur; });
     std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
     f->SetWatcher(&izleyici);
     EXPECT_EQ(f->Open(yol, 1), !durdur);
@@ -88,8 +95,8 @@ TEST_F(DosyaFixture, TheWatcherStopsTheOpenWhileTheOutlineMakesItsFacades)
   BosCephe();
   const QVector<vkiZelvorCephe*> eski = gCepheler()->GetFacades();
   double son = -1;
-  Izleyici izleyici([&son](int soru, double oran) {
-    const bool ayniYer = soru > 1 && oran == son;
+  Izleyici izleyici([&son](Izleyici::Asama asama, int soru, double oran) {
+    const bool ayniYer = asama == AcilisIzleyicisi::Okuma && soru > 1 && oran == son;
     son = oran;
     return !ayniYer;
   });
@@ -98,5 +105,37 @@ TEST_F(DosyaFixture, TheWatcherStopsTheOpenWhileTheOutlineMakesItsFacades)
   EXPECT_TRUE(izleyici.Durdu);
   EXPECT_TRUE(hata.isEmpty()) << "a stopped open says nothing";
   EXPECT_EQ(izleyici.Sonrakiler, 0) << "the open returned at its next report";
+  EXPECT_EQ(gCepheler()->GetFacades(), eski);
+}
+
+// Ten tubes build in a moment, often before the build's first look at the
+// pool: the no to the report of the whole build still comes before the
+// exchange.
+TEST_F(DosyaFixture, TheWatcherStopsTheOpenOnceTheSolidsAreBuilt)
+{
+  vkiZelvorCephe* cephe = BosCephe();
+  KesitKaydi* kayit = gKesitler.at(1);
+  for (int i = 0; i < 10; ++i)
+  {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetKesit(kayit->GetKesit());
+    b->SetMalzeme(kayit->GetMalzeme());
+    b->SetBoy(200);
+    b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
+    cephe->AddElement(b);
+  }
+  const QString yol = this->Yol("borular.zpd");
+  ASSERT_TRUE(ProjeYaz(yol, nullptr));
+  vkiZelvorProjesi::Current()->NewProject();
+  BosCephe();
+  const QVector<vkiZelvorCephe*> eski = gCepheler()->GetFacades();
+  Izleyici izleyici([](Izleyici::Asama asama, int, double oran) {
+    return !(asama == AcilisIzleyicisi::Katilar && oran >= 1.0);
+  });
+  QString hata = QStringLiteral("-");
+  EXPECT_FALSE(vkiZelvorProjesi::Current()->OpenProject(yol, nullptr, &hata, &izleyici));
+  EXPECT_TRUE(izleyici.Durdu);
+  EXPECT_TRUE(hata.isEmpty());
+  EXPECT_EQ(izleyici.Sonrakiler, 0);
   EXPECT_EQ(gCepheler()->GetFacades(), eski);
 }
