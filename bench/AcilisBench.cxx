@@ -7,19 +7,26 @@
 // lengths, copies of a flight and of a holed member, and plain members of
 // one or of many lengths, the most parts of sloped facades, and what the
 // work does not count (the most facades, named as long as a file holds)
-// beside plain members of many lengths at the limit. Each must
+// beside plain members of many lengths at the limit, the plain members of
+// one length stacked a thousand at each of a hundred places and all at one
+// place, and the costliest outline: segments that cross one another, as
+// many as the work of their facades takes (PlanIsi). Each must
 // open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
 // threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
-// length, a few per kilobyte; for the fill, as many plain members as it has
-// elements). The Boolean results are forgotten before
+// length, a few per kilobyte; for the fill and the stacked copies, as many
+// plain members as it has elements, each at its own place). The crossing
+// outline of the most segments is refused: its row times the open until
+// the refusal. The Boolean results are forgotten before
 // every open, so each one builds its solids anew. Counters: the file's
 // drawing work and size, its elements, the CPU seconds of all threads per
 // open (cpu_s), the renders an open made (renders), the machine's load
 // when the row began, and, from one more
 // open made stage by stage as "Proje Aç" makes it, each stage's wall and
 // CPU seconds: the read (read_*), the solids (solids_*) and the first
-// picture (draw_*). Run under an X display (scripts/with-display.sh).
+// picture (draw_*), and the outline's facades made once more on their own
+// (outline_wall_s, outline_units of PlanIsi's work), a part of the read.
+// Run under an X display (scripts/with-display.sh).
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
@@ -34,6 +41,7 @@
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
+#include "scaffold/Zelvor/Cephe/PlanIsi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
@@ -42,6 +50,8 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+#include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "views/vkfZelvorAnaEkrani.h"
@@ -49,6 +59,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
@@ -134,6 +145,26 @@ vkiZelvorCepheler* Zikzak(int n, double adim, double yukseklik, double egrilik)
   }
   cepheler->GenerateFacades();
   return cepheler;
+}
+
+/// The n segments of KesisenPlan in the outline, its facades not made.
+void KesisenPlanEkle(vkiZelvorCepheler* cepheler, int n)
+{
+  for (const CepheSegmenti& s : KesisenPlan(n))
+  {
+    cepheler->AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
+  }
+}
+
+/// The project's facades cleared, then the facade of a straight wall of
+/// `boy` cm along x from the origin, the view's frame about as wide.
+vkiZelvorCephe* Duvar(double boy)
+{
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 0, boy, 0, 0);
+  cepheler->GenerateFacades();
+  return cepheler->GetFacades().front();
 }
 
 /// 7,692 plain members of lengths 100, 100 + 1/64, ... cm: each a solid of
@@ -332,6 +363,26 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
         return b;
       });
     } },
+  { "CrossingOutlineAtItsBound",
+    [](vkiZelvorCephe*) {
+      // Segments that cross one another, as many hundreds as the work of
+      // making their facades takes (found by halving): the costliest
+      // outline a file may hold. (Counts of a hundred have points in
+      // mirrored pairs, the walk's costliest case.)
+      int sigan = 10;
+      int sigmayan = DegerSinirlari::EnCokSegment / 100 + 1;
+      while (sigmayan - sigan > 1)
+      {
+        const int orta = (sigan + sigmayan) / 2;
+        std::unique_ptr<vkiZelvorCepheler> deneme(vkiZelvorCepheler::New());
+        KesisenPlanEkle(deneme.get(), 100 * orta);
+        PlanIsi is(DegerSinirlari::EnCokPlanIsi, {});
+        (deneme->GenerateFacades(is) ? sigan : sigmayan) = orta;
+      }
+      gCepheler()->Clear();
+      KesisenPlanEkle(gCepheler(), 100 * sigan);
+      gCepheler()->GenerateFacades();
+    } },
   { "OutlineOfTheMostSegments",
     [](vkiZelvorCephe*) {
       // A zigzag: each of its segments a facade of its own.
@@ -362,6 +413,25 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       KendiBoylari(cepheler->GetFacades().front());
     } },
   { "PlainMembersOfTheirOwn", &KendiBoylari },
+  { "CopiesStackedAtAHundredPlaces",
+    [](vkiZelvorCephe*) {
+      // The plain members of one length, a thousand copies at each of a
+      // hundred places 10 cm apart along a wall of 10 m: the view frames
+      // the wall, and each copy covers as much of it as a member can.
+      vkiZelvorCephe* c = Duvar(1000);
+      for (int i = 0; i < 99988; ++i)
+      {
+        c->AddElement(Boru(i % 100, 200));
+      }
+    } },
+  { "CopiesStackedAtOnePlace",
+    [](vkiZelvorCephe*) {
+      vkiZelvorCephe* c = Duvar(100);
+      for (int i = 0; i < 99988; ++i)
+      {
+        c->AddElement(Boru(0, 200));
+      }
+    } },
   { "PlainMembersOfOneLength",
     [](vkiZelvorCephe* c) {
       for (int i = 0; i < 99988; ++i)
@@ -524,12 +594,68 @@ void AsamalariOlc(benchmark::State& state, const AcilacakDosya& d)
   }
   const An cizim = saat.Simdi();
   const An okuma = saat.KatilarBasladi ? saat.OkumaSonu : katilar;
+  // The outline's facades as the read makes them, once more on their own.
+  std::unique_ptr<vkiZelvorCepheler> plan(vkiZelvorCepheler::New());
+  for (const CepheSegmenti& s : gCepheler()->GetOutline())
+  {
+    plan->AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
+  }
+  const An planBas = saat.Simdi();
+  PlanIsi is(DegerSinirlari::EnCokPlanIsi, {});
+  plan->GenerateFacades(is);
+  const An planSon = saat.Simdi();
+  state.counters["outline_wall_s"] = planSon.Duvar - planBas.Duvar;
+  state.counters["outline_units"] = is.GetBirimler();
   state.counters["read_wall_s"] = okuma.Duvar - bas.Duvar;
   state.counters["read_cpu_s"] = okuma.Cpu - bas.Cpu;
   state.counters["solids_wall_s"] = katilar.Duvar - okuma.Duvar;
   state.counters["solids_cpu_s"] = katilar.Cpu - okuma.Cpu;
   state.counters["draw_wall_s"] = cizim.Duvar - katilar.Duvar;
   state.counters["draw_cpu_s"] = cizim.Cpu - katilar.Cpu;
+}
+
+/// A file the read refuses, opened until the refusal: wall and CPU seconds.
+void OlcReddi(benchmark::State& state, const AcilacakDosya& d)
+{
+  double yuk = 0;
+  getloadavg(&yuk, 1);
+  double cpu = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    vkiZelvorProjesi::Current()->NewProject();
+    AsamaSaati saat;
+    const double once = Islemci();
+    state.ResumeTiming();
+    QString hata;
+    if (vkiZelvorProjesi::Current()->OpenProject(d.Yol, nullptr, &hata, &saat))
+    {
+      state.SkipWithError("the file was not refused");
+      break;
+    }
+    cpu += Islemci() - once;
+  }
+  state.counters["cpu_s"] = cpu / std::max<benchmark::IterationCount>(1, state.iterations());
+  state.counters["load"] = yuk;
+  state.counters["file_bytes"] = static_cast<double>(d.Bayt);
+}
+
+/// The project's payload as the writer writes it, packed, without the read
+/// back that would refuse it.
+AcilacakDosya ReddedilenYaz(const QString& ad)
+{
+  AcilacakDosya d;
+  d.Yol = gKlasor.filePath(ad + ".zpd");
+  QFile dosya(d.Yol);
+  if (!dosya.open(QIODevice::WriteOnly) ||
+    dosya.write(ZelvorDosyaKabi::Pack(vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true))) < 0)
+  {
+    qFatal("%s not written", qPrintable(ad));
+  }
+  dosya.close();
+  d.Bayt = QFileInfo(d.Yol).size();
+  vkiZelvorProjesi::Current()->NewProject();
+  return d;
 }
 
 void Olc(benchmark::State& state, const AcilacakDosya& d)
@@ -588,8 +714,9 @@ int main(int argc, char** argv)
   std::vector<std::pair<std::string, AcilacakDosya>> dosyalar;
   for (const auto& [ad, koy] : Turler)
   {
-    const std::string yardstick =
-      ad == "FillOfBracedBaysAtTheBudget" ? "Yardstick_PlainOfTheSameCount/" : "Yardstick_PlainOfTheSameSize/";
+    // The fill and the stacked copies beside as many plain members, spread.
+    const bool ayniSayi = ad == "FillOfBracedBaysAtTheBudget" || ad.rfind("CopiesStacked", 0) == 0;
+    const std::string yardstick = ayniSayi ? "Yardstick_PlainOfTheSameCount/" : "Yardstick_PlainOfTheSameSize/";
     if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search(yardstick + ad, suzgec))
     {
       continue;
@@ -600,9 +727,10 @@ int main(int argc, char** argv)
     // refused). The fill's elements are many and pack well, but not as
     // well as plain copies: a plain file of its bytes would be refused, so
     // its yardstick has as many plain elements as it has elements. Empty
-    // parts pack better still: their row has none.
+    // parts pack better still: their row has none. Copies drawn over one
+    // another are measured beside the same copies each at its own place.
     const QString duz = QString::fromStdString(ad) + "_duz";
-    if (ad == "FillOfBracedBaysAtTheBudget")
+    if (ayniSayi)
     {
       dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n = agir.Elemanlar](vkiZelvorCephe* c) {
         for (int i = 0; i < n; ++i)
@@ -615,6 +743,22 @@ int main(int argc, char** argv)
     {
       dosyalar.emplace_back(yardstick + ad, DuzDosya(duz, agir.Bayt));
     }
+  }
+  // The crossing outline of the most segments is refused: the time until
+  // the refusal, beside a plain file of its size opened.
+  const std::string reddedilen = "CrossingOutlineOfTheMostSegments";
+  if (std::regex_search("Refused/" + reddedilen, suzgec) ||
+    std::regex_search("Yardstick_PlainOfTheSameSize/" + reddedilen, suzgec))
+  {
+    vkiZelvorProjesi::Current()->NewProject();
+    gCepheler()->Clear();
+    KesisenPlanEkle(gCepheler(), DegerSinirlari::EnCokSegment);
+    const AcilacakDosya d = ReddedilenYaz(QString::fromStdString(reddedilen));
+    benchmark::RegisterBenchmark(("Refused/" + reddedilen).c_str(), [d](benchmark::State& s) { OlcReddi(s, d); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(2)
+      ->UseRealTime();
+    dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + reddedilen, DuzDosya(QString::fromStdString(reddedilen) + "_duz", d.Bayt));
   }
   for (const auto& [ad, d] : dosyalar)
   {

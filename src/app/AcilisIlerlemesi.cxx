@@ -18,6 +18,8 @@
 #include <vtkObject.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -87,6 +89,25 @@ private:
 
   QWidget* Dialog;
 };
+
+// The open's dialog goes only when the open has ended (Bitir): Escape and
+// the window's close ask what "İptal" asks, and nothing more.
+class AcilisDialogu : public vkfProcessDialog
+{
+public:
+  AcilisDialogu(QWidget* pencere, std::function<void()> iptal)
+    : vkfProcessDialog(pencere)
+    , IptalIstegi(std::move(iptal))
+  {
+  }
+
+  /// Escape, and the window's close (which then stays ignored: the dialog
+  /// is still visible after it).
+  void reject() override { this->IptalIstegi(); }
+
+private:
+  std::function<void()> IptalIstegi;
+};
 }
 
 qint64 AcilisIlerlemesi::Gecikme()
@@ -142,8 +163,9 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
   }
   this->SonAsama = asama;
   // The picture is drawn once the project read has taken the old one's
-  // place: nothing is left to stop.
-  this->IptalDugmesi->setEnabled(asama != Cizim);
+  // place, in one render: nothing is left to stop. Once pressed, "İptal"
+  // has been heard.
+  this->IptalDugmesi->setEnabled(asama != Cizim && !this->Iptal);
   QString metin;
   switch (asama)
   {
@@ -154,7 +176,8 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
       metin = QCoreApplication::translate("AcilisIlerlemesi", "Elemanlar hazırlanıyor: %1 eleman").arg(elemanSayisi);
       break;
     case Cizim:
-      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor...");
+      // What "İptal", disabled, can no longer do.
+      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor... (bu aşama durdurulamaz)");
       break;
   }
   this->Dialog->GetLabel()->setText(metin);
@@ -223,7 +246,7 @@ void AcilisIlerlemesi::Kur()
   // The window draws nothing of a project half taken in while the dialog's
   // events are handled.
   this->Bekleme = std::make_unique<CizimBeklemesi>(this->Pencere, TumAcilis);
-  this->Dialog = std::make_unique<vkfProcessDialog>(this->Pencere);
+  this->Dialog = std::make_unique<AcilisDialogu>(this->Pencere, [this]() { this->IptalEt(); });
   this->Dialog->setWindowTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açılıyor - Lütfen Bekleyiniz!"));
   this->Dialog->GetGroupBox()->setTitle(QCoreApplication::translate("AcilisIlerlemesi", "Proje Açma Süreci"));
   this->Dialog->GetProgressBar()->setRange(0, Cizim * AsamaAdimi);
@@ -231,9 +254,19 @@ void AcilisIlerlemesi::Kur()
   this->IptalDugmesi = dugmeler->addButton(
     QCoreApplication::translate("AcilisIlerlemesi", "İptal"), QDialogButtonBox::RejectRole);
   this->Dialog->layout()->addWidget(dugmeler);
-  // The button, Escape and the window's close all reject the dialog.
-  QObject::connect(dugmeler, &QDialogButtonBox::rejected, this->Dialog.get(), &QDialog::reject);
-  QObject::connect(this->Dialog.get(), &QDialog::rejected, [this]() { this->Iptal = true; });
+  // The button, Escape and the window's close all ask the open to stop;
+  // the dialog stays until it has.
+  QObject::connect(dugmeler, &QDialogButtonBox::rejected, [this]() { this->IptalEt(); });
+}
+
+void AcilisIlerlemesi::IptalEt()
+{
+  if (!this->IptalDugmesi->isEnabled())
+  {
+    return;
+  }
+  this->Iptal = true;
+  this->IptalDugmesi->setEnabled(false);
 }
 
 void AcilisIlerlemesi::Goster()

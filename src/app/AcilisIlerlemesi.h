@@ -12,9 +12,12 @@
  * the dialog: it comes before the picture when the open will have lasted
  * the second by the picture's end, as the picture's drawing work foretells,
  * and its bar follows the chunks drawn. While it is up
- * the user's input goes to it alone: "İptal" (or Escape) stops
- * the open as long as the project read has not taken the old one's place,
- * which then stays as it was. The main window's repaints wait while the
+ * the user's input goes to it alone: "İptal" (or Escape, or the window's
+ * close) stops the open at its next report as long as the project read has
+ * not taken the old one's place, which then stays as it was. The picture
+ * cannot be stopped: "İptal" is disabled then, Escape and the close do
+ * nothing, and the label says so. The dialog goes only when the open has
+ * ended (Bitir), never by itself. The main window's repaints wait while the
  * dialog's events are handled (it would draw a project half taken in). Its
  * window and box titles and its label tell what is going on.
  */
@@ -54,7 +57,7 @@ public:
   bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
   /// The first picture is about to be drawn, of `cizilecek` units of
   /// drawing work (FacadesDrawnWork): the open can no longer be stopped
-  /// ("İptal" is disabled). No clock can bring the dialog while the one
+  /// ("İptal" is disabled, the label says so). No clock can bring the dialog while the one
   /// render holds the thread, so it comes now if the open has lasted
   /// Gecikme, or will have by the picture's end as the work foretells.
   void Ciziliyor(double cizilecek);
@@ -66,7 +69,8 @@ public:
   void Bitir();
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }
-  /// Whether "İptal" stopped the open.
+  /// Whether "İptal" (Escape, the close) asked the open to stop while it
+  /// could.
   bool IptalEdildi() const { return this->Iptal; }
 
   /// How long an open runs before the dialog comes, in ms: a second, or
@@ -86,6 +90,9 @@ private:
   /// bar has moved a step.
   void Cizdikce(double oran);
   static void CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran);
+  /// "İptal", Escape or the close: the open stops at its next report when
+  /// "İptal" is enabled; nothing otherwise.
+  void IptalEt();
 
   QWidget* Pencere;
   QElapsedTimer Sure;

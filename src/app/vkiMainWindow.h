@@ -282,6 +282,8 @@ private:
   QString PencereBasligi;
   /// The document's revision last written to or read from ProjeDosyasi.
   unsigned long long KayitliRevizyon = 0;
+  /// While "Proje Aç" reads and exchanges the documents: the title waits.
+  bool AcilisSuruyor = false;
   vtkPolyDataMapper* PlanMapper = nullptr;
   vkfSpeedyPolyDataMapper* ElemanMapper = nullptr;
   vtkActor* PlanActor = nullptr;

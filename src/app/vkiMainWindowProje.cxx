@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
@@ -105,8 +106,13 @@ void vkiMainWindow::ShowTitleMark()
 
 void vkiMainWindow::BelgeDegisti()
 {
-  this->ShowTitleMark();
-  this->NameFacadeChoices(false);
+  // An open exchanges the documents before it names the new file: the old
+  // name never shows the new document's revision.
+  if (!this->AcilisSuruyor)
+  {
+    this->ShowTitleMark();
+    this->NameFacadeChoices(false);
+  }
 }
 
 void vkiMainWindow::UpdateWindowTitle()
@@ -222,13 +228,20 @@ void vkiMainWindow::ProjeAcFunc()
     // The file is read whole into a document of its own, its solids built;
     // only an accepted file takes the current one's place, so a refused
     // one, or one whose open was stopped, changes nothing.
-    if (vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme))
+    bool acildi = false;
     {
+      const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
+      acildi = vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme);
+    }
+    if (acildi)
+    {
+      // The title names the document on show from the exchange on, through
+      // its first picture.
       this->ProjeDosyasi = dosya;
       this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
+      this->UpdateWindowTitle();
       this->RefreshProjectView(&ilerleme);
       ilerleme.Bitir();
-      this->UpdateWindowTitle();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
     }
     else

@@ -8,7 +8,9 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <vector>
 
 /// Adds a segment from each point to the next (a closed outline repeats
@@ -44,6 +46,34 @@ inline vkiZelvorCephe* EgriDuvar()
   cepheler->SetOrigin(500, 500);
   cepheler->GenerateFacades();
   return cepheler->GetFacades().value(1);
+}
+
+/// n segments, each joining a point of a circle of 1 km (whole
+/// centimetres) to the point nearly opposite, round the circle back to the
+/// first: every segment crosses most others. For a count divisible by four
+/// the points lie in mirrored pairs, at equal distances everywhere, and the
+/// chain's walk along the segments orders long runs of the rest again at
+/// nearly every point: 5.5 million steps for 1,000 segments, 103 million
+/// for 4,000.
+inline std::vector<CepheSegmenti> KesisenPlan(int n)
+{
+  int adim = n / 2 - 1;
+  while (adim > 1 && std::gcd(n, adim) != 1)
+  {
+    --adim;
+  }
+  const auto nokta = [n](long long k) {
+    const double aci = 2.0 * 3.14159265358979323846 * static_cast<double>(k % n) / n;
+    return std::array<double, 2>{ std::round(100000 * std::cos(aci)), std::round(100000 * std::sin(aci)) };
+  };
+  std::vector<CepheSegmenti> plan;
+  for (int i = 0; i < n; ++i)
+  {
+    const std::array<double, 2> a = nokta(static_cast<long long>(i) * adim);
+    const std::array<double, 2> b = nokta(static_cast<long long>(i + 1) * adim);
+    plan.push_back({ a[0], a[1], b[0], b[1], 0 });
+  }
+  return plan;
 }
 
 #endif

@@ -16,6 +16,7 @@
 #ifndef ZelvorDosyaGirdisi_h
 #define ZelvorDosyaGirdisi_h
 
+#include "PlanHatti.h"
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
@@ -314,11 +315,38 @@ inline void Hazirla()
   Kur();
 }
 
-/// The seed inputs: a valid module and a valid project file as the program
-/// writes them, whole (modes 0 and 1) and as payloads (modes 4 and 5).
-inline QByteArrayList Tohumlar()
+/// Projects that cost the open most beside the drawing work, as payloads
+/// (mode 5): an outline of 1,000 segments that cross one another (half the
+/// work its facades may ask, PlanIsi), and a thousand copies of a tube at
+/// one place. The program-wide project is left with the last.
+inline QByteArrayList AgirPlanTohumlari()
 {
   QByteArrayList tohumlar;
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  for (const CepheSegmenti& s : KesisenPlan(1000))
+  {
+    cepheler->AddOutlineSegment(s.X1, s.Y1, s.X2, s.Y2, s.Deger);
+  }
+  cepheler->GenerateFacades();
+  tohumlar << QByteArray(1, 5) + Yaz(true);
+  vkiZelvorCephe* cephe = BosCephe();
+  const double a[3] = { 0, 0, 0 };
+  const double b[3] = { 0, 0, 200 };
+  for (int i = 0; i < 1000; ++i)
+  {
+    Boru(cephe, a, b);
+  }
+  tohumlar << QByteArray(1, 5) + Yaz(true);
+  return tohumlar;
+}
+
+/// The seed inputs: a valid module and a valid project file as the program
+/// writes them, whole (modes 0 and 1) and as payloads (modes 4 and 5), after
+/// AgirPlanTohumlari.
+inline QByteArrayList Tohumlar()
+{
+  QByteArrayList tohumlar = AgirPlanTohumlari();
   for (int mode : { 0, 1, 4, 5 })
   {
     const QByteArray& payload = mode % 2 == 1 ? ProjePayload : ModulPayload;

@@ -122,6 +122,10 @@ constexpr int EnCokDelikKenari = 4000;
 constexpr int EnCokSatir = 1000;
 constexpr int EnCokSutun = 1000;
 constexpr int EnCokSegment = 4000;
+// The most work of making an outline's facades and matching the stored
+// ones to them (PlanIsi's units, about 3 ns each): 0.3 s on one core. The
+// zigzag of the most segments, a facade each, asks 33 million.
+constexpr double EnCokPlanIsi = 1e8;
 constexpr int EnCokKertik = 50;
 constexpr int EnCokAyakSaci = 1000;
 constexpr int EnCokBag = 1000;

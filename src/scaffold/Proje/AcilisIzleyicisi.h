@@ -4,10 +4,12 @@
  *          each stage has come, and asked whether the open goes on.
  *
  * The open calls it on its own (the GUI) thread, often enough that each
- * stage lasting a while reports many times: the reader every few thousand
- * reads of the file, the solids' build while the pool works. An answer of
- * false stops the open before the document read takes the current one's
- * place; the current document then stays as it was.
+ * stage lasting a while reports many times: the file's bytes every 4 MiB
+ * read, digested or inflated, the reader every few thousand reads of the
+ * file, the outline's facades every 10 ms of their work, the solids' build
+ * while the pool works, and once more when it is done. An answer of false
+ * stops the open before the document read takes the current one's place;
+ * the current document then stays as it was.
  */
 #ifndef AcilisIzleyicisi_h
 #define AcilisIzleyicisi_h

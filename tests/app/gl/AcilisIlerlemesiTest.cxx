@@ -46,6 +46,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -216,6 +217,56 @@ private:
   int* Sayi;
 };
 
+/// Every title the window takes while it lives.
+class BaslikKaydi : public QObject
+{
+public:
+  explicit BaslikKaydi(QWidget* w)
+    : W(w)
+  {
+    w->installEventFilter(this);
+  }
+  ~BaslikKaydi() override { this->W->removeEventFilter(this); }
+  std::vector<QString> Basliklar;
+
+protected:
+  bool eventFilter(QObject*, QEvent* olay) override
+  {
+    if (olay->type() == QEvent::WindowTitleChange)
+    {
+      this->Basliklar.push_back(this->W->windowTitle());
+    }
+    return false;
+  }
+
+private:
+  QWidget* W;
+};
+
+vkfProcessDialog* AcilisDialogu()
+{
+  for (QWidget* w : QApplication::topLevelWidgets())
+  {
+    if (auto* d = qobject_cast<vkfProcessDialog*>(w))
+    {
+      return d;
+    }
+  }
+  return nullptr;
+}
+
+QPushButton* IptalDugmesi(vkfProcessDialog* d)
+{
+  for (QPushButton* b : d->findChildren<QPushButton*>())
+  {
+    if (b->text() == QString("İptal"))
+    {
+      return b;
+    }
+  }
+  return nullptr;
+}
+
 bool DialogKaldi()
 {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -239,7 +290,7 @@ TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
   AcilisIlerlemesi::SetGecikme(0);
   const std::vector<Gorunum> gorulen = this->Ac(yol);
   ASSERT_EQ(gorulen.size(), 3u);
-  const char* const metinler[] = { "Dosya okunuyor...", "Elemanlar hazırlanıyor: 10 eleman", "Proje çiziliyor..." };
+  const char* const metinler[] = { "Dosya okunuyor...", "Elemanlar hazırlanıyor: 10 eleman", "Proje çiziliyor... (bu aşama durdurulamaz)" };
   // A hundred steps a stage: the read at its start, the solids and the
   // picture each after the stages before them.
   const int degerler[] = { 0, 100, 200 };
@@ -290,7 +341,7 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
   }
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->isVisible());
-  EXPECT_EQ(d->GetLabel()->text(), QString("Proje çiziliyor..."));
+  EXPECT_EQ(d->GetLabel()->text(), QString("Proje çiziliyor... (bu aşama durdurulamaz)"));
   EXPECT_EQ(d->GetProgressBar()->value(), 200);
   for (QPushButton* b : d->findChildren<QPushButton*>())
   {
@@ -309,6 +360,114 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
   // Followed no longer once the dialog is gone.
   double tam = 1.0;
   cizici->InvokeEvent(vtkCommand::UserEvent, &tam);
+}
+
+// The dialog goes only when the open has ended (Bitir). "İptal", Escape and
+// the window's close at a stage that can stop ask the open to stop: the
+// stage's next report answers no, and the dialog stays up until then. At the
+// first picture, which cannot stop, they do nothing at all.
+namespace
+{
+enum class Girdi
+{
+  Escape,
+  Kapat,
+  Iptal
+};
+
+struct DurdurmaIstegi
+{
+  const char* Ad;
+  AcilisIzleyicisi::Asama Asama;
+  Girdi Ne;
+  bool Durur;
+};
+
+void PrintTo(const DurdurmaIstegi& c, std::ostream* os)
+{
+  *os << c.Ad;
+}
+}
+
+class AcilisDialoguGirdisi : public AcilisIlerlemesiTest, public ::testing::WithParamInterface<DurdurmaIstegi>
+{
+};
+
+TEST_P(AcilisDialoguGirdisi, StopsTheOpenAtItsNextReportAndStaysUpUntilItEnds)
+{
+  const DurdurmaIstegi& c = GetParam();
+  AcilisIlerlemesi::SetGecikme(0);
+  AcilisIlerlemesi ilerleme(this->Pencere.get());
+  if (c.Asama == AcilisIzleyicisi::Cizim)
+  {
+    ilerleme.Ciziliyor(1.0);
+  }
+  else
+  {
+    ASSERT_TRUE(ilerleme.Ilerle(c.Asama, 0.5, 10));
+  }
+  vkfProcessDialog* d = AcilisDialogu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->isVisible());
+  QPushButton* iptal = IptalDugmesi(d);
+  ASSERT_NE(iptal, nullptr);
+  EXPECT_EQ(iptal->isEnabled(), c.Asama != AcilisIzleyicisi::Cizim);
+  switch (c.Ne)
+  {
+    case Girdi::Escape:
+      QTest::keyClick(d, Qt::Key_Escape);
+      break;
+    case Girdi::Kapat:
+      d->close();
+      break;
+    case Girdi::Iptal:
+      QTest::mouseClick(iptal, Qt::LeftButton);
+      break;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d->isVisible()) << "the open has not ended";
+  EXPECT_EQ(ilerleme.IptalEdildi(), c.Durur);
+  EXPECT_FALSE(iptal->isEnabled()) << "heard once, or never to be heard";
+  if (c.Asama != AcilisIzleyicisi::Cizim)
+  {
+    EXPECT_EQ(ilerleme.Ilerle(c.Asama, 0.6, 10), !c.Durur);
+    EXPECT_TRUE(d->isVisible());
+  }
+  ilerleme.Bitir();
+  EXPECT_FALSE(DialogKaldi());
+}
+
+INSTANTIATE_TEST_SUITE_P(AcilisIlerlemesi, AcilisDialoguGirdisi,
+  ::testing::Values(DurdurmaIstegi{ "EscapeAtTheRead", AcilisIzleyicisi::Okuma, Girdi::Escape, true },
+    DurdurmaIstegi{ "CloseAtTheRead", AcilisIzleyicisi::Okuma, Girdi::Kapat, true },
+    DurdurmaIstegi{ "IptalAtTheSolids", AcilisIzleyicisi::Katilar, Girdi::Iptal, true },
+    DurdurmaIstegi{ "EscapeAtTheSolids", AcilisIzleyicisi::Katilar, Girdi::Escape, true },
+    DurdurmaIstegi{ "EscapeAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Escape, false },
+    DurdurmaIstegi{ "CloseAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Kapat, false },
+    DurdurmaIstegi{ "IptalAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Iptal, false }),
+  [](const ::testing::TestParamInfo<DurdurmaIstegi>& i) { return std::string(i.param.Ad); });
+
+// The title names the project on show: the old one, as it was, until the
+// exchange, then the new one with no unsaved mark, through its first
+// picture. No title in between shows a mark neither document has (the old
+// name over the new document's revision, which the exchange moves).
+TEST_F(AcilisIlerlemesiTest, TheTitleNeverShowsAMarkWhileAProjectOpens)
+{
+  const QString eski = this->Proje("eski.zpd", 10);
+  const QString yeni = this->Proje("yeni.zpd", 40);
+  ASSERT_TRUE(this->Ac(eski).empty());
+  ASSERT_TRUE(this->Pencere->windowTitle().startsWith("eski.zpd - "));
+  AcilisIlerlemesi::SetGecikme(0);
+  BaslikKaydi kayit(this->Pencere.get());
+  const std::vector<Gorunum> gorulen = this->Ac(yeni);
+  ASSERT_FALSE(gorulen.empty());
+  ASSERT_FALSE(kayit.Basliklar.empty());
+  for (const QString& b : kayit.Basliklar)
+  {
+    EXPECT_FALSE(b.startsWith('*')) << b.toStdString();
+  }
+  EXPECT_TRUE(kayit.Basliklar.back().startsWith("yeni.zpd - ")) << kayit.Basliklar.back().toStdString();
+  EXPECT_EQ(this->Pencere->windowTitle(), kayit.Basliklar.back());
 }
 
 // 6,000 tubes, much drawing work, opened before the delay has passed: the
@@ -353,8 +512,10 @@ TEST_P(AcilisIptali, StopsTheOpenAndKeepsTheOldProject)
   });
   mesaj.start(10);
   AcilisIlerlemesi::SetGecikme(0);
+  BaslikKaydi kayit(this->Pencere.get());
   const std::vector<Gorunum> gorulen = this->Ac(yeni, QString(GetParam()));
   mesaj.stop();
+  EXPECT_TRUE(kayit.Basliklar.empty()) << "the title never changed";
 
   ASSERT_FALSE(gorulen.empty());
   EXPECT_TRUE(gorulen.back().Metin.startsWith(GetParam())) << gorulen.back().Metin.toStdString();
@@ -460,7 +621,7 @@ TEST_P(IlkAcilisCizimi, RendersTheNewSceneOnce)
   if (c.Dialog)
   {
     ASSERT_FALSE(gorulen.empty());
-    EXPECT_EQ(gorulen.back().Metin, QString("Proje çiziliyor..."));
+    EXPECT_EQ(gorulen.back().Metin, QString("Proje çiziliyor... (bu aşama durdurulamaz)"));
     ASSERT_FALSE(this->Degerler.empty());
     EXPECT_EQ(this->Degerler.back(), 300) << "the bar followed the picture to its end";
   }

@@ -99,9 +99,11 @@ std::vector<PlanNoktasi> EnYakinSirasi(const std::vector<PlanNoktasi>& noktalar,
 class SegmentYuruyusu
 {
 public:
-  SegmentYuruyusu(const std::vector<PlanNoktasi>& noktalar, const std::vector<CepheSegmenti>& segmentler)
+  SegmentYuruyusu(
+    const std::vector<PlanNoktasi>& noktalar, const std::vector<CepheSegmenti>& segmentler, PlanIsi& is)
     : Noktalar(noktalar)
     , Esler(noktalar.size())
+    , Is(is)
   {
     std::map<PlanNoktasi, int> kimlik; // 0 and -0 compare equal, as in the joined test
     for (int i = 0; i < static_cast<int>(noktalar.size()); ++i)
@@ -125,7 +127,8 @@ public:
     }
   }
 
-  /// Walks lazily or in full; a lazy walk returns false when it gives up.
+  /// Walks lazily or in full; false when a lazy walk gives up, or when the
+  /// work stops (the walk's steps are counted as they are taken).
   bool Yuru(bool tam)
   {
     const int n = static_cast<int>(this->Noktalar.size());
@@ -145,6 +148,10 @@ public:
       if (i + 1 == n)
       {
         break;
+      }
+      if (!this->Say())
+      {
+        return false;
       }
       if (bekleyen)
       {
@@ -170,7 +177,10 @@ public:
       {
         if (tam)
         {
-          this->YenidenSirala(i, j);
+          if (!this->YenidenSirala(i, j))
+          {
+            return false;
+          }
         }
         else if (bekleyen && kac > 1)
         {
@@ -184,7 +194,7 @@ public:
         }
       }
     }
-    return true;
+    return this->Say(); // the last point's step
   }
 
   std::vector<PlanNoktasi> Sonuc() const
@@ -201,6 +211,16 @@ public:
   long long GetAdimlar() const { return this->Adimlar + (this->Agac ? this->Agac->GetAdimlar() : 0); }
 
 private:
+  /// Counts the steps taken since the last count; false once the work
+  /// stops.
+  bool Say()
+  {
+    const long long adimlar = this->GetAdimlar();
+    const double yeni = static_cast<double>(adimlar - this->Sayilan);
+    this->Sayilan = adimlar;
+    return this->Is.Say(yeni * PlanIsi::Adim);
+  }
+
   void Takas(int u, int v)
   {
     std::swap(this->Liste[u], this->Liste[v]);
@@ -235,14 +255,18 @@ private:
 
   // Swaps place j in after i and orders the rest again from i + 1, until it
   // matches the order before: the points from there on are a nearest
-  // ordering already.
-  void YenidenSirala(int i, int j)
+  // ordering already. False, the ordering left off, once the work stops.
+  bool YenidenSirala(int i, int j)
   {
     const int n = static_cast<int>(this->Liste.size());
     this->IzliTakas(i + 1, j);
     int a = i + 1;
     for (; a + 1 < n && this->FarkSayisi > 0; ++a)
     {
+      if (!this->Say())
+      {
+        return false;
+      }
       this->Agac->Cikar(this->Liste[a]);
       bool esit = false;
       const int en = this->Agac->EnYakin(this->Noktalar[this->Liste[a]], esit);
@@ -261,6 +285,7 @@ private:
     }
     this->Dokunulan.clear();
     this->FarkSayisi = 0;
+    return true;
   }
 
   const std::vector<PlanNoktasi>& Noktalar;
@@ -273,6 +298,8 @@ private:
   std::vector<int> Dokunulan;
   int FarkSayisi = 0;
   long long Adimlar = 0;
+  PlanIsi& Is;
+  long long Sayilan = 0; // the steps Is has counted
 };
 
 // Index of the point nearest (x, y); a later point wins only when strictly nearer.
@@ -373,14 +400,19 @@ void CepheZinciri::OrderBySegments(const std::vector<CepheSegmenti>& segmentler)
   }
 }
 
-void CepheZinciri::BendArc(const CepheSegmenti& segment, int segmentNo, int& sonrakiGrup)
+bool CepheZinciri::BendArc(const CepheSegmenti& segment, int segmentNo, int& sonrakiGrup, PlanIsi& is)
 {
   const int n = static_cast<int>(this->Noktalar.size());
+  // Both ends are looked up among all points, and the arc goes in among them.
+  if (!is.Say(n * PlanIsi::Nokta))
+  {
+    return false;
+  }
   const int v = EnYakin(this->Noktalar, segment.X1, segment.Y1);
   const int u = EnYakin(this->Noktalar, segment.X2, segment.Y2);
   if (v < 0 || u < 0)
   {
-    return; // no chain point within the plan's range
+    return true; // no chain point within the plan's range
   }
   // The segment's edge is (c, c + 1); ends further apart mean it closes the chain.
   const int c = std::abs(v - u) > 1 ? n - 1 : std::min(v, u);
@@ -402,9 +434,11 @@ void CepheZinciri::BendArc(const CepheSegmenti& segment, int segmentNo, int& son
   Degistir(this->Gruplar, c, std::vector<int>(YayNoktaSayisi, sonrakiGrup));
   Degistir(this->Segmentler, c, std::vector<int>(YayNoktaSayisi, segmentNo));
   ++sonrakiGrup;
+  return true;
 }
 
-void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY)
+bool CepheZinciri::Build(
+  const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY, PlanIsi& is)
 {
   this->Clear();
   std::vector<PlanNoktasi>& p = this->Noktalar;
@@ -421,13 +455,18 @@ void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double ol
     p = EnYakinSirasi(p, this->SiralamaAdimlari);
     // Outline joints give equal neighbours; keep one of each run.
     p.erase(std::unique(p.begin(), p.end()), p.end());
-    SegmentYuruyusu yuruyus(p, segmentler);
-    if (!yuruyus.Yuru(false))
+    SegmentYuruyusu yuruyus(p, segmentler, is);
+    if (is.Say(this->SiralamaAdimlari * PlanIsi::Adim) && !yuruyus.Yuru(false) && is.Surer())
     {
       yuruyus.Yuru(true);
     }
-    p = yuruyus.Sonuc();
     this->SiralamaAdimlari += yuruyus.GetAdimlar();
+    if (!is.Surer())
+    {
+      this->Clear();
+      return false;
+    }
+    p = yuruyus.Sonuc();
   }
   else
   {
@@ -451,9 +490,10 @@ void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double ol
   for (int k = 0; k < static_cast<int>(segmentler.size()) && p.size() >= 2; ++k)
   {
     const CepheSegmenti& s = segmentler[k];
-    if (s.Y1 != 0 && s.Deger != 0)
+    if (s.Y1 != 0 && s.Deger != 0 && !this->BendArc(s, k, sonrakiGrup, is))
     {
-      this->BendArc(s, k, sonrakiGrup);
+      this->Clear();
+      return false;
     }
   }
 
@@ -461,6 +501,7 @@ void CepheZinciri::Build(const std::vector<CepheSegmenti>& segmentler, double ol
   {
     q = { YuvarlakSantim(q[0] * olcek + orijinX), YuvarlakSantim(q[1] * olcek + orijinY) };
   }
+  return true;
 }
 
 std::vector<CepheNoktaListesi> CepheZinciri::SplitFacades() const

@@ -14,6 +14,7 @@
 #define CepheZinciri_h
 
 #include "EgimliCepheGeometrisi.h"
+#include "PlanIsi.h"
 
 #include <vector>
 
@@ -42,7 +43,15 @@ class CepheZinciri
 {
 public:
   /// Makes the chain from the segments (see the class comment).
-  void Build(const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY);
+  void Build(const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY)
+  {
+    PlanIsi is;
+    this->Build(segmentler, olcek, orijinX, orijinY, is);
+  }
+  /// Build, its walk and its bent segments counted in the work (PlanIsi):
+  /// false, the chain left empty, once the work stops.
+  bool Build(
+    const std::vector<CepheSegmenti>& segmentler, double olcek, double orijinX, double orijinY, PlanIsi& is);
   void Clear();
 
   const std::vector<PlanNoktasi>& GetNoktalar() const { return this->Noktalar; }
@@ -75,7 +84,9 @@ public:
 
 private:
   void OrderBySegments(const std::vector<CepheSegmenti>& segmentler);
-  void BendArc(const CepheSegmenti& segment, int segmentNo, int& sonrakiGrup);
+  /// Lays the segment's arc into the chain, its work counted first; false
+  /// (nothing laid) once the work stops.
+  bool BendArc(const CepheSegmenti& segment, int segmentNo, int& sonrakiGrup, PlanIsi& is);
 
   std::vector<PlanNoktasi> Noktalar;
   std::vector<bool> Kenarlar;

@@ -11,6 +11,7 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/OkumaNabzi.h"
 #include "Kayit/OkumaPayi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include <QCoreApplication>
@@ -21,8 +22,10 @@
 #include <vtkPolyData.h>
 #include <vtkUnsignedCharArray.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace
@@ -165,11 +168,12 @@ void vkiZelvorCepheler::SetOrigin(double x, double y)
   }
 }
 
-QVector<vkiZelvorCephe*> vkiZelvorCepheler::MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const
+QVector<vkiZelvorCephe*> vkiZelvorCepheler::MakeFacades(
+  const std::vector<CepheNoktaListesi>& listeler, std::vector<std::vector<PlanNoktasi>>& noktalar) const
 {
   QVector<vkiZelvorCephe*> yeniler;
   const std::vector<PlanNoktasi>& zincir = this->Zincir.GetNoktalar();
-  for (const CepheNoktaListesi& liste : this->Zincir.SplitFacades())
+  for (const CepheNoktaListesi& liste : listeler)
   {
     std::vector<PlanNoktasi> p;
     for (int i : liste.Noktalar)
@@ -221,13 +225,30 @@ void vkiZelvorCepheler::FinishFacades(const QVector<vkiZelvorCephe*>& yeniler)
   }
 }
 
-void vkiZelvorCepheler::GenerateFacades()
+bool vkiZelvorCepheler::GenerateFacades(PlanIsi& is)
 {
   const Degisim degisim(*this);
   this->DeleteFacades();
-  this->Zincir.Build(this->Outline, this->Olcek, this->Orijin[0], this->Orijin[1]);
-  const QVector<vkiZelvorCephe*> yeniler = this->MakeFacades(this->CepheNoktalari);
+  if (!this->Zincir.Build(this->Outline, this->Olcek, this->Orijin[0], this->Orijin[1], is))
+  {
+    return false;
+  }
+  // Each inside test goes through every chain edge: one for a sloped
+  // facade's bulge, two to turn a straight one.
+  const std::vector<CepheNoktaListesi> listeler = this->Zincir.SplitFacades();
+  double testler = 0;
+  for (const CepheNoktaListesi& liste : listeler)
+  {
+    testler += liste.Segment < 0 ? 2 : 1;
+  }
+  if (!is.Say(testler * static_cast<double>(this->Zincir.GetNoktalar().size()) * PlanIsi::Kenar))
+  {
+    this->Zincir.Clear();
+    return false;
+  }
+  const QVector<vkiZelvorCephe*> yeniler = this->MakeFacades(listeler, this->CepheNoktalari);
   this->FinishFacades(yeniler);
+  return true;
 }
 
 std::vector<PlanNoktasi> vkiZelvorCepheler::GetFacadePoints(const vkiZelvorCephe* cephe) const
@@ -355,6 +376,83 @@ void vkiZelvorCepheler::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
   }
 }
 
+// Each new facade takes at most one stored facade: the nearest by midpoint,
+// the first one on a tie. A file as the writer writes it stores each facade
+// at its own line, found at once among the facades of that midpoint; any
+// other record is compared with every facade, that work counted.
+class vkiZelvorCepheler::KayitEslemesi
+{
+public:
+  KayitEslemesi(const QVector<vkiZelvorCephe*>& cepheler, PlanIsi& is)
+    : Cepheler(cepheler)
+    , Alindi(static_cast<std::size_t>(cepheler.size()), false)
+    , Is(is)
+  {
+    for (int k = 0; k < cepheler.size(); ++k)
+    {
+      this->Ortalar[Orta(cepheler[k])].push_back(k);
+    }
+  }
+
+  /// The unclaimed facade nearest to the midpoint, now claimed; -1 when
+  /// none is left or the work stopped.
+  int Al(double mx, double my)
+  {
+    int enYakin = this->Ayni(mx, my);
+    if (enYakin < 0 && this->Is.Say(this->Cepheler.size() * PlanIsi::Eslesme))
+    {
+      double enIyi = EslesmeSiniri;
+      for (int k = 0; k < this->Cepheler.size(); ++k)
+      {
+        const std::array<double, 2> o = Orta(this->Cepheler[k]);
+        const double d = std::hypot(o[0] - mx, o[1] - my);
+        if (!this->Alindi[k] && d < enIyi)
+        {
+          enIyi = d;
+          enYakin = k;
+        }
+      }
+    }
+    if (enYakin >= 0)
+    {
+      this->Alindi[enYakin] = true;
+    }
+    return enYakin;
+  }
+
+private:
+  static std::array<double, 2> Orta(const vkiZelvorCephe* cephe)
+  {
+    const double* p1 = cephe->GetP1();
+    const double* p2 = cephe->GetP2();
+    return { (p1[0] + p2[0]) / 2.0, (p1[1] + p2[1]) / 2.0 };
+  }
+
+  // The first unclaimed facade whose midpoint is this one: at distance 0,
+  // none can be nearer. Keys compare as the distance does (0 and -0 alike).
+  int Ayni(double mx, double my)
+  {
+    const auto bulunan = this->Ortalar.find({ mx, my });
+    if (bulunan == this->Ortalar.end())
+    {
+      return -1;
+    }
+    for (int k : bulunan->second)
+    {
+      if (!this->Alindi[k])
+      {
+        return k;
+      }
+    }
+    return -1;
+  }
+
+  const QVector<vkiZelvorCephe*>& Cepheler;
+  std::vector<bool> Alindi;
+  std::map<std::array<double, 2>, std::vector<int>> Ortalar;
+  PlanIsi& Is;
+};
+
 bool vkiZelvorCepheler::Load(QDataStream& stream)
 {
   double h = 0;
@@ -412,26 +510,43 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     this->Outline.clear();
     return false;
   }
-  this->GenerateFacades();
+  // The read's watcher hears of the facades being made and may stop them.
+  PlanIsi is(EnCokPlanIsi, [&stream]() { return OkumaNabzi::Atim(stream); });
+  if (!this->GenerateFacades(is))
+  {
+    return PlanIsiniBildir(stream, is);
+  }
   // The writer writes one record for each facade the outline makes: a
   // record more would find no facade to read it.
   if (!G::SayiIcinde(stream, "cephe kaydı sayısı", cepheSayisi, this->Cepheler.size()))
   {
     return false;
   }
-  std::vector<bool> alindi(static_cast<std::size_t>(this->Cepheler.size()), false);
+  KayitEslemesi eslesme(this->Cepheler, is);
   const OkumaPayi pay(stream, EnCokCizimIsi);
   for (qint64 j = 0; j < cepheSayisi; ++j)
   {
-    if (!this->LoadFacade(stream, alindi))
+    if (!this->LoadFacade(stream, eslesme))
     {
-      return false;
+      return PlanIsiniBildir(stream, is);
     }
   }
   return stream.status() == QDataStream::Ok;
 }
 
-bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alindi)
+bool vkiZelvorCepheler::PlanIsiniBildir(QDataStream& stream, const PlanIsi& is)
+{
+  if (is.Asti())
+  {
+    using G = OkumaGerekcesi;
+    return G::Bozuk(stream, G::Aralik(QStringLiteral("plan çizgilerinden cephe çıkarma işi"),
+      std::floor(is.GetBirimler()), 0, DegerSinirlari::EnCokPlanIsi));
+  }
+  stream.setStatus(QDataStream::ReadCorruptData);
+  return false;
+}
+
+bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, KayitEslemesi& eslesme)
 {
   CepheKaydiBasligi baslik;
   if (!baslik.Read(stream))
@@ -446,31 +561,15 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, std::vector<bool>& alind
     return false;
   }
 
-  // Each new facade takes at most one stored facade: the nearest by midpoint.
-  const double mx = (baslik.X1 + baslik.X2) / 2.0;
-  const double my = (baslik.Y1 + baslik.Y2) / 2.0;
-  int enYakin = -1;
-  double enIyi = EslesmeSiniri;
-  for (int k = 0; k < this->Cepheler.size(); ++k)
-  {
-    const double* p1 = this->Cepheler[k]->GetP1();
-    const double* p2 = this->Cepheler[k]->GetP2();
-    const double d = std::hypot((p1[0] + p2[0]) / 2.0 - mx, (p1[1] + p2[1]) / 2.0 - my);
-    if (!alindi[k] && d < enIyi)
-    {
-      enIyi = d;
-      enYakin = k;
-    }
-  }
   // No more records than facades, all within the plan's range: one is
-  // always left to take it.
+  // always left to take it, unless the matching's work stopped.
+  const int enYakin = eslesme.Al((baslik.X1 + baslik.X2) / 2.0, (baslik.Y1 + baslik.Y2) / 2.0);
   vkiZelvorCephe* cephe = enYakin < 0 ? nullptr : this->Cepheler[enYakin];
   if (!cephe || !baslik.Is(cephe->GetClassName()))
   {
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
   }
-  alindi[enYakin] = true;
   if (!cephe->Load(stream))
   {
     return OkumaGerekcesi::BozukYer(stream, QStringLiteral("\"%1\" cephesi").arg(cephe->GetName()));

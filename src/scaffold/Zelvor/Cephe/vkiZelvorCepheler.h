@@ -101,7 +101,14 @@ public:
 
   /// Makes the chain and a new set of facades from the outline; the old
   /// facades are deleted.
-  void GenerateFacades();
+  void GenerateFacades()
+  {
+    PlanIsi is;
+    this->GenerateFacades(is);
+  }
+  /// GenerateFacades, its work counted (PlanIsi) before each part of it is
+  /// done: false, with no facades and no chain, once the work stops.
+  bool GenerateFacades(PlanIsi& is);
   const QVector<vkiZelvorCephe*>& GetFacades() const { return this->Cepheler; }
   const CepheZinciri& GetChain() const { return this->Zincir; }
   /// The chain points a facade was made from; empty for an unknown facade.
@@ -133,8 +140,11 @@ public:
   /// of another class, fails the read (stream status set to corrupt data);
   /// so do more stored facades than the outline makes, and elements and
   /// sloped facades' parts that ask more than the drawing work a file may
-  /// hold (OkumaPayi: refused at their count). False on any failure of the
-  /// stream or of a facade's record.
+  /// hold (OkumaPayi: refused at their count). The outline's facades, and
+  /// the stored ones matched to them, are refused once their work passes
+  /// DegerSinirlari::EnCokPlanIsi (PlanIsi), and stop with the read when
+  /// the stream's watcher stops it (OkumaNabzi). False on any failure of
+  /// the stream or of a facade's record.
   bool Load(QDataStream& stream);
 
   /// The document the collection belongs to (its facades place its module
@@ -161,12 +171,18 @@ private:
   /// Closes a change; the outermost tells a replacement of the facades and
   /// deletes the old ones.
   void EndChange();
-  /// The facades of one chain walk, in walking order, not yet finished.
-  QVector<vkiZelvorCephe*> MakeFacades(std::vector<std::vector<PlanNoktasi>>& noktalar) const;
+  /// The facades of the chain's point lists, in walking order, not yet
+  /// finished.
+  QVector<vkiZelvorCephe*> MakeFacades(
+    const std::vector<CepheNoktaListesi>& listeler, std::vector<std::vector<PlanNoktasi>>& noktalar) const;
   void FinishFacades(const QVector<vkiZelvorCephe*>& yeniler);
-  /// Reads one stored facade into its new facade and adds the elements it
-  /// got to elemanlar.
-  bool LoadFacade(QDataStream& stream, std::vector<bool>& alindi);
+  /// Which new facade takes each stored one (defined with the reader).
+  class KayitEslemesi;
+  /// Reads one stored facade into the new facade the matching gives it.
+  bool LoadFacade(QDataStream& stream, KayitEslemesi& eslesme);
+  /// A read that failed for its plan work, or for anything else: the
+  /// reason when the work passed its bound; false.
+  static bool PlanIsiniBildir(QDataStream& stream, const PlanIsi& is);
   /// Makes this collection the holder of its facades and their parts, and
   /// gives them its mapper.
   void Adopt();

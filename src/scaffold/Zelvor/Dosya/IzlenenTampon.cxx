@@ -13,14 +13,19 @@ qint64 IzlenenTampon::readData(char* data, qint64 maxSize)
   {
     return -1;
   }
-  if (this->Izleyici && ++this->Okumalar % Aralik == 0)
+  if (this->Izleyici && ++this->Okumalar % Aralik == 0 && !this->Surdur())
   {
-    const double oran = this->size() > 0 ? static_cast<double>(this->pos()) / this->size() : 1.0;
-    if (!this->Izleyici->Ilerle(AcilisIzleyicisi::Okuma, oran))
-    {
-      this->Durdu = true;
-      return -1;
-    }
+    return -1;
   }
   return QBuffer::readData(data, maxSize);
+}
+
+bool IzlenenTampon::Surdur()
+{
+  if (this->Izleyici && !this->Durdu)
+  {
+    const double oran = this->size() > 0 ? static_cast<double>(this->pos()) / this->size() : 1.0;
+    this->Durdu = !this->Izleyici->Ilerle(AcilisIzleyicisi::Okuma, oran);
+  }
+  return !this->Durdu;
 }

@@ -6,16 +6,18 @@
  * The readers pull a file through a QDataStream a few bytes at a time; every
  * few thousand pulls the watcher hears the share of the payload read. Once
  * it answers false every further read fails, so the readers end as they do
- * on a short file, and IsStopped tells the two apart.
+ * on a short file, and IsStopped tells the two apart. A step of the readers
+ * that reads nothing for a while asks it too (OkumaNabzi::Atim).
  */
 #ifndef IzlenenTampon_h
 #define IzlenenTampon_h
 
+#include "Kayit/OkumaNabzi.h"
 #include "Proje/AcilisIzleyicisi.h"
 
 #include <QBuffer>
 
-class IzlenenTampon : public QBuffer
+class IzlenenTampon : public QBuffer, public OkumaNabzi
 {
 public:
   /// The watcher to tell (none: a plain buffer).
@@ -25,6 +27,9 @@ public:
 
 protected:
   qint64 readData(char* data, qint64 maxSize) override;
+  /// The watcher hears the share read so far; false once it stopped the
+  /// reading (true without a watcher).
+  bool Surdur() override;
 
 private:
   AcilisIzleyicisi* Izleyici = nullptr;

@@ -22,19 +22,38 @@ const int LengthBytes = 4;
 // Deflate never expands more than 1032 to 1: a stated length beyond that
 // cannot come from the bytes that follow it.
 const qint64 MaxInflation = 1032;
+// The pieces a long read asks between: 4 MiB take 15-50 ms to read, digest
+// or inflate on one core.
+const qint64 Parca = qint64(4) << 20;
 
-QByteArray Digest(const char* data, qint64 size)
+bool Sor(const ZelvorDosyaKabi::Surdur& surdur)
+{
+  return !surdur || surdur();
+}
+
+// False when asked to stop.
+bool Digest(const char* data, qint64 size, QByteArray& digest, const ZelvorDosyaKabi::Surdur& surdur)
 {
   QCryptographicHash hash(QCryptographicHash::Sha512);
-  hash.addData(data, static_cast<int>(size));
-  return hash.result();
+  for (qint64 bas = 0; bas < size; bas += Parca)
+  {
+    if (bas > 0 && !Sor(surdur))
+    {
+      return false;
+    }
+    hash.addData(data + bas, static_cast<int>(std::min(Parca, size - bas)));
+  }
+  digest = hash.result();
+  return true;
 }
 
 // Inflates the zlib stream into exactly `stated` bytes: false as soon as
-// the stream would give more, or when it ends short or is damaged. The
-// output never grows beyond the stated length, so a stream that inflates
-// to far more than it states is refused without being inflated.
-bool Inflate(const char* zlibData, qint64 zlibBytes, qint64 stated, QByteArray& payload)
+// the stream would give more, or when it ends short or is damaged, or when
+// asked to stop. The output never grows beyond the stated length, so a
+// stream that inflates to far more than it states is refused without being
+// inflated.
+bool Inflate(const char* zlibData, qint64 zlibBytes, qint64 stated, QByteArray& payload,
+  const ZelvorDosyaKabi::Surdur& surdur)
 {
   payload.resize(static_cast<int>(stated));
   z_stream z{};
@@ -45,8 +64,22 @@ bool Inflate(const char* zlibData, qint64 zlibBytes, qint64 stated, QByteArray& 
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zlibData));
   z.avail_in = static_cast<uInt>(zlibBytes);
   z.next_out = reinterpret_cast<Bytef*>(payload.data());
-  z.avail_out = static_cast<uInt>(stated);
-  int status = inflate(&z, Z_FINISH);
+  // A piece of the output at a time; the stream's end before the last one
+  // is a short stream.
+  int status = Z_OK;
+  qint64 verilen = 0;
+  while (status == Z_OK && verilen < stated)
+  {
+    if (verilen > 0 && !Sor(surdur))
+    {
+      inflateEnd(&z);
+      return false;
+    }
+    const qint64 parca = std::min(Parca, stated - verilen);
+    z.avail_out = static_cast<uInt>(parca);
+    status = inflate(&z, verilen + parca < stated ? Z_NO_FLUSH : Z_FINISH);
+    verilen = static_cast<qint64>(z.total_out);
+  }
   if ((status == Z_BUF_ERROR || status == Z_OK) && z.avail_out == 0)
   {
     // Output full: the stream must end here, without a byte more.
@@ -67,10 +100,12 @@ bool Inflate(const char* zlibData, qint64 zlibBytes, qint64 stated, QByteArray& 
 QByteArray ZelvorDosyaKabi::Pack(const QByteArray& payload)
 {
   const QByteArray compressed = qCompress(payload, CompressionLevel);
-  return Digest(compressed.constData(), compressed.size()) + compressed;
+  QByteArray digest;
+  Digest(compressed.constData(), compressed.size(), digest, {});
+  return digest + compressed;
 }
 
-bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload)
+bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload, const Surdur& surdur)
 {
   payload.clear();
   if (file.size() < DigestBytes + LengthBytes + 1)
@@ -80,7 +115,9 @@ bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload)
   // The compressed bytes are read where they are: no copy of the file.
   const char* compressed = file.constData() + DigestBytes;
   const qint64 compressedBytes = file.size() - DigestBytes;
-  if (Digest(compressed, compressedBytes) != QByteArray::fromRawData(file.constData(), DigestBytes))
+  QByteArray digest;
+  if (!Digest(compressed, compressedBytes, digest, surdur) ||
+    digest != QByteArray::fromRawData(file.constData(), DigestBytes))
   {
     return false;
   }
@@ -90,7 +127,7 @@ bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload)
   {
     return false;
   }
-  if (!Inflate(compressed + LengthBytes, zlibBytes, stated, payload))
+  if (!Inflate(compressed + LengthBytes, zlibBytes, stated, payload, surdur))
   {
     payload.clear();
     return false;
@@ -130,7 +167,8 @@ ZelvorDosyaKabi::Okuma Tur(const struct stat& st)
 }
 }
 
-ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload, QString* systemText)
+ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(
+  const QString& fileName, QByteArray& payload, QString* systemText, const Surdur& surdur)
 {
   payload.clear();
   const QByteArray yol = QFile::encodeName(fileName);
@@ -168,7 +206,21 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     return Okuma::Bozuk;
   }
   // At most the size found, whatever the file does meanwhile.
-  const QByteArray bytes = file.read(size);
+  QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+  qint64 okunan = 0;
+  while (okunan < size)
+  {
+    if (okunan > 0 && !Sor(surdur))
+    {
+      return Okuma::Durdu;
+    }
+    const qint64 n = file.read(bytes.data() + okunan, std::min(Parca, size - okunan));
+    if (n <= 0)
+    {
+      break;
+    }
+    okunan += n;
+  }
   if (file.error() != QFileDevice::NoError)
   {
     if (systemText)
@@ -177,5 +229,15 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     }
     return Okuma::OkumaHatasi;
   }
-  return Unpack(bytes, payload) ? Okuma::Tamam : Okuma::Bozuk;
+  bytes.truncate(static_cast<int>(okunan));
+  bool durdu = false;
+  const auto sor = [&surdur, &durdu]() {
+    durdu = !Sor(surdur);
+    return !durdu;
+  };
+  if (Unpack(bytes, payload, sor))
+  {
+    return Okuma::Tamam;
+  }
+  return durdu ? Okuma::Durdu : Okuma::Bozuk;
 }

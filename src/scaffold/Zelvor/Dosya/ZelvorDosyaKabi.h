@@ -13,12 +13,17 @@
  *
  * Reading a file takes about its size plus the stated payload: the file is
  * read once, the digest and the inflation work on those bytes in place.
+ * The largest file takes seconds to read, digest and inflate: with a
+ * function to ask, the reading asks it between pieces of a few MiB (some
+ * tens of milliseconds) whether to go on.
  */
 #ifndef ZelvorDosyaKabi_h
 #define ZelvorDosyaKabi_h
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class ZelvorDosyaKabi
 {
@@ -34,11 +39,14 @@ public:
 
   /// The file's bytes for a payload: digest, then the compressed payload.
   static QByteArray Pack(const QByteArray& payload);
+  /// Asked between pieces of a long read whether it goes on.
+  using Surdur = std::function<bool()>;
   /// The payload of a file's bytes. False for a file shorter than the
   /// digest, a digest that does not match, a stated length of 0 or beyond
   /// MaxPayloadBytes, or compressed bytes that do not give back exactly
-  /// their stated length.
-  static bool Unpack(const QByteArray& file, QByteArray& payload);
+  /// their stated length; false too, the payload empty, once `surdur` (when
+  /// given) answers false.
+  static bool Unpack(const QByteArray& file, QByteArray& payload, const Surdur& surdur = {});
 
   enum class Okuma
   {
@@ -48,15 +56,18 @@ public:
     DosyaDegil,  ///< a device, a pipe or a socket
     IzinYok,     ///< the file may not be read by this user
     OkumaHatasi, ///< opening or reading failed otherwise (ReadFile's text says how)
-    Bozuk        ///< too large, or not a valid container
+    Bozuk,       ///< too large, or not a valid container
+    Durdu        ///< the function asked said to stop
   };
   /// Reads a file and unpacks it. Anything other than a regular file is
   /// refused before it is opened (a device or a pipe may never end, and
   /// opening some devices acts on them), and again after, should the name
   /// have been given to one meanwhile; a file beyond MaxFileBytes is
   /// refused before it is read. For OkumaHatasi, systemText (when given)
-  /// gets the system's words for what went wrong.
-  static Okuma ReadFile(const QString& fileName, QByteArray& payload, QString* systemText = nullptr);
+  /// gets the system's words for what went wrong. `surdur` is asked
+  /// between the pieces of the read and of Unpack.
+  static Okuma ReadFile(
+    const QString& fileName, QByteArray& payload, QString* systemText = nullptr, const Surdur& surdur = {});
 };
 
 #endif

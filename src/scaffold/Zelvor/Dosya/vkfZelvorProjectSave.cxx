@@ -158,10 +158,17 @@ bool vkfZelvorProjectSave::ReadContainer()
 {
   using Okuma = ZelvorDosyaKabi::Okuma;
   QString sistem;
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem))
+  // The watcher hears of the bytes read, digested and inflated before the
+  // readers begin, and may stop them.
+  AcilisIzleyicisi* izleyici = this->Izleyici;
+  const auto surdur = [izleyici]() { return !izleyici || izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0); };
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur))
   {
     case Okuma::Tamam:
       return true;
+    case Okuma::Durdu:
+      this->Durdu = true;
+      return false;
     case Okuma::Yok:
       return this->Fail(CannotRead(NoSuchFile()));
     case Okuma::Klasor:
@@ -316,8 +323,10 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   }
   const int sayi = static_cast<int>(elemanlar.size());
   AcilisIzleyicisi* izleyici = this->Izleyici;
-  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar,
-    [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); });
+  const auto ilerle = [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); };
+  // Asked once more when the build is done: a stop asked while the last
+  // solids were built comes before the exchange, not after it.
+  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle) || !ilerle(1.0);
   return !this->Durdu;
 }
 

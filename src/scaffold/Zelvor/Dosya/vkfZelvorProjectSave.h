@@ -150,7 +150,8 @@ public:
 protected:
   vkfZelvorProjectSave();
   /// Reads the target and unpacks its payload; false (error text set) when
-  /// it cannot be read or its digest or compression do not check out.
+  /// it cannot be read or its digest or compression do not check out, and
+  /// false with no text (WasStopped) when the watcher stops it.
   virtual bool ReadContainer();
   /// Packs the payload written, writes it to the target's temporary file
   /// and puts it in the target's place. False (error text set) on failure.

@@ -78,7 +78,7 @@ bool vkfSpeedyChunk::IsFragmented()
 {
   this->UpdateRuns();
   return this->VertexEnd > 4 * this->UsedVertices || this->IndexEnd > 4 * this->UsedIndices ||
-    this->RunCounts.size() > MaxRuns;
+    this->PlacedRuns > MaxRuns;
 }
 
 void vkfSpeedyChunk::UpdateRuns()
@@ -93,6 +93,8 @@ void vkfSpeedyChunk::UpdateRuns()
   this->RunStarts.clear();
   this->UsedVertices = 0;
   this->UsedIndices = 0;
+  this->PlacedRuns = 0;
+  vtkIdType placedEnd = -1;
   vtkIdType runEnd = -1;
   for (size_t i = 0; i < this->Records.size(); ++i)
   {
@@ -101,6 +103,13 @@ void vkfSpeedyChunk::UpdateRuns()
     this->UsedVertices += record->VertexCount;
     this->UsedIndices += record->IndexCount;
     if (record->IndexCount == 0 || record->VertexCount == 0)
+    {
+      continue;
+    }
+    // Hidden records take their room as any other: only the draw skips them.
+    this->PlacedRuns += record->IndexOffset == placedEnd ? 0 : 1;
+    placedEnd = record->IndexOffset + record->IndexCount;
+    if (record->Hidden)
     {
       continue;
     }
@@ -162,12 +171,12 @@ void vkfSpeedyChunk::WriteIndices(vtkIdType first, const std::vector<unsigned in
   this->IndexBuffer->Release();
 }
 
-bool vkfSpeedyChunk::Draw()
+vtkIdType vkfSpeedyChunk::Draw()
 {
   this->UpdateRuns();
   if (this->RunCounts.empty())
   {
-    return false;
+    return 0;
   }
   if (this->RunCounts.size() == 1)
   {
@@ -179,5 +188,10 @@ bool vkfSpeedyChunk::Draw()
     glMultiDrawElements(GL_TRIANGLES, this->RunCounts.data(), GL_UNSIGNED_INT, this->RunStarts.data(),
       static_cast<GLsizei>(this->RunCounts.size()));
   }
-  return true;
+  vtkIdType drawn = 0;
+  for (int count : this->RunCounts)
+  {
+    drawn += count;
+  }
+  return drawn;
 }

@@ -11,7 +11,9 @@
  * container that is added later goes to the free end of the last chunk. A
  * removed container leaves its ranges unused: the chunk is then drawn as
  * the runs of ranges still in use (one multi-draw), and nothing is sent.
- * A chunk whose unused space has grown large is rebuilt by the mapper.
+ * A chunk whose unused space has grown large is rebuilt by the mapper. A
+ * hidden container keeps its ranges in use but is left out of the runs
+ * drawn.
  */
 #ifndef vkfSpeedyChunk_h
 #define vkfSpeedyChunk_h
@@ -43,8 +45,9 @@ public:
   void Place(vkfSpeedyDrawRecord* record, vtkIdType vertices, vtkIdType indices);
   /// Takes the record out: its ranges stay unused, nothing is sent.
   void Remove(vkfSpeedyDrawRecord* record);
-  /// To be called when a record's counts changed within its room.
-  void RecordResized() { this->RunsStale = true; }
+  /// To be called when a record's counts changed within its room, or
+  /// whether it is hidden.
+  void RecordChanged() { this->RunsStale = true; }
   /// The containers in drawing order.
   std::vector<vkfSpeedyDrawRecord*> GetRecords() const;
   vtkIdType GetNumberOfRecords() const { return this->Live; }
@@ -63,10 +66,11 @@ public:
   void WriteIndices(vtkIdType first, const std::vector<unsigned int>& indices);
   ///@}
 
-  /// Draws the triangles in use: one indexed draw when they are one run,
-  /// one multi-draw otherwise; nothing when there are none. The vertex
-  /// array and index buffer must be bound. Returns whether it drew.
-  bool Draw();
+  /// Draws the triangles in use and not hidden: one indexed draw when they
+  /// are one run, one multi-draw otherwise; nothing when there are none.
+  /// The vertex array and index buffer must be bound. Returns the indices
+  /// drawn.
+  vtkIdType Draw();
 
   double Shift[3];
   vtkOpenGLIndexBufferObject* IndexBuffer;
@@ -88,8 +92,9 @@ private:
   vtkIdType UsedVertices = 0; // by the records, as of the last UpdateRuns
   vtkIdType UsedIndices = 0;
   bool RunsStale = true;
-  std::vector<int> RunCounts;
+  std::vector<int> RunCounts; // drawn: hidden records left out
   std::vector<const void*> RunStarts; // byte offsets into the index buffer
+  size_t PlacedRuns = 0; // runs of the ranges in use, hidden records within them
 };
 
 #endif

@@ -60,6 +60,9 @@ public:
   vtkIdType IndexRoom = 0;
   vtkIdType IndexCount = 0;
   int PendingUploads = VertexBufferFlag | IndexBufferFlag;
+  /// A later input covers this one exactly (vkfSpeedyCoincidentCopies): its
+  /// ranges stay, but it is left out of the draw.
+  bool Hidden = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include "Core/Vtk/vkfSpeedyChunk.h"
+#include "Core/Vtk/vkfSpeedyCoincidentCopies.h"
 #include "Core/Vtk/vkfSpeedyGeometry.h"
 #include "Core/Vtk/vkfSpeedyInputList.h"
 #include "Core/Vtk/vkfSpeedyPolyData.h"
@@ -99,6 +100,7 @@ void vkfSpeedyPolyDataMapper::FlushPendingAdds()
     }
     this->Inputs->Append(std::unique_ptr<vkfSpeedyDrawRecord>(new vkfSpeedyDrawRecord(container)));
     this->ExpandBounds(container->GetPoints());
+    this->CopiesStale = true;
   }
   this->PendingAdds.clear();
 }
@@ -113,6 +115,7 @@ void vkfSpeedyPolyDataMapper::FlushPendingRemoves()
       continue; // cancelled by AddInput
     }
     std::unique_ptr<vkfSpeedyDrawRecord> record = this->Inputs->Remove(container);
+    this->CopiesStale = true; // a copy it covered is drawn again
     const double* box = container->GetPoints()->GetBounds();
     for (int k = 0; k < 6; ++k)
     {
@@ -342,7 +345,13 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     return;
   }
   this->SendChanges();
+  if (this->CopiesStale)
+  {
+    vkfSpeedyCoincidentCopies::Hide(this->GetInputRecords());
+    this->CopiesStale = false;
+  }
   this->DrawCalls = 0;
+  this->TrianglesDrawn = 0;
   vkfSpeedyChunk* bound = nullptr;
   // A software renderer shades each chunk's vertices as it is drawn: a
   // picture of a hundred thousand members takes seconds, which an observer
@@ -360,7 +369,9 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     this->SetChunkAttributes(chunk.get());
     this->Camera.SetModelView(program, chunk->Shift);
     bound = chunk.get();
-    this->DrawCalls += chunk->Draw() ? 1 : 0;
+    const vtkIdType indices = chunk->Draw();
+    this->DrawCalls += indices > 0 ? 1 : 0;
+    this->TrianglesDrawn += indices / 3;
     if (izlenen)
     {
       double oran = cizilen / parcalar;

@@ -22,7 +22,9 @@
  * become mostly unused space, makes its chunk be sent again whole. Each
  * chunk is drawn with one indexed draw (a multi-draw where removed inputs
  * left gaps), flat-shaded by a headlight in each container's colour, in
- * the order of the inputs.
+ * the order of the inputs. An input that a later one covers exactly (a copy
+ * of its solid at its place) is left out of the draw: the picture is the
+ * same, for the cost of one copy (vkfSpeedyCoincidentCopies).
  */
 #ifndef vkfSpeedyPolyDataMapper_h
 #define vkfSpeedyPolyDataMapper_h
@@ -134,6 +136,9 @@ public:
   vtkIdType GetChunkIndex(vkfSpeedyPolyData* container) const;
   /// Draw calls of the last draw (one per chunk with triangles).
   vtkIdType GetNumberOfDrawCalls() const { return this->DrawCalls; }
+  /// Triangles of the last draw: those of the inputs in use, without the
+  /// copies another input covers exactly (vkfSpeedyCoincidentCopies).
+  vtkIdType GetNumberOfTrianglesDrawn() const { return this->TrianglesDrawn; }
   /// A chunk is closed once it holds this many vertices (or six times as
   /// many indices); a larger container gets a chunk of its own. Takes
   /// effect for containers placed after the change. Default 65536.
@@ -250,7 +255,9 @@ private:
   vtkIdType IndexBufferUploads = 0;
   vtkIdType ChunkUploads = 0;
   vtkIdType DrawCalls = 0;
+  vtkIdType TrianglesDrawn = 0;
   vtkIdType MaxChunkVertices = 65536;
+  bool CopiesStale = true; // inputs or their points changed since copies were looked for
 
   double InputBounds[6];
   double EmptyBounds[6] = { -0.1, 0.1, -0.1, 0.1, -0.1, 0.1 };

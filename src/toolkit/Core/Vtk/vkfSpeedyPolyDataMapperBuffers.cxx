@@ -134,6 +134,8 @@ void vkfSpeedyPolyDataMapper::UpdateBufferObjects(vtkRenderer*, vtkActor*)
     {
       this->BoundsInvalidTime.Modified(); // the moved points may shrink the bounds
     }
+    // New points or cells may make or break copies at one place.
+    this->CopiesStale = this->CopiesStale || (flags & vkfSpeedyDrawRecord::IndexBufferFlag) != 0;
     record->PendingUploads |= flags;
   });
   this->BuffersBuiltTime.Modified();
@@ -182,7 +184,7 @@ void vkfSpeedyPolyDataMapper::WriteRecord(vkfSpeedyDrawRecord* record,
     ++this->IndexBufferUploads;
   }
   record->PendingUploads = 0;
-  chunk->RecordResized();
+  chunk->RecordChanged();
 }
 
 std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(

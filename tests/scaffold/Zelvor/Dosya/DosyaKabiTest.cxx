@@ -26,12 +26,27 @@ QByteArray Kap(quint32 stated, const QByteArray& payload)
   return QCryptographicHash::hash(compressed, QCryptographicHash::Sha512) + compressed;
 }
 
+// Bytes that do not compress (a linear congruential sequence): a stream of
+// about as many bytes as it gives.
+QByteArray Karisik(int n)
+{
+  QByteArray b(n, Qt::Uninitialized);
+  quint32 x = 12345;
+  for (int i = 0; i < n; ++i)
+  {
+    x = x * 1103515245u + 12345u;
+    b[i] = static_cast<char>(x >> 24);
+  }
+  return b;
+}
+
 struct KabiCase
 {
   const char* name;
   quint32 stated;
   int payloadBytes;
   bool accepted;
+  bool mixed = false; // bytes that do not compress, not one byte repeated
 };
 
 class ContainerStatedLength : public ::testing::TestWithParam<KabiCase>
@@ -41,7 +56,7 @@ class ContainerStatedLength : public ::testing::TestWithParam<KabiCase>
 TEST_P(ContainerStatedLength, MustMatchWhatTheStreamGives)
 {
   const KabiCase& c = GetParam();
-  const QByteArray payload(c.payloadBytes, 'a');
+  const QByteArray payload = c.mixed ? Karisik(c.payloadBytes) : QByteArray(c.payloadBytes, 'a');
   QByteArray out;
   EXPECT_EQ(ZelvorDosyaKabi::Unpack(Kap(c.stated, payload), out), c.accepted);
   if (c.accepted)
@@ -62,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Container, ContainerStatedLength,
     KabiCase{ "StatesMoreThanItGives", 1001, 1000, false },
     // Beyond 256 MiB no project goes, whatever the stream holds.
     KabiCase{ "StatesBeyondAProject", 300u << 20, 1000, false },
-    KabiCase{ "StatesZero", 0, 1000, false }),
+    KabiCase{ "StatesZero", 0, 1000, false },
+    // Inflated 4 MiB at a time: the same checks over three pieces.
+    KabiCase{ "ExactOverPieces", 10000000, 10000000, true, true },
+    KabiCase{ "StatesOneByteLessOverPieces", 9999999, 10000000, false, true },
+    KabiCase{ "StatesOneByteMoreOverPieces", 10000001, 10000000, false, true },
+    KabiCase{ "StatesLessThanItGivesOverPieces", 6000000, 10000000, false, true }),
   [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContainerFile, WhatIsNotARegularFileIsRefusedUnread)
@@ -93,6 +113,39 @@ TEST(ContainerFile, AFileBeyondTheLargestProjectIsRefusedUnread)
   file.close();
   QByteArray payload;
   EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload), ZelvorDosyaKabi::Okuma::Bozuk);
+}
+
+// 10,000,000 bytes that do not compress are three pieces of 4 MiB in the
+// read, in the digest and in the inflation: the one asked hears of it
+// before the second and the third piece of each, six times; its first no
+// stops the read there, with no payload.
+TEST(ContainerFile, ALongReadAsksBetweenItsPiecesAndStopsAtTheFirstNo)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("uzun.zpd"));
+  const QByteArray beklenen = Karisik(10000000);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ZelvorDosyaKabi::Pack(beklenen));
+  file.close();
+  for (int hayir = 1; hayir <= 7; ++hayir)
+  {
+    int sorular = 0;
+    QByteArray payload("eski");
+    const ZelvorDosyaKabi::Okuma okuma = ZelvorDosyaKabi::ReadFile(path, payload, nullptr, [&sorular, hayir]() {
+      return ++sorular < hayir;
+    });
+    if (hayir == 7)
+    {
+      EXPECT_EQ(okuma, ZelvorDosyaKabi::Okuma::Tamam);
+      EXPECT_EQ(payload, beklenen);
+      EXPECT_EQ(sorular, 6);
+      continue;
+    }
+    EXPECT_EQ(okuma, ZelvorDosyaKabi::Okuma::Durdu) << "no at question " << hayir;
+    EXPECT_TRUE(payload.isEmpty());
+    EXPECT_EQ(sorular, hayir) << "asked no more after its no";
+  }
 }
 
 TEST(ContainerFile, AValidFileReadsItsPayload)

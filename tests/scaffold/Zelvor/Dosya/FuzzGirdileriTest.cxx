@@ -52,10 +52,23 @@ protected:
   }
 };
 
+// The crossing outline makes its 1,000 facades; the copies stand on the
+// first of the two facades of their straight wall.
+TEST_F(FuzzInputs, TheHeavyPlanSeedsRead)
+{
+  const QByteArrayList tohumlar = ZelvorDosyaGirdisi::AgirPlanTohumlari();
+  ASSERT_EQ(tohumlar.size(), 2);
+  Calistir(tohumlar[0]);
+  EXPECT_EQ(gCepheler()->GetFacades().size(), 1000);
+  Calistir(tohumlar[1]);
+  ASSERT_EQ(gCepheler()->GetFacades().size(), 2);
+  EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 1000);
+}
+
 TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
 {
   const QByteArrayList tohumlar = ZelvorDosyaGirdisi::Tohumlar();
-  ASSERT_EQ(tohumlar.size(), 4);
+  ASSERT_EQ(tohumlar.size(), 6);
   for (const QByteArray& tohum : tohumlar)
   {
     Calistir(tohum);
