@@ -26,7 +26,8 @@ vkiKesimGovdesi vkiElemanTaban::GetKesimGovdesi() const
 double vkiElemanTaban::GetKesimIsi() const
 {
   const vkiKesimGovdesi govde = this->GetKesimGovdesi();
-  return govde.KendiIsi / DegerSinirlari::IsBooleanIsi + KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
+  const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
+  return govde.KendiIsi / DegerSinirlari::IsBooleanIsi + std::min(kesim, DegerSinirlari::EnCokKesimIsi);
 }
 
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)

@@ -1,12 +1,9 @@
 #include "Eleman/KesimIsi.h"
 
 #include "Eleman/vkiElemanKatiAdimlari.h"
-#include "Kayit/DegerSinirlari.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanWork.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -95,5 +92,5 @@ double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kert
       eklenen += k.Kes(DelikUcgeni * kenar, DelikNoktasi * kenar, eklenen);
     }
   }
-  return std::min(k.Is, DegerSinirlari::EnCokKesimIsi);
+  return k.Is;
 }

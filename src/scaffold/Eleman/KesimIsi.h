@@ -47,9 +47,7 @@ struct vkiKesimGovdesi
 };
 
 /// The predicted work of cutting the notches and then the holes (either may
-/// be null) into the body, in vkfBooleanWork's units; no more than one
-/// element's cuts may take (DegerSinirlari::EnCokKesimIsi), which is what
-/// its build may then do.
+/// be null) into the body, in vkfBooleanWork's units.
 double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kertikler,
   const std::vector<vkiDelik>* delikler);
 

@@ -137,7 +137,9 @@ public:
   /// a box of 12 triangles.
   virtual vkiKesimGovdesi GetKesimGovdesi() const;
   /// The predicted work of the Boolean operations of the element's solid
-  /// (vkfBooleanWork's units): the kind's own and the cuts'. A build may
+  /// (vkfBooleanWork's units): the kind's own and the cuts', these no more
+  /// than one element's cuts may do (DegerSinirlari::EnCokKesimIsi; the
+  /// drawing work counts them whole). A build may
   /// do DegerSinirlari::KesimPayi times this and no more: a cut that would
   /// pass it is left uncut, with a warning.
   double GetKesimIsi() const;

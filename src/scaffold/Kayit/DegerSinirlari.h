@@ -75,18 +75,19 @@
  * more (a tread adds about 40 polygons, a hole side about 10, a member
  * about 75). Elements of one shape share one build (vkiKatiInsasi), so
  * the building is counted once per distinct solid: 12 for the solid
- * itself, and per tread 16, per hole side 5, per notch cut 55 (a notch and
- * each of its mirror images), 170 for the four fork slots of a tube and 25
- * for an anchor's rod and plate. A part of a sloped facade counts 1/4,
- * whatever it holds (50,051 empty parts, the most the fill lays on 50
- * facades, took 0.97 s of CPU to open, 19 us each); the facades of the
- * outline are not counted (4,000 at most: 0.33 s). The costs are set
+ * itself, and per tread 16, 170 for the four fork slots of a tube and 85
+ * for an anchor's rod and plate; each notch and hole cut by the work of its
+ * Boolean operation on the body as it is when cut (KesimIsi.h). A part of a
+ * sloped facade counts 1/4, whatever it holds (50,051 empty parts, the
+ * most the fill lays on 50 facades, took 0.97 s of CPU to open, 19 us
+ * each); the outline's facades are bounded by their own work
+ * (EnCokPlanIsi). The costs are set
  * from the CPU seconds of all threads that the open benchmark measured
  * for a file of each kind at the limit, to its first picture on 8 quiet
  * cores: 100,000 plain elements
  * of one length took 7.1 s, 71 us a unit; the fill of braced bays at the
- * limit 5.3 s; and a distinct solid's build 1.1 ms, a hole side's cut
- * 0.40 ms, a notch cut 4.2 ms, a slotted tube's four slots 15.7 ms and a
+ * limit 5.3 s; and a distinct solid's build 1.1 ms, a notch cut on a
+ * tube 4.2 ms, a slotted tube's four slots 15.7 ms and a
  * tread's union with the stringers 1.3 ms, each counted at about 90 us a
  * unit, so that a file of any kind at the limit stays under 10 s of CPU
  * and 5 s to its picture. The largest single element (4,000 hole sides)
@@ -154,8 +155,9 @@ constexpr double IsAnkraj = 85;
 constexpr double IsBooleanIsi = 0.01;
 constexpr double KesimPayi = 2;
 // One element is built on one thread, however many cores there are: its
-// cuts are counted, and may do, no more than this (1.1 s of a quiet core,
-// twice that with KesimPayi); cuts beyond it are left uncut.
+// cuts may do no more than this (1.1 s of a quiet core, twice that with
+// KesimPayi), however much more they were counted; cuts beyond it are left
+// uncut.
 constexpr double EnCokKesimIsi = 1.25e6;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;

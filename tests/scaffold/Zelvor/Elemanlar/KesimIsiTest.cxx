@@ -251,10 +251,11 @@ TEST(KesimSiniriUcus, ANotchedFlightIsCountedByWhatItsNotchCuts)
 }
 
 // One element is built on one thread: a flight of 200 treads notched again
-// and again at one end (each notch some half a second there) is counted no
-// more than one element's cuts may take, and its build stops cutting there.
-// Counted as predicted, one such flight asked some 9 s of one core.
-TEST(KesimSiniriUcus, OneElementsCutsAreCountedAndCutNoFurtherThanOneElementMayTake)
+// and again at one end (each notch some half a second there) is counted in
+// full, so a file of many is refused as before, but its build stops cutting
+// at what one element's cuts may do. Cut in full, one such flight took some
+// 9 s of one core.
+TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneElementMayDo)
 {
   vkfBooleanCache::Shared().Clear();
   auto e = OrnekMerdiven(200);
@@ -263,8 +264,11 @@ TEST(KesimSiniriUcus, OneElementsCutsAreCountedAndCutNoFurtherThanOneElementMayT
     e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
   }
   const double birlesim = 200 * DegerSinirlari::IsBasamakInsasi;
-  // IsKati 12 + the unions 3,200 + the cap 1.25e6 units at 0.01 each.
-  EXPECT_DOUBLE_EQ(e->GetCizimIsi().Insa, 12 + birlesim + 12500);
+  // IsKati 12 + the unions 3,200 + more than the cap 1.25e6 units at 0.01
+  // each: what the cuts would take, counted whole.
+  EXPECT_GT(e->GetCizimIsi().Insa, 12 + birlesim + 12500);
+  // The unions at 16 a tread are 320,000 units; the cuts' part is capped.
+  EXPECT_DOUBLE_EQ(e->GetKesimIsi(), 320000 + 1.25e6);
   e->Update(true);
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
