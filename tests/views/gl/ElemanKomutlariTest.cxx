@@ -65,40 +65,62 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
   EXPECT_EQ(this->Ekran->GetSelection().GetCount(), 1);
 }
 
-// A command that would take the project beyond the drawing work a file
-// may hold (100,000 plain elements) adds nothing and says why, before it
-// asks anything: the project must still save and open. Elements without a
-// section build nothing and are counted each on its own: 36 with 50
-// notches (1 + 12 + 50 x 55 each), 39 plain ones and the column the command
-// starts from (1 + 12 each) ask 99,988; a new column may ask up to
-// 1 + 12 + 170 + 25.
-void NearTheDrawingWorkLimit(vkiZelvorCephe* diger)
+// The project filled on the other facade up to the drawing work `hedef`
+// (the sum AllowsMoreWork adds to): plain tubes without a section for the
+// bulk (1 drawn + 12 built each: without a section each is built apart),
+// then one of the library's tube (1 + 12 + 170 with its fork slots) and
+// more of its shape, which draw 1 each once the first is built.
+void DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
 {
-  for (int i = 0; i < 36 + 39; ++i)
-  {
+  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
+  ASSERT_NE(diger, nullptr);
+  const auto is = []() { return FacadesDrawingWork(*gCepheler()); };
+  int x = 0;
+  const auto ekle = [&](KesitKaydi* k) {
     vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
-    b->SetUcNoktalari(10.0 * i, 600, 0, 10.0 * i, 600, 100);
-    for (int k = 0; i < 36 && k < 50; ++k)
+    b->SetUcNoktalari(10.0 * x, 600, 0, 10.0 * x, 600, 100);
+    b->SetBoy(100);
+    ++x;
+    if (k)
     {
-      b->AddKertik(vkiKertik{ 0, 1, 2, 2, 5.0 + k, 1, std::nullopt }, "");
+      b->SetKesit(k->GetKesit());
     }
     diger->AddElement(b);
+  };
+  // Counted once: the count walks every element.
+  const int yigin = static_cast<int>((hedef - is() - 183) / 13) - 1;
+  for (int i = 0; i < yigin; ++i)
+  {
+    ekle(nullptr);
   }
+  ekle(kayit);
+  while (is() + 13 <= hedef)
+  {
+    ekle(nullptr);
+  }
+  while (is() < hedef)
+  {
+    ekle(kayit);
+  }
+  ASSERT_DOUBLE_EQ(is(), hedef);
 }
 
+// A command that would take the project beyond the drawing work a file
+// may hold (100,000 plain elements) adds nothing and says why, before it
+// asks anything: the project must still save and open. With the project
+// at 99,988, a new column may ask up to 1 + 12 + 170 + 85 (its own
+// solid, a tube's fork slots and an anchor's rod and plate).
 TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
-  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
-  ASSERT_NE(diger, nullptr);
-  ASSERT_NE(diger, this->Cephe);
-  NearTheDrawingWorkLimit(diger);
+  ASSERT_NE(gCepheler()->GetFacades().value(1), this->Cephe);
+  DrawingWorkUpTo(99988, this->Boru);
   const int n = this->Sayisi();
   Gorulen uyari;
   this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
   EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100196 olur, en çok 100000 açılır (düz bir eleman "
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100256 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(this->Sayisi(), n);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
@@ -111,7 +133,7 @@ TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
 TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
-  NearTheDrawingWorkLimit(gCepheler()->GetFacades().value(1));
+  DrawingWorkUpTo(99988, this->Boru);
   vkiKesit* kesit = c->GetKesit();
   Gorulen uyari;
   this->Calistir(Komut::ProfilDegistir, { c }, { Tus(QMessageBox::Ok, &uyari) });
@@ -869,47 +891,6 @@ TEST_F(DuzenlemeSahnesi, AColumnWithoutAJointTypeIsSeparatedInItsOwnEntry)
   EXPECT_DOUBLE_EQ(c->GetBaslangicNoktasiPtr()[2], 195);
 }
 
-// The project filled on the other facade up to the drawing work `hedef`
-// (the sum AllowsMoreWork adds to): tubes with 50 notches for the bulk and
-// plain ones (1 + 12 + 50 x 55 and 1 + 12 each: without a section each is
-// built apart), then tubes of one shape with the library's tube, which
-// draw 1 each once the first is built.
-void DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
-{
-  vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
-  ASSERT_NE(diger, nullptr);
-  const auto is = []() { return FacadesDrawingWork(*gCepheler()); };
-  int x = 0;
-  const auto ekle = [&](int kertikler, KesitKaydi* k) {
-    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
-    b->SetUcNoktalari(10.0 * x, 600, 0, 10.0 * x, 600, 100);
-    b->SetBoy(100);
-    ++x;
-    for (int i = 0; i < kertikler; ++i)
-    {
-      b->AddKertik(vkiKertik{ 0, 1, 2, 2, 5.0 + i, 1, std::nullopt }, "");
-    }
-    if (k)
-    {
-      b->SetKesit(k->GetKesit());
-    }
-    diger->AddElement(b);
-  };
-  while (is() + 2763 + 13 <= hedef)
-  {
-    ekle(50, nullptr);
-  }
-  ekle(0, kayit);
-  while (is() + 13 <= hedef)
-  {
-    ekle(0, nullptr);
-  }
-  while (is() < hedef)
-  {
-    ekle(0, kayit);
-  }
-  ASSERT_DOUBLE_EQ(is(), hedef);
-}
 
 // Joining a column to a ledger gives it another length, and separating it
 // again too: its solid becomes one of its own, 12 more to build (a tube
