@@ -279,6 +279,12 @@ void vkfZelvorAnaEkrani::ElemanlariSilFunc()
     this->ResetSelection();
     return;
   }
+  // A column left on nothing stands on its support cone: its solid anew.
+  if (!this->AllowsMoreWork(RemovalWork(std::vector<vkiElemanTaban*>(plan.Elemanlar.begin(), plan.Elemanlar.end()))))
+  {
+    this->ResetSelection();
+    return;
+  }
   // Colours first: the elements leave with their own colours.
   this->ResetSelection();
   for (vkiElemanTaban* e : plan.Elemanlar)

@@ -62,6 +62,27 @@ double SolidChangeWork(const vkiElemanTaban& e)
   return e.GetCizimIsi().Insa;
 }
 
+double RemovalWork(const std::vector<vkiElemanTaban*>& gidenler)
+{
+  const std::unordered_set<const vkiElemanTaban*> gider(gidenler.begin(), gidenler.end());
+  const auto gidiyor = [&gider](const vkiElemanTaban* u) { return !u || gider.count(u) > 0; };
+  std::unordered_set<const vkiElemanTaban*> sayilan;
+  double is = 0;
+  for (const vkiElemanTaban* g : gidenler)
+  {
+    for (const vkiElemanTaban* b : g->GetBagliElemanlar())
+    {
+      const bool koniyeKalir = gider.count(b) == 0 && b->GetMesnetKonisi() && b->GetKesit() &&
+        gidiyor(b->GetBaslangicUcElemani()) && gidiyor(b->GetBitisUcElemani());
+      if (koniyeKalir && sayilan.insert(b).second)
+      {
+        is += SolidChangeWork(*b);
+      }
+    }
+  }
+  return is;
+}
+
 double SectionChangeWork(const vkiElemanTaban& e)
 {
   // A tube section may bring the slots, and the cuts then work on the

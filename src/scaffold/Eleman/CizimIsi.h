@@ -31,6 +31,10 @@ double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar);
 /// length, whether an end rests on another element) may add: its solid,
 /// built as one of its own; what it draws stays.
 double SolidChangeWork(const vkiElemanTaban& e);
+/// The most drawing work taking these elements away may add: an element
+/// that rests on them alone and has a support cone stands on it once they
+/// go, its solid one of its own (SolidChangeWork each).
+double RemovalWork(const std::vector<vkiElemanTaban*>& gidenler);
 /// The most drawing work giving the element another section may add: as
 /// SolidChangeWork, with a tube's fork slots (a tube section brings them)
 /// and its cuts on the slotted tube.

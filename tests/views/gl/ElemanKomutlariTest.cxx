@@ -145,6 +145,27 @@ TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
+// The column above the one deleted stands on its support cone once that
+// goes: a solid of its own, 12 more to build (a tube of one length, without
+// fork slots). With the project at 99,989, 100,001 would not open: refused
+// once the deletion is confirmed, both columns kept and nothing recorded.
+TEST_F(DuzenlemeSahnesi, ColumnLeftOnItsConeBeyondTheDrawingWorkAFileMayHoldIsRefused)
+{
+  auto* alt = this->Ekle(300, 70, 0, 300, 70, 200);
+  auto* ust = this->Ekle(300, 70, 200, 300, 70, 400, alt);
+  ASSERT_TRUE(ust->GetMesnetKonisi());
+  DrawingWorkUpTo(99989, this->Boru);
+  Gorulen uyari;
+  this->Calistir(Komut::ElemanlariSil, { alt }, { Tus(QMessageBox::Yes), Tus(QMessageBox::Ok, &uyari) });
+  EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100001 olur, en çok 100000 açılır (düz bir eleman "
+      "1 sayılır)."));
+  EXPECT_TRUE(this->Tutuyor(alt));
+  EXPECT_EQ(ust->GetBaslangicUcElemani(), alt);
+  EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
+}
+
 TEST_F(DuzenlemeSahnesi, ColumnOnTopTakesTheLibraryRecord)
 {
   auto* taban = this->Ekle(460, 70, 0, 540, 70, 0);

@@ -115,10 +115,16 @@ double vkfProcessHandler::StepWork(bool undo) const
   {
     return 0.0;
   }
+  const std::vector<vkiElemanTaban*> elemanlar(r->Elements.begin(), r->Elements.end());
   const bool geriGelir = undo ? r->Kind == ProcessKind::RemoveItems : r->Kind == ProcessKind::AddItems;
   if (geriGelir)
   {
-    return DrawingWork(std::vector<vkiElemanTaban*>(r->Elements.begin(), r->Elements.end()));
+    return DrawingWork(elemanlar);
+  }
+  const bool gider = undo ? r->Kind == ProcessKind::AddItems : r->Kind == ProcessKind::RemoveItems;
+  if (gider)
+  {
+    return RemovalWork(elemanlar);
   }
   if (r->Elements.isEmpty())
   {

@@ -83,9 +83,10 @@ public:
   /// would give it back to its element.
   bool HoldsSection(const vkiKesit* kesit) const;
   /// The most drawing work (CizimIsi.h) the next undo (or redo) may add to
-  /// the scene: the elements it puts back, the solid of the element whose
-  /// section it exchanges, or of the column it joins or separates; 0 for
-  /// the other steps and when there is none.
+  /// the scene: the elements it puts back, the solids of those it leaves
+  /// on their support cones by taking elements away (RemovalWork), the
+  /// solid of the element whose section it exchanges, or of the column it
+  /// joins or separates; 0 for the other steps and when there is none.
   double StepWork(bool undo) const;
   /// The order of the last entry recorded (0 before the first); it only
   /// grows, whatever is dropped.

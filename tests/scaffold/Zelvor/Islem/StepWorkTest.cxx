@@ -71,4 +71,24 @@ INSTANTIATE_TEST_SUITE_P(UndoHistory, StepWork,
     AdimIsi{ "AJointTypeLeavesTheSolid", ProcessKind::SwapRecord, 0, 0 },
     AdimIsi{ "AColumnSeparatedAndJoinedBuildsItsSolid", ProcessKind::ChangeGeometry, 12, 12 }),
   [](const auto& info) { return std::string(info.param.Ad); });
+
+// A column that rests on one the step takes away stands on its support
+// cone after it: a solid of its own, 12 more to build. Undoing its
+// addition and redoing its deletion take the one below away; putting it
+// back draws 1 and builds 12 (the one above rests on it again).
+TEST_F(GecmisSahnesi, TakingAwayWhatAColumnRestsOnBuildsTheColumnOnItsCone)
+{
+  IzlenenKutu* alt = this->Yeni(0, 0, 0, 0, 0, 200);
+  IzlenenKutu* ust = this->Yeni(0, 0, 200, 0, 0, 400, alt, nullptr);
+  ust->SetMesnetKonisi(true);
+  this->History->ProcessAddItem(ProcessKind::AddItems, alt);
+  EXPECT_DOUBLE_EQ(this->History->StepWork(true), 12);
+  this->Sil(alt);
+  EXPECT_DOUBLE_EQ(this->History->StepWork(true), 1 + 12);
+  this->History->PreviousSlot();
+  EXPECT_DOUBLE_EQ(this->History->StepWork(false), 12);
+
+  ust->SetMesnetKonisi(false); // stands on nothing, the cone or not
+  EXPECT_DOUBLE_EQ(this->History->StepWork(false), 0.0);
+}
 }
