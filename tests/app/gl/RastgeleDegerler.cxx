@@ -19,6 +19,7 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "views/vkfZelvorAnaEkrani.h"
 #include "views/vkiCepheDialogGui.h"
 
 #include <QAction>
@@ -42,6 +43,15 @@ namespace
 QString U(const char* s)
 {
   return QString::fromUtf8(s);
+}
+
+/// The bytes a save would write now: as a save does, the selection gives
+/// its elements their colours back first (it paints them red while it
+/// lasts, and a dialog's OK that empties it gives them back).
+QByteArray KayitBaytlari(Ui::vkiMainWindow* ui)
+{
+  ui->MainWindow->SecimleriGeriAl();
+  return OturumGozu::Baytlar();
 }
 
 /// The value's whole part and seven more digits than a window shows.
@@ -154,7 +164,7 @@ QString RastgeleOturum::UzunSayilar()
   const char* alan = modul ? ModulAlanlari[this->Zar(static_cast<int>(std::size(ModulAlanlari)))]
                            : MerdivenAlanlari[this->Zar(static_cast<int>(std::size(MerdivenAlanlari)))];
   QString metin;
-  const QByteArray once = OturumGozu::Baytlar();
+  const QByteArray once = KayitBaytlari(this->Ui);
   {
     RastgeleYanitlar y({ QMessageBox::Yes, QMessageBox::Ok }, QString(), &this->Gorulen,
       TasarimciYaniti([alan, &metin](vkiModulTasarlaGui* d) {
@@ -182,7 +192,7 @@ QString RastgeleOturum::MerdivenRengi()
   // edit.
   const bool degistir = this->Zar(2) == 0;
   const QColor renk = degistir ? QColor(this->Zar(256), this->Zar(256), this->Zar(256)) : QColor();
-  const QByteArray once = OturumGozu::Baytlar();
+  const QByteArray once = KayitBaytlari(this->Ui);
   const bool isaretliOnce = this->W->HasUnsavedChanges();
   {
     RastgeleYanitlar y({ QMessageBox::Yes, QMessageBox::Ok }, QString(), &this->Gorulen,
@@ -209,7 +219,7 @@ QString RastgeleOturum::BosTamam()
 {
   // While results are on show only the design code's prompt is open.
   const int secim = this->W->GetSonuclarHazir() ? 5 : this->Zar(6);
-  const QByteArray once = OturumGozu::Baytlar();
+  const QByteArray once = KayitBaytlari(this->Ui);
   const bool isaretliOnce = this->W->HasUnsavedChanges();
   // A dialog's OK refused (a value it holds out of its range) closes it as
   // a user gives up; a question is answered as a user who pressed OK does.
