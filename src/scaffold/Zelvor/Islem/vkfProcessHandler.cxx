@@ -130,13 +130,13 @@ double vkfProcessHandler::StepWork(bool undo) const
   {
     return 0.0;
   }
-  // Joined or separated, either way, a column takes another length: its
-  // solid becomes one of its own.
   switch (r->Kind)
   {
     case ProcessKind::SwapSection:
       return SectionChangeWork(*r->Elements.front());
     case ProcessKind::ChangeGeometry:
+      // Joined or separated, either way, a column takes another length:
+      // its solid becomes one of its own.
       return SolidChangeWork(*r->Elements.front());
     default:
       return 0.0;
