@@ -274,6 +274,7 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
   const int m = this->ui->MalzemeTipleri->currentIndex();
   const vkiMalzeme* secilen = (m >= 0 && m < gMalzemeler.size()) ? gMalzemeler[m] : nullptr;
   KesitKaydi* kayit = nullptr;
+  bool degisti = ekle;
   if (ekle)
   {
     vkiKesit* kesit = vkiKesit::New();
@@ -294,7 +295,9 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
     if (secilen && kayit->GetMalzeme() && kayit->GetMalzeme()->GetAdi() != secilen->GetAdi())
     {
       kayit->GetMalzeme()->CopyFrom(*secilen);
+      degisti = true;
     }
+    degisti = degisti || kayit->Renk != this->GetRenkButtonColor();
     kayit->Renk = this->GetRenkButtonColor();
   }
   if (vkiKesit* kesit = kayit->GetKesit())
@@ -304,16 +307,24 @@ void KesitMalzemeGui::on_EkleDegistirButton_clicked()
     if (KesitiDegistirir(*kesit, girdi))
     {
       KesitiYaz(*kesit, girdi);
+      degisti = true;
     }
+    degisti = degisti || kesit->GetAdi() != this->ui->KesitIsmi->text();
     kesit->SetAdi(this->ui->KesitIsmi->text());
   }
   if (ekle)
   {
     QMessageBox::information(this, tr("Bilgi"), tr("Kesit Eklendi."), QMessageBox::Ok);
   }
-  else
+  else if (degisti)
   {
     QMessageBox::information(this, tr("Bilgi"), tr("Kesit Degiştirildi."), QMessageBox::Ok);
+  }
+  else
+  {
+    // The entry as it was: saying it changed would send the user looking
+    // for a change nobody made.
+    QMessageBox::information(this, tr("Bilgi"), tr("Kesitte değişiklik yapılmadı."), QMessageBox::Ok);
   }
   this->FillKesitler();
   if (ekle)

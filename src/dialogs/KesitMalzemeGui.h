@@ -9,7 +9,8 @@
  * the entry's section and material in place, so every user of the entry
  * sees the new values; what the user left of the entry shown (a dimension,
  * the grade, the colour) stays exactly as it was (GosterilenDegerler), so
- * "Değiştir" with nothing edited changes nothing. Dimensions that enclose
+ * "Değiştir" with nothing edited changes nothing, and says that it changed
+ * nothing rather than "Kesit Degiştirildi.". Dimensions that enclose
  * no area are refused, and so is deleting an entry that is in use (an undo
  * history included) or is the anchor section (KesitSilme).
  */

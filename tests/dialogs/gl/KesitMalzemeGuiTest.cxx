@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -281,6 +282,55 @@ TEST_F(KesitAyarlari, ChangeModeShowsTheEntryAndChangeRewritesItInPlace)
   this->ChangeMode();
   EXPECT_EQ(this->Get<QComboBox>("MevcutKesitler")->currentIndex(), 0);
   EXPECT_EQ(this->Text("KesitIsmi"), gKesitler[0]->GetKesit()->GetAdi());
+}
+
+// "Değiştir" says "Kesit Degiştirildi." only when it changed the entry: on
+// the entry as shown it says that nothing changed and the entry keeps every
+// value; each input edited alone changes it and says so.
+TEST_F(KesitAyarlari, ChangeSaysChangedOnlyWhenTheEntryChanged)
+{
+  this->Fill("Degisecek", 1, "60", "40", "", "3");
+  this->Click("EkleDegistirButton");
+  KesitKaydi* kayit = Last();
+  const vkiKesit* kesit = kayit->GetKesit();
+  const int indis = gKesitler.size() - 1;
+  this->ChangeMode();
+  const QString degisti = "Kesit Degiştirildi.";
+  const struct
+  {
+    const char* Ad;
+    std::function<void()> Duzenle;
+    QString Mesaj;
+  } durumlar[] = {
+    { "Nothing", [] {}, "Kesitte değişiklik yapılmadı." },
+    { "Name", [this] { this->Type("KesitIsmi", "Yeni Ad"); }, degisti },
+    { "Height", [this] { this->Type("YukseklikRText", "61"); }, degisti },
+    { "Grade", [this] { this->Get<QComboBox>("MalzemeTipleri")->setCurrentIndex(2); }, degisti },
+    { "ProfileType", [this] { this->Get<QComboBox>("ProfilTipi")->setCurrentIndex(0); }, degisti },
+    { "NothingAfterTheChanges", [] {}, "Kesitte değişiklik yapılmadı." },
+  };
+  for (const auto& d : durumlar)
+  {
+    this->Choose(indis);
+    const QString ad = kesit->GetAdi();
+    const int cins = kesit->GetKesitCinsi();
+    const double p0 = kesit->GetParametre0();
+    const QString malzeme = kayit->GetMalzeme()->GetAdi();
+    d.Duzenle();
+    const auto mesaj = this->Click("EkleDegistirButton");
+    EXPECT_EQ(mesaj.first, QString("Bilgi")) << d.Ad;
+    EXPECT_EQ(mesaj.second, d.Mesaj) << d.Ad;
+    if (d.Mesaj != degisti)
+    {
+      EXPECT_EQ(kesit->GetAdi(), ad) << d.Ad;
+      EXPECT_EQ(kesit->GetKesitCinsi(), cins) << d.Ad;
+      EXPECT_EQ(kesit->GetParametre0(), p0) << d.Ad;
+      EXPECT_EQ(kayit->GetMalzeme()->GetAdi(), malzeme) << d.Ad;
+    }
+  }
+  EXPECT_EQ(kesit->GetAdi(), QString("Yeni Ad"));
+  EXPECT_EQ(kesit->GetKesitCinsi(), 0);
+  EXPECT_EQ(kayit->GetMalzeme()->GetAdi(), gMalzemeler[2]->GetAdi());
 }
 
 TEST_F(KesitAyarlari, EntryInUseIsNotDeleted)
