@@ -39,6 +39,7 @@ bool UKesitMi(const KesitKaydi* k)
 }
 
 const char* const YanlisGiris = "Girişi yanlış yaptınız. Tekrar deneyiniz!";
+const char* const SifirUzunluk = "Sıfır uzunlukta eleman eklenemez!";
 const char* const AyakPaneliDegil =
   "Ayak sacı, modülün aynı boydaki iki yatay üyesi arasına eklenir!\nBu iki eleman bir ayak paneli değil.";
 
@@ -171,6 +172,14 @@ void vkiZelvorModulEkrani::IstisnaElemanEkle()
       this->FinishCommand(true);
       return;
     }
+  }
+  // A member from a point to itself has no direction: its solid, its
+  // stiffness and every fill of the module would be laid without one.
+  if (Distance(p[0], p[1]) == 0)
+  {
+    QMessageBox::warning(this, tr("Uyarı"), U(SifirUzunluk), QMessageBox::Ok);
+    this->FinishCommand(true);
+    return;
   }
   if (KesitKaydi* kayit = AskLibrarySection(this, U("Profili Değiştir")))
   {

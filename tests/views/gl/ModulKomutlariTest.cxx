@@ -162,6 +162,31 @@ INSTANTIATE_TEST_SUITE_P(ModulKomutlari, IstisnaEleman,
     IstisnaDurumu{ "CancelRefused", nullptr, false }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
+// Two typed points that are one point make no member: a member of no length
+// was laid, saved and analysed. Refused before the section is asked, with
+// nothing added and no section entry used; the same point written another
+// way is the same point.
+TEST_F(ModulEkraniSahnesi, AnExceptionMemberBetweenEqualPointsIsRefused)
+{
+  this->Ekran->SetCizimModu(1);
+  const size_t n = this->M->GetMembers().size();
+  const int kullanim = this->Boru->KullanimSayisi;
+  Gorulen uyari;
+  this->Ekran->ElemanlariSecEskiyeAl();
+  this->Ekran->SelectElement(this->Kiris0);
+  {
+    SiraliYanitlar sirali({ Metin(U("0 100 150")), Metin(U("0 1e2 150.0")), Tus(QMessageBox::Ok, &uyari) });
+    this->Ekran->GetAction(K::IstisnaElemanEkle)->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "no section asked, no window beyond the warning";
+  }
+  EXPECT_EQ(uyari.Baslik, U("Uyarı"));
+  EXPECT_EQ(uyari.Metin, U("Sıfır uzunlukta eleman eklenemez!"));
+  EXPECT_EQ(this->M->GetMembers().size(), n);
+  EXPECT_EQ(this->Boru->KullanimSayisi, kullanim);
+  EXPECT_EQ(this->Ekran->GetSelection().GetFirst(), nullptr);
+  EXPECT_FALSE(Kirmizi(this->Kiris0));
+}
+
 // A typed point reaches the module file as it is: "nan", an overflowing
 // "1e999" and 2,000,000 cm read as numbers but lie outside the coordinates
 // a file takes, so each is refused with the range, naming the question,
