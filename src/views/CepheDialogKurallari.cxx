@@ -347,6 +347,22 @@ QString FillWorkWarning(double work, int rows, int columns)
     QCoreApplication::translate("vkiCepheDialogGui", "\nModül sayısını azaltınız.");
 }
 
+OnerilenSayilar ProposedCounts(int satir, int sutun)
+{
+  const auto enCok = static_cast<int>(DegerSinirlari::ModulSayisi.EnCok);
+  return { std::min(satir, enCok), std::min(sutun, enCok), satir > enCok || sutun > enCok };
+}
+
+QString LargeFacadeNote(int satir, int sutun)
+{
+  return Tr("Cephe bir dolgunun alabileceğinden büyük: boyunca %1 sütun, yukarı %2 sıra modül sığar; bir dolgu "
+            "en çok %3 sütun ve %3 sıra alır.\nÖnerilen modül sayıları bu sınıra indirildi; cephenin kalanına "
+            "zelvor yerleşmez.")
+    .arg(sutun)
+    .arg(satir)
+    .arg(static_cast<int>(DegerSinirlari::ModulSayisi.EnCok));
+}
+
 bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
 {
   if (IsSlopedFacade(cephe) &&

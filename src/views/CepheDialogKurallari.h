@@ -97,6 +97,20 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
 /// most rows that fit with its columns.
 QString FillWorkWarning(double work, int rows, int columns);
 
+/// The counts "Otomatik Hesapla" proposes for the modules that fit on the
+/// facade, up and along: each held within DegerSinirlari::ModulSayisi, the
+/// most one fill takes.
+struct OnerilenSayilar
+{
+  int Satir = 0;
+  int Sutun = 0;
+  bool Kirpildi = false; ///< the facade holds more than one fill takes
+};
+OnerilenSayilar ProposedCounts(int satir, int sutun);
+/// The note for a facade larger than one fill: the modules that fit up and
+/// along, and the most one fill takes.
+QString LargeFacadeNote(int satir, int sutun);
+
 /// Whether the inputs differ from the facade's settings (counts compared
 /// as typed, so 3.5 differs from 3), or the macro box is checked.
 bool SettingsChanged(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g);

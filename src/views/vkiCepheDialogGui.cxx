@@ -209,17 +209,23 @@ void vkiCepheDialogGui::on_pushButton_clicked()
   int up = 0;
   int along = 0;
   this->Cephe->GetModuleCounts(up, along);
-  // No more rows than the fill takes: a proposal is never refused.
+  // No more modules than OK takes, and no more rows than the fill takes:
+  // a proposal is never refused.
+  const OnerilenSayilar oneri = ProposedCounts(up, along);
   CepheDialogGirdileri g = this->Inputs();
-  g.Yukseklik = QString::number(up);
-  g.Genislik = QString::number(along);
-  up = MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul());
-  this->ui->ZelvorYukseklik->setText(QString::number(up));
-  this->ui->ZelvorGenislik->setText(QString::number(along));
+  g.Yukseklik = QString::number(oneri.Satir);
+  g.Genislik = QString::number(oneri.Sutun);
+  const int satir = MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul());
+  this->ui->ZelvorYukseklik->setText(QString::number(satir));
+  this->ui->ZelvorGenislik->setText(g.Genislik);
   this->Cephe->SetReferenceDistance(kept);
   if (egimli)
   {
     egimli->SetModuleGap(keptGap);
+  }
+  if (oneri.Kirpildi)
+  {
+    QMessageBox::information(this, tr("Bilgi"), LargeFacadeNote(up, along), QMessageBox::Ok);
   }
 }
 

@@ -52,6 +52,32 @@ INSTANTIATE_TEST_SUITE_P(CepheDialog, CountFromTextCase,
 // How a typed text reads against a range of the table of bounds: a text
 // that is no number reads as 0 and "-0" as 0, while "nan", "inf" and an
 // overflowing "1e999" read as what they are and no range holds them.
+// "Otomatik Hesapla" proposes no count that OK refuses: each count held at
+// the 1,000 modules the range of the counts takes (its end included), and
+// a facade that holds more is said to be larger than one fill.
+TEST(ProposedCounts, StayWithinTheCountsRange)
+{
+  const struct
+  {
+    const char* Ad;
+    int Satir, Sutun;
+    OnerilenSayilar Beklenen;
+  } durumlar[] = {
+    { "Within", 5, 12, { 5, 12, false } },
+    { "AtTheEnd", 1000, 1000, { 1000, 1000, false } },
+    { "LongFacade", 5, 2500, { 5, 1000, true } },
+    { "HighBuilding", 1001, 3, { 1000, 3, true } },
+    { "Both", 2147483647, 1001, { 1000, 1000, true } },
+  };
+  for (const auto& d : durumlar)
+  {
+    const OnerilenSayilar o = ProposedCounts(d.Satir, d.Sutun);
+    EXPECT_EQ(o.Satir, d.Beklenen.Satir) << d.Ad;
+    EXPECT_EQ(o.Sutun, d.Beklenen.Sutun) << d.Ad;
+    EXPECT_EQ(o.Kirpildi, d.Beklenen.Kirpildi) << d.Ad;
+  }
+}
+
 TEST(AralikGirdisi, TextsAgainstARange)
 {
   const DegerSinirlari::Aralik sayi{ 0, 1000 };
