@@ -1,6 +1,9 @@
 #include "DosyaSecimi.h"
 
+#include "OnaySorusu.h"
+
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,13 +58,37 @@ protected:
 };
 }
 
+QString SuffixedSaveName(const QString& name, const QString& suffix)
+{
+  const QFileInfo dosya(name);
+  if (name.isEmpty() || suffix.isEmpty() || dosya.fileName().isEmpty() || dosya.isDir() ||
+    dosya.fileName().contains(QLatin1Char('.')))
+  {
+    return name;
+  }
+  return name + QLatin1Char('.') + suffix;
+}
+
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix)
 {
   KayitPenceresi dialog(parent, caption, QDir::homePath(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  return Choose(dialog);
+  for (;;)
+  {
+    const QString secilen = Choose(dialog);
+    const QString ad = SuffixedSaveName(secilen, suffix);
+    // The dialog asked about the name it gave, not about the suffix added
+    // here.
+    if (ad == secilen || !QFileInfo::exists(ad) ||
+      YikiciSoru(parent, QMessageBox::Warning, caption,
+        QCoreApplication::translate("DosyaSecimi", "%1 zaten var.\nÜzerine yazılsın mı?")
+          .arg(QDir::toNativeSeparators(ad))))
+    {
+      return ad;
+    }
+  }
 }
 
 QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter)

@@ -7,7 +7,9 @@
  * A save's dialog carries the file's suffix: a file name without one gets
  * it, whatever the folders it lies in are called, before the dialog checks
  * whether the file exists, so an existing file is never replaced without
- * the dialog's question.
+ * the dialog's question. That rests on the inner widgets of Qt's dialog;
+ * the name chosen is checked again after the dialog, whatever it was, and
+ * a suffixed name the dialog did not ask about is asked about here.
  */
 #ifndef DosyaSecimi_h
 #define DosyaSecimi_h
@@ -16,8 +18,14 @@
 
 class QWidget;
 
+/// The name a save writes: a file name (the last part of the path) without
+/// a dot gets "." + suffix; an empty name, or a folder, stays as it is.
+QString SuffixedSaveName(const QString& name, const QString& suffix);
+
 /// A file to write: a file name without a dot gets `suffix` (given without
-/// one). Empty when cancelled.
+/// one, SuffixedSaveName). An existing file is replaced only after a
+/// question answered "Evet"; "Hayır" goes back to the dialog. Empty when
+/// cancelled.
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix);
 
 /// An existing file to read. Empty when cancelled.
