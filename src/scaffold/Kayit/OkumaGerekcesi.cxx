@@ -69,6 +69,16 @@ bool OkumaGerekcesi::Bozuk(QDataStream& stream, const QString& neden)
   return false;
 }
 
+bool OkumaGerekcesi::IsSiniri(QDataStream& stream, const QString& neden)
+{
+  OkumaGerekcesi* g = Bul(stream);
+  if (g && g->Neden.isEmpty() && g->Yerler.isEmpty())
+  {
+    g->IsSiniriMi = true;
+  }
+  return Bozuk(stream, neden);
+}
+
 bool OkumaGerekcesi::BozukYer(QDataStream& stream, const QString& yer)
 {
   if (OkumaGerekcesi* g = Bul(stream))

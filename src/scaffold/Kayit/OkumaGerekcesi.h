@@ -36,6 +36,12 @@ public:
   /// Marks the stream corrupt (the first failure wins) and keeps the reason
   /// when it is the first one; returns false.
   static bool Bozuk(QDataStream& stream, const QString& neden);
+  /// Bozuk for a read stopped by the work it would take rather than for
+  /// what the file holds wrong: the open then says the reason itself
+  /// (IsSiniriAsildi), as it says why a file too heavy to draw is refused.
+  static bool IsSiniri(QDataStream& stream, const QString& neden);
+  /// Whether the first reason kept is one of IsSiniri.
+  bool IsSiniriAsildi() const { return this->IsSiniriMi; }
   /// Marks the stream corrupt and adds the place that gives up, outside
   /// the places added before; returns false.
   static bool BozukYer(QDataStream& stream, const QString& yer);
@@ -64,6 +70,7 @@ private:
   const QDataStream* Stream;
   OkumaGerekcesi* Onceki;
   QString Neden;
+  bool IsSiniriMi = false;
   QStringList Yerler; // outermost first
 };
 

@@ -539,7 +539,7 @@ bool vkiZelvorCepheler::PlanIsiniBildir(QDataStream& stream, const PlanIsi& is)
   if (is.Asti())
   {
     using G = OkumaGerekcesi;
-    return G::Bozuk(stream, G::Aralik(QStringLiteral("plan çizgilerinden cephe çıkarma işi"),
+    return G::IsSiniri(stream, G::Aralik(QStringLiteral("plan çizgilerinden cephe çıkarma işi"),
       std::floor(is.GetBirimler()), 0, DegerSinirlari::EnCokPlanIsi));
   }
   stream.setStatus(QDataStream::ReadCorruptData);

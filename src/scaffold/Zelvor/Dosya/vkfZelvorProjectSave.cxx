@@ -65,6 +65,13 @@ QString vkfZelvorProjectSave::TooMuchToDraw(double work)
     .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
 }
 
+QString vkfZelvorProjectSave::TooLongToOpen(const QString& reason)
+{
+  return QStringLiteral("Dosya açılamayacak kadar ağır!\n%1\n"
+                        "Plan çizgisi sayısı çok yüksek ya da çizgiler birbirini kesiyor.")
+    .arg(reason);
+}
+
 QString vkfZelvorProjectSave::OtherProjectVersion(const QString& fileVersion)
 {
   return VersionText("Proje", fileVersion, ProjectVersion());
@@ -297,6 +304,11 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   if (!this->ReadPayload(this->Stream, *yeni, project, okuma))
   {
     this->Reason = gerekce.GetMetin();
+    if (gerekce.IsSiniriAsildi())
+    {
+      // Nothing is wrong in the file: only how long it would take to open.
+      this->Fail(TooLongToOpen(this->Reason));
+    }
     if (this->Work.IsStopped())
     {
       this->Durdu = true;

@@ -32,7 +32,9 @@
  * whatever its bytes, and the target document stays as it was. A file
  * whose facades (those a project opens with) or whose module (what the
  * module designer shows) would take too long to draw is refused and says
- * so (TooMuchToDraw); the read-back of a save refuses it alike.
+ * so (TooMuchToDraw), and so is one whose outline would take too long to
+ * make its facades from (TooLongToOpen); the read-back of a save refuses
+ * them alike.
  *
  * Ids inside a file count objects in the order they are written, so two
  * writes of the same model give the same bytes.
@@ -140,6 +142,9 @@ public:
   /// A file whose facades or module would take too long to draw
   /// (DegerSinirlari::EnCokCizimIsi): the work found and the most taken.
   static QString TooMuchToDraw(double work);
+  /// A file whose outline would take too long to make its facades from
+  /// (DegerSinirlari::EnCokPlanIsi): the reader's reason, naming the work.
+  static QString TooLongToOpen(const QString& reason);
   static QString OtherModuleVersion(const QString& fileVersion);
   static QString OtherProjectVersion(const QString& fileVersion);
   /// A save refused because the readers would refuse what it wrote; the

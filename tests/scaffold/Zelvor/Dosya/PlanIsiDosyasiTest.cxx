@@ -2,7 +2,8 @@
 // step of its own between the reads of the outline and of the facade
 // records. Its work (PlanIsi) is bounded like the rest of the read: an
 // outline whose facades would cost more than DegerSinirlari::EnCokPlanIsi
-// is refused with the work named, within one nearest search of the bound;
+// is refused with the work named, within one nearest search of the bound,
+// and the open says so rather than that the file is damaged;
 // the zigzag of the most segments, a facade each, opens.
 #include "DosyaSahnesi.h"
 #include "PlanHatti.h"
@@ -72,11 +73,16 @@ TEST_P(PlaninIsi, OpensWithinTheBoundIsRefusedPastIt)
     return;
   }
   EXPECT_FALSE(ok);
-  EXPECT_EQ(f->GetErrorText().toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
   const QRegularExpressionMatch m =
     QRegularExpression(QStringLiteral("plan çizgilerinden cephe çıkarma işi (\\d+) \\(0 ile 100000000 arasında olmalıdır\\)$"))
       .match(f->GetReason());
   ASSERT_TRUE(m.hasMatch()) << f->GetReason().toStdString();
+  // The open says why, as it does for a file too heavy to draw, not that
+  // the file is damaged.
+  EXPECT_EQ(f->GetErrorText().toStdString(),
+    ("Dosya açılamayacak kadar ağır!\n" + f->GetReason() +
+      "\nPlan çizgisi sayısı çok yüksek ya da çizgiler birbirini kesiyor.")
+      .toStdString());
   // Counted between two nearest searches of the walk, each over the
   // 4,000 points at most once.
   EXPECT_LE(m.captured(1).toDouble(), DegerSinirlari::EnCokPlanIsi + 4000 * PlanIsi::Adim);
