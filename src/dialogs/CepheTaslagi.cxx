@@ -48,6 +48,20 @@ double TekliCepheUzunlugu(const std::vector<CepheSegmenti>& outline)
   return enCok - enAz;
 }
 
+bool TekliCepheMi(const std::vector<CepheSegmenti>& o)
+{
+  if (o.size() != 3)
+  {
+    return false;
+  }
+  const double d = o[0].Y2;
+  const double L = o[1].X2;
+  const auto ayni = [](const CepheSegmenti& s, double x1, double y1, double x2, double y2) {
+    return s.X1 == x1 && s.Y1 == y1 && s.X2 == x2 && s.Y2 == y2 && s.Deger == 0.0;
+  };
+  return d > 0.0 && L > 0.0 && ayni(o[0], 0, 0, 0, d) && ayni(o[1], 0, d, L, d) && ayni(o[2], L, d, L, 0);
+}
+
 std::vector<TaslakSegmenti> CizimTaslagi(
   const std::vector<TaslakCizgisi>& cizgiler, double s, QPointF o)
 {

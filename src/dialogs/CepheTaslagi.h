@@ -61,6 +61,12 @@ std::vector<TaslakSegmenti> TekliCepheTaslagi(double uzunluk);
 /// the outline's extent along x (cm); 0 without an outline.
 double TekliCepheUzunlugu(const std::vector<CepheSegmenti>& outline);
 
+/// Whether the outline is a single facade's layout (TekliCepheTaslagi) as
+/// the collection keeps it: three straight segments, (0, 0)-(0, d),
+/// (0, d)-(L, d), (L, d)-(L, 0), with L and d above 0. An outline that came
+/// from a drawing is not.
+bool TekliCepheMi(const std::vector<CepheSegmenti>& outline);
+
 /// One segment per drawn line, in drawing order: coordinates relative to
 /// the origin, y turned up, times the scale (cm per drawing unit), cut
 /// toward zero; the value is half the overhang in cm.

@@ -64,10 +64,20 @@ vkiCephelerAyari::vkiCephelerAyari(QWidget* parent)
 void vkiCephelerAyari::SetCepheler(const vkiZelvorCepheler* cepheler)
 {
   this->Cepheler = cepheler;
+  this->CizimdenPlan = false;
   if (cepheler && !cepheler->GetOutline().empty())
   {
-    SayiGoster(this->ui->CepheUzunlugu, TekliCepheUzunlugu(cepheler->GetOutline()));
     SayiGoster(this->ui->CepheYuksekligi, cepheler->GetBuildingHeight());
+    if (TekliCepheMi(cepheler->GetOutline()))
+    {
+      SayiGoster(this->ui->CepheUzunlugu, TekliCepheUzunlugu(cepheler->GetOutline()));
+      return;
+    }
+    // A plan from a drawing has no single length to show: the field says
+    // what the plan is, and stays empty for a single facade to take its place.
+    this->CizimdenPlan = true;
+    AlaniTemizle(this->ui->CepheUzunlugu);
+    this->ui->CepheUzunlugu->setPlaceholderText(tr("Çizimden gelen plan"));
   }
 }
 
@@ -345,6 +355,18 @@ void vkiCephelerAyari::on_buttonBox_accepted()
   // plan to lay, so nothing is asked and nothing replaced. A size typed
   // over, even as it was, asks for the plan anew.
   const auto dokunuldu = [](const QLineEdit* alan) { return alan->isModified() || AlanDegisti(alan); };
+  // A plan from a drawing with no length typed: no single facade to lay in
+  // its place, which the user is told rather than left to guess.
+  if (this->CizimdenPlan && this->ui->TekliCephe->isChecked() && this->ui->CepheUzunlugu->text().isEmpty() &&
+    !dokunuldu(this->ui->CepheYuksekligi))
+  {
+    QMessageBox::information(this, tr("Bilgi"),
+      tr("Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
+         "Cephe uzunluğu girilmediği için yeni plan çizilmedi, cepheler olduğu gibi kaldı."),
+      QMessageBox::Ok);
+    this->reject();
+    return;
+  }
   if (this->ui->TekliCephe->isChecked() && !dokunuldu(this->ui->CepheUzunlugu) &&
     !dokunuldu(this->ui->CepheYuksekligi))
   {

@@ -8,7 +8,9 @@
  * elements) keeps the plan the user laid out (GetTaslak); the command that
  * opened the dialog replaces the facades with it. OK on the single facade
  * as the collection showed it, neither size typed in, closes the dialog as
- * Cancel does: no plan, no question. A size the user left reads as the
+ * Cancel does: no plan, no question. A plan that came from a drawing shows
+ * as such in the empty length field; OK without a length typed says that
+ * nothing is laid and closes as Cancel. A size the user left reads as the
  * collection's exact value (GosterilenDegerler). The dialog writes no
  * facade. A reference drawing is read into
  * a new scene, which takes the place of the old one only when the reader
@@ -57,7 +59,8 @@ public:
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
   /// The collection the plan will replace (gCepheler() until set): the
-  /// fields show its facade length and building height, and OK asks before
+  /// fields show its facade length (a plan from a drawing: none, and what
+  /// it is) and building height, and OK asks before
   /// its elements go (OK with neither typed in lays nothing and asks
   /// nothing). Null for a new project: the defaults, no question.
   void SetCepheler(const vkiZelvorCepheler* cepheler);
@@ -99,6 +102,8 @@ private:
   QGraphicsItem* CurrentItem = nullptr;
   CepheTaslagi Taslak;
   const vkiZelvorCepheler* Cepheler = nullptr;
+  /// The collection's plan came from a drawing, not from a single facade.
+  bool CizimdenPlan = false;
   ReaderFactory Readers;
   HelpOpener Help;
 };

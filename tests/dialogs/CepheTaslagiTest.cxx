@@ -70,6 +70,34 @@ TEST_F(Taslak, ReturnDepthOfLength333IsRoundedTo100)
   EXPECT_EQ(Outline(*this->Cepheler)[1], (Segment{ 0, 100, 333, 100, 0 }));
 }
 
+// A single facade's outline as the collection keeps it, whole centimetres:
+// the layout of 1000 and that of 333 (its returns rounded to 100); a drawn
+// outline, however near that form, is not one.
+TEST(TekliCepheMi, OnlyTheSingleFacadesThreeSegments)
+{
+  using S = CepheSegmenti;
+  const struct
+  {
+    const char* Ad;
+    std::vector<CepheSegmenti> Plan;
+    bool Tekli;
+  } durumlar[] = {
+    { "Length1000", { S{ 0, 0, 0, 300, 0 }, S{ 0, 300, 1000, 300, 0 }, S{ 1000, 300, 1000, 0, 0 } }, true },
+    { "Length333", { S{ 0, 0, 0, 100, 0 }, S{ 0, 100, 333, 100, 0 }, S{ 333, 100, 333, 0, 0 } }, true },
+    { "Empty", {}, false },
+    { "CurvedFacade", { S{ 0, 0, 0, 300, 0 }, S{ 0, 300, 1000, 300, 50 }, S{ 1000, 300, 1000, 0, 0 } }, false },
+    { "Slanted", { S{ 0, 0, 0, 500, 0 }, S{ 0, 500, 800, 900, 0 }, S{ 800, 900, 1200, 0, 0 } }, false },
+    { "Shifted", { S{ 10, 0, 10, 300, 0 }, S{ 10, 300, 1010, 300, 0 }, S{ 1010, 300, 1010, 0, 0 } }, false },
+    { "FourWalls",
+      { S{ 0, 0, 0, 300, 0 }, S{ 0, 300, 1000, 300, 0 }, S{ 1000, 300, 1000, 0, 0 }, S{ 1000, 0, 0, 0, 0 } },
+      false },
+  };
+  for (const auto& d : durumlar)
+  {
+    EXPECT_EQ(TekliCepheMi(d.Plan), d.Tekli) << d.Ad;
+  }
+}
+
 TEST(TaslakYuksekligi, GridsFixTheHeightAt100)
 {
   EXPECT_EQ(TaslakYuksekligi(2000, 1), 100);

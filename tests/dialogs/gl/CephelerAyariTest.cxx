@@ -291,6 +291,40 @@ TEST_F(CephelerAyari, OkOnTheSizesShownAsksNothingAndTypedOverAsksAgain)
   EXPECT_EQ(this->Dialog->GetTaslak().Segmentler[1].X2, 1000);
 }
 
+// A plan from a drawing is no single facade: the length field shows no
+// length of it but what the plan is, and OK with no length typed says that
+// nothing is laid and closes as Cancel, the facades as they were. A length
+// typed lays a single facade in its place.
+TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkSaysWhyNothingIsLaid)
+{
+  gCepheler()->AddOutlineSegment(0, 0, 0, 500, 0);
+  gCepheler()->AddOutlineSegment(0, 500, 800, 900, 0);
+  gCepheler()->AddOutlineSegment(800, 900, 1200, 0, 0);
+  gCepheler()->SetBuildingHeight(1500);
+  gCepheler()->GenerateFacades();
+  const QVector<vkiZelvorCephe*> cepheler = gCepheler()->GetFacades();
+  ASSERT_FALSE(cepheler.isEmpty());
+  this->Dialog->SetCepheler(gCepheler());
+  EXPECT_EQ(this->Text("CepheUzunlugu"), "");
+  EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->placeholderText(), "Çizimden gelen plan");
+  EXPECT_EQ(this->Text("CepheYuksekligi"), "1500");
+  const GorulenMesaj seen = this->Ok();
+  EXPECT_EQ(seen.Title, "Bilgi");
+  EXPECT_EQ(seen.Text, "Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
+                       "Cephe uzunluğu girilmediği için yeni plan çizilmedi, cepheler olduğu gibi kaldı.");
+  EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(gCepheler()->GetFacades(), cepheler);
+  EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+
+  this->Show(std::make_unique<vkiCephelerAyari>());
+  this->Dialog->SetCepheler(gCepheler());
+  this->Type("CepheUzunlugu", "500");
+  EXPECT_FALSE(this->Ok().Shown);
+  EXPECT_EQ(this->Dialog->result(), QDialog::Accepted);
+  ASSERT_EQ(this->Dialog->GetTaslak().Segmentler.size(), 3u);
+  EXPECT_EQ(this->Dialog->GetTaslak().Segmentler[1].X2, 500);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cevap, CephelerAyariSilmeSorusu,
   ::testing::Values(
     Hayir{ "No", [](QObject* c, GorulenMesaj* s) { AnswerMessage(c, s, QMessageBox::No); } },
