@@ -78,6 +78,9 @@ void vkiCephelerAyari::SetCepheler(const vkiZelvorCepheler* cepheler)
     this->CizimdenPlan = true;
     AlaniTemizle(this->ui->CepheUzunlugu);
     this->ui->CepheUzunlugu->setPlaceholderText(tr("Çizimden gelen plan"));
+    this->ui->CepheUzunlugu->setToolTip(
+      tr("Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
+         "Bir uzunluk girilirse plan tekli cepheyle değiştirilir; girilmezse Tamam planı olduğu gibi bırakır."));
   }
 }
 
@@ -356,18 +359,9 @@ void vkiCephelerAyari::on_buttonBox_accepted()
   // over, even as it was, asks for the plan anew.
   const auto dokunuldu = [](const QLineEdit* alan) { return alan->isModified() || AlanDegisti(alan); };
   // A plan from a drawing with no length typed: no single facade to lay in
-  // its place, which the user is told rather than left to guess.
-  if (this->CizimdenPlan && this->ui->TekliCephe->isChecked() && this->ui->CepheUzunlugu->text().isEmpty() &&
-    !dokunuldu(this->ui->CepheYuksekligi))
-  {
-    QMessageBox::information(this, tr("Bilgi"),
-      tr("Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
-         "Cephe uzunluğu girilmediği için yeni plan çizilmedi, cepheler olduğu gibi kaldı."),
-      QMessageBox::Ok);
-    this->reject();
-    return;
-  }
-  if (this->ui->TekliCephe->isChecked() && !dokunuldu(this->ui->CepheUzunlugu) &&
+  // its place, as the field said; OK leaves the plan as untouched OK does.
+  const bool uzunlukYok = this->CizimdenPlan && this->ui->CepheUzunlugu->text().isEmpty();
+  if (this->ui->TekliCephe->isChecked() && (uzunlukYok || !dokunuldu(this->ui->CepheUzunlugu)) &&
     !dokunuldu(this->ui->CepheYuksekligi))
   {
     this->reject();

@@ -9,8 +9,8 @@
  * opened the dialog replaces the facades with it. OK on the single facade
  * as the collection showed it, neither size typed in, closes the dialog as
  * Cancel does: no plan, no question. A plan that came from a drawing shows
- * as such in the empty length field; OK without a length typed says that
- * nothing is laid and closes as Cancel. A size the user left reads as the
+ * as such in the empty length field, whose tool tip says that OK without a
+ * length leaves it, as it does. A size the user left reads as the
  * collection's exact value (GosterilenDegerler). The dialog writes no
  * facade. A reference drawing is read into
  * a new scene, which takes the place of the old one only when the reader

@@ -292,10 +292,10 @@ TEST_F(CephelerAyari, OkOnTheSizesShownAsksNothingAndTypedOverAsksAgain)
 }
 
 // A plan from a drawing is no single facade: the length field shows no
-// length of it but what the plan is, and OK with no length typed says that
-// nothing is laid and closes as Cancel, the facades as they were. A length
-// typed lays a single facade in its place.
-TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkSaysWhyNothingIsLaid)
+// length of it but what the plan is, and why OK without a length lays
+// nothing; OK then asks nothing and closes as Cancel, the facades as they
+// were. A length typed lays a single facade in its place.
+TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkLaysNothing)
 {
   gCepheler()->AddOutlineSegment(0, 0, 0, 500, 0);
   gCepheler()->AddOutlineSegment(0, 500, 800, 900, 0);
@@ -308,10 +308,10 @@ TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkSaysWhyNothingIsLaid)
   EXPECT_EQ(this->Text("CepheUzunlugu"), "");
   EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->placeholderText(), "Çizimden gelen plan");
   EXPECT_EQ(this->Text("CepheYuksekligi"), "1500");
-  const GorulenMesaj seen = this->Ok();
-  EXPECT_EQ(seen.Title, "Bilgi");
-  EXPECT_EQ(seen.Text, "Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
-                       "Cephe uzunluğu girilmediği için yeni plan çizilmedi, cepheler olduğu gibi kaldı.");
+  EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->toolTip(),
+    "Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
+    "Bir uzunluk girilirse plan tekli cepheyle değiştirilir; girilmezse Tamam planı olduğu gibi bırakır.");
+  EXPECT_FALSE(this->Ok().Shown) << "nothing asked, nothing refused";
   EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
   EXPECT_EQ(gCepheler()->GetFacades(), cepheler);
   EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
