@@ -9,13 +9,18 @@
 // work does not count (the most facades, named as long as a file holds)
 // beside plain members of many lengths at the limit, the plain members of
 // one length stacked a thousand at each of a hundred places and all at one
-// place, and the costliest outline: segments that cross one another, as
-// many as the work of their facades takes (PlanIsi). Each must
+// place, the costliest outline: segments that cross one another, as
+// many as the work of their facades takes (PlanIsi), and the cuts the
+// count foretells least well: tubes whose notches keep cutting one place,
+// each just within one element's limit (EnCokKesimIsi), copies of a
+// flight whose long notch cuts every tread, decks of the most holes, and
+// one element at the limit alone. Each must
 // open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
 // threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
 // length, a few per kilobyte; for the fill and the stacked copies, as many
-// plain members as it has elements, each at its own place). The crossing
+// plain members as it has elements, each at its own place; for the cuts,
+// plain members of their own lengths asking the same drawing work). The crossing
 // outline of the most segments is refused: its row times the open until
 // the refusal. The Boolean results are forgotten before
 // every open, so each one builds its solids anew. Counters: the file's
@@ -35,6 +40,7 @@
 #include "ProjeYanitlari.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
+#include "scaffold/Eleman/KesimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Proje/AcilisIzleyicisi.h"
 #include "scaffold/Proje/KesitKaydi.h"
@@ -76,6 +82,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -167,11 +174,11 @@ vkiZelvorCephe* Duvar(double boy)
   return cepheler->GetFacades().front();
 }
 
-/// 7,692 plain members of lengths 100, 100 + 1/64, ... cm: each a solid of
-/// its own, 99,996 in all.
-void KendiBoylari(vkiZelvorCephe* c)
+/// n plain members of lengths 100, 100 + 1/64, ... cm: each a solid of its
+/// own, 13 each (7,692 ask 99,996).
+void KendiBoylari(vkiZelvorCephe* c, int n = 7692)
 {
-  for (int i = 0; i < 7692; ++i)
+  for (int i = 0; i < n; ++i)
   {
     c->AddElement(Boru(i, 100 + i / 64.0));
   }
@@ -244,6 +251,55 @@ void IkiKertik(vkiElemanTaban* e)
   e->AddKertik(vkiKertik{ -1, 0, 1.0, 1.0, 3.0, 0, {} }, QString());
 }
 
+/// Notches at the start of the element, each a little deeper and longer
+/// than the one before, so that every one cuts the faces the others left
+/// there, as many as one element's cuts may ask (DegerSinirlari::
+/// EnCokKesimIsi).
+void BirYerdeKertikler(vkiElemanTaban* e)
+{
+  std::vector<vkiKertik> kertikler;
+  for (int i = 0; i < DegerSinirlari::EnCokKertik; ++i)
+  {
+    kertikler.push_back({ 0, -1, 1.0 + 0.1 * i, 1.0 + 0.07 * i, 5.0 + 0.3 * i, 0, {} });
+    if (KesimIsi(e->GetKesimGovdesi(), &kertikler, nullptr) > DegerSinirlari::EnCokKesimIsi)
+    {
+      kertikler.pop_back();
+      break;
+    }
+  }
+  for (const vkiKertik& k : kertikler)
+  {
+    e->AddKertik(k, QString());
+  }
+}
+
+/// Copies of the element `yap` makes, each at its own place, as many as
+/// the limit takes: its build counted once, its drawing every time.
+void Kopyalar(vkiZelvorCephe* c, const std::function<vkiElemanTaban*(int)>& yap)
+{
+  vkiElemanTaban* ilk = yap(0);
+  const vkiCizimIsi w = ilk->GetCizimIsi();
+  const int n = static_cast<int>((DegerSinirlari::EnCokCizimIsi - w.Insa) / w.Cizim);
+  c->AddElement(ilk);
+  for (int i = 1; i < n; ++i)
+  {
+    c->AddElement(yap(i));
+  }
+}
+
+/// A deck of 200 holes through it in rows of ten, 2 cm apart.
+vkiElemanTaban* DelikliLevha(int i)
+{
+  vkiElemanTaban* e = Levha<vkiElemanZelvorSac>(i, 200 + 0.5 * i);
+  const int yon[3] = { 0, 0, -1 };
+  for (int h = 0; h < DegerSinirlari::EnCokDelik; ++h)
+  {
+    const double merkez[3] = { -9.0 + 2.0 * (h % 10), 5.0 + 9.0 * (h / 10), 5 };
+    e->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
+  }
+  return e;
+}
+
 /// The kinds of file, each as many as the limit takes (the counts from the
 /// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
 /// 29 x (201 + 3,212) = 98,977).
@@ -253,21 +309,19 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 9; ++i)
-      {
+      Butceye(c, [](int i) {
         vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
         Delikler(b, 100);
-        c->AddElement(b);
-      }
+        return b;
+      });
     } },
   { "CopiesOfAHoledMember",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 159; ++i)
-      {
+      Kopyalar(c, [](int i) {
         vkiElemanZelvorBoru* b = Boru(i, 400);
         Delikler(b, 200);
-        c->AddElement(b);
-      }
+        return b;
+      });
     } },
   { "SlottedMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
@@ -363,6 +417,35 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
         return b;
       });
     } },
+  // Cuts the count foretells least well, at the budget: notches that keep
+  // cutting one place, each element just within what one element may ask;
+  // copies of a flight whose long notch cuts every tread (each copy draws
+  // what the notch adds); decks of the most holes.
+  { "NotchesAtOnePlaceOfTheirOwn",
+    [](vkiZelvorCephe* c) {
+      Butceye(c, [](int i) {
+        vkiElemanZelvorBoru* b = Boru(i, 200 + 0.5 * i);
+        BirYerdeKertikler(b);
+        return b;
+      });
+    } },
+  { "CopiesOfALongNotchedFlight",
+    [](vkiZelvorCephe* c) {
+      Kopyalar(c, [](int i) {
+        // 10 cm into the flight at its xmin side, all along it: through
+        // every tread, 14,042 triangles where the plain flight has 7,660.
+        vkiElemanTaban* m = Ucus(i, 0);
+        m->AddKertik(vkiKertik{ -1, 0, 1.0, 1.0, 10.0, 0, {} }, QString());
+        return m;
+      });
+    } },
+  { "HoledDecksOfTheirOwn", [](vkiZelvorCephe* c) { Butceye(c, &DelikliLevha); } },
+  { "OneElementAtTheLimit",
+    [](vkiZelvorCephe* c) {
+      vkiElemanZelvorBoru* b = Boru(0, 200);
+      BirYerdeKertikler(b);
+      c->AddElement(b);
+    } },
   { "CrossingOutlineAtItsBound",
     [](vkiZelvorCephe*) {
       // Segments that cross one another, as many hundreds as the work of
@@ -412,7 +495,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       }
       KendiBoylari(cepheler->GetFacades().front());
     } },
-  { "PlainMembersOfTheirOwn", &KendiBoylari },
+  { "PlainMembersOfTheirOwn", [](vkiZelvorCephe* c) { KendiBoylari(c); } },
   { "CopiesStackedAtAHundredPlaces",
     [](vkiZelvorCephe*) {
       // The plain members of one length, a thousand copies at each of a
@@ -440,6 +523,10 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       }
     } },
 };
+
+/// The kinds measured beside plain members of the same drawing work.
+const std::set<std::string> AyniIsle = { "NotchesAtOnePlaceOfTheirOwn", "CopiesOfALongNotchedFlight",
+  "HoledDecksOfTheirOwn", "OneElementAtTheLimit" };
 
 struct AcilacakDosya
 {
@@ -714,9 +801,14 @@ int main(int argc, char** argv)
   std::vector<std::pair<std::string, AcilacakDosya>> dosyalar;
   for (const auto& [ad, koy] : Turler)
   {
-    // The fill and the stacked copies beside as many plain members, spread.
+    // The fill and the stacked copies beside as many plain members, spread;
+    // the cuts the count foretells least well beside plain members of
+    // their own lengths that ask the same drawing work.
     const bool ayniSayi = ad == "FillOfBracedBaysAtTheBudget" || ad.rfind("CopiesStacked", 0) == 0;
-    const std::string yardstick = ayniSayi ? "Yardstick_PlainOfTheSameCount/" : "Yardstick_PlainOfTheSameSize/";
+    const bool ayniIs = AyniIsle.count(ad) > 0;
+    const std::string yardstick = ayniIs ? "Yardstick_PlainOfTheSameWork/"
+      : ayniSayi                         ? "Yardstick_PlainOfTheSameCount/"
+                                         : "Yardstick_PlainOfTheSameSize/";
     if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search(yardstick + ad, suzgec))
     {
       continue;
@@ -730,7 +822,13 @@ int main(int argc, char** argv)
     // parts pack better still: their row has none. Copies drawn over one
     // another are measured beside the same copies each at its own place.
     const QString duz = QString::fromStdString(ad) + "_duz";
-    if (ayniSayi)
+    if (ayniIs)
+    {
+      // Each a solid of its own: 1 drawn and 12 built.
+      const int n = static_cast<int>(agir.Is / (DegerSinirlari::IsEleman + DegerSinirlari::IsKati));
+      dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n](vkiZelvorCephe* c) { KendiBoylari(c, n); }));
+    }
+    else if (ayniSayi)
     {
       dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n = agir.Elemanlar](vkiZelvorCephe* c) {
         for (int i = 0; i < n; ++i)

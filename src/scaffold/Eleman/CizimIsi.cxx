@@ -1,6 +1,5 @@
 #include "Eleman/CizimIsi.h"
 
-#include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Kayit/DegerSinirlari.h"
 
@@ -11,11 +10,12 @@
 vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
 {
   using namespace DegerSinirlari;
-  const double kenar =
-    this->Delikler ? static_cast<double>(vkiElemanKatiAdimlari::HoleSideCount(*this->Delikler)) : 0.0;
+  // Every copy draws the triangles the cuts add to its solid, as many as
+  // the count foretells them.
   const vkiKesimGovdesi govde = this->GetKesimGovdesi();
-  const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
-  return { IsEleman + kenar * IsDelikKenari, IsKati + govde.KendiIsi + kesim * IsBooleanIsi };
+  double ucgenler = govde.Ucgenler;
+  const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler(), &ucgenler);
+  return { IsEleman + (ucgenler - govde.Ucgenler) * IsUcgen, IsKati + govde.KendiIsi + kesim * IsBooleanIsi };
 }
 
 vkiKesimGovdesi vkiElemanTaban::GetKesimGovdesi() const

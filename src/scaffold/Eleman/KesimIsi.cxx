@@ -56,7 +56,7 @@ int Taraf(double v)
 }
 
 double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kertikler,
-  const std::vector<vkiDelik>* delikler)
+  const std::vector<vkiDelik>* delikler, double* ucgenler)
 {
   Kesim k{ govde.Ucgenler, 0, govde.CiftOrani };
   double eklenen = 0; // triangles all cuts added
@@ -91,6 +91,10 @@ double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kert
       // cuts left is not known: it may.
       eklenen += k.Kes(DelikUcgeni * kenar, DelikNoktasi * kenar, eklenen);
     }
+  }
+  if (ucgenler)
+  {
+    *ucgenler = k.Govde;
   }
   return k.Is;
 }

@@ -47,8 +47,9 @@ struct vkiKesimGovdesi
 };
 
 /// The predicted work of cutting the notches and then the holes (either may
-/// be null) into the body, in vkfBooleanWork's units.
+/// be null) into the body, in vkfBooleanWork's units; `ucgenler` (when
+/// given) gets the triangles the body holds once they are all cut.
 double KesimIsi(const vkiKesimGovdesi& govde, const std::vector<vkiKertik>* kertikler,
-  const std::vector<vkiDelik>* delikler);
+  const std::vector<vkiDelik>* delikler, double* ucgenler = nullptr);
 
 #endif

@@ -71,9 +71,12 @@
  * reading, placing and drawing one module member takes 40 to 70 us there
  * (a project of 50,000 elements opened and showed its first picture in
  * 3.5 s, one of 200,000 in 8.3 s, with a load of 7 to 10 on the machine).
- * Every element counts 1, each tread it draws 1 and each hole side 1/8
- * more (a tread adds about 40 polygons, a hole side about 10, a member
- * about 75). Elements of one shape share one build (vkiKatiInsasi), so
+ * Every element counts 1, each tread it draws 1 (a tread adds about 40
+ * polygons, a member about 75) and each triangle its cuts add to its
+ * solid, as many as the count of the cuts foretells (KesimIsi.h), a
+ * tread's 40th, in every copy drawn: the notch that runs along a flight
+ * of 200 treads, 6,508 triangles, makes every copy draw 1.8 times a plain
+ * one's 201. Elements of one shape share one build (vkiKatiInsasi), so
  * the building is counted once per distinct solid: 12 for the solid
  * itself, and per tread 16, 170 for the four fork slots of a tube and 85
  * for an anchor's rod and plate; each notch and hole cut by the work of its
@@ -136,10 +139,11 @@ constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
-// Drawing work, in plain elements (see above): drawn for every element ...
+// Drawing work, in plain elements (see above): drawn for every element,
+// tread and triangle cuts add ...
 constexpr double IsEleman = 1;
 constexpr double IsBasamak = 1;
-constexpr double IsDelikKenari = 0.125;
+constexpr double IsUcgen = 1.0 / 40;
 // ... and built once for each distinct solid: the solid, a tread's union
 // with the stringers, a tube's four fork slots, an anchor's rod and plate
 // united (85: 8,300 units of Boolean work, measured as below) ...

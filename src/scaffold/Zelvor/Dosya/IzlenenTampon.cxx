@@ -17,7 +17,16 @@ qint64 IzlenenTampon::readData(char* data, qint64 maxSize)
   {
     return -1;
   }
+  if (this->Yuk && !this->Yuk->Ac(this->pos() + maxSize, [this]() { return this->Surdur(); }))
+  {
+    return -1;
+  }
   return QBuffer::readData(data, maxSize);
+}
+
+bool IzlenenTampon::InflateRest()
+{
+  return !this->Yuk || this->Yuk->Bitir([this]() { return this->Surdur(); });
 }
 
 bool IzlenenTampon::Surdur()

@@ -14,6 +14,7 @@
 
 #include "Kayit/OkumaNabzi.h"
 #include "Proje/AcilisIzleyicisi.h"
+#include "Zelvor/Dosya/AcilanYuk.h"
 
 #include <QBuffer>
 
@@ -22,6 +23,11 @@ class IzlenenTampon : public QBuffer, public OkumaNabzi
 public:
   /// The watcher to tell (none: a plain buffer).
   void SetWatcher(AcilisIzleyicisi* izleyici) { this->Izleyici = izleyici; }
+  /// The buffer's bytes inflated by `yuk` as they are read (none: all
+  /// there); a read the inflation cannot give fails, as past the end.
+  void SetPayload(AcilanYuk* yuk) { this->Yuk = yuk; }
+  /// The rest of the payload inflated: true when it is whole, as stated.
+  bool InflateRest();
   /// Whether the watcher stopped the reading.
   bool IsStopped() const { return this->Durdu; }
 
@@ -33,6 +39,7 @@ protected:
 
 private:
   AcilisIzleyicisi* Izleyici = nullptr;
+  AcilanYuk* Yuk = nullptr;
   unsigned Okumalar = 0;
   bool Durdu = false;
 };

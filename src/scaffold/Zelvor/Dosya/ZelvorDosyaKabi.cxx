@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <zlib.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +20,8 @@ const int LengthBytes = 4;
 // Deflate never expands more than 1032 to 1: a stated length beyond that
 // cannot come from the bytes that follow it.
 const qint64 MaxInflation = 1032;
-// The pieces a long read asks between: 4 MiB take 15-50 ms to read, digest
-// or inflate on one core.
-const qint64 Parca = qint64(4) << 20;
+// The pieces a long read asks between.
+const qint64 Parca = AcilanYuk::Parca;
 
 bool Sor(const ZelvorDosyaKabi::Surdur& surdur)
 {
@@ -46,55 +43,6 @@ bool Digest(const char* data, qint64 size, QByteArray& digest, const ZelvorDosya
   digest = hash.result();
   return true;
 }
-
-// Inflates the zlib stream into exactly `stated` bytes: false as soon as
-// the stream would give more, or when it ends short or is damaged, or when
-// asked to stop. The output never grows beyond the stated length, so a
-// stream that inflates to far more than it states is refused without being
-// inflated.
-bool Inflate(const char* zlibData, qint64 zlibBytes, qint64 stated, QByteArray& payload,
-  const ZelvorDosyaKabi::Surdur& surdur)
-{
-  payload.resize(static_cast<int>(stated));
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK)
-  {
-    return false;
-  }
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zlibData));
-  z.avail_in = static_cast<uInt>(zlibBytes);
-  z.next_out = reinterpret_cast<Bytef*>(payload.data());
-  // A piece of the output at a time; the stream's end before the last one
-  // is a short stream.
-  int status = Z_OK;
-  qint64 verilen = 0;
-  while (status == Z_OK && verilen < stated)
-  {
-    if (verilen > 0 && !Sor(surdur))
-    {
-      inflateEnd(&z);
-      return false;
-    }
-    const qint64 parca = std::min(Parca, stated - verilen);
-    z.avail_out = static_cast<uInt>(parca);
-    status = inflate(&z, verilen + parca < stated ? Z_NO_FLUSH : Z_FINISH);
-    verilen = static_cast<qint64>(z.total_out);
-  }
-  if ((status == Z_BUF_ERROR || status == Z_OK) && z.avail_out == 0)
-  {
-    // Output full: the stream must end here, without a byte more.
-    unsigned char more = 0;
-    z.next_out = &more;
-    z.avail_out = 1;
-    status = inflate(&z, Z_FINISH);
-    if (z.avail_out == 0)
-    {
-      status = Z_DATA_ERROR;
-    }
-  }
-  inflateEnd(&z);
-  return status == Z_STREAM_END && z.total_out == static_cast<uLong>(stated);
-}
 }
 
 QByteArray ZelvorDosyaKabi::Pack(const QByteArray& payload)
@@ -106,6 +54,17 @@ QByteArray ZelvorDosyaKabi::Pack(const QByteArray& payload)
 }
 
 bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload, const Surdur& surdur)
+{
+  AcilanYuk yuk;
+  if (!Open(file, payload, yuk, surdur) || !yuk.Bitir(surdur))
+  {
+    payload.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ZelvorDosyaKabi::Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur)
 {
   payload.clear();
   if (file.size() < DigestBytes + LengthBytes + 1)
@@ -123,16 +82,8 @@ bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload, const 
   }
   const qint64 stated = qFromBigEndian<quint32>(compressed);
   const qint64 zlibBytes = compressedBytes - LengthBytes;
-  if (stated == 0 || stated > MaxPayloadBytes || stated > MaxInflation * zlibBytes)
-  {
-    return false;
-  }
-  if (!Inflate(compressed + LengthBytes, zlibBytes, stated, payload, surdur))
-  {
-    payload.clear();
-    return false;
-  }
-  return true;
+  return stated > 0 && stated <= MaxPayloadBytes && stated <= MaxInflation * zlibBytes &&
+    yuk.Baslat(file, compressed + LengthBytes, zlibBytes, stated, payload);
 }
 
 namespace
@@ -167,8 +118,8 @@ ZelvorDosyaKabi::Okuma Tur(const struct stat& st)
 }
 }
 
-ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(
-  const QString& fileName, QByteArray& payload, QString* systemText, const Surdur& surdur)
+ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload,
+  QString* systemText, const Surdur& surdur, AcilanYuk* yuk)
 {
   payload.clear();
   const QByteArray yol = QFile::encodeName(fileName);
@@ -235,9 +186,10 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(
     durdu = !Sor(surdur);
     return !durdu;
   };
-  if (Unpack(bytes, payload, sor))
+  if (yuk ? Open(bytes, payload, *yuk, sor) : Unpack(bytes, payload, sor))
   {
     return Okuma::Tamam;
   }
+  payload.clear();
   return durdu ? Okuma::Durdu : Okuma::Bozuk;
 }

@@ -15,15 +15,17 @@
  * read once, the digest and the inflation work on those bytes in place.
  * The largest file takes seconds to read, digest and inflate: with a
  * function to ask, the reading asks it between pieces of a few MiB (some
- * tens of milliseconds) whether to go on.
+ * tens of milliseconds) whether to go on. An open inflates the payload as
+ * far as its readers read it (AcilanYuk): a payload they refuse early is
+ * refused without the rest being inflated.
  */
 #ifndef ZelvorDosyaKabi_h
 #define ZelvorDosyaKabi_h
 
+#include "Zelvor/Dosya/AcilanYuk.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 class ZelvorDosyaKabi
 {
@@ -40,13 +42,17 @@ public:
   /// The file's bytes for a payload: digest, then the compressed payload.
   static QByteArray Pack(const QByteArray& payload);
   /// Asked between pieces of a long read whether it goes on.
-  using Surdur = std::function<bool()>;
+  using Surdur = AcilanYuk::Surdur;
   /// The payload of a file's bytes. False for a file shorter than the
   /// digest, a digest that does not match, a stated length of 0 or beyond
   /// MaxPayloadBytes, or compressed bytes that do not give back exactly
   /// their stated length; false too, the payload empty, once `surdur` (when
   /// given) answers false.
   static bool Unpack(const QByteArray& file, QByteArray& payload, const Surdur& surdur = {});
+  /// Unpack's checks up to the inflation, which `yuk` then makes as far as
+  /// the payload is read (AcilanYuk), into `payload`, sized to the stated
+  /// length.
+  static bool Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur = {});
 
   enum class Okuma
   {
@@ -65,9 +71,11 @@ public:
   /// have been given to one meanwhile; a file beyond MaxFileBytes is
   /// refused before it is read. For OkumaHatasi, systemText (when given)
   /// gets the system's words for what went wrong. `surdur` is asked
-  /// between the pieces of the read and of Unpack.
-  static Okuma ReadFile(
-    const QString& fileName, QByteArray& payload, QString* systemText = nullptr, const Surdur& surdur = {});
+  /// between the pieces of the read and of Unpack. With `yuk`, the payload
+  /// is opened (Open) and inflated as far as it is read: its damage is
+  /// found there.
+  static Okuma ReadFile(const QString& fileName, QByteArray& payload, QString* systemText = nullptr,
+    const Surdur& surdur = {}, AcilanYuk* yuk = nullptr);
 };
 
 #endif

@@ -121,6 +121,8 @@ void vkfZelvorProjectSave::Close()
   this->IsOpen = false;
   this->Stream.setDevice(nullptr);
   this->Work.close();
+  this->Work.SetPayload(nullptr);
+  this->Yuk.Sifirla();
   this->Target.reset();
 }
 
@@ -165,13 +167,15 @@ bool vkfZelvorProjectSave::ReadContainer()
 {
   using Okuma = ZelvorDosyaKabi::Okuma;
   QString sistem;
-  // The watcher hears of the bytes read, digested and inflated before the
-  // readers begin, and may stop them.
+  // The watcher hears of the bytes read and digested before the readers
+  // begin, and may stop them. The payload is inflated as they read it: one
+  // they refuse early is never inflated whole.
   AcilisIzleyicisi* izleyici = this->Izleyici;
   const auto surdur = [izleyici]() { return !izleyici || izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0); };
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur))
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur, &this->Yuk))
   {
     case Okuma::Tamam:
+      this->Work.SetPayload(&this->Yuk);
       return true;
     case Okuma::Durdu:
       this->Durdu = true;
@@ -237,13 +241,19 @@ bool vkfZelvorProjectSave::CheckDrawingWork(QDataStream& s, vkiZelvorProjesi& ok
 bool vkfZelvorProjectSave::CheckHeader(QDataStream& s, const QString& expectedMagic,
   const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
 {
-  QString magic;
-  QString version;
-  s >> magic;
-  if (!Ok(s) || magic != expectedMagic)
+  // The magic compared as it is written, length and text: another length
+  // is another file, refused without reading the bytes it states (a
+  // crafted one may state a gigabyte).
+  QByteArray beklenen;
+  QDataStream yazilan(&beklenen, QIODevice::WriteOnly);
+  SetUp(yazilan);
+  yazilan << expectedMagic;
+  QByteArray magic(beklenen.size(), Qt::Uninitialized);
+  if (s.readRawData(magic.data(), magic.size()) != magic.size() || magic != beklenen)
   {
     return this->Fail(notThisFile);
   }
+  QString version;
   s >> version;
   if (!Ok(s))
   {
@@ -301,7 +311,10 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   // nothing drawn knows them before they are whole, solids included.
   std::unique_ptr<vkiZelvorProjesi> yeni = NewReadingOf(belge, nullptr);
   OkumaGerekcesi gerekce(this->Stream);
-  if (!this->ReadPayload(this->Stream, *yeni, project, okuma))
+  // Read whole, the payload must be all the file holds, as it states.
+  const bool okundu = this->ReadPayload(this->Stream, *yeni, project, okuma) &&
+    (this->Work.InflateRest() || this->Fail(Damaged()));
+  if (!okundu)
   {
     this->Reason = gerekce.GetMetin();
     if (gerekce.IsSiniriAsildi())

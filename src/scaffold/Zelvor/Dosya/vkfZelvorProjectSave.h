@@ -108,6 +108,9 @@ public:
   /// and its value, and where), for those who look closer than the error
   /// text; empty when they gave no reason.
   QString GetReason() const { return this->Reason; }
+  /// The bytes of the payload the last read inflated: as far as the
+  /// readers read it.
+  qint64 GetInflatedBytes() const { return this->Yuk.GetAcilan(); }
 
   ///@{
   /// The texts that begin and identify the files.
@@ -205,6 +208,7 @@ private:
   QString Reason;
   std::unique_ptr<QSaveFile> Target;
   QByteArray Payload;
+  AcilanYuk Yuk; // inflating a payload read into Payload
   IzlenenTampon Work;
   AcilisIzleyicisi* Izleyici = nullptr;
   bool Durdu = false;

@@ -40,8 +40,10 @@ QString Agir(const char* work)
     .arg(work);
 }
 
-/// n flights of the catalogue's stairs with the given treads, 100 cm apart.
-void Ucuslar(int n, double treads)
+/// n flights of the catalogue's stairs with the given treads, 100 cm apart;
+/// with a notch, each notched at its xmin side all along: it cuts every
+/// tread.
+void Ucuslar(int n, double treads, bool kertikli = false)
 {
   vkiZelvorCephe* cephe = BosCephe();
   for (int i = 0; i < n; ++i)
@@ -50,6 +52,10 @@ void Ucuslar(int n, double treads)
     m->CopyMerdiven(gModul()->GetStairs());
     m->SetBasamakSayisi(treads);
     m->SetUcNoktalari(100.0 * i, 0, 0, 100.0 * i, 300, 300);
+    if (kertikli)
+    {
+      m->AddKertik(vkiKertik{ -1, 0, 1, 1, 10, 0, {} }, QString());
+    }
     cephe->AddElement(m);
   }
 }
@@ -138,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
     // 100,094.
     YukCase{ "FlightsOf200Treads", [] { Ucuslar(481, 200); }, 481, 0, 0, nullptr },
     YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100094" },
+    // Copies of a flight whose notch cuts every tread draw what the notch
+    // adds: 12 triangles of the cutter and two for each of 16 x 199 + 48
+    // fresh points, 6,476 (KesimIsi.h), 1/40 each. 245 copies of 199 treads
+    // draw 245 x (200 + 161.9) and build once 12 + 199 x 16 and the cut's
+    // 767,056.125 units (on 7,785 triangles, 283.7 pairs a triangle) a
+    // hundredth each: 99,532.06. With 200 treads: 245 x (201 + 162.7) +
+    // 3,212 + 7,734.28 = 100,052.78. Counted as plain flights, 443 such
+    // copies would have opened.
+    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(245, 199, true); }, 245, 199, 200, "100053" },
     // Slotted tubes of 546 lengths: 546 x (1 + 12 + 170) = 99,918; the
     // 547th without slots (a depth of -1.5) adds 13, with them 183: 100,101.
     YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(547, -1.5); }, 547, -1.5, 1.5, "100101" }),

@@ -2,6 +2,7 @@
 // refused before it is read, and a compressed stream that states one length
 // but inflates to another, or states more than a project can be, is refused
 // without being inflated beyond its stated length.
+#include "Zelvor/Dosya/AcilanYuk.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 
 #include <QCryptographicHash>
@@ -146,6 +147,30 @@ TEST(ContainerFile, ALongReadAsksBetweenItsPiecesAndStopsAtTheFirstNo)
     EXPECT_TRUE(payload.isEmpty());
     EXPECT_EQ(sorular, hayir) << "asked no more after its no";
   }
+}
+
+// An open inflates the payload as far as it is read, a piece of 4 MiB at
+// a time: of 40,000,000 bytes of one byte (some 40 KB packed) the first
+// ten come with the first piece alone, one byte beyond it with the second.
+// The rest is inflated at the end, asked about before each further piece:
+// a no to the third question stops it after the fourth piece.
+TEST(ContainerFile, APayloadIsInflatedAsFarAsItIsRead)
+{
+  const QByteArray file = ZelvorDosyaKabi::Pack(QByteArray(40000000, 'a'));
+  QByteArray payload;
+  AcilanYuk yuk;
+  ASSERT_TRUE(ZelvorDosyaKabi::Open(file, payload, yuk));
+  EXPECT_EQ(payload.size(), 40000000);
+  ASSERT_TRUE(yuk.Ac(10));
+  EXPECT_EQ(yuk.GetAcilan(), 4194304);
+  ASSERT_TRUE(yuk.Ac(4194305));
+  EXPECT_EQ(yuk.GetAcilan(), 8388608);
+  EXPECT_EQ(payload.left(8388608), QByteArray(8388608, 'a'));
+  int sorular = 0;
+  EXPECT_FALSE(yuk.Bitir([&sorular]() { return ++sorular < 3; }));
+  EXPECT_TRUE(yuk.WasStopped());
+  EXPECT_EQ(sorular, 3);
+  EXPECT_EQ(yuk.GetAcilan(), 16777216);
 }
 
 TEST(ContainerFile, AValidFileReadsItsPayload)

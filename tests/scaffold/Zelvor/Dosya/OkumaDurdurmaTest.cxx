@@ -51,9 +51,9 @@ public:
 }
 
 // 10 MB that do not compress take three pieces of 4 MiB to read: the
-// watcher is asked before the second (and, without its no, four times more
-// over the digest and the inflation, three pieces each). A stopped read
-// says nothing.
+// watcher is asked before the second (and, without its no, three times
+// more: before the third, and over the digest's three pieces; the payload
+// is inflated as the readers read it). A stopped read says nothing.
 TEST_F(DosyaFixture, TheWatcherStopsTheOpenWhileTheFileIsRead)
 {
   QByteArray karisik(10000000, Qt::Uninitialized);
@@ -73,7 +73,7 @@ TEST_F(DosyaFixture, TheWatcherStopsTheOpenWhileTheFileIsRead)
     EXPECT_EQ(f->Open(yol, 1), !durdur);
     EXPECT_EQ(f->WasStopped(), durdur);
     EXPECT_TRUE(f->GetErrorText().isEmpty()) << f->GetErrorText().toStdString();
-    EXPECT_EQ(izleyici.Sorular, durdur ? 1 : 6);
+    EXPECT_EQ(izleyici.Sorular, durdur ? 1 : 4);
     EXPECT_EQ(izleyici.Sonrakiler, 0);
   }
 }

@@ -1,6 +1,6 @@
 // The drawing work each element kind asks, in plain elements: every
-// element counts 1 and each tread 1 and each hole side 1/8 more for being
-// drawn; building counts once per distinct solid: 12 for the solid, 16 a
+// element counts 1, each tread 1 and each triangle its cuts add to its
+// solid 1/40 more for being drawn, copies alike; building counts once per distinct solid: 12 for the solid, 16 a
 // tread, 170 a tube's fork slots, 85 an anchor, and each cut a hundredth of
 // its Boolean work (KesimIsi.h): 200, the triangles of the body when cut
 // (a tube's 96, and what cuts before added: the cutter's and two a fresh
@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     // A hole of 20 sides mirrored in x: 40 sides, drawn 40 / 8. The copy
     // may meet the hole (where it lies depends on the body): two cuts of
     // 20 sides, 80 triangles and 100 points each, the second on the 376
-    // triangles the first left, meeting its 280: 7,776 + 20,558.
+    // triangles the first left, meeting its 280: 7,776 + 20,558. Each adds
+    // its 80 triangles and two for each of its 100 points: 560 drawn.
     IsCase{ "HoleMirrored",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -182,32 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 5 + 12 + 283.34 },
+      1 + 14 + 12 + 283.34 },
     // 200 holes of 20 sides in one place: each group of holes that meet is
     // cut on what the ones before left and meets all of it: 255,917,000
-    // units of Boolean work; drawn 4,000 / 8.
-    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 500 + 12 + 2559170 },
+    // units of Boolean work; they add 14 triangles a side, 56,000.
+    IsCase{ "TwoHundredHolesInOnePlace", [](Kesitler& k) { return DelikSirasi(k, 0.001); }, 1 + 1400 + 12 + 2559170 },
     // The same holes 2 cm apart: one cut of 4,000 sides, 16,000 triangles
-    // and 20,000 points: 1,376,896.
-    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 500 + 12 + 13768.96 },
+    // and 20,000 points: 1,376,896; they add as many triangles as apart.
+    IsCase{ "TwoHundredHolesApart", [](Kesitler& k) { return DelikSirasi(k, 2.0); }, 1 + 1400 + 12 + 13768.96 },
     // Two holes on one line are cut as one where they overlap or touch:
     // from x = -3 to 1 cm behind and from 3 to 1 cm behind, 4 deep, they
-    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, 7,776; drawn 40 / 8.
-    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 5 + 12 + 77.76 },
+    // meet (-4 to 1 and -1 to 4): one cut of 20 sides, 7,776, that adds
+    // 280 triangles.
+    IsCase{ "BlindHolesOnOneLineThatMeet", [](Kesitler& k) { return IkiDelik(k, -3, 3, 4); }, 1 + 7 + 12 + 77.76 },
     // 2.7 deep they stop 0.6 apart (-4 to -0.3 and 0.3 to 4), nearer than
     // the two radii: two bores whose cylinders may touch, two cuts of 20
     // sides as for the mirrored hole.
     IsCase{ "BlindHolesOnOneLineALittleApart", [](Kesitler& k) { return IkiDelik(k, -3, 3, 2.7); },
-      1 + 5 + 12 + 283.34 },
+      1 + 14 + 12 + 283.34 },
     // Through holes drilled outward from x = 1.5 and -1.5: each starts 1 cm
     // behind its centre (0.5 and -0.5) and runs on through the body, away
-    // from the other; 1 cm apart, they are one cut of 40 sides, 14,656.
+    // from the other; 1 cm apart, they are one cut of 40 sides, 14,656,
+    // adding 560 triangles.
     IsCase{ "ThroughHolesOnOneLineDrilledApart", [](Kesitler& k) { return IkiDelik(k, 1.5, -1.5, std::nullopt); },
-      1 + 5 + 12 + 146.56 },
+      1 + 14 + 12 + 146.56 },
     // From 1.3 and -1.3 they start 0.6 apart: two cuts of 20 sides.
     IsCase{ "ThroughHolesOnOneLineDrilledALittleApart",
       [](Kesitler& k) { return IkiDelik(k, 1.3, -1.3, std::nullopt); },
-      1 + 5 + 12 + 283.34 },
+      1 + 14 + 12 + 283.34 },
     // Where a mirrored copy lies depends on the body: the count takes no
     // less than its cut may cost. A hole of 20 sides at x = 1 mirrored in x, and
     // one of 8 sides at x = -1, 0.6 further along, which meets the copy (at
@@ -215,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
     // copy first, then the other: 40 + 48 = 88 sides. Counted: at most three
     // groups (the hole, the copy, and the other, which may meet the copy),
     // the 8 sides last and 20 before them: cuts of 20, 20 and 8 sides, each
-    // on what the ones before left, 57,546; drawn 48 / 8. Taking the copy as
+    // on what the ones before left, 57,546, adding 280 + 280 + 112
+    // triangles. Taking the copy as
     // a cut of its own after the others counted less than the cut.
     IsCase{ "MirroredHoleMeetingAnother",
       [](Kesitler& k) {
@@ -223,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           { { { 0, 0, -1 }, { 1, 50, 3 }, 0.4, QString("x"), std::nullopt, 20 },
             { { 0, 0, -1 }, { -1, 50.6, 3 }, 0.4, std::nullopt, std::nullopt, 8 } });
       },
-      1 + 6 + 12 + 575.46 },
+      1 + 16.8 + 12 + 575.46 },
     IsCase{ "TwoNotches",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -234,11 +238,12 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         });
       },
       // One at each end: 5,064 on the tube, 6,079 on the 236 triangles the
-      // first left.
-      1 + 12 + 111.43 },
+      // first left; each adds 140.
+      1 + 7 + 12 + 111.43 },
     // Every mirror image is a cut, each once: a name of a thousand letters
     // cuts the eight images of x, y and z, two at each end above and below
-    // (the second of each meets the first's 140 triangles again).
+    // (the second of each meets the first's 140 triangles again), each
+    // adding 140.
     IsCase{ "NotchNamedByAThousandLetters",
       [](Kesitler& k) {
         return Hepsi([&] {
@@ -247,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
           return e;
         });
       },
-      1 + 12 + 904.36 },
+      1 + 28 + 12 + 904.36 },
     // Copies share one build, wherever they stand; another length is
     // another solid.
     IsCase{ "ThreeCopiesOfASlottedTube",
@@ -272,6 +277,21 @@ INSTANTIATE_TEST_SUITE_P(Turler, CizimIsi,
         return v;
       },
       2 + 182 },
+    // Copies of a cut solid draw what the cut adds, each: a notch 10 cm
+    // into the xmin side of a flight of 200 treads runs along it through
+    // every tread, 12 triangles and two for each of 16 x 200 + 48 fresh
+    // points, 6,508 (built, the flight's 7,660 become 14,042). Built once: 12 + 200 x 16 and the cut's 773,428 units (on the
+    // flight's 7,824 triangles, 285 pairs a triangle) a hundredth each.
+    IsCase{ "ThreeCopiesOfALongNotchedFlight",
+      [](Kesitler&) {
+        const auto ucus = [] {
+          std::unique_ptr<vkiElemanTaban> m(OrnekMerdiven(200));
+          m->AddKertik(vkiKertik{ -1, 0, 1, 1, 10, 0, std::nullopt }, "");
+          return m;
+        };
+        return Hepsi(ucus, ucus, ucus);
+      },
+      3 * (201 + 162.7) + 12 + 200 * 16 + 7734.28 },
     IsCase{ "TwoFlightsAlike",
       [](Kesitler&) {
         return Hepsi([] { return std::unique_ptr<vkiElemanTaban>(OrnekMerdiven(200)); },
