@@ -2,6 +2,7 @@
 
 #include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfBooleanWork.h"
+#include "Core/Vtk/vkfBuildAccount.h"
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
@@ -31,16 +32,21 @@ using Mesh = CGAL::Surface_mesh<Point>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
 // Why an operation ends before its result: its thread's stop was requested,
-// or its work passed what its build may spend.
+// its work passed what its build may spend, or the CPU its batch may spend
+// is spent and the operation may be left undone.
 struct Stopped
 {
 };
 struct OverBudget
 {
 };
+struct Spent
+{
+};
 
 /// The operation's own share of the thread's account (pairs and points),
-/// charged as they come, and the stop, asked at each of them.
+/// charged as they come, and the stop and the batch's measured account,
+/// asked at each of them.
 class Meter
 {
 public:
@@ -49,6 +55,10 @@ public:
     if (vkfBooleanStop::Requested())
     {
       throw Stopped();
+    }
+    if (vkfBuildAccount::LeaveOff())
+    {
+      throw Spent();
     }
   }
   void Pair() { this->Count(this->Pairs, &vkfBooleanWork::ChargePairs); }
@@ -303,6 +313,10 @@ bool vkfComputeMeshBoolean(
   catch (const OverBudget&)
   {
     error = "over the counted work";
+  }
+  catch (const Spent&)
+  {
+    error = "over the measured work";
   }
   catch (const std::exception& e)
   {
