@@ -17,6 +17,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
 
