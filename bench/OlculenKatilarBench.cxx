@@ -1,9 +1,10 @@
 // Opening a project as "Proje Aç" does up to its picture (the file read,
 // the solids built on the thread pool), without a window, for files whose
 // cuts cost far more than they were counted: 8 tubes of their own lengths,
-// each notched 19 times at one end (each counted just under what one
-// element's cuts may do), and 6 decks of their own lengths, each drilled by
-// 200 holes. Each is opened as the program opens it, its cuts' CPU measured
+// each notched 19 times at one end, each notch shorter, deeper and more
+// sloped than the one before, so that they cut each other's faces (the
+// count foretells some 17 s of CPU as some 8), and 6 decks of their own
+// lengths, each drilled by 200 holes in overlapping pairs. Each is opened as the program opens it, its cuts' CPU measured
 // against what an open may spend (DegerSinirlari::AcilisKatiSuresi), and,
 // as the yardstick in the same run, with a clock that never moves, so that
 // nothing is ever left uncut. Counters: the wall and CPU seconds of all
@@ -70,7 +71,7 @@ void Borular(vkiZelvorCephe* c)
     b->SetUcNoktalari(20.0 * i, 0, 0, 20.0 * i, 0, 200 + 0.5 * i);
     for (int k = 0; k < 19; ++k)
     {
-      b->AddKertik(vkiKertik{ 0, -1, 1 + 0.05 * k, 1 + 0.05 * k, 5 + 0.1 * k, 0, std::nullopt }, QString());
+      b->AddKertik(vkiKertik{ 0, -1, 1 + 0.1 * k, 1 + 0.1 * k, 8 - 0.15 * k, 1 + 0.1 * k, std::nullopt }, QString());
     }
     c->AddElement(b);
   }
@@ -90,12 +91,13 @@ void Dosemeler(vkiZelvorCephe* c)
     double b[6];
     s->Update(true);
     s->GetBounds(b);
-    // Two rows of 100 down through the deck.
+    // A hundred pairs down through the deck, the holes of a pair
+    // overlapping: two cuts of a hundred holes each.
     const int yon[3] = { 0, 0, -1 };
     for (int h = 0; h < 200; ++h)
     {
-      const double merkez[3] = { b[0] + (b[1] - b[0]) * (h % 2 == 0 ? 0.3 : 0.7), b[2] + 2 + 3.9 * (h / 2), b[5] };
-      s->AddDelik(yon, merkez, 0.8, QString(), 0.0, 20);
+      const double merkez[3] = { (b[0] + b[1]) / 2 + (h % 2), b[2] + 2 + 3.9 * (h / 2), b[5] };
+      s->AddDelik(yon, merkez, 0.8, QString(), 0.0, 12);
     }
     c->AddElement(s);
   }
@@ -110,7 +112,11 @@ QString Yaz(const char* ad, const std::function<void(vkiZelvorCephe*)>& doldur)
   cepheler->GenerateFacades();
   doldur(cepheler->GetFacades().front());
   const QString yol = gKlasor.filePath(ad);
-  vkiZelvorProjesi::Current()->SaveProject(yol, nullptr);
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->SaveProject(yol, nullptr, &hata))
+  {
+    qWarning("%s not written: %s", ad, qPrintable(hata));
+  }
   vkiZelvorProjesi::Current()->NewProject();
   return yol;
 }
