@@ -2,9 +2,9 @@
 // the solids built on the thread pool), without a window, for files whose
 // cuts cost far more than they were counted: 8 tubes of their own lengths,
 // each notched 19 times at one end, each notch shorter, deeper and more
-// sloped than the one before, so that they cut each other's faces (the
-// count foretells some 17 s of CPU as some 8), and 6 decks of their own
-// lengths, each drilled by 200 holes in overlapping pairs. Each is opened as the program opens it, its cuts' CPU measured
+// sloped than the one before, so that they cut each other's faces, and 6
+// decks of their own lengths, each drilled by 200 holes in overlapping
+// pairs. Each is opened as the program opens it, its cuts' CPU measured
 // against what an open may spend (DegerSinirlari::AcilisKatiSuresi), and,
 // as the yardstick in the same run, with a clock that never moves, so that
 // nothing is ever left uncut. Counters: the wall and CPU seconds of all
