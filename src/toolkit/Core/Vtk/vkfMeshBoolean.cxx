@@ -61,6 +61,19 @@ public:
       throw Spent();
     }
   }
+  /// A boundary between the conversion's phases, each of which may take
+  /// long on a large operand: the clock is read every time.
+  void Phase() const
+  {
+    if (vkfBooleanStop::Requested())
+    {
+      throw Stopped();
+    }
+    if (vkfBuildAccount::Check())
+    {
+      throw Spent();
+    }
+  }
   void Pair() { this->Count(this->Pairs, &vkfBooleanWork::ChargePairs); }
   void Node() { this->Count(this->Nodes, &vkfBooleanWork::ChargeNodes); }
   double Work() const
@@ -168,22 +181,24 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
     soupPolygons.push_back(std::move(polygon));
   }
 
-  tMeter->Step();
+  tMeter->Phase();
   PMP::repair_polygon_soup(soupPoints, soupPolygons);
   if (soupPolygons.empty())
   {
     return {};
   }
+  tMeter->Phase();
   if (!PMP::orient_polygon_soup(soupPoints, soupPolygons))
   {
     return "is not a manifold surface";
   }
+  tMeter->Phase();
   PMP::polygon_soup_to_polygon_mesh(soupPoints, soupPolygons, mesh);
   if (!PMP::triangulate_faces(mesh))
   {
     return "has a face that cannot be triangulated";
   }
-  tMeter->Step();
+  tMeter->Phase();
   if (!CGAL::is_closed(mesh))
   {
     return "is not closed";
@@ -192,7 +207,7 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
   {
     return "intersects itself";
   }
-  tMeter->Step();
+  tMeter->Phase();
   if (!PMP::does_bound_a_volume(mesh))
   {
     return "does not bound a volume";
