@@ -120,6 +120,14 @@ void AcilisIlerlemesi::SetGecikme(qint64 ms)
   gGecikme = ms;
 }
 
+QString AcilisIlerlemesi::BirakilanKesimMetni(int yerler)
+{
+  return QCoreApplication::translate("AcilisIlerlemesi",
+    "Açılışın süresi yetmediği için %1 kesim (kertik ya da delik) çizilmedi; elemanlar bu kesimler "
+    "olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.")
+    .arg(yerler);
+}
+
 AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere)
   : Pencere(pencere)
 {

@@ -67,6 +67,12 @@ public:
   void CizimiIzle(vtkObject* cizici, unsigned long olay);
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
+  /// Keeps how many places of the cuts the solids were made without.
+  void KesimlerBirakildi(int yerler) override { this->BirakilanKesimler = yerler; }
+  /// The places of the cuts this open left uncut (0: none), and what the
+  /// window tells of them when the open has ended.
+  int GetBirakilanKesimler() const { return this->BirakilanKesimler; }
+  static QString BirakilanKesimMetni(int yerler);
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }
   /// Whether "İptal" (Escape, the close) asked the open to stop while it
@@ -104,6 +110,7 @@ private:
   std::unique_ptr<QObject> Girdi; // lets the user's input through to the dialog alone
   bool Gosterilen = false;
   bool Iptal = false;
+  int BirakilanKesimler = 0;
   vtkSmartPointer<vtkObject> Cizici; // followed until Bitir
   unsigned long CizimGozcusu = 0;
 };

@@ -37,6 +37,8 @@
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Eleman/vkiKertik.h"
+#include "scaffold/Kayit/DegerSinirlari.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -151,7 +153,10 @@ inline void CizVeCoz()
   {
     elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
   }
-  vkiKatiInsasi::UpdateSolids(elemanlar);
+  // The cuts measured as an open measures them, at a pace the sanitizers
+  // slow some threefold: a fifth of what an open's may spend.
+  vkfBuildAccount hesap(DegerSinirlari::AcilisKatiSuresi / 5);
+  vkiKatiInsasi::UpdateSolids(elemanlar, &hesap);
   gCepheler()->BuildOutlineActor();
   for (int i = 0; Izgara && i < Izgara->GetNumberOfGrids(); ++i)
   {
@@ -341,12 +346,44 @@ inline QByteArrayList AgirPlanTohumlari()
   return tohumlar;
 }
 
+/// Projects whose cuts cost the most, as payloads (mode 5): eight tubes of
+/// their own lengths, each notched 19 times at one end (counted just under
+/// what one element's cuts may do), and a flight of 200 treads notched 4
+/// times at one end. The program-wide project is left with the last.
+inline QByteArrayList KesimTohumlari()
+{
+  QByteArrayList tohumlar;
+  vkiZelvorCephe* cephe = BosCephe();
+  for (int i = 0; i < 8; ++i)
+  {
+    const double a[3] = { 20.0 * i, 0, 0 };
+    const double b[3] = { 20.0 * i, 0, 200 + 0.5 * i };
+    vkiElemanZelvorBoru* boru = Boru(cephe, a, b);
+    for (int k = 0; k < 19; ++k)
+    {
+      boru->AddKertik(vkiKertik{ 0, -1, 1 + 0.05 * k, 1 + 0.05 * k, 5 + 0.1 * k, 0, std::nullopt }, QString());
+    }
+  }
+  tohumlar << QByteArray(1, 5) + Yaz(true);
+  vkiElemanZelvorMerdiven* ucus = vkiElemanZelvorMerdiven::New();
+  ucus->CopyMerdiven(gModul()->GetStairs());
+  ucus->SetBasamakSayisi(200);
+  ucus->SetUcNoktalari(0, 0, 0, 0, ucus->GetBoy(), 0);
+  for (int k = 0; k < 4; ++k)
+  {
+    ucus->AddKertik(vkiKertik{ 0, -1, 2.0 + k, 2.0 + k, 5.0 + k, 1, std::nullopt }, QString());
+  }
+  BosCephe()->AddElement(ucus);
+  tohumlar << QByteArray(1, 5) + Yaz(true);
+  return tohumlar;
+}
+
 /// The seed inputs: a valid module and a valid project file as the program
 /// writes them, whole (modes 0 and 1) and as payloads (modes 4 and 5), after
-/// AgirPlanTohumlari.
+/// AgirPlanTohumlari and KesimTohumlari.
 inline QByteArrayList Tohumlar()
 {
-  QByteArrayList tohumlar = AgirPlanTohumlari();
+  QByteArrayList tohumlar = AgirPlanTohumlari() + KesimTohumlari();
   for (int mode : { 0, 1, 4, 5 })
   {
     const QByteArray& payload = mode % 2 == 1 ? ProjePayload : ModulPayload;

@@ -248,10 +248,18 @@ bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
     // Every Boolean operation of the build is charged to this account, and
     // none may take it past what the count gave the solid.
     vkfBooleanWork hesap(DegerSinirlari::KesimPayi * this->GetKesimIsi());
-    this->BuildSolid();
-    this->ApplyKertikler();
-    this->ApplyDelikler();
-    this->AppendDelikNoktalari();
+    // A stop ends the build between its steps as inside a Boolean: a step
+    // on a body of many cuts copies and groups it at length before any
+    // operation asks.
+    for (void (vkiElemanTaban::*adim)() : { &vkiElemanTaban::BuildSolid, &vkiElemanTaban::ApplyKertikler,
+           &vkiElemanTaban::ApplyDelikler, &vkiElemanTaban::AppendDelikNoktalari })
+    {
+      if (vkfBooleanStop::Requested())
+      {
+        break;
+      }
+      (this->*adim)();
+    }
     this->KesimRaporu = hesap.GetReport();
   }
   this->Solid->SetColorP(renk);

@@ -3,6 +3,7 @@
 #include "Eleman/vkiElemanTaban.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanStop.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "toolkit/Core/Vtk/vkfPoolVtk.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
@@ -29,6 +30,9 @@ std::atomic<int> biten{ 0 };
 // Requested when the watcher asks to stop: runs begun end after their
 // item, and the item's Boolean operations end at their next step.
 vkfBooleanStop dur;
+// The batch's measured account, or null; set before the items are handed
+// over, as basla is.
+std::atomic<vkfBuildAccount*> hesap{ nullptr };
 
 /// The items cut into at most `kollar` runs of neighbours; a task takes a
 /// run and does its items one after the other.
@@ -52,6 +56,7 @@ auto RunTask(F task)
   return [task](std::pair<T*, T*>& run) {
     (void)basla.load(std::memory_order_acquire);
     const vkfBooleanStop::Scope durdurulur(&dur);
+    const vkfBuildAccount::Scope olculur(hesap.load(std::memory_order_acquire));
     // The run is the caller's, freed once the pool is done: it is read
     // here, before the hand-back below, and no more.
     T* const son = run.second;
@@ -69,6 +74,7 @@ void OnPool(std::vector<T>& items, std::size_t kollar, F task)
 {
   if (items.size() < 2)
   {
+    const vkfBuildAccount::Scope olculur(hesap.load(std::memory_order_acquire));
     for (T& item : items)
     {
       task(item);
@@ -150,7 +156,13 @@ struct Plan
       i.first->Update(true);
     }
   }
-  static void Copy(std::pair<vkiElemanTaban*, Sekil*>& k) { k.first->UpdateFromShape(k.second->Kati); }
+  static void Copy(std::pair<vkiElemanTaban*, Sekil*>& k)
+  {
+    k.first->UpdateFromShape(k.second->Kati);
+    // The copy lacks what its shape's build left uncut (the builds are
+    // done, their reports final).
+    vkfBuildAccount::LeaveUncut(k.second->Elemanlar.front()->GetKesimRaporu().Uncut);
+  }
 };
 
 Plan::Plan(const std::vector<vkiElemanTaban*>& elemanlar)
@@ -199,8 +211,28 @@ Plan::Plan(const std::vector<vkiElemanTaban*>& elemanlar)
 }
 }
 
-std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar)
+namespace
 {
+/// The account of the batch while it lives; the one before it afterwards.
+class Hesapli
+{
+public:
+  explicit Hesapli(vkfBuildAccount* h)
+    : Onceki(hesap.exchange(h, std::memory_order_acq_rel))
+  {
+  }
+  ~Hesapli() { hesap.store(this->Onceki, std::memory_order_release); }
+  Hesapli(const Hesapli&) = delete;
+  void operator=(const Hesapli&) = delete;
+
+private:
+  vkfBuildAccount* Onceki;
+};
+}
+
+std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar, vkfBuildAccount* h)
+{
+  const Hesapli hesapli(h);
   Plan plan(elemanlar);
   OnPool(plan.Insa, plan.Insa.size(), [](auto& i) { Plan::Build(i); });
   OnPool(plan.Kopyalar, KopyaKollari, [](auto& k) { Plan::Copy(k); });
@@ -208,8 +240,9 @@ std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elem
 }
 
 bool vkiKatiInsasi::UpdateSolids(
-  const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle)
+  const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle, vkfBuildAccount* h)
 {
+  const Hesapli hesapli(h);
   Plan plan(elemanlar);
   // A copy costs a small share of a build: the builds get most of the bar.
   const double insaPayi = plan.Kopyalar.empty() ? 1.0 : 0.8;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+class vkfBuildAccount;
 class vkfSpeedyPolyData;
 class vkiElemanTaban;
 
@@ -32,7 +33,10 @@ public:
   /// does, spread over the global thread pool: one build per shape key,
   /// the other elements of the key take that solid moved (TakeTranslatedSolid).
   /// Returns when all are done, with their number. Null entries are skipped.
-  static std::size_t UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar);
+  /// With `hesap`, every thread that works for the batch charges its CPU
+  /// to it, and the cuts left once it is spent are left uncut, counted
+  /// there (vkfBuildAccount); the elements are built all the same.
+  static std::size_t UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar, vkfBuildAccount* hesap = nullptr);
   static std::size_t UpdateSolids(const QVector<vkiElemanTaban*>& elemanlar)
   {
     return UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
@@ -43,8 +47,8 @@ public:
   /// (between Boolean operations and inside a long one: vkfBooleanStop),
   /// and false comes back at once. The solids not built whole stay due,
   /// and nothing of a stopped build is kept or shared.
-  static bool UpdateSolids(
-    const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle);
+  static bool UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle,
+    vkfBuildAccount* hesap = nullptr);
 
   /// UpdateSolids for the elements that own the containers and whose solids
   /// are due (vkiElemanTaban::IsSolidDue); containers owned by anything else

@@ -163,6 +163,11 @@ constexpr double KesimPayi = 2;
 // KesimPayi), however much more they were counted; cuts beyond it are left
 // uncut.
 constexpr double EnCokKesimIsi = 1.25e6;
+// What the cuts of an open's solids may really spend, in CPU seconds of all
+// threads (vkfBuildAccount), however they were counted: the cuts left once
+// it is spent are left uncut. An open may spend 10 s of CPU to its first
+// picture; the solids, the read and the picture share them.
+constexpr double AcilisKatiSuresi = 4;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.

@@ -3,7 +3,8 @@
 // its words on the screen, whatever the file's size; before the delay none
 // comes, however much the file holds, and none is left after an open.
 // "İptal" stops the open at the read or at the solids and leaves the old
-// project as it was: document, title and picture. The delay is set by the
+// project as it was: document, title and picture. An open that left cuts
+// uncut says how many, once, when it ends. The delay is set by the
 // test (0: every open passes it), so nothing races the clock. The open
 // holds the GUI thread, so what the dialog shows is looked at by a timer
 // that runs whenever the open lets the dialog's events through.
@@ -22,6 +23,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QGroupBox>
@@ -647,3 +649,84 @@ INSTANTIATE_TEST_SUITE_P(ProjeAc, IlkAcilisCizimi,
   ::testing::Values(IlkAcilis{ "DialogForetoldAtThePicture", 180, true },
     IlkAcilis{ "DialogFromTheRead", 0, true }, IlkAcilis{ "NoDialog", 3600 * 1000, false }),
   [](const ::testing::TestParamInfo<IlkAcilis>& i) { return std::string(i.param.Ad); });
+
+namespace
+{
+// The measured account's clock for the notice: ten seconds at each
+// reading, past an open's whole account at the first cut.
+long long OnSaniyelik()
+{
+  thread_local long long saat = 0;
+  return saat += 10000000000LL;
+}
+}
+
+// Two tubes of one shape, each notched at both ends (a notch mirrored: two
+// places) and drilled by three holes apart (one cut of three places): once
+// the account is spent no cut is made, and the open ends with one box that
+// names the 10 places left uncut and says the file keeps them; the
+// elements keep them too.
+TEST_F(AcilisIlerlemesiTest, AnOpenThatLeftCutsUncutSaysHowManyOnce)
+{
+  AcilisIlerlemesi::SetGecikme(3600 * 1000);
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
+  cepheler->GenerateFacades();
+  KesitKaydi* kayit = gKesitler.at(1);
+  for (int i = 0; i < 2; ++i)
+  {
+    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
+    b->SetKesit(kayit->GetKesit());
+    b->SetMalzeme(kayit->GetMalzeme());
+    b->SetBoy(200);
+    b->SetUcNoktalari(50.0 * i, 0, 0, 50.0 * i, 0, 200);
+    b->AddKertik(vkiKertik{ 0, -1, 1, 1, 4, 1, std::nullopt }, QStringLiteral("y"));
+    const int yon[3] = { 1, 0, 0 };
+    for (double y : { 40.0, 80.0, 120.0 })
+    {
+      const double merkez[3] = { -10, y, 0 };
+      b->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
+    }
+    cepheler->GetFacades().front()->AddElement(b);
+  }
+  const QString yol = this->Klasor.filePath("kesikli.zpd");
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(yol, nullptr, &hata)) << hata.toStdString();
+  vkiZelvorProjesi::Current()->NewProject();
+  this->Pencere->SetTitleMark(' ');
+
+  QStringList kutular;
+  QTimer mesaj;
+  QObject::connect(&mesaj, &QTimer::timeout, [&kutular]() {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    {
+      kutular << m->windowTitle() + " | " + m->text();
+      m->accept();
+    }
+  });
+  mesaj.start(10);
+  vkfBuildAccount::SetClock(&OnSaniyelik);
+  this->Ac(yol);
+  vkfBuildAccount::SetClock(nullptr);
+  mesaj.stop();
+
+  EXPECT_EQ(this->Pencere->GetProjectFile(), yol);
+  ASSERT_EQ(kutular.size(), 1) << kutular.join('\n').toStdString();
+  EXPECT_TRUE(kutular.front().startsWith("Bilgi | ")) << kutular.front().toStdString();
+  EXPECT_TRUE(kutular.front().contains(" 10 kesim ")) << kutular.front().toStdString();
+  EXPECT_TRUE(kutular.front().contains("dosyada duruyor")) << kutular.front().toStdString();
+  const QVector<vkiElemanTaban*> elemanlar = gCepheler()->GetFacades().front()->GetElements();
+  ASSERT_EQ(elemanlar.size(), 2);
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    EXPECT_EQ(e->GetKertikler()->size(), 1u);
+    EXPECT_EQ(e->GetDelikler()->size(), 3u);
+  }
+
+  // The same file opened with the account not spent: every cut made, no box.
+  kutular.clear();
+  mesaj.start(10);
+  this->Ac(yol);
+  mesaj.stop();
+  EXPECT_TRUE(kutular.isEmpty()) << kutular.join('\n').toStdString();
+}

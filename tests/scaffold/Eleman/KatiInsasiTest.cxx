@@ -1,13 +1,16 @@
 // Solids built side by side on the thread pool come out exactly as the ones
-// built one after another on the calling thread.
+// built one after another on the calling thread; a stop ends a build at the
+// step it is in.
 #include "../TestElemanlari.h"
 #include "../Zelvor/Cephe/CepheAnaliziOrtami.h"
 
 #include "Eleman/vkiKatiInsasi.h"
 #include "SameMesh.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBooleanStop.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +359,77 @@ TEST(KatiInsasiDurdurma, AStopEndsAHeldBooleanAndLeavesItsElementDue)
   EXPECT_GT(kutu->GetSolid()->GetPoints()->GetNumberOfPoints(), 8);
   EXPECT_EQ(vkfBooleanCache::Shared().GetStatistics().Entries, 2u);
   kutu.reset();
+  kesit->UnRegister();
+  vkfBooleanCache::Shared().Clear();
+}
+
+namespace
+{
+// The measured account's clock, read as each step of a build begins (a cut
+// of holes, a group of them, a Boolean operation) and once more at the
+// account's close: here it counts the readings made after the reading
+// thread's stop was requested.
+std::atomic<int> gDurduktanSonra{ 0 };
+long long DurmaSayaci()
+{
+  if (vkfBooleanStop::Requested())
+  {
+    ++gDurduktanSonra;
+  }
+  return 0;
+}
+}
+
+// "İptal" while a deck drilled by 200 holes is cut: the holes overlap in
+// pairs, so the cut makes two groups of a hundred, and the first group's
+// operation is held inside its corefinement; the watcher answers false.
+// The build ends there: after the stop only the account's closing reading
+// comes (its scope ends inside the stop's), no further group of holes is
+// made or cut, nothing is counted as left uncut, and the deck stays due.
+TEST(KatiInsasiDurdurma, AStopEndsAHoledDecksBuildAtTheStepItIsIn)
+{
+  vkfBooleanCache::Shared().Clear();
+  vkiKesit* kesit = NewDikdortgen(10, 4);
+  std::unique_ptr<vkiElemanZelvorSac> doseme(vkiElemanZelvorSac::New());
+  doseme->SetKesit(kesit);
+  doseme->SetOzelBoyut(4, 30, 0.2, 0, 0);
+  doseme->SetBoy(400);
+  doseme->SetUcNoktalari(0, 0, 0, 0, 400, 0);
+  doseme->Update(true);
+  double b[6];
+  doseme->GetBounds(b);
+  const int yon[3] = { 0, 0, -1 };
+  for (int h = 0; h < 200; ++h)
+  {
+    const double merkez[3] = { (b[0] + b[1]) / 2 + 0.5 * (h % 2), b[2] + 2 + 3.9 * (h / 2), b[5] };
+    doseme->AddDelik(yon, merkez, 0.8, QString(), 0.0, 20);
+  }
+  const std::vector<vkiElemanTaban*> elemanlar = { doseme.get() };
+  vkfBuildAccount hesap(1e6);
+  vkfBuildAccount::SetClock(&DurmaSayaci);
+  gDurduktanSonra = 0;
+  vkfBooleanStop::HoldNext();
+  std::atomic<bool> tutuldu{ false };
+  std::future<bool> bitti = std::async(std::launch::async, [&elemanlar, &tutuldu, &hesap] {
+    return vkiKatiInsasi::UpdateSolids(
+      elemanlar,
+      [&tutuldu](double) {
+        tutuldu = tutuldu || vkfBooleanStop::IsHeld();
+        return !tutuldu;
+      },
+      &hesap);
+  });
+  const bool dondu = bitti.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+  vkfBooleanStop::Release();
+  vkfBuildAccount::SetClock(nullptr);
+  ASSERT_TRUE(dondu) << "the build went on after its watcher answered false";
+  EXPECT_TRUE(tutuldu);
+  EXPECT_FALSE(bitti.get());
+  EXPECT_EQ(gDurduktanSonra.load(), 1) << "steps begun after the stop, the account's close included";
+  EXPECT_EQ(doseme->GetKesimRaporu().Operations, 1) << "the second group was not cut";
+  EXPECT_EQ(hesap.GetUncut(), 0) << "a stop leaves no cut to tell of";
+  EXPECT_TRUE(doseme->IsSolidDue());
+  doseme.reset();
   kesit->UnRegister();
   vkfBooleanCache::Shared().Clear();
 }

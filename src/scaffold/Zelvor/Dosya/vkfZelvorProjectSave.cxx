@@ -17,6 +17,7 @@
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Proje/vkiZelvorProjesi.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -349,9 +350,15 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   const int sayi = static_cast<int>(elemanlar.size());
   AcilisIzleyicisi* izleyici = this->Izleyici;
   const auto ilerle = [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); };
+  // What the cuts really spend is measured, whatever they were counted.
+  vkfBuildAccount hesap(DegerSinirlari::AcilisKatiSuresi);
   // Asked once more when the build is done: a stop asked while the last
   // solids were built comes before the exchange, not after it.
-  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle) || !ilerle(1.0);
+  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle, &hesap) || !ilerle(1.0);
+  if (!this->Durdu && hesap.GetUncut() > 0)
+  {
+    izleyici->KesimlerBirakildi(hesap.GetUncut());
+  }
   return !this->Durdu;
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Vtk/vkfBooleanMeshFilter.h"
 #include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfBooleanWork.h"
+#include "Core/Vtk/vkfBuildAccount.h"
 #include "Core/Vtk/vkfErrorCollector.h"
 #include "Core/Vtk/vkfPointBounds.h"
 
@@ -204,7 +205,7 @@ int vkfBooleanFilter::RequestData(
   {
     return 1;
   }
-  if (vkfBooleanStop::Requested())
+  if (vkfBooleanStop::Requested() || vkfBuildAccount::Check())
   {
     return this->Fail(output, nullptr);
   }
@@ -242,7 +243,8 @@ int vkfBooleanFilter::RequestData(
   {
     const std::string& why = this->Errors->GetFirstError();
     const char* text = why.empty() ? "Boolean operation failed" : why.c_str();
-    return this->Fail(output, vkfBooleanStop::Requested() ? nullptr : text);
+    const bool quiet = vkfBooleanStop::Requested() || vkfBuildAccount::LeftOff();
+    return this->Fail(output, quiet ? nullptr : text);
   }
   output->ShallowCopy(this->MeshFilter->GetOutput());
   if (memoise)

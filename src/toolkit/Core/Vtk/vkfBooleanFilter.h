@@ -16,10 +16,11 @@
  * Every operation that needs the mesh library is charged to its thread's
  * account (vkfBooleanWork), a memoised one as its computation was: one
  * whose work passes the account is not made and fails so ("over the
- * counted work"). Once its thread's stop is requested (vkfBooleanStop) an
- * operation fails at its next step, without an error (the request itself
- * ends normally, with OperationFailed set and an empty output), and
- * nothing of it is memoised.
+ * counted work"). Once its thread's stop is requested (vkfBooleanStop), or
+ * once its thread's measured account is spent while its work is optional
+ * (vkfBuildAccount), an operation fails at its next step, memoised or not,
+ * without an error (the request itself ends normally, with OperationFailed
+ * set and an empty output), and nothing of it is memoised.
  */
 #ifndef vkfBooleanFilter_h
 #define vkfBooleanFilter_h

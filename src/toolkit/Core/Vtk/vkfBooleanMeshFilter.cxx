@@ -2,6 +2,7 @@
 
 #include "Core/Grafik/vkfTransform.h"
 #include "Core/Vtk/vkfBooleanStop.h"
+#include "Core/Vtk/vkfBuildAccount.h"
 #include "Core/Vtk/vkfMeshBoolean.h"
 
 #include <vtkInformationVector.h>
@@ -37,8 +38,9 @@ int vkfBooleanMeshFilter::RequestData(
   std::string error;
   if (!vkfComputeMeshBoolean(a, b, this->Operation, output, error, &this->Work))
   {
-    // A stopped operation is no fault of its operands, nor of the pipeline.
-    if (vkfBooleanStop::Requested())
+    // A stopped operation, or one left off for its batch's measured work,
+    // is no fault of its operands, nor of the pipeline.
+    if (vkfBooleanStop::Requested() || vkfBuildAccount::LeftOff())
     {
       return 1;
     }

@@ -9,7 +9,9 @@
  * The output is a closed, outward triangle mesh. When an operand does not
  * qualify or the computation fails, the request reports an error, leaves
  * the output empty, sets OperationFailed and returns 0; so does a request
- * stopped by its thread's stop (vkfBooleanStop), without an error.
+ * stopped by its thread's stop (vkfBooleanStop), or left off as optional
+ * work once its thread's measured account is spent (vkfBuildAccount),
+ * without an error.
  */
 #ifndef vkfBooleanMeshFilter_h
 #define vkfBooleanMeshFilter_h

@@ -49,6 +49,7 @@ public:
     long long Pairs = 0;
     long long Nodes = 0;
     int Refused = 0;            ///< operations not run, or ended, for the budget
+    int Uncut = 0;              ///< places of cuts left uncut, for the budget or the measured work
   };
 
   /// Opens the calling thread's account with `budget`; one open before on
@@ -73,6 +74,8 @@ public:
   ///@}
   /// An operation was refused or ended for the budget.
   void Refuse() { ++this->Done.Refused; }
+  /// A cut of `places` places was left uncut (vkiKesici3D).
+  void LeaveUncut(int places) { this->Done.Uncut += places; }
 
   double GetBudget() const { return this->Budget; }
   const Report& GetReport() const { return this->Done; }

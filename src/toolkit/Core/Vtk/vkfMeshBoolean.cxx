@@ -2,6 +2,7 @@
 
 #include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfBooleanWork.h"
+#include "Core/Vtk/vkfBuildAccount.h"
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
@@ -31,16 +32,21 @@ using Mesh = CGAL::Surface_mesh<Point>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
 // Why an operation ends before its result: its thread's stop was requested,
-// or its work passed what its build may spend.
+// its work passed what its build may spend, or the CPU its batch may spend
+// is spent and the operation may be left undone.
 struct Stopped
 {
 };
 struct OverBudget
 {
 };
+struct Spent
+{
+};
 
 /// The operation's own share of the thread's account (pairs and points),
-/// charged as they come, and the stop, asked at each of them.
+/// charged as they come, and the stop and the batch's measured account,
+/// asked at each of them.
 class Meter
 {
 public:
@@ -49,6 +55,23 @@ public:
     if (vkfBooleanStop::Requested())
     {
       throw Stopped();
+    }
+    if (vkfBuildAccount::LeaveOff())
+    {
+      throw Spent();
+    }
+  }
+  /// A boundary between the conversion's phases, each of which may take
+  /// long on a large operand: the clock is read every time.
+  void Phase() const
+  {
+    if (vkfBooleanStop::Requested())
+    {
+      throw Stopped();
+    }
+    if (vkfBuildAccount::Check())
+    {
+      throw Spent();
     }
   }
   void Pair() { this->Count(this->Pairs, &vkfBooleanWork::ChargePairs); }
@@ -158,22 +181,24 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
     soupPolygons.push_back(std::move(polygon));
   }
 
-  tMeter->Step();
+  tMeter->Phase();
   PMP::repair_polygon_soup(soupPoints, soupPolygons);
   if (soupPolygons.empty())
   {
     return {};
   }
+  tMeter->Phase();
   if (!PMP::orient_polygon_soup(soupPoints, soupPolygons))
   {
     return "is not a manifold surface";
   }
+  tMeter->Phase();
   PMP::polygon_soup_to_polygon_mesh(soupPoints, soupPolygons, mesh);
   if (!PMP::triangulate_faces(mesh))
   {
     return "has a face that cannot be triangulated";
   }
-  tMeter->Step();
+  tMeter->Phase();
   if (!CGAL::is_closed(mesh))
   {
     return "is not closed";
@@ -182,7 +207,7 @@ std::string ToMesh(vtkPolyData* data, Mesh& mesh)
   {
     return "intersects itself";
   }
-  tMeter->Step();
+  tMeter->Phase();
   if (!PMP::does_bound_a_volume(mesh))
   {
     return "does not bound a volume";
@@ -303,6 +328,10 @@ bool vkfComputeMeshBoolean(
   catch (const OverBudget&)
   {
     error = "over the counted work";
+  }
+  catch (const Spent&)
+  {
+    error = "over the measured work";
   }
   catch (const std::exception& e)
   {

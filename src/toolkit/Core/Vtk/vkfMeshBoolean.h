@@ -23,7 +23,9 @@ class vtkPolyData;
  * The operation obeys its thread's stop (vkfBooleanStop: "stopped") and
  * charges the pairs of triangles its checks test and the intersection
  * points its corefinement finds to the thread's account (vkfBooleanWork:
- * "over the counted work" once they pass it), as they come. On success
+ * "over the counted work" once they pass it), as they come; optional work
+ * ends once its thread's measured account is spent (vkfBuildAccount:
+ * "over the measured work"). On success
  * `work`, when given, receives what they came to, so that a memoised
  * result can be charged alike.
  */

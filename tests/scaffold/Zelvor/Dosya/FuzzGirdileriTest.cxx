@@ -65,10 +65,34 @@ TEST_F(FuzzInputs, TheHeavyPlanSeedsRead)
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 1000);
 }
 
+// Each tube's cuts are counted just under what one element's may do, and
+// the flight's notches far beyond it; all are read and drawn, the cuts
+// within what the fuzz target's measured account lets them spend.
+TEST_F(FuzzInputs, TheSeedsOfCutsAtTheElementLimitReadAndDraw)
+{
+  const QByteArrayList tohumlar = ZelvorDosyaGirdisi::KesimTohumlari();
+  ASSERT_EQ(tohumlar.size(), 2);
+  Calistir(tohumlar[0]);
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  const QVector<vkiElemanTaban*> borular = gCepheler()->GetFacades().front()->GetElements();
+  ASSERT_EQ(borular.size(), 8);
+  for (vkiElemanTaban* boru : borular)
+  {
+    ASSERT_EQ(boru->GetKertikler()->size(), 19u);
+    EXPECT_GT(boru->GetKesimIsi(), 0.9 * DegerSinirlari::EnCokKesimIsi);
+    EXPECT_LT(boru->GetKesimIsi(), DegerSinirlari::EnCokKesimIsi);
+  }
+  Calistir(tohumlar[1]);
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  const QVector<vkiElemanTaban*> ucus = gCepheler()->GetFacades().front()->GetElements();
+  ASSERT_EQ(ucus.size(), 1);
+  EXPECT_EQ(ucus.front()->GetKertikler()->size(), 4u);
+}
+
 TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
 {
   const QByteArrayList tohumlar = ZelvorDosyaGirdisi::Tohumlar();
-  ASSERT_EQ(tohumlar.size(), 6);
+  ASSERT_EQ(tohumlar.size(), 8);
   for (const QByteArray& tohum : tohumlar)
   {
     Calistir(tohum);

@@ -7,6 +7,9 @@
 // build's own report (vkfBooleanWork: operand triangles, pairs checked,
 // intersection points). A count that leaves out what a cut works on (a
 // notch counted the same on a flight of 200 treads as on a tube) fails it.
+// Beside the count, what the build really spends is measured
+// (vkfBuildAccount) and never passes its account: a build that went on
+// cutting past it fails that.
 #include "ZelvorTestOrtami.h"
 
 #include "Eleman/CizimIsi.h"
@@ -18,6 +21,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,116 @@ TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
   vkfBooleanCache::Shared().Clear();
 }
 
+namespace
+{
+// The measured account's clock in these tests: a millisecond at each
+// reading, so that what a build spends is what its checks read, the same
+// on every machine and under the sanitizers.
+constexpr double Adim = 0.001;
+long long Adimli()
+{
+  thread_local long long saat = 0;
+  return saat += 1000000;
+}
+
+struct Olculen
+{
+  double Harcanan; ///< s the account charged
+  int Birakilan;   ///< places left uncut
+  vkfBooleanWork::Report Rapor;
+};
+
+/// The element built anew, everything computed afresh, under an account
+/// of `saniye`.
+Olculen Olcerek(vkiElemanTaban& e, double saniye)
+{
+  vkfBooleanCache::Shared().Clear();
+  e.GetModelTime().Modified();
+  vkfBuildAccount hesap(saniye);
+  {
+    const vkfBuildAccount::Scope olculur(&hesap);
+    e.Update(true);
+  }
+  return { hesap.GetSpent(), hesap.GetUncut(), e.GetKesimRaporu() };
+}
+
+class OlculenKesim : public ::testing::TestWithParam<Tur>
+{
+protected:
+  void SetUp() override { vkfBuildAccount::SetClock(&Adimli); }
+  void TearDown() override
+  {
+    vkfBuildAccount::SetClock(nullptr);
+    vkfBooleanCache::Shared().Clear();
+  }
+};
+}
+
+// Built whole, an element spends some amount; built under an account of a
+// random share of it, the build spends no more than the account, beyond
+// what the element's own body takes uncut (its unions, never left off) and
+// a reading or two, and the places it leaves uncut are counted.
+TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
+{
+  Kesitler k;
+  int birakilan = 0;
+  std::mt19937 r(77u + static_cast<unsigned>(GetParam().Kod));
+  for (int i = 0; i < GetParam().Sayi; ++i)
+  {
+    const unsigned tohum = 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i);
+    Uretici u(tohum);
+    std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
+    Uretici ayni(tohum);
+    std::unique_ptr<vkiElemanTaban> govde = ayni.Eleman(GetParam().Kod, k);
+    govde->DeleteKertikListesi();
+    govde->DeleteDelikListesi();
+    const Olculen tam = Olcerek(*e, 1e6);
+    const double yalniz = Olcerek(*govde, 1e6).Harcanan;
+    const double hesap = std::uniform_real_distribution<double>(0, 1)(r) * tam.Harcanan;
+    const Olculen o = Olcerek(*e, hesap);
+    SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
+      " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes; whole " +
+      std::to_string(tam.Harcanan) + " s, body " + std::to_string(yalniz) + " s, account " + std::to_string(hesap));
+    EXPECT_EQ(tam.Birakilan, 0);
+    EXPECT_LE(o.Harcanan, std::max(hesap, yalniz) + 2 * Adim);
+    EXPECT_EQ(o.Birakilan, o.Rapor.Uncut) << "the build's report and the account agree";
+    birakilan += o.Birakilan;
+  }
+  EXPECT_GT(birakilan, 0) << "some cuts were left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, OlculenKesim,
+  ::testing::Values(Tur{ 0, "Tube", 10 }, Tur{ 1, "SlottedTube", 6 }, Tur{ 2, "Box", 10 },
+    Tur{ 3, "DeckAndSheet", 10 }, Tur{ 4, "FootPlateOrTube", 10 }, Tur{ 5, "Anchor", 6 },
+    Tur{ 6, "Flight", 4 }, Tur{ 7, "Flange", 6 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// Nineteen notches at one end of a tube, each a little deeper: the faces
+// there multiply cut by cut, and the build took 1.75 times its count. Under
+// an account of half what they spend, the first notches are cut and the
+// others left, counted.
+TEST(OlculenKesimUcu, ManyNotchesAtOnePlaceStopAtTheAccount)
+{
+  vkfBuildAccount::SetClock(&Adimli);
+  Kesitler k;
+  std::unique_ptr<vkiElemanZelvorBoru> e(vkiElemanZelvorBoru::New());
+  e->SetKesit(k.Yuvarlak.get());
+  e->SetBoy(200);
+  e->SetUcNoktalari(0, 0, 0, 0, 200, 0);
+  for (int i = 0; i < 19; ++i)
+  {
+    e->AddKertik(vkiKertik{ 0, -1, 1 + 0.05 * i, 1 + 0.05 * i, 5 + 0.1 * i, 0, std::nullopt }, QString());
+  }
+  const Olculen tam = Olcerek(*e, 1e6);
+  const Olculen o = Olcerek(*e, tam.Harcanan / 2);
+  EXPECT_LE(o.Harcanan, tam.Harcanan / 2 + 2 * Adim);
+  EXPECT_GT(o.Birakilan, 0);
+  EXPECT_LT(o.Birakilan, 19);
+  EXPECT_GT(o.Rapor.Operations, 0) << "the first notches are cut";
+  vkfBuildAccount::SetClock(nullptr);
+  vkfBooleanCache::Shared().Clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
   ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
     Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
@@ -273,6 +387,7 @@ TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneEleme
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
   EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
+  EXPECT_EQ(r.Uncut, r.Refused) << "each notch left uncut is counted, to be told";
   EXPECT_GT(r.Operations, 2) << "the first notches are cut";
   vkfBooleanCache::Shared().Clear();
 }

@@ -132,8 +132,21 @@ void vkiDelikAc3D::CutHoles()
       bores.push_back(ToBore(p, q, h.Radius, h.NumberOfSides));
     }
   }
-  for (const auto& group : GroupApart(MergeCollinear(bores), Clash))
+  const std::vector<Bore> merged = MergeCollinear(bores);
+  // Grouping many bores takes a while: not once the build may go no further.
+  if (!vkiKesici3D::MayCut(static_cast<int>(merged.size())))
   {
+    return;
+  }
+  for (const auto& group : GroupApart(merged, Clash))
+  {
+    // The cylinders of a group cost as much as its cut's operands: none is
+    // made for a cut that may not begin.
+    const int places = static_cast<int>(group.size());
+    if (!vkiKesici3D::MayCut(places))
+    {
+      continue;
+    }
     this->Parts->RemoveAllInputs();
     for (const Bore& b : group)
     {
@@ -149,7 +162,7 @@ void vkiDelikAc3D::CutHoles()
       this->Parts->AddInputData(cylinder);
     }
     std::string why;
-    if (!this->Cutter->Cut(why) && !why.empty())
+    if (!this->Cutter->Cut(why, places) && !why.empty())
     {
       vtkWarningMacro(<< "hole left uncut: " << why);
     }

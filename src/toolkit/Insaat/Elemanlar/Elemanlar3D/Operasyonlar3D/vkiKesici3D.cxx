@@ -2,6 +2,8 @@
 
 #include "Core/Vtk/vkfBooleanFilter.h"
 #include "Core/Vtk/vkfBooleanStop.h"
+#include "Core/Vtk/vkfBooleanWork.h"
+#include "Core/Vtk/vkfBuildAccount.h"
 #include "Core/Vtk/vkfErrorCollector.h"
 
 #include <vtkAlgorithm.h>
@@ -16,6 +18,17 @@ namespace
 // Beyond this distance from the origin (cm) no building part lies, and the
 // exact arithmetic of the Boolean operation could run out of range.
 const double KoordinatSiniri = 1e6;
+
+/// Counts a cut left uncut to the build (vkfBooleanWork) and to the
+/// batch's measured account.
+void LeaveUncut(int places)
+{
+  if (vkfBooleanWork* w = vkfBooleanWork::Current())
+  {
+    w->LeaveUncut(places);
+  }
+  vkfBuildAccount::LeaveUncut(places);
+}
 
 bool InRange(vtkPolyData* data)
 {
@@ -81,13 +94,31 @@ void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
   this->Body = body;
 }
 
-bool vkiKesici3D::Cut(std::string& why)
+bool vkiKesici3D::MayCut(int places)
 {
   if (vkfBooleanStop::Requested())
   {
-    why.clear();
     return false;
   }
+  const vkfBuildAccount::Optional kesim;
+  if (vkfBuildAccount::Check())
+  {
+    LeaveUncut(places);
+    return false;
+  }
+  return true;
+}
+
+bool vkiKesici3D::Cut(std::string& why, int places)
+{
+  why.clear();
+  if (!MayCut(places))
+  {
+    return false;
+  }
+  const vkfBuildAccount::Optional kesim;
+  vkfBooleanWork* sayilan = vkfBooleanWork::Current();
+  const int reddedilen = sayilan ? sayilan->GetReport().Refused : 0;
   this->Source->Update();
   if (!InRange(this->Body) ||
     !InRange(vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0))))
@@ -100,7 +131,15 @@ bool vkiKesici3D::Cut(std::string& why)
   this->Boolean->Update();
   if (this->Boolean->GetOperationFailed())
   {
-    why = this->Errors->GetFirstError();
+    const bool birakildi = vkfBuildAccount::LeftOff();
+    if (birakildi || (sayilan && sayilan->GetReport().Refused > reddedilen))
+    {
+      LeaveUncut(places);
+    }
+    if (!birakildi && !vkfBooleanStop::Requested())
+    {
+      why = this->Errors->GetFirstError();
+    }
     return false;
   }
   // Keep the result apart from the filter, which is fed it for the next cut.

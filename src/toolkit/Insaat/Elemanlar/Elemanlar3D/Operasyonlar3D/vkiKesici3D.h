@@ -5,7 +5,11 @@
  *
  * Each cut works on what the earlier ones left. A cut that fails (for
  * example a cutter that is not a closed solid) leaves the solid as it was:
- * an element must keep its uncut solid rather than lose it.
+ * an element must keep its uncut solid rather than lose it. A cut is work
+ * that may be left undone (vkfBuildAccount::Optional): once the measured
+ * account of its thread is spent, or the counted work of its build
+ * (vkfBooleanWork) refuses it, it is left uncut and its places are counted
+ * to the measured account.
  */
 #ifndef vkiKesici3D_h
 #define vkiKesici3D_h
@@ -37,12 +41,19 @@ public:
 
   /// Starts on `body`, which is never modified.
   void Start(vtkPolyData* body, int releaseDataFlag);
-  /// Subtracts the cutter's present output. On failure returns false, says
-  /// why in `why` and keeps the body as it was; a body or cutter with a
-  /// coordinate that is not finite or beyond 1e6 is not cut. Once the
-  /// thread's stop is requested (vkfBooleanStop) nothing more is cut and
-  /// `why` is empty: a stop is no fault to report.
-  bool Cut(std::string& why);
+  /// Whether a cut of `places` places (a notch, the holes of a group) may
+  /// begin: false once the thread's stop is requested (vkfBooleanStop), or
+  /// once its measured account is spent, the places then counted as left
+  /// uncut (vkfBuildAccount::LeaveUncut).
+  static bool MayCut(int places);
+  /// Subtracts the cutter's present output, which cuts `places` places. On
+  /// failure returns false, says why in `why` and keeps the body as it was;
+  /// a body or cutter with a coordinate that is not finite or beyond 1e6 is
+  /// not cut. A cut refused by the counted work or left off for the
+  /// measured one counts its places as left uncut; once the thread's stop
+  /// is requested or its measured account is spent, nothing more is cut
+  /// and `why` is empty: neither is a fault to report.
+  bool Cut(std::string& why, int places = 1);
   /// Puts the result into `output` (a copy of the body when nothing was
   /// cut) and lets go of the body.
   void Finish(vtkPolyData* output);
