@@ -385,9 +385,9 @@ TEST(FacadeMenu, ClearOnlyWhenTheFacadeHoldsElements)
   EXPECT_EQ(Metinler(FillFacadeMenu(cephe)), QStringList{ "Cephe Zelvor Ayarları" });
   IskeleKurucu K;
   vkiElemanTaban* e = K.Boruyu(0, 0, 0, 0, 0, 200);
-  cephe->GetElements().push_back(e);
+  cephe->AddElement(e);
   EXPECT_EQ(Metinler(FillFacadeMenu(cephe)), (QStringList{ "Cepheyi Temizle", "Cephe Zelvor Ayarları" }));
-  cephe->GetElements().clear();
+  cephe->RemoveElement(e);
   delete cephe;
 }
 
