@@ -2,6 +2,7 @@
 // and foreign files (which change nothing), and the undo history, which
 // must not outlive the facades a read replaces.
 #include "DosyaSahnesi.h"
+#include "PlanHatti.h"
 #include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
@@ -15,6 +16,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Islem/vkfProcessHandler.h"
+#include "Zelvor/Modul/OrnekModul.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanTaban.h"
@@ -148,6 +150,38 @@ TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
   const QString second = this->Yol("iki.zpd");
   ASSERT_TRUE(ProjeYaz(second, this->Izgara));
   EXPECT_EQ(DosyaOku(first), DosyaOku(second)) << "a project read back writes other bytes";
+}
+
+// A plan of an origin the layout never gives (only a file holds one), a
+// sloped facade and a plain one laid above base heights of their own: read
+// back, it is the plan written, and it writes the bytes it was read from.
+TEST_F(ProjeFixture, APlanOfAnotherOriginReadBackWritesTheSameBytes)
+{
+  OrnekModul::Kur(gModul());
+  ASSERT_EQ(BaskaOrijinliEgriPlan(), Egimli());
+  ASSERT_GT(Egimli()->GetPartCount(), 0);
+  const QStringList written = Hepsi();
+  const QString first = this->Yol("bir.zpd");
+  ASSERT_TRUE(ProjeYaz(first, this->Izgara));
+  ResetGlobalProjectDefaults();
+  InitGlobalProjectDefaults();
+  QString error;
+  ASSERT_TRUE(ProjeOku(first, this->Izgara, &error)) << error.toStdString();
+  QStringList read = Hepsi();
+  QStringList expected = written;
+  read.removeLast(); // the use counts, which the reading document counts anew
+  expected.removeLast();
+  AyniTarif(read, expected);
+  const QString second = this->Yol("iki.zpd");
+  ASSERT_TRUE(ProjeYaz(second, this->Izgara));
+  const QByteArray a = Payload(DosyaOku(first));
+  const QByteArray b = Payload(DosyaOku(second));
+  int fark = 0;
+  while (fark < std::min(a.size(), b.size()) && a[fark] == b[fark])
+  {
+    ++fark;
+  }
+  EXPECT_TRUE(a == b) << "the payloads differ from byte " << fark << " of " << a.size();
 }
 
 TEST_F(ProjeFixture, ReadProjectIsLinkedLiveAndNeedsAnalysis)
