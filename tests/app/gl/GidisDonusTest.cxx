@@ -1,5 +1,6 @@
-// Every input of every window that edits what the project or module file
-// keeps comes back as it was set. The inputs are found among each window's
+// Every input of the windows that edit what the project or module file
+// keeps in place (the facade scaffold dialog, the module designer, the
+// project values) comes back as it was set. The inputs are found among each window's
 // own widgets, so that an input added to a form is walked without being
 // listed here. Each is set alone, through the window as a user sets it, to
 // a value other than the one it shows, and OK. Then: the title carries the

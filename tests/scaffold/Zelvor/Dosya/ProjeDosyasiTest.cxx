@@ -158,7 +158,8 @@ TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
 TEST_F(ProjeFixture, APlanOfAnotherOriginReadBackWritesTheSameBytes)
 {
   OrnekModul::Kur(gModul());
-  ASSERT_EQ(BaskaOrijinliEgriPlan(), Egimli());
+  const vkiZelvorCephe* egri = BaskaOrijinliEgriPlan();
+  ASSERT_EQ(egri, Egimli());
   ASSERT_GT(Egimli()->GetPartCount(), 0);
   const QStringList written = Hepsi();
   const QString first = this->Yol("bir.zpd");
