@@ -54,8 +54,6 @@ const std::map<QString, const char*> Haric = {
   // Facade scaffold dialog.
   { "MakroOzellikleriGbox", "opens the macro inputs to typing; the dialog opens with it off" },
   { "AnkrajAtimi", "the dialog takes an anchor step only for a module with anchors" },
-  // Project values.
-  { "OrtuTutturmaStiliCBox", "the project record keeps no wind transfer style" },
 };
 
 /// Values for inputs that show nothing to start from: a macro's syntax.

@@ -275,12 +275,11 @@ bool vkfZelvorProjectSave::ReadPayload(
 namespace
 {
 // A document to read a file into: it keeps what the file does not store
-// from the target (the module's wall distance, the values not in the file)
-// and draws with the given mapper, if any.
+// from the target (the module's wall distance) and draws with the given
+// mapper, if any. The project values are all in a project file.
 std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef, vkfSpeedyPolyDataMapper* mapper)
 {
   auto yeni = std::make_unique<vkiZelvorProjesi>();
-  yeni->Degerler = hedef.Degerler;
   yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
   yeni->GetCepheler()->SetMapper(mapper);
   return yeni;
@@ -371,6 +370,7 @@ void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* 
     s << this->Ids.Kimlik(kayit) << this->Ids.Kimlik(kayit->GetKesit());
   }
   belge.GetCepheler()->Save(s, this->Ids);
+  belge.Degerler.WriteTutturma(s);
 }
 
 QByteArray vkfZelvorProjectSave::WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project)

@@ -143,13 +143,27 @@ TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
   read.removeLast();
   expected.removeLast();
   AyniTarif(read, expected);
-  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 1) << "the wind-transfer mode is not in the file";
+  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 2) << "the wind-transfer mode is kept";
   EXPECT_EQ(gProjeDegerleri.OrtuModu, 12);
   EXPECT_EQ(gProjeDegerleri.YuklenecekKatSayisi, -3);
 
   const QString second = this->Yol("iki.zpd");
   ASSERT_TRUE(ProjeYaz(second, this->Izgara));
   EXPECT_EQ(DosyaOku(first), DosyaOku(second)) << "a project read back writes other bytes";
+}
+
+// A file of the wind-transfer style 0 holds no record of it, as no file
+// did before the style was kept: it opens with 0 whatever was set.
+TEST_F(ProjeFixture, AFileWithoutAWindTransferRecordReadsStyleZero)
+{
+  ProjeKur();
+  gProjeDegerleri.OrtuTutturmaStili = 0;
+  const QString path = this->Yol("eski.zpd");
+  ASSERT_TRUE(ProjeYaz(path, this->Izgara));
+  EXPECT_FALSE(Payload(DosyaOku(path)).contains(Metin(QStringLiteral("OrtuTutturmaStili"))));
+  gProjeDegerleri.OrtuTutturmaStili = 1;
+  ASSERT_TRUE(ProjeOku(path, this->Izgara));
+  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 0);
 }
 
 // A plan of an origin the layout never gives (only a file holds one), a
@@ -358,6 +372,19 @@ QByteArray ElementField(const QByteArray& file, int fieldOffset, qint64 value)
   return ZelvorDosyaKabi::Pack(payload.replace(at, 8, v));
 }
 
+// The file with wind-transfer records of the given styles after its facades.
+QByteArray WithWindTransfer(const QByteArray& file, std::initializer_list<qint64> styles)
+{
+  QByteArray payload = Payload(file);
+  for (const qint64 style : styles)
+  {
+    QByteArray v(8, '\0');
+    qToBigEndian<qint64>(style, v.data());
+    payload += Metin(QStringLiteral("OrtuTutturmaStili")) + v;
+  }
+  return ZelvorDosyaKabi::Pack(payload);
+}
+
 INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
   ::testing::Values(
     ProjectCorruptCase{ "DigestFirstByte", [](auto& p, auto&) { return Flip(p, 0); }, Hata::Bozuk },
@@ -390,7 +417,14 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
       // id, start, end, count 0, length, material: the section id follows.
       [](auto& p, auto&) { return ElementField(p, 6 * 8, 999); }, Hata::Bozuk },
     ProjectCorruptCase{ "UnknownElementLink",
-      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk }),
+      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk },
+    // The combo box has three items, 0 to 2.
+    ProjectCorruptCase{ "WindTransferStyleThree",
+      [](auto& p, auto&) { return WithWindTransfer(p, { 3 }); }, Hata::Bozuk },
+    ProjectCorruptCase{ "WindTransferStyleNegative",
+      [](auto& p, auto&) { return WithWindTransfer(p, { -1 }); }, Hata::Bozuk },
+    ProjectCorruptCase{ "WindTransferStyleTwice",
+      [](auto& p, auto&) { return WithWindTransfer(p, { 1, 2 }); }, Hata::Bozuk }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // --- The undo history ---------------------------------------------------------------
