@@ -17,6 +17,7 @@
 #include "Zelvor/Dosya/ZelvorModuluKaydi.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Proje/vkiZelvorProjesi.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -275,11 +276,18 @@ bool vkfZelvorProjectSave::ReadPayload(
 namespace
 {
 // A document to read a file into: it keeps what the file does not store
-// from the target (the module's wall distance) and draws with the given
-// mapper, if any. The project values are all in a project file.
+// from the target (the module's wall distance, the steel grades the
+// section library offers) and draws with the given mapper, if any. The
+// project values are all in a project file.
 std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef, vkfSpeedyPolyDataMapper* mapper)
 {
   auto yeni = std::make_unique<vkiZelvorProjesi>();
+  for (const vkiMalzeme* derece : hedef.Malzemeler)
+  {
+    vkiMalzeme* kopya = vkiMalzeme::New();
+    kopya->CopyFrom(*derece);
+    yeni->Malzemeler.append(kopya);
+  }
   yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
   yeni->GetCepheler()->SetMapper(mapper);
   return yeni;

@@ -24,6 +24,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <vtkActor.h>
 #include <vtkRenderer.h>
@@ -164,6 +165,20 @@ TEST_F(ProjeFixture, AFileWithoutAWindTransferRecordReadsStyleZero)
   gProjeDegerleri.OrtuTutturmaStili = 1;
   ASSERT_TRUE(ProjeOku(path, this->Izgara));
   EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 0);
+}
+
+// The steel grades "Kesit Ayarları" offers are the program's list, which
+// no file holds: a project opened offers the same four (VarsayilanKatalog).
+TEST_F(ProjeFixture, AProjectOpenedOffersTheSteelGradesStill)
+{
+  this->GoodFiles();
+  ASSERT_TRUE(ProjeOku(this->Yol("iyi.zpd"), this->Izgara));
+  QStringList adlar;
+  for (const vkiMalzeme* m : gMalzemeler)
+  {
+    adlar << m->GetAdi();
+  }
+  EXPECT_EQ(adlar.join(' ').toStdString(), "ST33 St37 St44 St52");
 }
 
 // A plan of an origin the layout never gives (only a file holds one), a
