@@ -1,9 +1,10 @@
 // Every input of the windows that edit what the project or module file
 // keeps in place (the facade scaffold dialog, the module designer, the
-// project values) comes back as it was set. The inputs are found among each window's
-// own widgets, so that an input added to a form is walked without being
-// listed here. Each is set alone, through the window as a user sets it, to
-// a value other than the one it shows, and OK. Then: the title carries the
+// project values, the facade layout, an entry of the section library)
+// comes back as it was set. The inputs are found among each window's own
+// widgets, so that an input added to a form is walked without being listed
+// here. Each is set alone, through the window as a user sets it, to a
+// value other than the one it shows, and OK. Then: the title carries the
 // unsaved mark, Ctrl+S writes the file, the project opens from it again,
 // the window shows the value set, the document opened is the document
 // saved, and it writes the very bytes the file holds. A facade's base
@@ -18,6 +19,7 @@
 #include "GirdiYardimcisi.h"
 #include "ProjeYanitlari.h"
 
+#include "dialogs/CepheTaslagi.h"
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 
@@ -54,6 +56,18 @@ const std::map<QString, const char*> Haric = {
   // Facade scaffold dialog.
   { "MakroOzellikleriGbox", "opens the macro inputs to typing; the dialog opens with it off" },
   { "AnkrajAtimi", "the dialog takes an anchor step only for a module with anchors" },
+  // Facade layout: the kind of plan. The single facade's sizes are walked; a
+  // drawn plan needs a reference drawing and lines drawn on the canvas.
+  { "TekliCephe", "chooses the kind of plan the sizes lay" },
+  { "SerbestCizim", "chooses a plan drawn on the canvas" },
+  { "CokluCephe", "chooses a plan drawn over a reference drawing" },
+  // Section library: the mode and the entry the change acts on; a profile
+  // type alone is refused ("Kesit ölçüleri geçersiz!"): a type asks for its
+  // own dimensions.
+  { "ProfilTipi", "another type needs its own dimensions typed with it" },
+  { "KesitEkle", "chooses adding an entry, not changing one" },
+  { "KesitDegistirSil", "chooses changing or deleting the entry shown" },
+  { "MevcutKesitler", "chooses the entry the change acts on" },
 };
 
 /// Values for inputs that show nothing to start from: a macro's syntax.
@@ -201,9 +215,16 @@ void Degistir(QWidget* pencere, QWidget* g)
   }
 }
 
-/// The window's OK, as a click.
+/// The window's OK, as a click; in the section library "Değiştir", then
+/// "Kapat".
 void Tamamla(QWidget* pencere)
 {
+  if (auto* degistir = pencere->findChild<QPushButton*>("EkleDegistirButton"))
+  {
+    QTest::mouseClick(degistir, Qt::LeftButton);
+    QTest::mouseClick(Bul<QPushButton>(pencere, "pushButton"), Qt::LeftButton);
+    return;
+  }
   if (auto* kutu = pencere->findChild<QDialogButtonBox*>("buttonBox"))
   {
     QTest::mouseClick(kutu->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -279,6 +300,19 @@ protected:
     {
       CepheMenusundenSec(this->W.get(), this->Cephe(1), Utf("Cephe Zelvor Ayarları"), { std::move(yanit) });
     }
+    else if (pencere == "Layout")
+    {
+      this->Calistir(this->U()->actionCephe_Ayarlari, { std::move(yanit) });
+    }
+    else if (pencere == "Sections")
+    {
+      // The second entry of the library, shown to be changed.
+      this->Calistir(this->U()->action_Kesit_Ayarlari, { [yanit = std::move(yanit)](QWidget* w) {
+        Isaretle(Bul<QRadioButton>(w, "KesitDegistirSil"));
+        Bul<QComboBox>(w, "MevcutKesitler")->setCurrentIndex(1);
+        yanit(w);
+      } });
+    }
     else if (pencere == "Module")
     {
       this->Calistir(this->U()->action_Modul_Ayarlari, { std::move(yanit) });
@@ -305,7 +339,9 @@ protected:
       Tamamla(w);
       mesajlar = icerde.Metinler;
     });
-    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('\n').toStdString();
+    // A change of a section says so; no other window says anything.
+    const QString soylenen = pencere == "Sections" ? Utf("Bilgi: Kesit Degiştirildi.") : QString();
+    EXPECT_EQ(mesajlar.join('\n').toStdString(), soylenen.toStdString());
     ASSERT_TRUE(this->Isaretli()) << "the change is marked";
     const QStringList kaydedilen = Belge();
 
@@ -334,6 +370,29 @@ protected:
     });
     EXPECT_EQ(gosterilen.toStdString(), beklenen.toStdString()) << "the window shows the value set";
   }
+
+  /// GidipDon for each input the window shows.
+  void HepsiniGidipDon(const std::string& pencere)
+  {
+    QStringList adlar;
+    this->Ac(pencere, [&adlar](QWidget* w) {
+      adlar = Girdiler(w);
+      w->close();
+    });
+    ASSERT_FALSE(adlar.isEmpty()) << "the window has inputs";
+    for (const QString& ad : adlar)
+    {
+      this->GidipDon(pencere, ad);
+    }
+  }
+};
+
+/// A single facade of 1000 cm before a building 1000 cm high, as the
+/// layout lays it; no scaffold, so that OK asks nothing.
+class TekliCephe : public GidisDonus
+{
+protected:
+  void Doldur() override { TaslagiYaz(*gCepheler(), TekliCepheTaslagi(1000), 1000); }
 };
 
 class Pencereler
@@ -344,17 +403,14 @@ class Pencereler
 
 TEST_P(Pencereler, EveryInputComesBackAsSet)
 {
-  QStringList adlar;
-  this->Ac(GetParam(), [&adlar](QWidget* w) {
-    adlar = Girdiler(w);
-    w->close();
-  });
-  ASSERT_FALSE(adlar.isEmpty()) << "the window has inputs";
-  for (const QString& ad : adlar)
-  {
-    this->GidipDon(GetParam(), ad);
-  }
+  this->HepsiniGidipDon(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(KayitPencereleri, Pencereler, ::testing::Values("Facade", "Module", "ProjectValues"),
+TEST_F(TekliCephe, EveryInputOfTheFacadeLayoutComesBackAsSet)
+{
+  this->HepsiniGidipDon("Layout");
+}
+
+INSTANTIATE_TEST_SUITE_P(KayitPencereleri, Pencereler,
+  ::testing::Values("Facade", "Module", "ProjectValues", "Sections"),
   [](const auto& info) { return info.param; });
