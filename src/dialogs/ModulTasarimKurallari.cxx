@@ -20,15 +20,14 @@ ModulOlcusu CompareDimensions(const double alanlar[3], const double modul[3])
       return ModulOlcusu::Gecersiz;
     }
   }
-  if (alanlar[0] != modul[0])
+  for (int i = 0; i < 3; ++i)
   {
-    return ModulOlcusu::Degisti;
+    if (alanlar[i] != modul[i])
+    {
+      return ModulOlcusu::Degisti;
+    }
   }
-  if (alanlar[1] != modul[1])
-  {
-    return ModulOlcusu::GenislikDegisti;
-  }
-  return alanlar[2] != modul[2] ? ModulOlcusu::Degisti : ModulOlcusu::Ayni;
+  return ModulOlcusu::Ayni;
 }
 
 bool StairsReach(double h, double n, double a, double b)

@@ -25,12 +25,12 @@ enum class ModulOlcusu
   Gecersiz,        ///< a field outside DegerSinirlari::ModulBoyutu (1 to 1e6 cm;
                    ///< empty or not a number reads as 0)
   Ayni,            ///< all three equal the module's
-  Degisti,         ///< H or G differs
-  GenislikDegisti, ///< H equal, W differs
+  Degisti,         ///< any of the three differs
 };
 
-/// H, W and G in this order: any outside 1 to 1e6 (NaN, infinite) is invalid; then the first that
-/// differs from the module (compared exactly) decides.
+/// H, W and G in this order: any outside 1 to 1e6 (NaN, infinite) is invalid; else any that
+/// differs from the module (compared exactly) makes a change. A width changes no plan: the
+/// facades keep their lines and the plan its origin.
 ModulOlcusu CompareDimensions(const double alanlar[3], const double modul[3]);
 
 /// Whether stairs of n steps, spacing a and step width b reach the module

@@ -240,12 +240,7 @@ bool vkiModulTasarlaGui::CheckOlculer()
   const vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
   const double alanlar[3] = { Sayi(this->ui->H), Sayi(this->ui->W), Sayi(this->ui->G) };
   const double olculer[3] = { modul->GetH(), modul->GetW(), modul->GetG() };
-  switch (CompareDimensions(alanlar, olculer))
-  {
-    case ModulOlcusu::GenislikDegisti: gCepheler()->SetOrigin(500, 500); return true;
-    case ModulOlcusu::Degisti: return true;
-    default: return false;
-  }
+  return CompareDimensions(alanlar, olculer) == ModulOlcusu::Degisti;
 }
 
 void vkiModulTasarlaGui::ModulDegisti()

@@ -48,6 +48,32 @@ inline vkiZelvorCephe* EgriDuvar()
   return cepheler->GetFacades().value(1);
 }
 
+/// The project's facades cleared, then a building whose east wall (400 cm)
+/// bends 150 cm out, on a plan of origin (1234, -567), which no layout
+/// gives (only a file holds one); the sloped facade laid in one part and
+/// the first facade in 2 columns, each a row of the module high above a
+/// base height of its own (35 and 55 cm). Returns the sloped facade.
+inline vkiZelvorCephe* BaskaOrijinliEgriPlan()
+{
+  vkiZelvorCepheler* plan = gCepheler();
+  plan->Clear();
+  plan->AddOutlineSegment(0, 0, 0, 400, 0);
+  plan->AddOutlineSegment(0, 400, 700, 400, 0);
+  plan->AddOutlineSegment(700, 400, 700, 0, 150);
+  plan->SetOrigin(1234, -567);
+  plan->SetBuildingHeight(400);
+  plan->GenerateFacades();
+  vkiZelvorCephe* egimli = plan->GetFacades().value(2);
+  for (vkiZelvorCephe* c : { egimli, plan->GetFacades().front() })
+  {
+    c->SetRowCount(1);
+    c->SetColumnCount(c == egimli ? 1 : 2);
+    c->SetBaseHeight(c == egimli ? 35 : 55);
+    c->PlaceModules();
+  }
+  return egimli;
+}
+
 /// n segments, each joining a point of a circle of 1 km (whole
 /// centimetres) to the point nearly opposite, round the circle back to the
 /// first: every segment crosses most others. For a count divisible by four

@@ -32,6 +32,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheAnaliz.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
@@ -151,7 +152,8 @@ inline void CizVeCoz()
   elemanlar.push_back(gModul()->GetStairs());
   for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
   {
-    elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
+    const QVector<vkiElemanTaban*> listesi = cephe->GetElements();
+    elemanlar.insert(elemanlar.end(), listesi.cbegin(), listesi.cend());
   }
   // The cuts measured as an open measures them, at a pace the sanitizers
   // slow some threefold: a fifth of what an open's may spend.
@@ -271,21 +273,33 @@ inline void PahaliElemanlar(vkiZelvorCephe* cephe)
   cephe->AddElement(Levha<vkiElemanZelvorTemel>(600, 15));
 }
 
-// An outline of three walls and a closing one; the first facade holds two
-// rows of two modules, the second the costly elements.
+// An outline of three walls, the last one bent (a sloped facade), and a
+// closing one; the first facade holds two rows of two modules above a base
+// height of its own, the second the costly elements, the sloped one a row
+// of parts.
 inline void CepheKur()
 {
   vkiZelvorCepheler* cepheler = gCepheler();
   cepheler->AddOutlineSegment(0, 0, 0, 300, 0);
   cepheler->AddOutlineSegment(0, 300, 1000, 300, 0);
-  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 0);
+  cepheler->AddOutlineSegment(1000, 300, 1000, 0, 150);
   cepheler->GenerateFacades();
   vkiZelvorCephe* cephe = cepheler->GetFacades().value(0);
   if (cephe)
   {
     cephe->SetRowCount(2);
     cephe->SetColumnCount(2);
+    cephe->SetBaseHeight(35);
     cephe->PlaceModules();
+  }
+  for (vkiZelvorCephe* c : cepheler->GetFacades())
+  {
+    if (dynamic_cast<vkiZelvorEgimliCephe*>(c))
+    {
+      c->SetRowCount(1);
+      c->SetColumnCount(1);
+      c->PlaceModules();
+    }
   }
   if (vkiZelvorCephe* ikinci = cepheler->GetFacades().value(1))
   {

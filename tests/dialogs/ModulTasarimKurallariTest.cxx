@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Tasarim, Olculer,
     OlcuDurumu{ "Same", { 200, 70, 200 }, ModulOlcusu::Ayni },
     OlcuDurumu{ "H250", { 250, 70, 200 }, ModulOlcusu::Degisti },
     OlcuDurumu{ "HAndW", { 250, 80, 200 }, ModulOlcusu::Degisti },
-    OlcuDurumu{ "WOnly", { 200, 80, 200 }, ModulOlcusu::GenislikDegisti },
+    OlcuDurumu{ "WOnly", { 200, 80, 200 }, ModulOlcusu::Degisti },
     OlcuDurumu{ "GOnly", { 200, 70, 250 }, ModulOlcusu::Degisti }),
   [](const auto& info) { return info.param.Ad; });
 

@@ -379,16 +379,21 @@ INSTANTIATE_TEST_SUITE_P(Kolonlar, KolonGirdisi,
     KolonDurumu{ "OnAColumnWithAColumnAbove", 200, true, true, nullptr }),
   [](const auto& info) { return info.param.Ad; });
 
+/// A facade that lists the elements given, owning none of them.
+class ListeliCephe : public vkiZelvorCephe
+{
+public:
+  const QVector<vkiElemanTaban*> GetElements() override { return this->Liste; }
+  QVector<vkiElemanTaban*> Liste;
+};
+
 TEST(FacadeMenu, ClearOnlyWhenTheFacadeHoldsElements)
 {
-  vkiZelvorCephe* cephe = vkiZelvorCephe::New();
-  EXPECT_EQ(Metinler(FillFacadeMenu(cephe)), QStringList{ "Cephe Zelvor Ayarları" });
+  ListeliCephe cephe;
+  EXPECT_EQ(Metinler(FillFacadeMenu(&cephe)), QStringList{ "Cephe Zelvor Ayarları" });
   IskeleKurucu K;
-  vkiElemanTaban* e = K.Boruyu(0, 0, 0, 0, 0, 200);
-  cephe->GetElements().push_back(e);
-  EXPECT_EQ(Metinler(FillFacadeMenu(cephe)), (QStringList{ "Cepheyi Temizle", "Cephe Zelvor Ayarları" }));
-  cephe->GetElements().clear();
-  delete cephe;
+  cephe.Liste << K.Boruyu(0, 0, 0, 0, 0, 200);
+  EXPECT_EQ(Metinler(FillFacadeMenu(&cephe)), (QStringList{ "Cepheyi Temizle", "Cephe Zelvor Ayarları" }));
 }
 
 TEST(FlangeMenu, AnchorOnlyWhenTheOwningFacadeHasAnAnchorLength)

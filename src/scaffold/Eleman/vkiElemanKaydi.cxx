@@ -237,16 +237,25 @@ void vkiElemanKaydi::GetDrawnRotations(const vkiElemanTaban& e, double donme[3])
   }
 }
 
-QString vkiElemanKaydi::Gecersiz(const vkiElemanTaban& e)
+void vkiElemanKaydi::GetWrittenPoints(const vkiElemanTaban& e, double points[6][3])
 {
-  double points[6][3];
+  // Where the solid was last placed from is drawing state, which the next
+  // draw changes and a read discards (the solid is built anew): the record
+  // names the ends there, so that the same element writes the same bytes
+  // drawn or not, and a project opened writes the bytes it was read from.
   double donme[3];
   GetDrawnRotations(e, donme);
-  const double* fields[6] = { e.Baslangic, e.Bitis, e.OncekiBaslangic, e.OncekiBitis, e.PivotOffset, donme };
+  const double* fields[6] = { e.Baslangic, e.Bitis, e.Baslangic, e.Bitis, e.PivotOffset, donme };
   for (int i = 0; i < 6; ++i)
   {
     std::copy(fields[i], fields[i] + 3, points[i]);
   }
+}
+
+QString vkiElemanKaydi::Gecersiz(const vkiElemanTaban& e)
+{
+  double points[6][3];
+  GetWrittenPoints(e, points);
   QString neden = GecersizDeger(e.Boy, points, e.Durum, e.BirlesimSekli ? 1 : 0,
     e.BirlesimSekli ? *e.BirlesimSekli : 0, e.GetColor());
   if (neden.isEmpty())
@@ -267,11 +276,9 @@ void vkiElemanKaydi::Write(const vkiElemanTaban& e, QDataStream& s, vkiKayitKiml
     s << ids.Kimlik(c);
   }
   s << e.Boy << ids.Kimlik(e.Malzeme) << ids.Kimlik(e.Kesit);
-  double donme[3];
-  GetDrawnRotations(e, donme);
-  for (const double* v :
-    { e.Baslangic, e.Bitis, e.OncekiBaslangic, e.OncekiBitis, e.PivotOffset,
-      static_cast<const double*>(donme) })
+  double points[6][3];
+  GetWrittenPoints(e, points);
+  for (const double* v : points)
   {
     Write3(s, v);
   }

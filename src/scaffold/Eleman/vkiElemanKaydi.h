@@ -36,6 +36,10 @@ public:
   /// next Update: the applied and the pending ones, or only the pending
   /// ones when the solid is to be rebuilt from its generated pose.
   static void GetDrawnRotations(const vkiElemanTaban& e, double donme[3]);
+  /// The six points the record writes: start, end, the ends again where
+  /// the solid's last placement is kept (drawing state a read discards),
+  /// pivot offset, GetDrawnRotations.
+  static void GetWrittenPoints(const vkiElemanTaban& e, double points[6][3]);
 };
 
 #endif

@@ -221,10 +221,12 @@ constexpr Aralik AyakSaciGenisligi{ 0.001, Uzunluk };
 // tube's radius is stored as its diameter.
 constexpr Aralik KesitOlcusuMm{ 0, Uzunluk * 10 / 2 };
 // Project values: loads (t/m²), areas (m²) and factors; the storey load
-// share (%); the storeys to load (0: all), kept as an int.
+// share (%); the storeys to load (0: all), kept as an int; the wind
+// transfer style, one of its three items.
 constexpr Aralik ProjeDegeri{ 0, Uzunluk };
 constexpr Aralik KatYuklemeOrani{ 0, 100 };
 constexpr Aralik YuklenecekKat{ 0, EnCokSatir, true };
+constexpr Aralik OrtuTutturmaStili{ 0, 2, true };
 // Points typed for elements (cm): a column's new end, an anchor's far end,
 // a grid point, a module member's or anchor's points; a load typed for one
 // element (t, t·m or t/m), which no file stores and the load table keeps

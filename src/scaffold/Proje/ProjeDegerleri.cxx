@@ -21,10 +21,30 @@ void ProjeDegerleri::Write(QDataStream& stream) const
   stream << this->OtelemeX << this->OtelemeY;
 }
 
+void ProjeDegerleri::WriteTutturma(QDataStream& stream) const
+{
+  if (this->OrtuTutturmaStili != 0)
+  {
+    stream << QString::fromLatin1(TutturmaEtiketi()) << static_cast<qint64>(this->OrtuTutturmaStili);
+  }
+}
+
+bool ProjeDegerleri::ReadTutturma(QDataStream& stream, qint64 deger)
+{
+  const DegerSinirlari::Aralik aralik = DegerSinirlari::OrtuTutturmaStili;
+  if (deger < aralik.EnAz || deger > aralik.EnCok)
+  {
+    return OkumaGerekcesi::Bozuk(stream, OkumaGerekcesi::Aralik(QStringLiteral("örtü tutturuluş biçimi"),
+      static_cast<double>(deger), aralik.EnAz, aralik.EnCok));
+  }
+  this->OrtuTutturmaStili = static_cast<int>(deger);
+  return true;
+}
+
 bool ProjeDegerleri::Read(QDataStream& stream)
 {
   // Read into a copy so that a short stream leaves this record as it was;
-  // the wind-transfer mode is not stored and keeps its value.
+  // the wind-transfer mode has a record of its own (ReadTutturma).
   ProjeDegerleri read = *this;
   stream >> read.IsinAdi >> read.AdaParselNo >> read.HareketliYuk >>
     read.HareketliYukKatYukleme;

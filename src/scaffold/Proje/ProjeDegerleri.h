@@ -24,6 +24,16 @@ public:
   /// OrtuTutturmaStili; an int keeps the low 32 bits of its qint64. Returns
   /// false, with this record unchanged, when the stream runs short or fails.
   bool Read(QDataStream& stream);
+  /// The tag of the record that keeps OrtuTutturmaStili after the facades.
+  static const char* TutturmaEtiketi() { return "OrtuTutturmaStili"; }
+  /// Writes that record when OrtuTutturmaStili is not 0: the tag, then the
+  /// style as a qint64 in the place of an id, so that a reader that knows
+  /// no such record passes over it as over any other tag. A file without
+  /// it, as every older file is, holds the style 0.
+  void WriteTutturma(QDataStream& stream) const;
+  /// Takes the style from the record's value; false, the stream marked
+  /// corrupt and this record unchanged, when it is not 0, 1 or 2.
+  bool ReadTutturma(QDataStream& stream, qint64 deger);
 
   QString IsinAdi;                    // project name
   QString AdaParselNo;                // parcel number

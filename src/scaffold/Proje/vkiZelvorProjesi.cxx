@@ -42,6 +42,7 @@ QByteArray WrittenValues(const ProjeDegerleri& degerler)
   QByteArray bytes;
   QDataStream s(&bytes, QIODevice::WriteOnly);
   degerler.Write(s);
+  degerler.WriteTutturma(s);
   return bytes;
 }
 

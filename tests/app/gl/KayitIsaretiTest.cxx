@@ -8,7 +8,7 @@
 // would be lost, as a facade's new name was. And the other way round:
 // OK in a window that shows the document, with nothing edited, changes
 // nothing and marks nothing, however many digits the values have.
-#include "AnalizPenceresi.h"
+#include "KayitliProje.h"
 
 #include "ArdisikYanitlar.h"
 #include "CepheMenusu.h"
@@ -38,6 +38,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -101,38 +102,13 @@ Yanit DokunmadanTamam()
   };
 }
 
-/// A main window over a project with the default catalogue, saved to
-/// p.zpd without a mark: Cephe-1 holds a braced scaffold 400 x 200.
-class KayitIsareti : public AnalizPenceresi
+/// The saved project's Cephe-1 holds a braced scaffold 400 x 200.
+class KayitIsareti : public KayitliProje
 {
 protected:
-  void SetUp() override
-  {
-    this->AnalizPenceresi::SetUp();
-    InitGlobalProjectDefaults();
-    this->Caprazli(0, 400, 200);
-    this->W->RefreshProjectView();
-    this->Yol = this->Klasor.filePath(QStringLiteral("p.zpd"));
-    this->Calistir(this->U()->actionProjeyi_Farkli_Kaydet, { Dosya(this->Yol) });
-    ASSERT_TRUE(QFile::exists(this->Yol));
-  }
-  void TearDown() override
-  {
-    ReleaseGlobalProjectDefaults();
-    this->AnalizPenceresi::TearDown();
-  }
+  void Doldur() override { this->Caprazli(0, 400, 200); }
 
 public:
-  using AnalizPenceresi::Cephe;
-  using AnalizPenceresi::U;
-  /// Triggers the action with the answers for the windows it opens; every
-  /// answer is given and no other window comes.
-  void Calistir(QAction* eylem, QList<Yanit> yanitlar)
-  {
-    SiraliYanitlar sirali(std::move(yanitlar));
-    eylem->trigger();
-    EXPECT_TRUE(sirali.Bitti()) << eylem->objectName().toStdString();
-  }
   /// Deletes an element of Cephe-1 that nothing hangs on, "Evet" to the
   /// question: one entry in the undo history.
   void ElemanSil()
@@ -148,11 +124,6 @@ public:
     ekran->GetAction(AnaEkranKomutu::ElemanlariSil)->trigger();
     EXPECT_TRUE(soru.Bitti());
   }
-  vkiMainWindow* Pencere() const { return this->W.get(); }
-  bool Isaretli() const { return this->W->windowTitle().startsWith(QLatin1Char('*')); }
-
-  QTemporaryDir Klasor;
-  QString Yol;
 };
 
 /// A command run on the window, and its name.
@@ -433,9 +404,19 @@ TEST_F(KayitIsareti, ANewProjectsDesignerLeftAsItIsMarksNothing)
 }
 
 // Typing the module's width alone changes the width alone: the height and
-// the stairs keep every digit, the colour its exact components.
+// the stairs keep every digit, the colour its exact components, and the
+// plan (of origin (0, 0), as a file may hold it) stays where it is.
 TEST_F(UzunBasamaklar, TheModuleWidthAloneChangesTheWidthAlone)
 {
+  const auto cizgiler = []() {
+    std::vector<double> v;
+    for (const vkiZelvorCephe* c : gCepheler()->GetFacades())
+    {
+      v.insert(v.end(), { c->GetP1()[0], c->GetP1()[1], c->GetP2()[0], c->GetP2()[1] });
+    }
+    return v;
+  };
+  const std::vector<double> plan = cizgiler();
   this->Calistir(this->U()->action_Modul_Ayarlari,
     { ModulTasarimi([](QWidget* d) { Yaz(Bul<QLineEdit>(d, "W"), QStringLiteral("75")); }) });
   vkiElemanlarZelvor::ZelvorModulu* modul = gModul();
@@ -447,6 +428,9 @@ TEST_F(UzunBasamaklar, TheModuleWidthAloneChangesTheWidthAlone)
   const double* renk = modul->GetStairs()->GetColor();
   EXPECT_EQ(std::vector<double>(renk, renk + 3), std::vector<double>(MerdivenRengi, MerdivenRengi + 3));
   EXPECT_TRUE(this->Isaretli()) << "the width changed";
+  EXPECT_EQ(gCepheler()->GetOrigin()[0], 0.0);
+  EXPECT_EQ(gCepheler()->GetOrigin()[1], 0.0);
+  EXPECT_EQ(cizgiler(), plan) << "the facades keep their lines";
 }
 
 // A selection paints its elements red and gives each its colour back: the
@@ -506,6 +490,9 @@ INSTANTIATE_TEST_SUITE_P(Komutlar, BelgeyiDegistiren,
     CepheAlani("FacadeRows", Alan("ZelvorYukseklik", "3"), [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetRowCount(), 3); }),
     CepheAlani("FacadeReferenceDistance", Alan("ReferansUzaklik", "46.1234567"),
       [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetReferenceDistance(), 46.1234567); }),
+    // A refill after the open lays the scaffold at the height read.
+    CepheAlani("FacadeBaseHeight", Alan("YerdenYukseklik", "55"),
+      [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetBaseHeight(), 55.0); }),
     CepheAlani("FacadeWallDistance", Alan("CepheyeUzaklik", "30.5"),
       [](const vkiZelvorCephe& c) { EXPECT_EQ(c.GetWallDistance(), 30.5); }),
     CepheAlani("FacadeStaggeredAnchors",

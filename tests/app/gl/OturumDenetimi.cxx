@@ -9,6 +9,7 @@
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -41,7 +42,8 @@ std::vector<vkiElemanTaban*> Elemanlar()
   std::vector<vkiElemanTaban*> v;
   for (vkiZelvorCephe* c : Cepheler())
   {
-    v.insert(v.end(), c->GetElements().begin(), c->GetElements().end());
+    const QVector<vkiElemanTaban*> elemanlar = c->GetElements();
+    v.insert(v.end(), elemanlar.begin(), elemanlar.end());
   }
   return v;
 }
@@ -132,11 +134,47 @@ QString ElemanTarifi(vkiElemanTaban* x)
       x->GetKesit() ? x->GetKesit()->GetAdi() : QStringLiteral("-"),
       birlesim ? QString::number(*birlesim) : QStringLiteral("-"));
 }
+
+// Every value of the facade's record, and the base height.
+QString CepheTarifi(const vkiZelvorCephe& c)
+{
+  QString t = QStringLiteral("%1 %2 (%3 %4)-(%5 %6) ref %7 wall %8/%9 base %10 %11x%12 anchor %13%14 brace %15 "
+                             "[%16] [%17] [%18]")
+                .arg(c.GetClassName(), c.GetName())
+                .arg(c.GetP1()[0])
+                .arg(c.GetP1()[1])
+                .arg(c.GetP2()[0])
+                .arg(c.GetP2()[1])
+                .arg(c.GetReferenceDistance())
+                .arg(c.GetWallDistance())
+                .arg(c.GetWallDistanceOverride())
+                .arg(c.GetBaseHeight())
+                .arg(c.GetRowCount())
+                .arg(c.GetColumnCount())
+                .arg(c.GetAnchorStep())
+                .arg(c.GetStaggeredAnchors() ? QStringLiteral(" staggered") : QString())
+                .arg(c.GetBracingSystem())
+                .arg(c.GetDiagonalMacro(), c.GetLengthExceptions(), c.GetStairsMacro());
+  if (const auto* egimli = dynamic_cast<const vkiZelvorEgimliCephe*>(&c))
+  {
+    t += QStringLiteral(" rise %1 gap %2%3 parts %4")
+           .arg(egimli->GetRise())
+           .arg(egimli->GetModuleGap())
+           .arg(egimli->GetOutward() ? QStringLiteral(" outward") : QString())
+           .arg(egimli->GetPartCount());
+  }
+  return t;
+}
 }
 
 QStringList Tarif()
 {
-  QStringList t;
+  const vkiZelvorCepheler& plan = *gCepheler();
+  QStringList t{ QStringLiteral("plan origin (%1 %2) scale %3 height %4")
+                   .arg(plan.GetOrigin()[0])
+                   .arg(plan.GetOrigin()[1])
+                   .arg(plan.GetScale())
+                   .arg(plan.GetBuildingHeight()) };
   for (vkiZelvorCephe* c : Cepheler())
   {
     QStringList e;
@@ -145,7 +183,7 @@ QStringList Tarif()
       e << ElemanTarifi(x);
     }
     e.sort();
-    t << QStringLiteral("%1 %2 elements").arg(c->GetName()).arg(e.size()) << e;
+    t << CepheTarifi(*c) << QStringLiteral("%1 elements").arg(e.size()) << e;
   }
   for (const KesitKaydi* k : gKesitler)
   {

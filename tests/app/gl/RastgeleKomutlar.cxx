@@ -1,4 +1,5 @@
 #include "RastgeleKomutlar.h"
+#include "PlanHatti.h"
 
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
@@ -12,6 +13,8 @@
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
+#include "scaffold/Zelvor/Cephe/vkiZelvorEgimliCephe.h"
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "views/ElemanYuklemleri.h"
 
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -296,6 +300,8 @@ void RastgeleOturum::Yuru()
     }
   });
 #endif
+  // A plan only a file brings is there to open among the saved projects.
+  this->Adimlar << QStringLiteral("0:sloped plan %1").arg(this->EgimliPlaniKaydet());
   // Every session starts as a user does: a new project, the module, the
   // long facade filled.
   this->Adimlar << QStringLiteral("0:new project %1").arg(this->YeniProje());
@@ -418,6 +424,7 @@ std::vector<RastgeleOturum::Taban> RastgeleOturum::Tabanlar() const
       { Komut::SonucDugmesi, Komut::Analiz, Komut::Doldur } },
     { "saves read back equal", this->GeriOkunan, enAz(3), { Komut::KaydetVeAc } },
     { "other projects opened as saved", this->BaskaAcilan, enAz(1), { Komut::BaskaProjeAc, Komut::YeniProje } },
+    { "sloped plans of another origin opened as saved", this->EgimliAcilan, 1, { Komut::BaskaProjeAc } },
     { "module designer runs that changed the module", belgede(Komut::ModulTasarimi), enAz(1),
       { Komut::ModulTasarimi, Komut::KilitAc } },
     { "section library runs that changed it", belgede(Komut::KesitKutuphanesi), enAz(1),
@@ -505,6 +512,29 @@ void RastgeleOturum::KayitlariGuncelle()
   k.Okununca.clear();
   k.Boyut = bilgi.size();
   k.Zaman = zaman;
+}
+
+QString RastgeleOturum::EgimliPlaniKaydet()
+{
+  this->ModuluKur();
+  if (!dynamic_cast<vkiZelvorEgimliCephe*>(BaskaOrijinliEgriPlan()))
+  {
+    this->Hata = QStringLiteral("the plan has no sloped facade");
+    return QString();
+  }
+  this->EgimliPlan = this->Klasor.filePath(QStringLiteral("egimli.zpd"));
+  QString hata;
+  if (!vkiZelvorProjesi::Current()->SaveProject(this->EgimliPlan, nullptr, &hata))
+  {
+    this->Hata = hata;
+    return hata;
+  }
+  const QFileInfo bilgi(this->EgimliPlan);
+  KayitliDosya& k = this->Dosyalar[this->EgimliPlan];
+  k.Tarif = OturumGozu::Tarif();
+  k.Boyut = bilgi.size();
+  k.Zaman = bilgi.lastModified().toMSecsSinceEpoch();
+  return bilgi.fileName();
 }
 
 QString RastgeleOturum::YeniProje()
@@ -601,6 +631,15 @@ QString RastgeleOturum::ProjeAc(const QString& dosya)
     return QString();
   }
   kayit->second.Okununca = dis;
+  // Saved again at once, the project writes the very bytes it was read from.
+  QByteArray dosyada;
+  if (ZelvorDosyaKabi::ReadFile(dosya, dosyada) != ZelvorDosyaKabi::Okuma::Tamam ||
+    dosyada != OturumGozu::Baytlar())
+  {
+    this->Hata = QStringLiteral("%1 opened writes other bytes than the file holds").arg(dosya);
+    return QString();
+  }
+  this->EgimliAcilan += dosya == this->EgimliPlan ? 1 : 0;
   this->Denetim.TabaniAl();
   this->Etkili = true;
   ++this->GeriOkunan;
@@ -632,7 +671,11 @@ QString RastgeleOturum::BaskaProjeAc()
   {
     return QStringLiteral("(no other project)");
   }
-  const QString dosya = digerleri[static_cast<size_t>(this->Zar(static_cast<int>(digerleri.size())))];
+  // The plan only a file brings is opened first.
+  const bool egimli = this->EgimliAcilan == 0 &&
+    std::find(digerleri.begin(), digerleri.end(), this->EgimliPlan) != digerleri.end();
+  const QString dosya =
+    egimli ? this->EgimliPlan : digerleri[static_cast<size_t>(this->Zar(static_cast<int>(digerleri.size())))];
   const int once = this->GeriOkunan;
   const QString ne = this->ProjeAc(dosya);
   this->BaskaAcilan += this->GeriOkunan > once ? 1 : 0;

@@ -199,12 +199,17 @@ private:
   /// no more than eight for each count it lacks (a broken frame may take a
   /// fill, a new project, another fill and an analysis); null before then.
   const KomutTanimi* TabanKomutu(const Durum& d) const;
+  /// Writes a project of a plan whose origin is none the layout gives,
+  /// with a sloped facade and a plain one laid (their base heights not the
+  /// default), into the folder, and keeps it as a saved project; its name.
+  QString EgimliPlaniKaydet();
   QString YeniProje();
   QString KaydetVeAc();
   QString BaskaProjeAc();
   /// Opens the project file (Ctrl+O, any changes discarded) and compares
-  /// what it shows with what was saved there, and the use counts outside
-  /// the facades with those of its last reading; a difference goes to Hata.
+  /// what it shows with what was saved there, the bytes it would write now
+  /// with the file's, and the use counts outside the facades with those of
+  /// its last reading; a difference goes to Hata.
   QString ProjeAc(const QString& dosya);
   QString Tus(int tus, int degistirici, QList<int> tuslar, RastgeleYanitlar::Yanit ozel = nullptr);
   /// Presses a key on the main window, active again after the windows before.
@@ -341,6 +346,8 @@ private:
   int Cozulen = 0;       ///< analyses that solved
   int GeriOkunan = 0;    ///< saves read back equal
   int BaskaAcilan = 0;   ///< other projects opened and found as saved
+  QString EgimliPlan;    ///< the project of EgimliPlaniKaydet
+  int EgimliAcilan = 0;  ///< and how often it was opened and found as saved
   int Yapilan = 0;       ///< steps run
   int AdNo = 0;          ///< facade names typed
   int BosTamamlar = 0;   ///< windows closed with OK and nothing edited

@@ -176,17 +176,18 @@ TEST_F(ModulTasarimi, DimensionsAreWrittenOnlyWhenAllThreeAreValid)
   EXPECT_DOUBLE_EQ(this->Wall(3), 250); // G + 50
 }
 
-TEST_F(ModulTasarimi, OnlyANewWidthMovesTheFacadeOrigin)
+// The plan's origin is the file's (a file may hold any): a module size
+// moved it to (500, 500) without laying the facades anew.
+TEST_F(ModulTasarimi, NoModuleSizeMovesThePlan)
 {
   gCepheler()->SetOrigin(0, 0);
   this->Type("H", "250");
   this->Type("G", "220");
-  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[0], 0);
   EXPECT_DOUBLE_EQ(gModul()->GetG(), 220);
   this->Type("W", "80");
   EXPECT_DOUBLE_EQ(gModul()->GetW(), 80);
-  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[0], 500);
-  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[1], 500);
+  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[0], 0);
+  EXPECT_DOUBLE_EQ(gCepheler()->GetOrigin()[1], 0);
 }
 
 TEST_F(ModulTasarimi, ConnectionLevelsAddedRefusedAndDeleted)

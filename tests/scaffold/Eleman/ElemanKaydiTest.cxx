@@ -168,6 +168,29 @@ TEST_F(ElemanKaydi, RoundTripWithEveryOptionalFieldAndRelinking)
   }
 }
 
+// Where a solid was last placed from is drawing state: the next draw of an
+// element read changes it (its solid is built anew), and so does a draw of
+// an element moved (a column joined and separated). The record of an
+// element is the same drawn or not, so that a project opened and drawn
+// writes the bytes it was read from.
+TEST_F(ElemanKaydi, TheRecordIsTheSameBeforeAndAfterADraw)
+{
+  vkiKayitKimlikleri once;
+  const QByteArray cizilmeden = Write({ p1.get(), ledger.get(), p2.get() }, once);
+  ledger->Update(true);
+  vkiKayitKimlikleri sonra;
+  EXPECT_TRUE(Write({ p1.get(), ledger.get(), p2.get() }, sonra) == cizilmeden) << "drawn";
+
+  const double a[3] = { 0, 0, 120 };
+  const double b[3] = { 300, 0, 120 };
+  ledger->SetUcNoktalariP(a, b);
+  vkiKayitKimlikleri tasinmis;
+  const QByteArray tasinmadan = Write({ p1.get(), ledger.get(), p2.get() }, tasinmis);
+  ledger->Update(true);
+  vkiKayitKimlikleri cizilmis;
+  EXPECT_TRUE(Write({ p1.get(), ledger.get(), p2.get() }, cizilmis) == tasinmadan) << "moved, then drawn";
+}
+
 TEST_F(ElemanKaydi, UnknownIdFailsAndLinksNothing)
 {
   vkiKayitKimlikleri ids;

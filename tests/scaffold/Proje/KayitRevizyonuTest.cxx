@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(KayitRevizyonu, Ayarlar,
     Ayar{ "SetLengthExceptions",
       [](K& t, bool y) { t.Duz().SetLengthExceptions(y ? QStringLiteral("2-150") : QString()); } },
     Ayar{ "SetStairsMacro", [](K& t, bool y) { t.Duz().SetStairsMacro(y ? QStringLiteral("1") : QString()); } },
-    // Not in the record: a facade read takes the default height and the
-    // side its outline gives it.
-    Ayar{ "SetBaseHeight", [](K& t, bool y) { t.Duz().SetBaseHeight(y ? 50.0 : 20.0); }, false },
+    Ayar{ "SetBaseHeight", [](K& t, bool y) { t.Duz().SetBaseHeight(y ? 55.0 : 20.0); } },
+    Ayar{ "SlopedSetBaseHeight", [](K& t, bool y) { t.Egimli().SetBaseHeight(y ? 55.0 : 20.0); } },
+    // Not in the record: a facade read takes the side its outline gives it.
     Ayar{ "SetSide", [](K& t, bool y) { t.Duz().SetSide(y != t.Duz().GetSide()); }, false },
     Ayar{ "SlopedSetName", [](K& t, bool y) { t.Egimli().SetName(y ? QStringLiteral("Kavis") : t.Egimli().GetName()); } },
     Ayar{ "SlopedSetRise", [](K& t, bool y) { t.Egimli().SetRise(t.Egimli().GetRise() + (y ? 10.0 : 0.0)); } },

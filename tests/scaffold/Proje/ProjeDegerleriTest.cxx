@@ -85,7 +85,7 @@ TEST(ProjeDegerleriRecord, RoundTripKeepsEveryStoredFieldAndTheTransferMode)
   v.CfParalel = 0.3;
   v.RuzgarBasinci = 0.08;
   v.OrtuModu = 11;
-  v.OrtuTutturmaStili = 2; // not stored
+  v.OrtuTutturmaStili = 2; // kept by a record of its own
   v.Yonetmelik = 1;
   v.YuklenecekKatSayisi = 4;
   v.OtelemeX = false;
@@ -110,7 +110,7 @@ TEST(ProjeDegerleriRecord, RoundTripKeepsEveryStoredFieldAndTheTransferMode)
   EXPECT_EQ(back.YuklenecekKatSayisi, 4);
   EXPECT_FALSE(back.OtelemeX);
   EXPECT_TRUE(back.OtelemeY);
-  EXPECT_EQ(back.OrtuTutturmaStili, 1) << "reading never changes the transfer mode";
+  EXPECT_EQ(back.OrtuTutturmaStili, 1) << "the record leaves the transfer mode to its own record";
 }
 
 TEST(ProjeDegerleriRecord, ShortStreamFailsAndChangesNothing)

@@ -226,7 +226,7 @@ void ModulIzgarasi::HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
   const bool ankrajli = ankrajAtimi != 0 && satir % ankrajAtimi == 0;
   for (int j = 0; j < sutunlar; ++j)
   {
-    moduller[j]->ApplyPlacementRules(cephe->GetElements(), alttaki.empty() ? nullptr : alttaki[j],
+    moduller[j]->ApplyPlacementRules(cephe->IzgaraListesi(), alttaki.empty() ? nullptr : alttaki[j],
       j > 0 ? &moduller[j - 1]->GetPlacedElements() : nullptr, ankrajli,
       CellRules(
         satir, j, satirlar, sutunlar, DiagonalCode(capraz, j + 1), cephe->GetBracingSystem()));
@@ -235,7 +235,7 @@ void ModulIzgarasi::HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
 
 void ModulIzgarasi::StaggerAnchors(vkiZelvorCephe* cephe)
 {
-  QVector<vkiElemanTaban*>& elemanlar = cephe->GetElements();
+  QVector<vkiElemanTaban*>& elemanlar = cephe->IzgaraListesi();
   std::vector<int> ankrajlar;
   std::vector<AnkrajBaslangici> baslangiclar;
   for (int i = 0; i < elemanlar.size(); ++i)

@@ -437,8 +437,17 @@ void vkiZelvorCephe::SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) cons
   WriteSignExtended(stream, this->SatirSayisi);
   WriteSignExtended(stream, this->SutunSayisi);
   WriteSignExtended(stream, this->AnkrajAtimi);
-  stream << this->SasirtmaliAnkraj;
+  // A base height other than the default follows the bracing system, told
+  // by the staggered flag's byte: a record of the default height is the one
+  // files always held.
+  const double varsayilan = VarsayilanYerdenYukseklik;
+  const bool yukseklik = std::memcmp(&this->YerdenYukseklik, &varsayilan, sizeof varsayilan) != 0;
+  stream << static_cast<qint8>((this->SasirtmaliAnkraj ? 1 : 0) | (yukseklik ? YukseklikVar : 0));
   WriteZeroExtended(stream, this->CaprazSistemi);
+  if (yukseklik)
+  {
+    stream << this->YerdenYukseklik;
+  }
 }
 
 void vkiZelvorCephe::LoadHead(QDataStream& stream)
@@ -448,10 +457,22 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   ReadLow32(stream, this->SatirSayisi);
   ReadLow32(stream, this->SutunSayisi);
   ReadLow32(stream, this->AnkrajAtimi);
-  stream >> this->SasirtmaliAnkraj;
+  qint8 bayrak = 0;
+  stream >> bayrak;
   ReadLow32(stream, this->CaprazSistemi);
+  this->SasirtmaliAnkraj = (bayrak & 1) != 0;
+  this->YerdenYukseklik = VarsayilanYerdenYukseklik;
+  if ((bayrak & YukseklikVar) != 0)
+  {
+    stream >> this->YerdenYukseklik;
+  }
   if (stream.status() != QDataStream::Ok || !OkumaGerekcesi::MetinIcinde(stream, "cephe adı", this->Adi))
   {
+    return;
+  }
+  if ((bayrak & ~(1 | YukseklikVar)) != 0)
+  {
+    OkumaGerekcesi::Bozuk(stream, QStringLiteral("şaşırtmalı ankraj bayrağı %1").arg(bayrak));
     return;
   }
   // Rows and columns make a grid of modules to build: a count beyond any
@@ -459,7 +480,8 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   using namespace DegerSinirlari;
   using G = OkumaGerekcesi;
   const std::pair<const char*, double> uzakliklar[] = { { "referans uzaklığı", this->ReferansUzaklik },
-    { "duvar uzaklığı", this->DuvarUzakligi }, { "duvara uzaklık", this->DuvarUzakligiYerine } };
+    { "duvar uzaklığı", this->DuvarUzakligi }, { "duvara uzaklık", this->DuvarUzakligiYerine },
+    { "yerden yükseklik", this->YerdenYukseklik } };
   for (const auto& [ad, deger] : uzakliklar)
   {
     if (!Sinirli(deger))

@@ -70,8 +70,11 @@ public:
   /// and counts its use of its library entry (see AddElement) when that is
   /// not counted yet.
   virtual void AttachElements();
-  /// The facade's elements, in plan coordinates.
-  virtual QVector<vkiElemanTaban*>& GetElements() { return this->Elemanlar; }
+  /// The facade's elements, in plan coordinates: a list of the caller's
+  /// own (shared until either side changes), which no later call, refill
+  /// or deletion changes; the elements in it may be deleted after it was
+  /// taken.
+  virtual const QVector<vkiElemanTaban*> GetElements() { return this->Elemanlar; }
   /// Clears the elements and, with rows and columns set, fills the facade
   /// with the module grid of gModul; marks the facade and attaches. The
   /// holder hears of it once, before the old elements go.
@@ -187,9 +190,8 @@ public:
   // A setter of a value the facade record keeps (Save) tells the holder
   // once the kept value is another (vkiCepheSahibi::RecordChanged), the
   // value compared as the record writes it (a double by its bits); one
-  // that sets the value already kept tells nothing. The base height and
-  // the side are not in the record: a facade read takes the default height
-  // and the side its outline gives it.
+  // that sets the value already kept tells nothing. The side is not in the
+  // record: a facade read takes the side its outline gives it.
   void SetName(const QString& ad);
   QString GetName() const { return this->Adi; }
   void SetLine(double x1, double y1, double x2, double y2);
@@ -203,7 +205,9 @@ public:
   double GetReferenceDistance() const { return this->ReferansUzaklik; }
   void SetWallDistance(double d);
   double GetWallDistance() const { return this->DuvarUzakligi; }
-  void SetBaseHeight(double h) { this->YerdenYukseklik = h; }
+  /// The height (cm) the lowest row stands at; VarsayilanYerdenYukseklik
+  /// for a new facade and one read from a record that keeps none.
+  void SetBaseHeight(double h);
   double GetBaseHeight() const { return this->YerdenYukseklik; }
   /// When not -1, the modules' distance to the wall instead of the wall distance.
   void SetWallDistanceOverride(double d);
@@ -262,9 +266,13 @@ protected:
   vkiZelvorCephe(const vkiZelvorCephe&) = delete;
   vkiZelvorCephe& operator=(const vkiZelvorCephe&) = delete;
   /// The record items a sloped facade shares: tag, id, line, name,
-  /// distances, counts, staggered flag and bracing system (written), and
-  /// from the name on (read; distances out of range, or rows, columns or
-  /// anchor step beyond 1,000, mark the stream corrupt).
+  /// distances, counts, staggered flag and bracing system, then the base
+  /// height when it is not the default (written), and from the name on
+  /// (read; distances or the base height out of range, rows, columns or
+  /// anchor step beyond 1,000, or an unknown bit in the flag's byte mark
+  /// the stream corrupt). The flag's byte holds the staggered flag (bit 0)
+  /// and whether a base height follows (YukseklikVar); a record without
+  /// it, as every older file has, reads the default height.
   void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   void LoadHead(QDataStream& stream);
   /// An element list of a record: the count, then each element's record.
@@ -275,6 +283,9 @@ protected:
   /// false when the stream fails or a record or link is unknown (what was
   /// read so far stays in the list).
   bool LoadElementList(QDataStream& stream, QVector<vkiElemanTaban*>& elemanlar);
+  /// The list the module grid lays the elements into (ModulIzgarasi), row
+  /// by row: the facade's own.
+  virtual QVector<vkiElemanTaban*>& IzgaraListesi() { return this->Elemanlar; }
   /// Attaches the elements of the list: their solids join the mapper, the
   /// facade becomes their owner and counts their library uses.
   void AttachElementList(const QVector<vkiElemanTaban*>& elemanlar);
@@ -299,7 +310,9 @@ protected:
   double YerelOrijin[2] = { 0.0, 0.0 };
   double ReferansUzaklik = 0.0;
   double DuvarUzakligi = 0.0;
-  double YerdenYukseklik = 20.0;
+  static constexpr double VarsayilanYerdenYukseklik = 20.0;
+  static constexpr qint8 YukseklikVar = 2; // in the staggered flag's byte
+  double YerdenYukseklik = VarsayilanYerdenYukseklik;
   double DuvarUzakligiYerine = -1.0;
   int SatirSayisi = 0;
   int SutunSayisi = 0;
@@ -336,6 +349,7 @@ protected:
 private:
   friend class vkiZelvorCepheAnaliz;
   friend class vkiCepheAnalizIsi;
+  friend class ModulIzgarasi;
   // Where each element stood before the move into the local frame.
   std::unordered_map<vkiElemanTaban*, std::array<double, 6>> PlanKonumlari;
   bool Yerelde = false; // the elements are in the local frame

@@ -73,6 +73,11 @@ void vkiZelvorCephe::SetWallDistance(double d)
   this->Degistir(this->DuvarUzakligi, d);
 }
 
+void vkiZelvorCephe::SetBaseHeight(double h)
+{
+  this->Degistir(this->YerdenYukseklik, h);
+}
+
 void vkiZelvorCephe::SetWallDistanceOverride(double d)
 {
   this->Degistir(this->DuvarUzakligiYerine, d);

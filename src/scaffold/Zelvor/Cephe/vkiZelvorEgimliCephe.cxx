@@ -126,7 +126,7 @@ vkiZelvorCephe* vkiZelvorEgimliCephe::PartAt(const double p[3]) const
   return enYakin;
 }
 
-QVector<vkiElemanTaban*>& vkiZelvorEgimliCephe::GetElements()
+const QVector<vkiElemanTaban*> vkiZelvorEgimliCephe::GetElements()
 {
   // Read afresh: an element deleted from a part leaves only the part's list.
   this->Elemanlar.clear();

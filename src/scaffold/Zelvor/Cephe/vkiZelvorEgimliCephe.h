@@ -53,7 +53,7 @@ public:
   /// The parts' mapper too; the own elements' solids move as a facade's do.
   void SetMapper(vkfSpeedyPolyDataMapper* mapper) override;
   /// Every part's elements, then the sloped facade's own.
-  QVector<vkiElemanTaban*>& GetElements() override;
+  const QVector<vkiElemanTaban*> GetElements() override;
   /// ClearElements without reset, then LayParts(true); one change for the
   /// holder.
   void PlaceModules() override;

@@ -142,7 +142,9 @@ bool ProjeOkumasi::ReadSectionPairs()
 
 bool ProjeOkumasi::ReadCollection()
 {
-  // Other tags pass as tag and id; exactly one collection record.
+  // Other tags pass as tag and id; exactly one collection record, at most
+  // one of the wind-transfer style (its value in the id's place).
+  bool tutturma = false;
   for (qint64 kayitlar = 1; !this->Stream.atEnd(); ++kayitlar)
   {
     QString tag;
@@ -152,6 +154,15 @@ bool ProjeOkumasi::ReadCollection()
       !OkumaGerekcesi::SayiIcinde(this->Stream, "proje kayıt sayısı", kayitlar, DegerSinirlari::EnCokKayit))
     {
       return false;
+    }
+    if (tag == QLatin1String(ProjeDegerleri::TutturmaEtiketi()))
+    {
+      if (tutturma || !this->Belge.Degerler.ReadTutturma(this->Stream, id))
+      {
+        return false;
+      }
+      tutturma = true;
+      continue;
     }
     if (tag != QLatin1String(vkiZelvorCepheler::StaticClassName()))
     {

@@ -18,6 +18,7 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Proje/vkiZelvorProjesi.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -293,12 +294,18 @@ bool vkfZelvorProjectSave::ReadPayload(
 namespace
 {
 // A document to read a file into: it keeps what the file does not store
-// from the target (the module's wall distance, the values not in the file)
-// and draws with the given mapper, if any.
+// from the target (the module's wall distance, the steel grades the
+// section library offers) and draws with the given mapper, if any. The
+// project values are all in a project file.
 std::unique_ptr<vkiZelvorProjesi> NewReadingOf(vkiZelvorProjesi& hedef, vkfSpeedyPolyDataMapper* mapper)
 {
   auto yeni = std::make_unique<vkiZelvorProjesi>();
-  yeni->Degerler = hedef.Degerler;
+  for (const vkiMalzeme* derece : hedef.Malzemeler)
+  {
+    vkiMalzeme* kopya = vkiMalzeme::New();
+    kopya->CopyFrom(*derece);
+    yeni->Malzemeler.append(kopya);
+  }
   yeni->GetModul()->SetWallDistance(hedef.GetModul()->GetWallDistance());
   yeni->GetCepheler()->SetMapper(mapper);
   return yeni;
@@ -403,6 +410,7 @@ void vkfZelvorProjectSave::WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* 
     s << this->Ids.Kimlik(kayit) << this->Ids.Kimlik(kayit->GetKesit());
   }
   belge.GetCepheler()->Save(s, this->Ids);
+  belge.Degerler.WriteTutturma(s);
 }
 
 QByteArray vkfZelvorProjectSave::WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project)

@@ -39,13 +39,13 @@ struct Bina : vkiCepheSahibi
 class Kirilgan : public vkiZelvorCephe
 {
 public:
-  QVector<vkiElemanTaban*>& GetElements() override
+  QVector<vkiElemanTaban*>& IzgaraListesi() override
   {
     if (this->Kalan >= 0 && this->Kalan-- == 0)
     {
       throw std::runtime_error("kırık");
     }
-    return vkiZelvorCephe::GetElements();
+    return vkiZelvorCephe::IzgaraListesi();
   }
   int Kalan = -1; ///< asks left before the throw; -1: never
 };

@@ -295,7 +295,7 @@ TEST_F(Facade, ClearingDeletesEveryElementOnceAndEmptiesTheMapper)
       e->SetUcElemanlari(onceki, nullptr);
       onceki->AddBagliEleman(e);
     }
-    f->GetElements().append(e);
+    f->AddElement(e);
     onceki = e;
   }
   f->AttachElements();
@@ -445,7 +445,7 @@ TEST_F(Facade, RecordRoundTrip)
   EXPECT_EQ(g->GetDiagonalMacro(), QStringLiteral("1-// 2-XX"));
   EXPECT_EQ(g->GetLengthExceptions(), QStringLiteral("2-240"));
   EXPECT_EQ(g->GetStairsMacro(), QStringLiteral("1"));
-  EXPECT_EQ(g->GetBaseHeight(), 20.0) << "not in the record";
+  EXPECT_EQ(g->GetBaseHeight(), 50.0);
   EXPECT_GT(g->GetModifiedTime(), 0u);
 
   // The same elements with the same links, by position in the list.
@@ -471,6 +471,51 @@ TEST_F(Facade, RecordRoundTrip)
     }
   }
   GrafKontrolu::ExpectClosed(b);
+}
+
+// A base height other than the default follows the bracing system, told by
+// a bit of the staggered flag's byte; at the default the record is the one
+// every older file holds, which reads the default whatever the facade read
+// into held before.
+TEST_F(Facade, TheBaseHeightIsKeptAndAnOlderRecordReadsTwenty)
+{
+  CephePtr f = Along(0, 0, 500, 0);
+  f->SetStaggeredAnchors(true);
+  const QByteArray eski = KaydiYaz(*f);
+  f->SetBaseHeight(55);
+  const QByteArray yeni = KaydiYaz(*f);
+  // The first byte that differs is the flag's.
+  int bayrak = 0;
+  while (bayrak < eski.size() && eski.at(bayrak) == yeni.at(bayrak))
+  {
+    ++bayrak;
+  }
+  ASSERT_EQ(yeni.size(), eski.size() + 8);
+  ASSERT_LT(bayrak, eski.size());
+  EXPECT_EQ(eski.at(bayrak), 1) << "staggered, no base height";
+  EXPECT_EQ(yeni.at(bayrak), 3) << "staggered, a base height follows";
+
+  for (const auto& [kayit, beklenen] : { std::pair<QByteArray, double>{ eski, 20.0 }, { yeni, 55.0 } })
+  {
+    CephePtr g = Along(0, 0, 500, 0);
+    g->SetBaseHeight(33);
+    KayitOkuyucu oku(kayit);
+    double cizgi[4];
+    oku.In >> cizgi[0] >> cizgi[1] >> cizgi[2] >> cizgi[3];
+    ASSERT_TRUE(g->Load(oku.In));
+    EXPECT_TRUE(oku.In.atEnd());
+    EXPECT_EQ(g->GetBaseHeight(), beklenen);
+    EXPECT_TRUE(g->GetStaggeredAnchors());
+  }
+
+  // A bit the reader does not know is a damaged record.
+  QByteArray bozuk = eski;
+  bozuk[bayrak] = 5;
+  KayitOkuyucu oku(bozuk);
+  double cizgi[4];
+  oku.In >> cizgi[0] >> cizgi[1] >> cizgi[2] >> cizgi[3];
+  CephePtr g = Along(0, 0, 500, 0);
+  EXPECT_FALSE(g->Load(oku.In));
 }
 
 TEST_F(Facade, RecordWithoutElementsEmptiesTheFacade)

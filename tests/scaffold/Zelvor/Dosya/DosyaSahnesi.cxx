@@ -461,11 +461,12 @@ QStringList ProjeTarifi(vkfLineMapper* mapper)
   for (const vkiZelvorCephe* c : gCepheler()->GetFacades())
   {
     auto* cephe = const_cast<vkiZelvorCephe*>(c);
-    t << QStringLiteral("facade %1 %2 (%3 %4)-(%5 %6) ref %7 wall %8 override %9")
+    t << QStringLiteral("facade %1 %2 (%3 %4)-(%5 %6) ref %7 wall %8 override %9 base %10")
            .arg(QString::fromLatin1(cephe->GetClassName()), cephe->GetName(),
              Sayi(cephe->GetP1()[0]), Sayi(cephe->GetP1()[1]), Sayi(cephe->GetP2()[0]),
              Sayi(cephe->GetP2()[1]), Sayi(cephe->GetReferenceDistance()),
-             Sayi(cephe->GetWallDistance()), Sayi(cephe->GetWallDistanceOverride()));
+             Sayi(cephe->GetWallDistance()), Sayi(cephe->GetWallDistanceOverride()))
+           .arg(Sayi(cephe->GetBaseHeight()));
     t << QStringLiteral("  rows %1 columns %2 anchors %3 staggered %4 bracing %5 [%6] [%7] [%8]")
            .arg(cephe->GetRowCount())
            .arg(cephe->GetColumnCount())

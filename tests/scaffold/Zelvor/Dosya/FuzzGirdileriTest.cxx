@@ -97,12 +97,19 @@ TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)
   {
     Calistir(tohum);
   }
-  // The last seed was the project: read, it holds the facade's modules, and
-  // the next facade what costs a draw most (slots, a notch, holes, a
-  // flight, and a flight, a deck and a foot plate notched and holed).
-  ASSERT_GE(gCepheler()->GetFacades().size(), 2);
+  // The last seed was the project: read, it holds the facade's modules, at
+  // its own base height, the next facade what costs a draw most (slots, a
+  // notch, holes, a flight, and a flight, a deck and a foot plate notched
+  // and holed), and a sloped facade laid in parts, whose elements the draw
+  // takes from every part.
+  ASSERT_GE(gCepheler()->GetFacades().size(), 3);
   EXPECT_FALSE(gCepheler()->GetFacades().front()->GetElements().isEmpty());
+  EXPECT_EQ(gCepheler()->GetFacades().front()->GetBaseHeight(), 35.0);
   EXPECT_EQ(gCepheler()->GetFacades()[1]->GetElements().size(), 7);
+  const auto* egimli = dynamic_cast<vkiZelvorEgimliCephe*>(gCepheler()->GetFacades()[2]);
+  ASSERT_NE(egimli, nullptr);
+  EXPECT_GT(egimli->GetPartCount(), 0);
+  EXPECT_FALSE(gCepheler()->GetFacades()[2]->GetElements().isEmpty());
 }
 
 class KayitliGirdi

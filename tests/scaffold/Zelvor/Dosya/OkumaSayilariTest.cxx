@@ -360,7 +360,8 @@ TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
   std::vector<vkiElemanTaban*> elemanlar;
   for (vkiZelvorCephe* cephe : gCepheler()->GetFacades())
   {
-    elemanlar.insert(elemanlar.end(), cephe->GetElements().cbegin(), cephe->GetElements().cend());
+    const QVector<vkiElemanTaban*> listesi = cephe->GetElements();
+    elemanlar.insert(elemanlar.end(), listesi.cbegin(), listesi.cend());
   }
   EXPECT_DOUBLE_EQ(DrawingWork(elemanlar), QString(c.work).toDouble());
   vkiKatiInsasi::UpdateSolids(elemanlar);

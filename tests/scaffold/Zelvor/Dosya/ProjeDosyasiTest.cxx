@@ -2,6 +2,7 @@
 // and foreign files (which change nothing), and the undo history, which
 // must not outlive the facades a read replaces.
 #include "DosyaSahnesi.h"
+#include "PlanHatti.h"
 #include "Zelvor/Dosya/DosyaMetinleri.h"
 
 #include "toolkit/Core/Grid/vkfLineGrid.h"
@@ -15,6 +16,7 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Islem/vkfProcessHandler.h"
+#include "Zelvor/Modul/OrnekModul.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "Eleman/vkiElemanTaban.h"
@@ -22,6 +24,7 @@
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "analysis/vkiKesit.h"
+#include "analysis/vkiMalzeme.h"
 
 #include <vtkActor.h>
 #include <vtkRenderer.h>
@@ -141,13 +144,74 @@ TEST_F(ProjeFixture, ProjectRoundTripRestoresTheModelAndWritesTheSameBytes)
   read.removeLast();
   expected.removeLast();
   AyniTarif(read, expected);
-  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 1) << "the wind-transfer mode is not in the file";
+  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 2) << "the wind-transfer mode is kept";
   EXPECT_EQ(gProjeDegerleri.OrtuModu, 12);
   EXPECT_EQ(gProjeDegerleri.YuklenecekKatSayisi, -3);
 
   const QString second = this->Yol("iki.zpd");
   ASSERT_TRUE(ProjeYaz(second, this->Izgara));
   EXPECT_EQ(DosyaOku(first), DosyaOku(second)) << "a project read back writes other bytes";
+}
+
+// A file of the wind-transfer style 0 holds no record of it, as no file
+// did before the style was kept: it opens with 0 whatever was set.
+TEST_F(ProjeFixture, AFileWithoutAWindTransferRecordReadsStyleZero)
+{
+  ProjeKur();
+  gProjeDegerleri.OrtuTutturmaStili = 0;
+  const QString path = this->Yol("eski.zpd");
+  ASSERT_TRUE(ProjeYaz(path, this->Izgara));
+  EXPECT_FALSE(Payload(DosyaOku(path)).contains(Metin(QStringLiteral("OrtuTutturmaStili"))));
+  gProjeDegerleri.OrtuTutturmaStili = 1;
+  ASSERT_TRUE(ProjeOku(path, this->Izgara));
+  EXPECT_EQ(gProjeDegerleri.OrtuTutturmaStili, 0);
+}
+
+// The steel grades "Kesit Ayarları" offers are the program's list, which
+// no file holds: a project opened offers the same four (VarsayilanKatalog).
+TEST_F(ProjeFixture, AProjectOpenedOffersTheSteelGradesStill)
+{
+  this->GoodFiles();
+  ASSERT_TRUE(ProjeOku(this->Yol("iyi.zpd"), this->Izgara));
+  QStringList adlar;
+  for (const vkiMalzeme* m : gMalzemeler)
+  {
+    adlar << m->GetAdi();
+  }
+  EXPECT_EQ(adlar.join(' ').toStdString(), "ST33 St37 St44 St52");
+}
+
+// A plan of an origin the layout never gives (only a file holds one), a
+// sloped facade and a plain one laid above base heights of their own: read
+// back, it is the plan written, and it writes the bytes it was read from.
+TEST_F(ProjeFixture, APlanOfAnotherOriginReadBackWritesTheSameBytes)
+{
+  OrnekModul::Kur(gModul());
+  const vkiZelvorCephe* egri = BaskaOrijinliEgriPlan();
+  ASSERT_EQ(egri, Egimli());
+  ASSERT_GT(Egimli()->GetPartCount(), 0);
+  const QStringList written = Hepsi();
+  const QString first = this->Yol("bir.zpd");
+  ASSERT_TRUE(ProjeYaz(first, this->Izgara));
+  ResetGlobalProjectDefaults();
+  InitGlobalProjectDefaults();
+  QString error;
+  ASSERT_TRUE(ProjeOku(first, this->Izgara, &error)) << error.toStdString();
+  QStringList read = Hepsi();
+  QStringList expected = written;
+  read.removeLast(); // the use counts, which the reading document counts anew
+  expected.removeLast();
+  AyniTarif(read, expected);
+  const QString second = this->Yol("iki.zpd");
+  ASSERT_TRUE(ProjeYaz(second, this->Izgara));
+  const QByteArray a = Payload(DosyaOku(first));
+  const QByteArray b = Payload(DosyaOku(second));
+  int fark = 0;
+  while (fark < std::min(a.size(), b.size()) && a[fark] == b[fark])
+  {
+    ++fark;
+  }
+  EXPECT_TRUE(a == b) << "the payloads differ from byte " << fark << " of " << a.size();
 }
 
 TEST_F(ProjeFixture, ReadProjectIsLinkedLiveAndNeedsAnalysis)
@@ -323,6 +387,19 @@ QByteArray ElementField(const QByteArray& file, int fieldOffset, qint64 value)
   return ZelvorDosyaKabi::Pack(payload.replace(at, 8, v));
 }
 
+// The file with wind-transfer records of the given styles after its facades.
+QByteArray WithWindTransfer(const QByteArray& file, std::initializer_list<qint64> styles)
+{
+  QByteArray payload = Payload(file);
+  for (const qint64 style : styles)
+  {
+    QByteArray v(8, '\0');
+    qToBigEndian<qint64>(style, v.data());
+    payload += Metin(QStringLiteral("OrtuTutturmaStili")) + v;
+  }
+  return ZelvorDosyaKabi::Pack(payload);
+}
+
 INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
   ::testing::Values(
     ProjectCorruptCase{ "DigestFirstByte", [](auto& p, auto&) { return Flip(p, 0); }, Hata::Bozuk },
@@ -355,7 +432,14 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
       // id, start, end, count 0, length, material: the section id follows.
       [](auto& p, auto&) { return ElementField(p, 6 * 8, 999); }, Hata::Bozuk },
     ProjectCorruptCase{ "UnknownElementLink",
-      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk }),
+      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk },
+    // The combo box has three items, 0 to 2.
+    ProjectCorruptCase{ "WindTransferStyleThree",
+      [](auto& p, auto&) { return WithWindTransfer(p, { 3 }); }, Hata::Bozuk },
+    ProjectCorruptCase{ "WindTransferStyleNegative",
+      [](auto& p, auto&) { return WithWindTransfer(p, { -1 }); }, Hata::Bozuk },
+    ProjectCorruptCase{ "WindTransferStyleTwice",
+      [](auto& p, auto&) { return WithWindTransfer(p, { 1, 2 }); }, Hata::Bozuk }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // --- The undo history ---------------------------------------------------------------
