@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <memory>
 
 namespace
@@ -55,6 +56,9 @@ bool IniOku(QIODevice& aygit, QSettings::SettingsMap& harita)
   return ini.status() == QSettings::NoError;
 }
 
+// The size of the last text refused for its size; 0 when none was.
+std::atomic<qint64> ReddedilenBoyut{ 0 };
+
 // A text beyond MaxSettingsBytes is not written: the next start would set
 // the file aside, with every setting in it. The store then keeps the
 // session's settings in memory and the file stays as it was.
@@ -78,8 +82,13 @@ bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
     }
   }
   QFile ara(klasor.filePath(AraDosya));
-  if (!ara.open(QIODevice::ReadOnly) || ara.size() > MaxSettingsBytes)
+  if (!ara.open(QIODevice::ReadOnly))
   {
+    return false;
+  }
+  if (ara.size() > MaxSettingsBytes)
+  {
+    ReddedilenBoyut = ara.size();
     return false;
   }
   const QByteArray metin = ara.readAll();
@@ -119,6 +128,7 @@ AyarDosyasiDurumu CheckSettingsFile(const QString& path, QString* which)
 QSettings* MakeSettingsStore(QString& warning)
 {
   warning.clear();
+  ReddedilenBoyut = 0;
   const QString path = SettingsFilePath();
   QString which;
   const AyarDosyasiDurumu durum = CheckSettingsFile(path, &which);
@@ -152,4 +162,24 @@ QString SettingsWarning(const QString& path, AyarDosyasiDurumu durum)
     "Ayar dosyası kullanılamıyor:\n%1\n\n%2\n\nProgram varsayılan ayarlarla açıldı; bu oturumdaki ayarlar o dosyaya "
     "yazılmayacak.")
     .arg(path, neden);
+}
+
+QString SettingsWriteWarning(QSettings& store)
+{
+  store.sync();
+  if (store.status() == QSettings::NoError)
+  {
+    return QString();
+  }
+  const qint64 boyut = ReddedilenBoyut;
+  const QString neden = boyut > 0
+    ? QCoreApplication::translate("AyarDosyasi",
+        "Ayarlarla birlikte dosya %1 bayt olurdu; program %2 bayttan büyük bir ayar dosyası yazmaz.")
+        .arg(boyut)
+        .arg(MaxSettingsBytes)
+    : QCoreApplication::translate("AyarDosyasi", "Dosyaya yazılamadı.");
+  return QCoreApplication::translate("AyarDosyasi",
+    "Ayarlar kaydedilemedi:\n%1\n\n%2\n\nBu oturumda seçilen ayarlar (tema) program kapanınca kaybolacak; "
+    "program bir dahaki açılışta eski ayarlarla açılır.")
+    .arg(store.fileName(), neden);
 }

@@ -54,4 +54,12 @@ QSettings* MakeSettingsStore(QString& warning);
 /// starts with its defaults.
 QString SettingsWarning(const QString& path, AyarDosyasiDurumu durum);
 
+/// Writes out what the store holds (QSettings::sync); when the store could
+/// not write it, the text that says so: the path, why (the file would pass
+/// MaxSettingsBytes, with the size it would have, or the file could not be
+/// written), and that the next start has the settings of before. Empty
+/// when the store wrote all it holds. A store refused once stays so
+/// (QSettings keeps its first error).
+QString SettingsWriteWarning(QSettings& store);
+
 #endif

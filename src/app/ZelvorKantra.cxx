@@ -29,6 +29,8 @@ namespace
 // What CreateSettings found wrong with the settings file, until the start
 // says it.
 QString gAyarUyarisi;
+// Whether the user was told that the store could not keep the settings.
+bool gYazimUyarildi = false;
 }
 
 QSettings* CreateSettings()
@@ -36,8 +38,29 @@ QSettings* CreateSettings()
   if (!gSettings)
   {
     gSettings = MakeSettingsStore(gAyarUyarisi);
+    gYazimUyarildi = false;
   }
   return gSettings;
+}
+
+QString TakeSettingsWriteWarning()
+{
+  if (!gSettings || gYazimUyarildi)
+  {
+    return QString();
+  }
+  const QString uyari = SettingsWriteWarning(*gSettings);
+  gYazimUyarildi = !uyari.isEmpty();
+  return uyari;
+}
+
+void TellSettingsNotKept(QWidget* parent)
+{
+  const QString uyari = TakeSettingsWriteWarning();
+  if (!uyari.isEmpty())
+  {
+    QMessageBox::warning(parent, QApplication::tr("Uyarı!"), uyari, QMessageBox::Ok);
+  }
 }
 
 QString TakeSettingsWarning()
@@ -119,6 +142,8 @@ int RunZelvorKantra(QApplication& app)
     CenterOnDesktop(pencere);
     pencere.show();
     sonuc = app.exec();
+    // A change the store refused goes with the session: said before it goes.
+    TellSettingsNotKept(nullptr);
     delete gSettings;
     gSettings = nullptr;
   }

@@ -28,6 +28,13 @@ extern QString gSiyahStyleSheet;
 QSettings* CreateSettings();
 /// Once: the text that says the settings file was set aside, else empty.
 QString TakeSettingsWarning();
+/// Writes gSettings out; the first time in the store's life that it could
+/// not keep what it holds (SettingsWriteWarning), the text that says so,
+/// else empty.
+QString TakeSettingsWriteWarning();
+/// Shows TakeSettingsWriteWarning in a warning box "Uyarı!" when it has a
+/// text: once a session, when a change is refused or at the end.
+void TellSettingsNotKept(QWidget* parent);
 
 /// On the first start after installation ("Installing/NewlyInstalled" not
 /// 0) asks whether to open the tutorial pages, opens page 1 on Yes, and
@@ -44,8 +51,8 @@ void CenterOnDesktop(QWidget& window);
 /// (InstallQtTurkish), the graphics check (1, and no window, when it
 /// refuses), the warning when the settings file was set aside, the welcome
 /// question, the default theme, the main window centred on the desktop, the
-/// event loop. Returns the exit
-/// code; deletes gSettings at the end.
+/// event loop. Returns the exit code; at the end says when the settings
+/// could not be kept (TellSettingsNotKept) and deletes gSettings.
 int RunZelvorKantra(QApplication& app);
 /// The program: the defaults guard, the settings store, the surface format
 /// and the application (ZelvorUygulamasi, whose last resort keeps a copy of

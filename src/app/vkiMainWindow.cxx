@@ -105,8 +105,8 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::GeriAlFunc));
   ConnectCommand(this->ui->actionIleri_Al, &QAction::triggered, this,
     static_cast<void (vkiMainWindow::*)()>(&vkiMainWindow::IleriAlFunc));
-  ConnectCommand(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaFunc);
-  ConnectCommand(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaFunc);
+  ConnectCommand(this->ui->actionBeyaz_Tema, &QAction::triggered, this, &vkiMainWindow::BeyazTemaSecildi);
+  ConnectCommand(this->ui->actionSiyah_Tema, &QAction::triggered, this, &vkiMainWindow::SiyahTemaSecildi);
   ConnectCommand(
     this->ui->action_Program_Bilgileri, &QAction::triggered, this, &vkiMainWindow::ProgramBilgileriFunc);
   this->ConnectSettingsCommands();
@@ -311,6 +311,20 @@ void vkiMainWindow::SelectTheme(
   {
     gSettings->setValue(QStringLiteral("thema/value"), ad);
   }
+}
+
+// The theme the user chose is written at once, so that one the store cannot
+// keep is said when it is chosen, not lost at the end without a word.
+void vkiMainWindow::BeyazTemaSecildi(bool R)
+{
+  this->BeyazTemaFunc(R);
+  TellSettingsNotKept(this);
+}
+
+void vkiMainWindow::SiyahTemaSecildi(bool R)
+{
+  this->SiyahTemaFunc(R);
+  TellSettingsNotKept(this);
 }
 
 void vkiMainWindow::ProgramBilgileriFunc()

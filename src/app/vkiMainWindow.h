@@ -274,6 +274,10 @@ private:
   void MarkDesignsOutOfDate();
   /// Every facade is marked changed: the next analysis computes it again.
   void MarkFacadesChanged();
+  /// The theme actions: the theme, then the settings written out, with a
+  /// word when the store cannot keep them (TellSettingsNotKept).
+  void BeyazTemaSecildi(bool R);
+  void SiyahTemaSecildi(bool R);
   /// The theme command for the action `secilen` checked (R) or unchecked.
   void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
     const QString& ad);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -302,13 +303,19 @@ void PencereGelinceKapat(bool* geldi, int deneme = 500)
   });
 }
 
-[[noreturn]] void BoruylaBasla()
+/// The whole start on what `koy` puts at the settings path of a folder of
+/// its own, the window closed once it comes and one message box answered
+/// OK; ends the process with the start's exit code when the window came,
+/// exactly one box came and `dogru` holds for the path and the box, else
+/// with 99.
+[[noreturn]] void TekUyariylaBasla(
+  const std::function<void(const QString&)>& koy, const std::function<bool(const QString&, const Gorulen&)>& dogru)
 {
   QTemporaryDir klasor;
   qputenv("XDG_CONFIG_HOME", klasor.path().toLocal8Bit());
   QDir(klasor.path()).mkpath("Brovik_Sofware");
   const QString yol = klasor.filePath("Brovik_Sofware/ZelvorKantra.conf");
-  mkfifo(QFile::encodeName(yol).constData(), 0600);
+  koy(yol);
   delete gSettings; // the one the test environment made
   gSettings = nullptr;
   CreateSettings();
@@ -319,9 +326,16 @@ void PencereGelinceKapat(bool* geldi, int deneme = 500)
   PencereGelinceKapat(&geldi);
   const int kod = RunZelvorKantra(*qApp);
   delete izci.data();
-  const bool dogru = geldi && sayac->Kalan == 0 && sayac->Fazla == 0 && uyari.Baslik == "Uyarı!" &&
-    uyari.Metin == Uyari(yol, DosyaDegilNedeni) && Tur(yol) == S_IFIFO;
-  std::_Exit(dogru ? kod : 99);
+  const bool tek = geldi && sayac->Kalan == 0 && sayac->Fazla == 0 && uyari.Baslik == "Uyarı!";
+  std::_Exit(tek && dogru(yol, uyari) ? kod : 99);
+}
+
+[[noreturn]] void BoruylaBasla()
+{
+  TekUyariylaBasla([](const QString& yol) { mkfifo(QFile::encodeName(yol).constData(), 0600); },
+    [](const QString& yol, const Gorulen& uyari) {
+      return uyari.Metin == Uyari(yol, DosyaDegilNedeni) && Tur(yol) == S_IFIFO;
+    });
 }
 
 TEST(AyarDosyasiBaslangic, APipeGivesOneWarningAndTheWindowComes)
@@ -329,4 +343,62 @@ TEST(AyarDosyasiBaslangic, APipeGivesOneWarningAndTheWindowComes)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(BoruylaBasla(), ::testing::ExitedWithCode(0), "");
 }
+// A settings file filled to the largest size by a value of its own, with
+// no theme: a theme written into it would take it past the size, so the
+// store keeps the theme for the session only. 65,557 bytes: the 65,536 of
+// the file, the blank line between two groups and "[thema]\nvalue=Black\n"
+// (or White, as long).
+const QString YazilmayanTema =
+  "Ayarlar kaydedilemedi:\n%1\n\nAyarlarla birlikte dosya 65557 bayt olurdu; program 65536 bayttan büyük bir "
+  "ayar dosyası yazmaz.\n\nBu oturumda seçilen ayarlar (tema) program kapanınca kaybolacak; program bir dahaki "
+  "açılışta eski ayarlarla açılır.";
+
+void TemasizDoldur(const QString& yol)
+{
+  Doldur(yol, "[dolgu]\nx=", MaxSettingsBytes);
+}
+
+// The theme chosen is written at once; one the store refuses is said then,
+// once: neither the next theme nor the end of the session says it again,
+// and the file stays as it was.
+TEST_F(AyarDosyasi, AThemeTheStoreCannotKeepIsSaidOnceWhenChosen)
+{
+  TemasizDoldur(this->Yol());
+  CreateSettings();
+  ASSERT_EQ(gSettings->fileName(), this->Yol());
+  Gorulen uyari;
+  {
+    vkiMainWindow pencere;
+    {
+      SiraliYanitlar sirali({ Tus(QMessageBox::Ok, &uyari) });
+      pencere.GetUi()->actionSiyah_Tema->trigger();
+      EXPECT_TRUE(sirali.Bitti());
+    }
+    EXPECT_EQ(uyari.Baslik, "Uyarı!");
+    EXPECT_EQ(uyari.Metin, YazilmayanTema.arg(this->Yol()));
+    SiraliYanitlar sirali({});
+    pencere.GetUi()->actionBeyaz_Tema->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "said once";
+  }
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "nor at the end";
+  QFile dosya(this->Yol());
+  EXPECT_EQ(dosya.size(), MaxSettingsBytes);
+}
+
+// A change the store refused is said at the end of the session when
+// nothing said it before: here the start's own default theme, which the
+// file cannot take. In a process of its own, as the whole start runs.
+[[noreturn]] void DoluDosyaylaKapat()
+{
+  TekUyariylaBasla(&TemasizDoldur, [](const QString& yol, const Gorulen& uyari) {
+    return uyari.Metin == YazilmayanTema.arg(yol) && QFileInfo(yol).size() == MaxSettingsBytes;
+  });
+}
+
+TEST(AyarDosyasiBaslangic, ASettingTheStoreRefusedIsSaidAtTheEnd)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(DoluDosyaylaKapat(), ::testing::ExitedWithCode(0), "");
+}
+
 }
