@@ -64,6 +64,10 @@ std::atomic<qint64> ReddedilenBoyut{ 0 };
 // session's settings in memory and the file stays as it was.
 bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
 {
+  if (harita.isEmpty())
+  {
+    return true; // an empty file: Qt's INI store writes no file for no keys
+  }
   QTemporaryDir klasor;
   if (!klasor.isValid())
   {

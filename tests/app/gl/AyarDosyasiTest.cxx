@@ -385,6 +385,30 @@ TEST_F(AyarDosyasi, AThemeTheStoreCannotKeepIsSaidOnceWhenChosen)
   EXPECT_EQ(dosya.size(), MaxSettingsBytes);
 }
 
+// A store whose settings were all removed keeps that: the file is emptied
+// and nothing is said (Qt's own INI store writes no file for no keys).
+TEST_F(AyarDosyasi, AStoreEmptiedWritesAnEmptyFileAndSaysNothing)
+{
+  CreateSettings();
+  ASSERT_EQ(gSettings->fileName(), this->Yol());
+  gSettings->setValue("thema/value", "Black");
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty());
+  ASSERT_GT(QFileInfo(this->Yol()).size(), 0);
+  gSettings->clear();
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty());
+  EXPECT_EQ(gSettings->status(), QSettings::NoError);
+  EXPECT_EQ(QFileInfo(this->Yol()).size(), 0);
+  {
+    vkiMainWindow pencere;
+    SiraliYanitlar sirali({});
+    pencere.GetUi()->actionSiyah_Tema->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "nothing to say";
+  }
+  QFile dosya(this->Yol());
+  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dosya.readAll(), QByteArray("[thema]\nvalue=Black\n"));
+}
+
 // A change the store refused is said at the end of the session when
 // nothing said it before: here the start's own default theme, which the
 // file cannot take. In a process of its own, as the whole start runs.
