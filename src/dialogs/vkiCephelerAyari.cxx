@@ -20,8 +20,10 @@
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSvgRenderer>
@@ -77,7 +79,13 @@ void vkiCephelerAyari::SetCepheler(const vkiZelvorCepheler* cepheler)
     // what the plan is, and stays empty for a single facade to take its place.
     this->CizimdenPlan = true;
     AlaniTemizle(this->ui->CepheUzunlugu);
-    this->ui->CepheUzunlugu->setPlaceholderText(tr("Çizimden gelen plan"));
+    const QString plan = tr("Çizimden gelen plan");
+    this->ui->CepheUzunlugu->setPlaceholderText(plan);
+    // Wide enough to say it whole (the text, and room for the frame).
+    const QFontMetrics olcu = this->ui->CepheUzunlugu->fontMetrics();
+    this->ui->CepheUzunlugu->setMinimumWidth(olcu.horizontalAdvance(plan) + 4 * olcu.averageCharWidth());
+    this->ui->TekliCephe_2->updateGeometry();
+    this->layout()->activate(); // the dialog widens to it, shown or not
     this->ui->CepheUzunlugu->setToolTip(
       tr("Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
          "Bir uzunluk girilirse plan tekli cepheyle değiştirilir; girilmezse Tamam planı olduğu gibi bırakır."));
@@ -361,10 +369,20 @@ void vkiCephelerAyari::on_buttonBox_accepted()
   // A plan from a drawing with no length typed: no single facade to lay in
   // its place, as the field said; OK leaves the plan as untouched OK does.
   const bool uzunlukYok = this->CizimdenPlan && this->ui->CepheUzunlugu->text().isEmpty();
+  const bool yukseklikYazildi = dokunuldu(this->ui->CepheYuksekligi);
   if (this->ui->TekliCephe->isChecked() && (uzunlukYok || !dokunuldu(this->ui->CepheUzunlugu)) &&
-    !dokunuldu(this->ui->CepheYuksekligi))
+    !yukseklikYazildi)
   {
     this->reject();
+    return;
+  }
+  // A height alone has no facade of its own to be laid at here.
+  if (this->ui->TekliCephe->isChecked() && uzunlukYok)
+  {
+    QMessageBox::warning(this, tr("Uyari"),
+      tr("Çizimden gelen planın yüksekliği burada tek başına değiştirilemez: bir cephe uzunluğu girilirse "
+         "plan bu yükseklikte tekli cepheyle değiştirilir."),
+      QMessageBox::Ok);
     return;
   }
   const double L = AlanDegeri(AlanMetni(this->ui->CepheUzunlugu));

@@ -36,7 +36,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -293,8 +295,9 @@ TEST_F(CephelerAyari, OkOnTheSizesShownAsksNothingAndTypedOverAsksAgain)
 
 // A plan from a drawing is no single facade: the length field shows no
 // length of it but what the plan is, and why OK without a length lays
-// nothing; OK then asks nothing and closes as Cancel, the facades as they
-// were. A length typed lays a single facade in its place.
+// nothing, whole; OK then asks nothing and closes as Cancel, the facades as
+// they were. A height typed alone is refused with why. A length typed lays
+// a single facade in its place.
 TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkLaysNothing)
 {
   gCepheler()->AddOutlineSegment(0, 0, 0, 500, 0);
@@ -304,10 +307,23 @@ TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkLaysNothing)
   gCepheler()->GenerateFacades();
   const QVector<vkiZelvorCephe*> cepheler = gCepheler()->GetFacades();
   ASSERT_FALSE(cepheler.isEmpty());
+  // Set before the dialog shows, as the program does.
+  this->Dialog->hide();
   this->Dialog->SetCepheler(gCepheler());
+  this->Dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(this->Dialog.get()));
   EXPECT_EQ(this->Text("CepheUzunlugu"), "");
   EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->placeholderText(), "Çizimden gelen plan");
   EXPECT_EQ(this->Text("CepheYuksekligi"), "1500");
+  {
+    // Said whole, in the dialog: the text fits inside the frame and Qt's
+    // own 2 px a side, and the field ends within the dialog.
+    const QLineEdit* alan = this->Get<QLineEdit>("CepheUzunlugu");
+    const int yer = alan->fontMetrics().horizontalAdvance(alan->placeholderText()) +
+      2 * alan->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    EXPECT_GE(alan->width(), yer);
+    EXPECT_LE(alan->mapTo(this->Dialog.get(), alan->rect().topRight()).x(), this->Dialog->width());
+  }
   EXPECT_EQ(this->Get<QLineEdit>("CepheUzunlugu")->toolTip(),
     "Bu projenin planı bir çizimden gelmektedir; bu pencerede yalnız tekli cephe çizilebilir.\n"
     "Bir uzunluk girilirse plan tekli cepheyle değiştirilir; girilmezse Tamam planı olduğu gibi bırakır.");
@@ -315,6 +331,17 @@ TEST_F(CephelerAyari, APlanFromADrawingShowsAsSuchAndOkLaysNothing)
   EXPECT_EQ(this->Dialog->result(), QDialog::Rejected);
   EXPECT_EQ(gCepheler()->GetFacades(), cepheler);
   EXPECT_EQ(gCepheler()->GetOutline().size(), 3u);
+
+  // A height alone: said why it is not laid, and the dialog stays.
+  this->Show(std::make_unique<vkiCephelerAyari>());
+  this->Dialog->SetCepheler(gCepheler());
+  this->Type("CepheYuksekligi", "1800");
+  const GorulenMesaj yukseklik = this->Ok();
+  EXPECT_EQ(yukseklik.Text,
+    "Çizimden gelen planın yüksekliği burada tek başına değiştirilemez: bir cephe uzunluğu girilirse plan bu "
+    "yükseklikte tekli cepheyle değiştirilir.");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(gCepheler()->GetFacades(), cepheler);
 
   this->Show(std::make_unique<vkiCephelerAyari>());
   this->Dialog->SetCepheler(gCepheler());
