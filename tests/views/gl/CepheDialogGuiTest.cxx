@@ -262,11 +262,7 @@ TEST_F(CepheDialog, AutomaticCountsUseTheTypedReferenceAndPutItBack)
   this->Click("pushButton");
   // (1050 - 50) / 200 along, 1000 / 200 up (module 200 long and high).
   EXPECT_EQ(this->Text("ZelvorGenislik"), "5");
-  // The building's 1,000 cm hold 5 rows of H = 200 cm; the drawing work a
-  // file may hold may take fewer.
-  const int rows = this->Text("ZelvorYukseklik").toInt();
-  EXPECT_GT(rows, 0);
-  EXPECT_LE(rows, 5);
+  EXPECT_EQ(this->Text("ZelvorYukseklik"), "5");
   EXPECT_EQ(this->Plain->GetReferenceDistance(), 7);
 }
 
