@@ -43,15 +43,12 @@ protected:
     auto* ad = this->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* liste = this->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     const QStringList secilen = this->selectedFiles();
-    if (ad && liste && secilen.size() == 1 && !this->defaultSuffix().isEmpty())
+    const QString ekli = secilen.size() == 1 ? SuffixedSaveName(secilen.constFirst(), this->defaultSuffix()) : QString();
+    if (ad && liste && ekli != secilen.value(0))
     {
-      const QFileInfo dosya(secilen.constFirst());
-      if (!dosya.isDir() && !dosya.fileName().isEmpty() && !dosya.fileName().contains(QLatin1Char('.')))
-      {
-        liste->selectionModel()->clearSelection();
-        const QSignalBlocker sessiz(ad);
-        ad->setText(dosya.filePath() + QLatin1Char('.') + this->defaultSuffix());
-      }
+      liste->selectionModel()->clearSelection();
+      const QSignalBlocker sessiz(ad);
+      ad->setText(ekli);
     }
     QFileDialog::accept();
   }

@@ -1,7 +1,8 @@
 /**
  * @file    KomutSorulari.h
- * @brief   The input dialogs that several commands of the 3D views share:
- *          a section from the library and the size of foot-panel plates.
+ * @brief   The input dialogs and warnings that several commands of the 3D
+ *          views share: a section from the library, the size of foot-panel
+ *          plates, a member of no length.
  *
  * Each returns what the user gave, or says the question was cancelled;
  * nothing here changes the model.
@@ -29,5 +30,8 @@ bool AskFootPanelSize(QWidget* parent, int ondalik, double boyut[5]);
 /// Says that plates this narrow would lay more than a foot panel may have
 /// (DegerSinirlari::EnCokAyakSaci), so none is laid.
 void WarnTooManyPlates(QWidget* parent);
+
+/// The text that refuses a member between two equal points.
+inline constexpr const char* SifirUzunluk = "Sıfır uzunlukta eleman eklenemez!";
 
 #endif

@@ -73,7 +73,6 @@ void OrtaNokta(vkiElemanTaban* f, double m[3])
   static_cast<vkiElemanZelvorFlans*>(f)->GetOrtaNokta(m);
 }
 
-const char* const SifirUzunluk = "Sıfır uzunlukta eleman eklenemez!";
 const char* const FarkliCephe = "Eğimi Farklı 2 Cephe Arasına Eleman Eklenemez!";
 const char* const DuseyUye =
   "Sadece kolon elemanları z de uzanabilir.\n Kolon ayarları modül üzerinden yapılmalıdır!";

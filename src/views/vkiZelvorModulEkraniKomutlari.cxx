@@ -39,7 +39,6 @@ bool UKesitMi(const KesitKaydi* k)
 }
 
 const char* const YanlisGiris = "Girişi yanlış yaptınız. Tekrar deneyiniz!";
-const char* const SifirUzunluk = "Sıfır uzunlukta eleman eklenemez!";
 const char* const AyakPaneliDegil =
   "Ayak sacı, modülün aynı boydaki iki yatay üyesi arasına eklenir!\nBu iki eleman bir ayak paneli değil.";
 
