@@ -56,13 +56,16 @@ bool IniOku(QIODevice& aygit, QSettings::SettingsMap& harita)
   return ini.status() == QSettings::NoError;
 }
 
-// The size of the last text refused for its size; 0 when none was.
+// Whether a text was not written, and the size of the last one refused for
+// its size (0 when none was). Kept here, not read from the store's status:
+// QSettings keeps its first error, which may be a read's.
+std::atomic<bool> YazilmadiMi{ false };
 std::atomic<qint64> ReddedilenBoyut{ 0 };
 
 // A text beyond MaxSettingsBytes is not written: the next start would set
 // the file aside, with every setting in it. The store then keeps the
 // session's settings in memory and the file stays as it was.
-bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
+bool IniMetniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
 {
   if (harita.isEmpty())
   {
@@ -99,6 +102,13 @@ bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
   return aygit.write(metin) == metin.size();
 }
 
+bool IniYaz(QIODevice& aygit, const QSettings::SettingsMap& harita)
+{
+  const bool yazildi = IniMetniYaz(aygit, harita);
+  YazilmadiMi = YazilmadiMi || !yazildi;
+  return yazildi;
+}
+
 QSettings::Format SinirliIni()
 {
   static const QSettings::Format bicim = QSettings::registerFormat(QStringLiteral("conf"), IniOku, IniYaz);
@@ -132,6 +142,7 @@ AyarDosyasiDurumu CheckSettingsFile(const QString& path, QString* which)
 QSettings* MakeSettingsStore(QString& warning)
 {
   warning.clear();
+  YazilmadiMi = false;
   ReddedilenBoyut = 0;
   const QString path = SettingsFilePath();
   QString which;
@@ -171,7 +182,8 @@ QString SettingsWarning(const QString& path, AyarDosyasiDurumu durum)
 QString SettingsWriteWarning(QSettings& store)
 {
   store.sync();
-  if (store.status() == QSettings::NoError)
+  // Not written by us, or not put in place by Qt.
+  if (!YazilmadiMi && store.status() != QSettings::AccessError)
   {
     return QString();
   }

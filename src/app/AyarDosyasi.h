@@ -58,8 +58,8 @@ QString SettingsWarning(const QString& path, AyarDosyasiDurumu durum);
 /// not write it, the text that says so: the path, why (the file would pass
 /// MaxSettingsBytes, with the size it would have, or the file could not be
 /// written), and that the next start has the settings of before. Empty
-/// when the store wrote all it holds. A store refused once stays so
-/// (QSettings keeps its first error).
+/// when the store wrote all it holds; a file Qt's INI reader found fault
+/// with (a format error) is no refused write. A store refused once stays so.
 QString SettingsWriteWarning(QSettings& store);
 
 #endif

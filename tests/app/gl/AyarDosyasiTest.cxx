@@ -9,9 +9,11 @@
 
 #include "ArdisikYanitlar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -91,12 +93,15 @@ void PrintTo(const AyarCase& c, std::ostream* os)
 }
 
 /// The store made on a configuration folder of the case's own; the
-/// program-wide store of the other tests is put back after.
+/// program-wide store of the other tests, and the theme a case chose, are
+/// put back after.
 class AyarDosyasi : public ::testing::TestWithParam<AyarCase>
 {
 protected:
   void SetUp() override
   {
+    this->Palet = QApplication::palette();
+    this->Stil = qApp->styleSheet();
     this->Onceki = gSettings;
     gSettings = nullptr;
     this->OncekiKlasor = qgetenv("XDG_CONFIG_HOME");
@@ -109,12 +114,16 @@ protected:
     gSettings = this->Onceki;
     TakeSettingsWarning();
     qputenv("XDG_CONFIG_HOME", this->OncekiKlasor);
+    QApplication::setPalette(this->Palet);
+    qApp->setStyleSheet(this->Stil);
   }
   QString Yol() const { return this->Klasor.filePath("Brovik_Sofware/ZelvorKantra.conf"); }
 
   QTemporaryDir Klasor;
   QSettings* Onceki = nullptr;
   QByteArray OncekiKlasor;
+  QPalette Palet;
+  QString Stil;
 };
 
 // Qt finds its folder once per process: compared in a process of its own.
@@ -407,6 +416,25 @@ TEST_F(AyarDosyasi, AStoreEmptiedWritesAnEmptyFileAndSaysNothing)
   QFile dosya(this->Yol());
   ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
   EXPECT_EQ(dosya.readAll(), QByteArray("[thema]\nvalue=Black\n"));
+}
+
+// A file Qt's INI reader finds fault with (a line with no "=") is read for
+// what it holds; the store then writes the theme chosen, and says nothing
+// of a write that went well (the store's status keeps the read's error).
+TEST_F(AyarDosyasi, AFileWithALineOfNoValueTakesTheThemeWithoutAWord)
+{
+  Yaz(this->Yol(), "[thema]\nvalue=White\nbozuk satir\n[Installing]\nNewlyInstalled=0\n");
+  CreateSettings();
+  ASSERT_EQ(gSettings->fileName(), this->Yol());
+  {
+    vkiMainWindow pencere;
+    SiraliYanitlar sirali({});
+    pencere.GetUi()->actionSiyah_Tema->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "nothing to say";
+  }
+  QFile dosya(this->Yol());
+  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(dosya.readAll().contains("[thema]\nvalue=Black\n"));
 }
 
 // A change the store refused is said at the end of the session when
