@@ -6,6 +6,7 @@
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
 #include "dialogs/vkiModulTasarlaGui.h"
+#include "AcilisIlerlemesi.h"
 #include "ProgramBilgileri.h"
 #include "scaffold/Eleman/vkiKatiInsasi.h"
 #include "scaffold/Proje/KesitKaydi.h"
@@ -142,13 +143,22 @@ void MainWindow::on_pushButton_3_clicked()
     return;
   }
   // An accepted file replaces the facades: the selection and the history
-  // hear of it and let go; a refused one changes nothing.
+  // hear of it and let go; a refused one changes nothing. The solids are
+  // built within what an open may spend, as in the main window.
   QString hata;
-  if (vkiZelvorProjesi::Current()->OpenProject(ad, nullptr, &hata))
+  AcilisIlerlemesi ilerleme(this);
+  const bool acildi = vkiZelvorProjesi::Current()->OpenProject(ad, nullptr, &hata, &ilerleme);
+  ilerleme.Bitir();
+  if (acildi)
   {
     this->RefreshFacadeOutline();
+    if (ilerleme.GetBirakilanKesimler() > 0)
+    {
+      QMessageBox::information(this, tr("Bilgi"),
+        AcilisIlerlemesi::BirakilanKesimMetni(ilerleme.GetBirakilanKesimler()), QMessageBox::Ok);
+    }
   }
-  else
+  else if (!ilerleme.IptalEdildi())
   {
     QMessageBox::critical(this, tr("Dosya Hatasi"), hata, QMessageBox::Ok);
   }

@@ -16,11 +16,13 @@
 #include "scaffold/Proje/KombinKaydi.h"
 #include "scaffold/Proje/VarsayilanKombinler.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Islem/ProcessRecord.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
@@ -147,6 +149,47 @@ TEST_F(EskiAnaPencere, SavedProjectOpensAndShowsItsOutline)
   this->Click("pushButton_3");
   EXPECT_FALSE(mesaj.Shown) << mesaj.Text.toStdString();
   EXPECT_NE(this->Pencere->GetPlanMapper()->GetInput(), nullptr);
+}
+
+// Ten seconds of CPU at each reading of the measured account's clock: an
+// open's whole account is spent at its first cut.
+long long OnSaniyelik()
+{
+  thread_local long long saat = 0;
+  return saat += 10000000000LL;
+}
+
+// The open builds the solids within the open's account, as the main
+// window's does: a tube notched at its end (a notch mirrored, two places)
+// opens uncut once the account is spent, with one box that says so.
+TEST_F(EskiAnaPencere, AnOpenIsBoundedByItsAccountAndSaysWhatItLeftUncut)
+{
+  PlanHattiEkle(gCepheler(), { { 0, 0 }, { 1000, 0 } });
+  gCepheler()->GenerateFacades();
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
+  boru->SetKesit(gKesitler.at(1)->GetKesit());
+  boru->SetMalzeme(gKesitler.at(1)->GetMalzeme());
+  boru->SetUcNoktalari(0, -100, 0, 0, -100, 200);
+  boru->SetBoy(200);
+  boru->AddKertik(vkiKertik{ 0, -1, 1, 1, 4, 1, std::nullopt }, QStringLiteral("y"));
+  gCepheler()->GetFacades().front()->AddElement(boru);
+  const QString ad = this->Klasor.filePath("kertikli.zpd");
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(ad, nullptr, &hata)) << hata.toStdString();
+  vkiZelvorProjesi::Current()->NewProject();
+
+  GorulenMesaj mesaj;
+  AnswerMessage(this->Pencere.get(), &mesaj, QMessageBox::Ok);
+  this->AnswerFile(ad);
+  vkfBuildAccount::SetClock(&OnSaniyelik);
+  this->Click("pushButton_3");
+  vkfBuildAccount::SetClock(nullptr);
+  EXPECT_TRUE(mesaj.Shown);
+  EXPECT_EQ(mesaj.Title, "Bilgi");
+  EXPECT_TRUE(mesaj.Text.contains(" 2 kesim ")) << mesaj.Text.toStdString();
+  ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
+  EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 1) << "the tube is laid, uncut";
 }
 
 TEST_F(EskiAnaPencere, FacadesItMadeAndReadGoBackToTheEarlierMapper)
