@@ -129,7 +129,8 @@ public:
   /// when the kind gives no key or the element lacks the section it needs.
   std::string GetShapeKey() const;
   /// What drawing this element asks (CizimIsi.h): the element itself and
-  /// its hole sides every time, and building its solid once per shape: the
+  /// the triangles its cuts add every time, and building its solid once per
+  /// shape: the
   /// solid, the kind's own Boolean work and every cut (GetKesimIsi); the
   /// kinds add what else they draw.
   virtual vkiCizimIsi GetCizimIsi() const;

@@ -394,6 +394,21 @@ TEST_F(AyarDosyasi, AThemeTheStoreCannotKeepIsSaidOnceWhenChosen)
   EXPECT_EQ(dosya.size(), MaxSettingsBytes);
 }
 
+/// Chooses "Siyah Tema" in a main window, which says nothing; what the
+/// settings file then holds.
+QByteArray SiyahTemaSessizce(const QString& yol)
+{
+  {
+    vkiMainWindow pencere;
+    SiraliYanitlar sirali({});
+    pencere.GetUi()->actionSiyah_Tema->trigger();
+    EXPECT_TRUE(sirali.Bitti()) << "nothing to say";
+  }
+  QFile dosya(yol);
+  EXPECT_TRUE(dosya.open(QIODevice::ReadOnly));
+  return dosya.readAll();
+}
+
 // A store whose settings were all removed keeps that: the file is emptied
 // and nothing is said (Qt's own INI store writes no file for no keys).
 TEST_F(AyarDosyasi, AStoreEmptiedWritesAnEmptyFileAndSaysNothing)
@@ -407,15 +422,7 @@ TEST_F(AyarDosyasi, AStoreEmptiedWritesAnEmptyFileAndSaysNothing)
   EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty());
   EXPECT_EQ(gSettings->status(), QSettings::NoError);
   EXPECT_EQ(QFileInfo(this->Yol()).size(), 0);
-  {
-    vkiMainWindow pencere;
-    SiraliYanitlar sirali({});
-    pencere.GetUi()->actionSiyah_Tema->trigger();
-    EXPECT_TRUE(sirali.Bitti()) << "nothing to say";
-  }
-  QFile dosya(this->Yol());
-  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-  EXPECT_EQ(dosya.readAll(), QByteArray("[thema]\nvalue=Black\n"));
+  EXPECT_EQ(SiyahTemaSessizce(this->Yol()), QByteArray("[thema]\nvalue=Black\n"));
 }
 
 // A file Qt's INI reader finds fault with (a line with no "=") is read for
@@ -426,15 +433,7 @@ TEST_F(AyarDosyasi, AFileWithALineOfNoValueTakesTheThemeWithoutAWord)
   Yaz(this->Yol(), "[thema]\nvalue=White\nbozuk satir\n[Installing]\nNewlyInstalled=0\n");
   CreateSettings();
   ASSERT_EQ(gSettings->fileName(), this->Yol());
-  {
-    vkiMainWindow pencere;
-    SiraliYanitlar sirali({});
-    pencere.GetUi()->actionSiyah_Tema->trigger();
-    EXPECT_TRUE(sirali.Bitti()) << "nothing to say";
-  }
-  QFile dosya(this->Yol());
-  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(dosya.readAll().contains("[thema]\nvalue=Black\n"));
+  EXPECT_TRUE(SiyahTemaSessizce(this->Yol()).contains("[thema]\nvalue=Black\n"));
 }
 
 // A change the store refused is said at the end of the session when

@@ -50,8 +50,6 @@ public:
   qint64 GetAcilan() const;
   /// Whether `surdur` stopped it.
   bool WasStopped() const { return this->Durdu; }
-  /// Whether it was started and not ended (Sifirla).
-  bool IsActive() const { return this->Z != nullptr; }
   /// Forgets the stream; the payload stays as far as it was inflated.
   void Sifirla();
 

@@ -40,15 +40,16 @@ vkfBuildAccount::vkfBuildAccount(double seconds)
 vkfBuildAccount::Scope::Scope(vkfBuildAccount* account)
   : Previous(tThread.Account)
 {
-  Check();
+  ChargeThread();
   tThread.Account = account;
   tThread.Mark = Now();
 }
 
 vkfBuildAccount::Scope::~Scope()
 {
-  // Charged up to now: the previous account goes on from here.
-  Check();
+  // Charged up to now, work left off or not: the previous account goes on
+  // from here.
+  ChargeThread();
   tThread.Account = this->Previous;
 }
 
@@ -61,11 +62,6 @@ vkfBuildAccount::Optional::Optional()
 vkfBuildAccount::Optional::~Optional()
 {
   tThread.Optional = this->Previous;
-}
-
-vkfBuildAccount* vkfBuildAccount::Current()
-{
-  return tThread.Account;
 }
 
 bool vkfBuildAccount::Check()
@@ -81,6 +77,17 @@ bool vkfBuildAccount::Check()
     // next check of work that goes on, or at the scope's end.
     return true;
   }
+  ChargeThread();
+  return LeftOff();
+}
+
+void vkfBuildAccount::ChargeThread()
+{
+  Thread& t = tThread;
+  if (!t.Account)
+  {
+    return;
+  }
   const long long now = Now();
   // A clock set anew may start below the mark: nothing is charged back.
   if (now > t.Mark)
@@ -89,7 +96,6 @@ bool vkfBuildAccount::Check()
   }
   t.Mark = now;
   t.Calls = 0;
-  return LeftOff();
 }
 
 bool vkfBuildAccount::LeaveOff()

@@ -36,7 +36,6 @@ public:
   vkfBuildAccount(const vkfBuildAccount&) = delete;
   void operator=(const vkfBuildAccount&) = delete;
 
-  double GetLimit() const { return 1e-9 * static_cast<double>(this->Limit); }
   /// The CPU charged so far, in s.
   double GetSpent() const { return 1e-9 * static_cast<double>(this->Spent.load(std::memory_order_relaxed)); }
   bool IsSpent() const { return this->Spent.load(std::memory_order_relaxed) >= this->Limit; }
@@ -72,8 +71,6 @@ public:
     bool Previous;
   };
 
-  /// The calling thread's account, or null.
-  static vkfBuildAccount* Current();
   /// Charges the calling thread's CPU since its last charge; true when its
   /// work is optional and its account is spent: a step boundary.
   static bool Check();
@@ -90,6 +87,8 @@ public:
   static void SetClock(Clock clock);
 
 private:
+  /// Charges the calling thread's CPU since its mark to its account, if any.
+  static void ChargeThread();
   void Charge(long long ns) { this->Spent.fetch_add(ns, std::memory_order_relaxed); }
 
   const long long Limit;

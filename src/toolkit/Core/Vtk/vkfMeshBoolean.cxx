@@ -50,30 +50,10 @@ struct Spent
 class Meter
 {
 public:
-  void Step() const
-  {
-    if (vkfBooleanStop::Requested())
-    {
-      throw Stopped();
-    }
-    if (vkfBuildAccount::LeaveOff())
-    {
-      throw Spent();
-    }
-  }
+  void Step() const { Ask(vkfBuildAccount::LeaveOff); }
   /// A boundary between the conversion's phases, each of which may take
   /// long on a large operand: the clock is read every time.
-  void Phase() const
-  {
-    if (vkfBooleanStop::Requested())
-    {
-      throw Stopped();
-    }
-    if (vkfBuildAccount::Check())
-    {
-      throw Spent();
-    }
-  }
+  void Phase() const { Ask(vkfBuildAccount::Check); }
   void Pair() { this->Count(this->Pairs, &vkfBooleanWork::ChargePairs); }
   void Node() { this->Count(this->Nodes, &vkfBooleanWork::ChargeNodes); }
   double Work() const
@@ -83,6 +63,19 @@ public:
   }
 
 private:
+  /// The stop, then the account as `spent` reads it.
+  static void Ask(bool (*spent)())
+  {
+    if (vkfBooleanStop::Requested())
+    {
+      throw Stopped();
+    }
+    if (spent())
+    {
+      throw Spent();
+    }
+  }
+
   void Count(long long& count, bool (vkfBooleanWork::*charge)(long long))
   {
     this->Step();
