@@ -33,7 +33,7 @@ QString TakeSettingsWarning();
 /// else empty.
 QString TakeSettingsWriteWarning();
 /// Shows TakeSettingsWriteWarning in a warning box "Uyarı!" when it has a
-/// text: once a session, when a change is refused or at the end.
+/// text: once a session, when a theme is chosen or at the end.
 void TellSettingsNotKept(QWidget* parent);
 
 /// On the first start after installation ("Installing/NewlyInstalled" not

@@ -160,7 +160,7 @@ QString vkiZelvorEgimliCephe::ReplaceScaffold()
   }
   this->Parcalar.swap(yeniler);
   this->SutunSayisi = sayi;
-  this->GetElements();
+  this->RefreshElementList();
   this->Modified();
   return QString();
 }

@@ -128,6 +128,12 @@ vkiZelvorCephe* vkiZelvorEgimliCephe::PartAt(const double p[3]) const
 
 const QVector<vkiElemanTaban*> vkiZelvorEgimliCephe::GetElements()
 {
+  this->RefreshElementList();
+  return this->Elemanlar;
+}
+
+void vkiZelvorEgimliCephe::RefreshElementList()
+{
   // Read afresh: an element deleted from a part leaves only the part's list.
   this->Elemanlar.clear();
   for (vkiZelvorCephe* parca : this->Parcalar)
@@ -135,7 +141,6 @@ const QVector<vkiElemanTaban*> vkiZelvorEgimliCephe::GetElements()
     this->Elemanlar += parca->GetElements();
   }
   this->Elemanlar += this->KendiElemanlari;
-  return this->Elemanlar;
 }
 
 void vkiZelvorEgimliCephe::AddElement(vkiElemanTaban* eleman)
@@ -231,7 +236,7 @@ int vkiZelvorEgimliCephe::LayParts(bool build)
     return WalkParts(this->GetOlculer(), this->SutunSayisi, false, nullptr);
   }
   this->SutunSayisi = this->MakeParts(this->Parcalar, this->Sahip, this->Mapper);
-  this->GetElements();
+  this->RefreshElementList();
   return this->SutunSayisi;
 }
 
@@ -369,7 +374,7 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
   {
     this->ClearElements(false);
   }
-  this->GetElements();
+  this->RefreshElementList();
   this->Modified();
   return ok;
 }

@@ -104,6 +104,9 @@ protected:
 
 private:
   friend class vkiCepheAnalizIsi;
+  /// Fills the facade's list (Elemanlar) anew from the parts and its own
+  /// elements: the list ToLocal and the element edits work on.
+  void RefreshElementList();
   /// Lays the parts along the arc into the list, each a plain facade of
   /// the holder and drawn by the mapper given; the number made.
   int MakeParts(QVector<vkiZelvorCephe*>& parcalar, vkiCepheSahibi* sahip, vkfSpeedyPolyDataMapper* mapper);
