@@ -130,9 +130,8 @@ public:
   std::string GetShapeKey() const;
   /// What drawing this element asks (CizimIsi.h): the element itself and
   /// the triangles its cuts add every time, and building its solid once per
-  /// shape: the
-  /// solid, the kind's own Boolean work and every cut (GetKesimIsi); the
-  /// kinds add what else they draw.
+  /// shape: the solid, the kind's own Boolean work and every cut
+  /// (GetKesimIsi); the kinds add what else they draw.
   virtual vkiCizimIsi GetCizimIsi() const;
   /// The body the cuts work on, as its kind is built (KesimIsi.h); here
   /// a box of 12 triangles.
