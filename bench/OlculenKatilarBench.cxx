@@ -3,8 +3,10 @@
 // cuts cost far more than they were counted: 8 tubes of their own lengths,
 // each notched 19 times at one end, each notch shorter, deeper and more
 // sloped than the one before, so that they cut each other's faces, and 6
-// decks of their own lengths, each drilled by 200 holes in overlapping
-// pairs. Each is opened as the program opens it, its cuts' CPU measured
+// decks of their own lengths, each drilled by 100 holes in overlapping
+// pairs (what a save takes of such decks: the drawing work counts the
+// triangles their cuts add), whose build the account leaves whole: what
+// it costs when it is not spent. Each is opened as the program opens it, its cuts' CPU measured
 // against what an open may spend (DegerSinirlari::AcilisKatiSuresi), and,
 // as the yardstick in the same run, with a clock that never moves, so that
 // nothing is ever left uncut. Counters: the wall and CPU seconds of all
@@ -91,10 +93,10 @@ void Dosemeler(vkiZelvorCephe* c)
     double b[6];
     s->Update(true);
     s->GetBounds(b);
-    // A hundred pairs down through the deck, the holes of a pair
-    // overlapping: two cuts of a hundred holes each.
+    // Fifty pairs down through the deck, the holes of a pair
+    // overlapping: two cuts of fifty holes each.
     const int yon[3] = { 0, 0, -1 };
-    for (int h = 0; h < 200; ++h)
+    for (int h = 0; h < 100; ++h)
     {
       const double merkez[3] = { (b[0] + b[1]) / 2 + (h % 2), b[2] + 2 + 3.9 * (h / 2), b[5] };
       s->AddDelik(yon, merkez, 0.8, QString(), 0.0, 12);
