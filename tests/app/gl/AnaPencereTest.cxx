@@ -168,6 +168,15 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
   {
     EXPECT_EQ(qApp->styleSheet(),
       QString("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+    // A disabled menu ("Ayarlar" on the first window) is drawn grey, not
+    // white as the enabled ones.
+    ASSERT_FALSE(pencere.GetUi()->menu_Ayarlar->isEnabled());
+    const QPalette palet = QApplication::palette();
+    EXPECT_EQ(palet.color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+    for (const QPalette::ColorRole rol : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+    {
+      EXPECT_EQ(palet.color(QPalette::Disabled, rol), QColor(127, 127, 127)) << rol;
+    }
   }
 }
 
