@@ -129,9 +129,11 @@ TEST_P(OdakPenceresi, RunJobGivesTheKeysBackToTheMainWindow)
 
 // The part that lies outside the program, with the X server and no window
 // manager: a plain modal dialog over the same window leaves the focus on
-// the root window when it closes; or, when the focus was moved to the main
-// window meanwhile, on the main window, which then gets no focus event.
-// Either way Qt counts no window active afterwards.
+// the root window when it closes. When the focus was moved to the main
+// window meanwhile, it stays there, and the main window gets no focus event;
+// or, when Qt's hand-over to the modal dialog reached the server after the
+// move (it does on a busy machine), the dialog leaves it on the root window
+// as before. Either way Qt counts no window active afterwards.
 TEST_P(OdakPenceresi, APlainModalDialogLeavesNoWindowActive)
 {
   QDialog dialog(&this->Pencere);
@@ -139,8 +141,11 @@ TEST_P(OdakPenceresi, APlainModalDialogLeavesNoWindowActive)
   this->DialogAcikken(dialog, GetParam(), [&dialog]() { dialog.reject(); });
   dialog.exec();
 
-  const xcb_window_t beklenen = GetParam() ? static_cast<xcb_window_t>(this->Pencere.winId()) : this->X.Root();
-  EXPECT_TRUE(QTest::qWaitFor([&]() { return this->X.InputFocus() == beklenen; }));
+  const auto ana = static_cast<xcb_window_t>(this->Pencere.winId());
+  EXPECT_TRUE(QTest::qWaitFor([&]() {
+    const xcb_window_t odak = this->X.InputFocus();
+    return odak == this->X.Root() || (GetParam() && odak == ana);
+  })) << "the dialog has left the focus where it may";
   EXPECT_TRUE(QTest::qWaitFor([]() { return QApplication::activeWindow() == nullptr; }));
 }
 
