@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWindow>
@@ -120,12 +121,17 @@ void AcilisIlerlemesi::SetGecikme(qint64 ms)
   gGecikme = ms;
 }
 
-QString AcilisIlerlemesi::BirakilanKesimMetni(int yerler)
+void AcilisIlerlemesi::BirakilanKesimleriSoyle(QWidget* pencere) const
 {
-  return QCoreApplication::translate("AcilisIlerlemesi",
-    "Açılışın süresi yetmediği için %1 kesim (kertik ya da delik) çizilmedi; elemanlar bu kesimler "
-    "olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.")
-    .arg(yerler);
+  if (this->BirakilanKesimler > 0)
+  {
+    QMessageBox::information(pencere, QCoreApplication::translate("AcilisIlerlemesi", "Bilgi"),
+      QCoreApplication::translate("AcilisIlerlemesi",
+        "Açılışın süresi yetmediği için %1 kesim (kertik ya da delik) çizilmedi; elemanlar bu kesimler "
+        "olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.")
+        .arg(this->BirakilanKesimler),
+      QMessageBox::Ok);
+  }
 }
 
 AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere)

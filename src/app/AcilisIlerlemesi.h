@@ -69,10 +69,9 @@ public:
   void Bitir();
   /// Keeps how many places of the cuts the solids were made without.
   void KesimlerBirakildi(int yerler) override { this->BirakilanKesimler = yerler; }
-  /// The places of the cuts this open left uncut (0: none), and what the
-  /// window tells of them when the open has ended.
-  int GetBirakilanKesimler() const { return this->BirakilanKesimler; }
-  static QString BirakilanKesimMetni(int yerler);
+  /// When this open left cuts uncut, says how many in one "Bilgi" box over
+  /// `pencere`, once the open has ended.
+  void BirakilanKesimleriSoyle(QWidget* pencere) const;
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }
   /// Whether "İptal" (Escape, the close) asked the open to stop while it

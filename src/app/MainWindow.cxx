@@ -152,11 +152,7 @@ void MainWindow::on_pushButton_3_clicked()
   if (acildi)
   {
     this->RefreshFacadeOutline();
-    if (ilerleme.GetBirakilanKesimler() > 0)
-    {
-      QMessageBox::information(this, tr("Bilgi"),
-        AcilisIlerlemesi::BirakilanKesimMetni(ilerleme.GetBirakilanKesimler()), QMessageBox::Ok);
-    }
+    ilerleme.BirakilanKesimleriSoyle(this);
   }
   else if (!ilerleme.IptalEdildi())
   {

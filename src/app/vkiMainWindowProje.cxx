@@ -243,12 +243,8 @@ void vkiMainWindow::ProjeAcFunc()
       this->RefreshProjectView(&ilerleme);
       ilerleme.Bitir();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
-      if (ilerleme.GetBirakilanKesimler() > 0)
-      {
-        // Said once, on the picture: what the elements shown lack.
-        QMessageBox::information(this, Metin("Bilgi"),
-          AcilisIlerlemesi::BirakilanKesimMetni(ilerleme.GetBirakilanKesimler()), QMessageBox::Ok);
-      }
+      // Said once, on the picture: what the elements shown lack.
+      ilerleme.BirakilanKesimleriSoyle(this);
     }
     else
     {

@@ -43,8 +43,9 @@ protected:
     auto* ad = this->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* liste = this->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     const QStringList secilen = this->selectedFiles();
-    const QString ekli = secilen.size() == 1 ? SuffixedSaveName(secilen.constFirst(), this->defaultSuffix()) : QString();
-    if (ad && liste && ekli != secilen.value(0))
+    const QString ilk = secilen.size() == 1 ? secilen.constFirst() : QString();
+    const QString ekli = SuffixedSaveName(ilk, this->defaultSuffix());
+    if (ad && liste && ekli != ilk)
     {
       liste->selectionModel()->clearSelection();
       const QSignalBlocker sessiz(ad);
