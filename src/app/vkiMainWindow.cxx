@@ -139,12 +139,14 @@ vkiMainWindow::vkiMainWindow(QWidget* parent)
   gSiyahPalette.setColor(QPalette::Highlight, mavi);
   gSiyahPalette.setColor(QPalette::HighlightedText, Qt::black);
   // What cannot be chosen looks so: white on dark for every group would show
-  // a disabled menu or field as an enabled one.
+  // a disabled menu or field as an enabled one. The style etches disabled
+  // text with the light colour, white unless set: on dark, a halo.
   const QColor soluk(127, 127, 127);
   for (const QPalette::ColorRole rol : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
   {
     gSiyahPalette.setColor(QPalette::Disabled, rol, soluk);
   }
+  gSiyahPalette.setColor(QPalette::Disabled, QPalette::Light, koyu);
   gSiyahStyleSheet = QStringLiteral("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
   this->ApplyThemeFromSettings();
 }

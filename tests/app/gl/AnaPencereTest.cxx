@@ -177,6 +177,9 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
     {
       EXPECT_EQ(palet.color(QPalette::Disabled, rol), QColor(127, 127, 127)) << rol;
     }
+    // The style etches disabled text with the light colour: no brighter
+    // than the text, or a white halo rings it.
+    EXPECT_LE(palet.color(QPalette::Disabled, QPalette::Light).lightness(), QColor(127, 127, 127).lightness());
   }
 }
 
