@@ -122,7 +122,8 @@ inline QByteArray Duzenle(QByteArray payload, const uint8_t* data, size_t size)
 {
   for (size_t i = 0; i + 4 <= size && !payload.isEmpty(); i += 4)
   {
-    const int at = static_cast<int>((data[i + 1] << 8 | data[i + 2]) * payload.size() / 65536);
+    // In 64 bits: a payload past 32 KiB times 65,535 passes an int.
+    const int at = static_cast<int>(static_cast<qint64>(data[i + 1] << 8 | data[i + 2]) * payload.size() / 65536);
     const char value = static_cast<char>(data[i + 3]);
     switch (data[i] % 4)
     {
