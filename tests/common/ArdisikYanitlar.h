@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -37,7 +38,8 @@ struct YanitSayaci
 
 /// Answers the next modal windows in turn, each with its own answer; a
 /// window an answer leaves open is closed. The modal window already up (a
-/// dialog whose own controls open the next ones) is none of them. Gives up
+/// dialog whose own controls open the next ones) is none of them, and
+/// neither is a progress dialog, which its work closes. Gives up
 /// after 5 s without one. With a counter the watch goes on after the last
 /// answer, closing and counting every further window, until the returned
 /// timer is deleted.
@@ -60,7 +62,8 @@ inline QPointer<QTimer> SiraylaYanitla(QList<Yanit> yanitlar, std::shared_ptr<Ya
   }
   QObject::connect(zamanlayici, &QTimer::timeout, [=]() {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || w == son->data())
+    // A progress dialog asks nothing: its work closes it.
+    if (!w || w == son->data() || qobject_cast<QProgressDialog*>(w))
     {
       if (++*deneme > 500 || kalan->isEmpty())
       {

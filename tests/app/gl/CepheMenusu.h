@@ -21,6 +21,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 
@@ -51,7 +53,9 @@ inline QStringList CepheMenusundenSec(
     return {};
   }
   // The facade's scaffold side is the building's outside: the camera looks
-  // from there at the middle of the wall.
+  // from there at the middle of the wall. A sloped facade's line is not
+  // turned outward (its parts are): its outside is the side away from the
+  // middle of the plan.
   const double* p1 = c->GetP1();
   const double* p2 = c->GetP2();
   const double h = gCepheler()->GetBuildingHeight();
@@ -59,6 +63,27 @@ inline QStringList CepheMenusundenSec(
   double disarida[3];
   c->GetStartPoint(0.0, duvarda);
   c->GetStartPoint(1000.0, disarida);
+  if (IsSlopedFacade(*c))
+  {
+    double orta[2] = { 0.0, 0.0 };
+    const QVector<vkiZelvorCephe*>& cepheler = gCepheler()->GetFacades();
+    for (const vkiZelvorCephe* f : cepheler)
+    {
+      orta[0] += (f->GetP1()[0] + f->GetP2()[0]) / (2.0 * cepheler.size());
+      orta[1] += (f->GetP1()[1] + f->GetP2()[1]) / (2.0 * cepheler.size());
+    }
+    const double boy = std::hypot(p2[0] - p1[0], p2[1] - p1[1]);
+    double dik[2] = { (p2[1] - p1[1]) / boy, -(p2[0] - p1[0]) / boy };
+    if (dik[0] * (p1[0] - orta[0]) + dik[1] * (p1[1] - orta[1]) < 0.0)
+    {
+      dik[0] = -dik[0];
+      dik[1] = -dik[1];
+    }
+    duvarda[0] = p1[0];
+    duvarda[1] = p1[1];
+    disarida[0] = p1[0] + 1000.0 * dik[0];
+    disarida[1] = p1[1] + 1000.0 * dik[1];
+  }
   const double orta[3] = { (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, h / 2 };
   vtkCamera* kamera = r->GetActiveCamera();
   kamera->SetFocalPoint(orta);
