@@ -1,16 +1,19 @@
-// Every input of the windows that edit what the project or module file
+// Every value of the windows that edit what the project or module file
 // keeps in place (the facade scaffold dialog, the module designer, the
 // project values, the facade layout, an entry of the section library)
 // comes back as it was set. The inputs are found among each window's own
-// widgets, so that an input added to a form is walked without being listed
-// here. Each is set alone, through the window as a user sets it, to a
-// value other than the one it shows, and OK. Then: the title carries the
-// unsaved mark, Ctrl+S writes the file, the project opens from it again,
-// the window shows the value set, the document opened is the document
-// saved, and it writes the very bytes the file holds. A facade's base
-// height came back as 20 under a scaffold laid at 55, and a module width
-// moved a plan of another origin by (500, 500) so that two facades swapped
-// names.
+// widgets (GirdiYuruyusu), so that an input added to a form is walked
+// without being listed here, and one of a kind the walk cannot set fails
+// until a row sets it or a reason leaves it out. Each value is set alone,
+// through the window as a user sets it (typing, a key, a click, a button
+// and the dialogs it opens), to another than the one shown, and OK. Then:
+// the title carries the unsaved mark, Ctrl+S writes the file, the project
+// opens from it again, the window shows the value set, the document opened
+// is the document saved, and it writes the very bytes the file holds. A
+// facade's base height came back as 20 under a scaffold laid at 55, and a
+// module width moved a plan of another origin by (500, 500) so that two
+// facades swapped names.
+#include "GirdiYuruyusu.h"
 #include "KayitliProje.h"
 #include "OturumDenetimi.h"
 
@@ -23,21 +26,21 @@
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QColorDialog>
+#include "../../scaffold/Zelvor/Modul/OrnekModul.h"
+#include "PlanHatti.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -46,174 +49,11 @@ QString Utf(const char* s)
   return QString::fromUtf8(s);
 }
 
-/// Inputs a window has that keep nothing of the file, or whose value has a
-/// form of its own, each with its reason.
-const std::map<QString, const char*> Haric = {
-  // Module designer.
-  { "BaglantiComboBox", "chooses the connection level its buttons act on" },
-  { "BaglantiLine", "a level typed there is added by its button, not by OK" },
-  { "CizimModuCBox", "how the designer's own view draws; hidden" },
-  // Facade scaffold dialog.
-  { "MakroOzellikleriGbox", "opens the macro inputs to typing; the dialog opens with it off" },
-  { "AnkrajAtimi", "the dialog takes an anchor step only for a module with anchors" },
-  // Facade layout: the kind of plan. The single facade's sizes are walked; a
-  // drawn plan needs a reference drawing and lines drawn on the canvas.
-  { "TekliCephe", "chooses the kind of plan the sizes lay" },
-  { "SerbestCizim", "chooses a plan drawn on the canvas" },
-  { "CokluCephe", "chooses a plan drawn over a reference drawing" },
-  // Section library: the mode and the entry the change acts on; a profile
-  // type alone is refused ("Kesit ölçüleri geçersiz!"): a type asks for its
-  // own dimensions.
-  { "ProfilTipi", "another type needs its own dimensions typed with it" },
-  { "KesitEkle", "chooses adding an entry, not changing one" },
-  { "KesitDegistirSil", "chooses changing or deleting the entry shown" },
-  { "MevcutKesitler", "chooses the entry the change acts on" },
-};
-
-/// Values for inputs that show nothing to start from: a macro's syntax.
-const std::map<QString, QString> BosAlanDegerleri = {
-  { "CaprazSirasiLEdit", QStringLiteral("2-//") },
-  { "ModulBoyustisnaLEdit", QStringLiteral("2-150") },
-  { "MerdivenSiraLEdit", QStringLiteral("1") },
-};
-
-bool Girdi(const QWidget* g)
-{
-  if (qobject_cast<const QLineEdit*>(g))
-  {
-    // A spin box's or a list's own box is that input's.
-    const QWidget* ust = g->parentWidget();
-    return !qobject_cast<const QAbstractSpinBox*>(ust) && !qobject_cast<const QComboBox*>(ust) &&
-      !static_cast<const QLineEdit*>(g)->isReadOnly();
-  }
-  if (auto* grup = qobject_cast<const QGroupBox*>(g))
-  {
-    return grup->isCheckable();
-  }
-  if (auto* dugme = qobject_cast<const QPushButton*>(g))
-  {
-    return dugme->objectName().contains(QLatin1String("Renk")); // a colour button
-  }
-  return qobject_cast<const QAbstractSpinBox*>(g) || qobject_cast<const QComboBox*>(g) ||
-    qobject_cast<const QCheckBox*>(g) || qobject_cast<const QRadioButton*>(g);
-}
-
-/// The checkable group that holds the input disabled while it is off.
-QGroupBox* KapaliGrup(QWidget* g, QWidget* pencere)
-{
-  for (QWidget* ust = g->parentWidget(); ust && ust != pencere; ust = ust->parentWidget())
-  {
-    auto* grup = qobject_cast<QGroupBox*>(ust);
-    if (grup && grup->isCheckable() && !grup->isChecked())
-    {
-      return grup;
-    }
-  }
-  return nullptr;
-}
-
-/// The window's inputs by name: shown, and enabled or enabled by their group.
-QStringList Girdiler(QWidget* pencere)
-{
-  QStringList adlar;
-  for (QWidget* g : pencere->findChildren<QWidget*>())
-  {
-    const QString ad = g->objectName();
-    if (ad.isEmpty() || !Girdi(g) || !g->isVisibleTo(pencere) || Haric.count(ad) != 0)
-    {
-      continue;
-    }
-    if (g->isEnabled() || KapaliGrup(g, pencere))
-    {
-      adlar << ad;
-    }
-  }
-  return adlar;
-}
-
-/// What the input shows, as text.
-QString Gosterilen(QWidget* g)
-{
-  if (auto* e = qobject_cast<QLineEdit*>(g))
-  {
-    return e->text();
-  }
-  if (auto* s = qobject_cast<QAbstractSpinBox*>(g))
-  {
-    return s->text();
-  }
-  if (auto* c = qobject_cast<QComboBox*>(g))
-  {
-    return c->currentText();
-  }
-  if (auto* grup = qobject_cast<QGroupBox*>(g))
-  {
-    return grup->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-  }
-  if (auto* p = qobject_cast<QPushButton*>(g))
-  {
-    return p->styleSheet();
-  }
-  auto* b = qobject_cast<QAbstractButton*>(g);
-  return b && b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-}
-
-/// A value other than the text shows, of the same form: a number one more
-/// (its decimals kept), a name with a digit more.
-QString BaskaMetin(const QString& ad, const QString& metin)
-{
-  if (metin.isEmpty())
-  {
-    const auto bos = BosAlanDegerleri.find(ad);
-    return bos == BosAlanDegerleri.end() ? QStringLiteral("1") : bos->second;
-  }
-  bool sayi = false;
-  const double v = metin.toDouble(&sayi);
-  if (!sayi)
-  {
-    return metin + QLatin1Char('2');
-  }
-  const int nokta = metin.indexOf(QLatin1Char('.'));
-  return QString::number(v + 1, 'f', nokta < 0 ? 0 : metin.size() - nokta - 1);
-}
-
-/// Sets the input to another value as a user does: typing, a key on a
-/// list, a space on a check, a colour chosen in the colour dialog.
-void Degistir(QWidget* pencere, QWidget* g)
-{
-  if (QGroupBox* grup = KapaliGrup(g, pencere))
-  {
-    QTest::keyClick(grup, Qt::Key_Space);
-  }
-  if (auto* e = qobject_cast<QLineEdit*>(g))
-  {
-    Yaz(e, BaskaMetin(g->objectName(), e->text()));
-  }
-  else if (auto* s = qobject_cast<QAbstractSpinBox*>(g))
-  {
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key_Up);
-  }
-  else if (auto* c = qobject_cast<QComboBox*>(g))
-  {
-    QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
-  }
-  else if (auto* p = qobject_cast<QPushButton*>(g))
-  {
-    QPointer<QTimer> renk = PencereyiYanitla([](QWidget* w) {
-      auto* d = qobject_cast<QColorDialog*>(w);
-      ASSERT_NE(d, nullptr) << w->metaObject()->className();
-      d->setCurrentColor(d->currentColor() == QColor(10, 200, 30) ? QColor(30, 10, 200) : QColor(10, 200, 30));
-      d->accept();
-    });
-    QTest::mouseClick(p, Qt::LeftButton);
-    delete renk.data();
-  }
-  else
-  {
-    QTest::keyClick(g, Qt::Key_Space);
-  }
-}
+// The windows, by their forms' names.
+const char* const CepheAyari = "vkiCepheDialogGui";
+const char* const ModulAyari = "vkiModulTasarlaGui";
+const char* const CepheYerlesimi = "vkiCephelerAyari";
+const char* const KesitAyari = "KesitMalzemeGui";
 
 /// The window's OK, as a click; in the section library "Değiştir", then
 /// "Kapat".
@@ -276,15 +116,182 @@ QStringList Belge()
 {
   return OturumGozu::Tarif() << OturumGozu::ModulTarifi();
 }
+
+/// Clicks the window's button and answers the windows it opens in turn;
+/// each answer must be given, and no window comes beyond them (a progress
+/// dialog is none).
+void Tikla(QWidget* pencere, const char* dugme, QList<Yanit> yanitlar)
+{
+  SiraliYanitlar sirali(std::move(yanitlar));
+  QTest::mouseClick(Bul<QPushButton>(pencere, dugme), Qt::LeftButton);
+  EXPECT_TRUE(sirali.Bitti()) << dugme;
+}
+
+/// Chooses the entry of the list by keys, as a user does: Home, then down.
+void Sec(QComboBox* liste, const QString& metin)
+{
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Home);
+  for (int i = 0; i < liste->count() && liste->currentText() != metin; ++i)
+  {
+    QTest::keyClick(liste, Qt::Key_Down);
+  }
+  ASSERT_EQ(liste->currentText().toStdString(), metin.toStdString());
+}
+
+/// The connection levels the module designer lists.
+QString Seviyeler(QWidget* pencere)
+{
+  const QComboBox* liste = Bul<QComboBox>(pencere, "BaglantiComboBox");
+  QStringList seviyeler;
+  for (int i = 0; i < liste->count(); ++i)
+  {
+    seviyeler << liste->itemText(i);
+  }
+  return seviyeler.join(QLatin1Char(' '));
+}
+
+/// Chooses the module designer's second connection level, above the
+/// lowest: the sample bay's level at 100 until a row moves or deletes it,
+/// which nothing joins.
+void AraSeviye(QWidget* pencere)
+{
+  QComboBox* liste = Bul<QComboBox>(pencere, "BaglantiComboBox");
+  ASSERT_GT(liste->count(), 2);
+  Sec(liste, liste->itemText(1));
+}
+
+/// The text of the window's widget of that name.
+template <class W>
+std::function<QString(QWidget*)> Metni(const char* ad)
+{
+  return [ad](QWidget* pencere) { return Bul<W>(pencere, ad)->text(); };
+}
+
+/// In the section library: the profile type chosen and its own dimensions
+/// typed over what the entry shows (mm). The entry is the tube Ø48X3,
+/// radius 24 and wall 3: a box or U of height 24 and width 30 holds the
+/// wall.
+Satir ProfilSatiri(const char* tip, const char* genislik, const char* u1)
+{
+  return { KesitAyari, "ProfilTipi", tip,
+    [=](QWidget* w) {
+      Sec(Bul<QComboBox>(w, "ProfilTipi"), Utf(tip));
+      Yaz(Bul<QLineEdit>(w, "GenislikText"), QString::fromLatin1(genislik));
+      if (u1)
+      {
+        Yaz(Bul<QLineEdit>(w, "U1Text"), QString::fromLatin1(u1));
+      }
+    },
+    [](QWidget* w) {
+      QStringList olculer{ Bul<QComboBox>(w, "ProfilTipi")->currentText() };
+      for (const char* ad : { "YukseklikRText", "GenislikText", "U1Text" })
+      {
+        const QLineEdit* e = Bul<QLineEdit>(w, ad);
+        olculer << (e->isVisibleTo(w) ? e->text() : QString());
+      }
+      return olculer.join(QLatin1Char(' '));
+    } };
+}
+
+/// What the walk knows of the windows: the inputs it leaves out, each with
+/// its reason; the values that a button and its dialogs set, or that take
+/// more than one input; the values for inputs that show nothing to start
+/// from (a macro's syntax); a check box that holds an input disabled.
+const Yuruyus KayitYuruyusu = {
+  {
+    // Module designer.
+    { ModulAyari, "BaglantiComboBox", "chooses the connection level its buttons act on" },
+    { ModulAyari, "BaglantiLine", "a level typed there is added by its button, not by OK" },
+    { ModulAyari, "AnkrajGirmeMesafesi", "shows the distance its button sets" },
+    { ModulAyari, "AnkrajKesiti", "shows the section its button sets" },
+    { ModulAyari, "KaydetButton", "writes the module to a module file, not the project" },
+    { ModulAyari, "YukleButton", "reads a module file, refused while the facades hold elements, as here" },
+    { ModulAyari, "YardimButton", "opens a help page" },
+    { ModulAyari, "ModulIndirButton", "opens a help page" },
+    { ModulAyari, "TamamButton", "the window's OK, which the walk clicks" },
+    { ModulAyari, "widget", "the module view, whose menus edit the members: each a command tested on its own" },
+    // Facade scaffold dialog.
+    { CepheAyari, "CepheKoordinati", "shows where the plan puts the facade" },
+    { CepheAyari, "CepheUzunlugu", "shows the facade's length on the plan" },
+    { CepheAyari, "MakroOzellikleriGbox", "opens the macro inputs to typing; the dialog opens with it off" },
+    { CepheAyari, "pushButton", "proposes counts into the count inputs, which are walked as typed" },
+    { CepheAyari, "pushButton_2", "puts the facade's own values back into the inputs" },
+    { CepheAyari, "YardimButton", "opens a help page" },
+    // Facade layout: the kind of plan. The single facade's sizes are
+    // walked; a drawn plan needs a reference drawing and lines drawn on the
+    // canvas.
+    { CepheYerlesimi, "TekliCephe", "chooses the kind of plan the sizes lay" },
+    { CepheYerlesimi, "CokluCephe", "chooses a plan drawn over a reference drawing" },
+    { CepheYerlesimi, "YardimButton", "opens a help page" },
+    // Section library: the mode and the entry the change acts on, and the
+    // buttons that act.
+    { KesitAyari, "KesitEkle", "chooses adding an entry, not changing one" },
+    { KesitAyari, "KesitDegistirSil", "chooses changing or deleting the entry shown" },
+    { KesitAyari, "MevcutKesitler", "chooses the entry the change acts on" },
+    { KesitAyari, "EkleDegistirButton", "the change, which the walk clicks as the window's OK" },
+    { KesitAyari, "SilButton", "deletes the entry shown, which the facades' elements use: refused" },
+    { KesitAyari, "pushButton", "closes the window after the change" },
+  },
+  {
+    { ModulAyari, "AnkrajGirmeMesafesiButton", "AnkrajGirmeMesafesiButton",
+      [](QWidget* w) {
+        Tikla(w, "AnkrajGirmeMesafesiButton", { Dugme(Utf("Evet")), GirdiYaniti(nullptr, [](QInputDialog* d) {
+          d->setDoubleValue(d->doubleValue() + 1.5);
+        }) });
+      },
+      Metni<QPushButton>("AnkrajGirmeMesafesi") },
+    { ModulAyari, "AnkrajKesitiButton", "AnkrajKesitiButton",
+      [](QWidget* w) {
+        Tikla(w, "AnkrajKesitiButton", { GirdiYaniti(nullptr, [](QInputDialog* d) {
+          const QStringList kesitler = d->comboBoxItems();
+          const auto baska = std::find_if(
+            kesitler.begin(), kesitler.end(), [d](const QString& k) { return k != d->textValue(); });
+          ASSERT_NE(baska, kesitler.end()) << "another section to choose";
+          d->setTextValue(*baska);
+        }) });
+      },
+      Metni<QPushButton>("AnkrajKesiti") },
+    { ModulAyari, "BaglantiEkle", "BaglantiEkle",
+      [](QWidget* w) {
+        Yaz(Bul<QLineEdit>(w, "BaglantiLine"), QStringLiteral("50"));
+        Tikla(w, "BaglantiEkle", { Tus(QMessageBox::Ok) });
+      },
+      Seviyeler },
+    { ModulAyari, "BaglantiSil", "BaglantiSil",
+      [](QWidget* w) {
+        AraSeviye(w);
+        Tikla(w, "BaglantiSil", { Dugme(Utf("Evet")) });
+      },
+      Seviyeler },
+    { ModulAyari, "DegistirButton", "DegistirButton",
+      [](QWidget* w) {
+        AraSeviye(w);
+        Tikla(w, "DegistirButton",
+          { GirdiYaniti(nullptr, [](QInputDialog* d) { d->setDoubleValue(d->doubleValue() + 25); }) });
+      },
+      Seviyeler },
+    ProfilSatiri("Kutu Profil", "30", nullptr),
+    ProfilSatiri("U Profil", "30", "10"),
+  },
+  {
+    { "CaprazSirasiLEdit", QStringLiteral("2-//") },
+    { "ModulBoyustisnaLEdit", QStringLiteral("2-150") },
+    { "MerdivenSiraLEdit", QStringLiteral("1") },
+  },
+  { { "YuklenecekKatSayisi", "TumKatYukleCheckBox" } },
+};
 }
 
 /// The saved project's plan has origin (0, 0), as a file may hold it:
-/// Cephe-1 and Cephe-2 hold module grids of 2 columns by 1 row.
+/// Cephe-1 and Cephe-2 hold module grids of 2 columns by 1 row of the
+/// sample bay, whose anchors let a facade take an anchor step.
 class GidisDonus : public KayitliProje
 {
 protected:
   void Doldur() override
   {
+    OrnekModul::Kur(gModul());
     for (int i : { 0, 1 })
     {
       this->Cephe(i)->SetRowCount(1);
@@ -298,7 +305,8 @@ protected:
   {
     if (pencere == "Facade")
     {
-      CepheMenusundenSec(this->W.get(), this->Cephe(1), Utf("Cephe Zelvor Ayarları"), { std::move(yanit) });
+      CepheMenusundenSec(
+        this->W.get(), this->Cephe(this->CepheNo), Utf("Cephe Zelvor Ayarları"), { std::move(yanit) });
     }
     else if (pencere == "Layout")
     {
@@ -323,22 +331,23 @@ protected:
     }
   }
 
-  /// The input set alone, OK, Ctrl+S, the project opened again: each
-  /// failure names the input.
-  void GidipDon(const std::string& pencere, const QString& ad)
+  /// The value set alone, OK, Ctrl+S, the project opened again: each
+  /// failure names the input or row.
+  void GidipDon(const std::string& pencere, const Adim& adim)
   {
-    SCOPED_TRACE(ad.toStdString());
+    SCOPED_TRACE(adim.Ad());
+    QString onceki;
     QString beklenen;
     QStringList mesajlar;
     this->Ac(pencere, [&](QWidget* w) {
-      QWidget* g = w->findChild<QWidget*>(ad);
-      ASSERT_NE(g, nullptr);
-      Degistir(w, g);
-      beklenen = Gosterilen(g);
+      onceki = KayitYuruyusu.Goster(w, adim);
+      KayitYuruyusu.Ayarla(w, adim);
+      beklenen = KayitYuruyusu.Goster(w, adim);
       IcMesajlar icerde(w);
       Tamamla(w);
       mesajlar = icerde.Metinler;
     });
+    EXPECT_NE(beklenen.toStdString(), onceki.toStdString()) << "the window shows another value";
     // A change of a section says so; no other window says anything.
     const QString soylenen = pencere == "Sections" ? Utf("Bilgi: Kesit Degiştirildi.") : QString();
     EXPECT_EQ(mesajlar.join('\n').toStdString(), soylenen.toStdString());
@@ -363,28 +372,29 @@ protected:
 
     QString gosterilen;
     this->Ac(pencere, [&](QWidget* w) {
-      QWidget* g = w->findChild<QWidget*>(ad);
-      ASSERT_NE(g, nullptr);
-      gosterilen = Gosterilen(g);
+      gosterilen = KayitYuruyusu.Goster(w, adim);
       w->close();
     });
     EXPECT_EQ(gosterilen.toStdString(), beklenen.toStdString()) << "the window shows the value set";
   }
 
-  /// GidipDon for each input the window shows.
+  /// GidipDon for each value the window shows.
   void HepsiniGidipDon(const std::string& pencere)
   {
-    QStringList adlar;
-    this->Ac(pencere, [&adlar](QWidget* w) {
-      adlar = Girdiler(w);
+    std::vector<Adim> adimlar;
+    this->Ac(pencere, [&adimlar](QWidget* w) {
+      adimlar = KayitYuruyusu.Adimlar(w);
       w->close();
     });
-    ASSERT_FALSE(adlar.isEmpty()) << "the window has inputs";
-    for (const QString& ad : adlar)
+    ASSERT_FALSE(adimlar.empty()) << "the window has inputs";
+    for (const Adim& adim : adimlar)
     {
-      this->GidipDon(pencere, ad);
+      this->GidipDon(pencere, adim);
     }
   }
+
+  /// The facade whose scaffold dialog is walked.
+  int CepheNo = 1;
 };
 
 /// A single facade of 1000 cm before a building 1000 cm high, as the
@@ -393,6 +403,19 @@ class TekliCephe : public GidisDonus
 {
 protected:
   void Doldur() override { TaslagiYaz(*gCepheler(), TekliCepheTaslagi(1000), 1000); }
+};
+
+/// A plan of origin (1234, -567) whose third facade is sloped, as only a
+/// file holds one, laid with the sample bay: its scaffold dialog takes the
+/// gap between modules and the stairs of a sloped facade.
+class EgimliCephe : public GidisDonus
+{
+protected:
+  void Doldur() override
+  {
+    OrnekModul::Kur(gModul());
+    this->CepheNo = gCepheler()->GetFacades().indexOf(BaskaOrijinliEgriPlan());
+  }
 };
 
 class Pencereler
@@ -409,6 +432,11 @@ TEST_P(Pencereler, EveryInputComesBackAsSet)
 TEST_F(TekliCephe, EveryInputOfTheFacadeLayoutComesBackAsSet)
 {
   this->HepsiniGidipDon("Layout");
+}
+
+TEST_F(EgimliCephe, EveryInputOfASlopedFacadesScaffoldComesBackAsSet)
+{
+  this->HepsiniGidipDon("Facade");
 }
 
 INSTANTIATE_TEST_SUITE_P(KayitPencereleri, Pencereler,
