@@ -68,6 +68,13 @@ inline QString Dosya()
   return path;
 }
 
+/// Removes the file when a write or a read of it is done: a fuzz run goes
+/// through thousands of inputs, in the machine's temporary folder.
+struct DosyaSilinir
+{
+  ~DosyaSilinir() { QFile::remove(Dosya()); }
+};
+
 // A module with levels, members on flanges and on points, anchors, an other
 // flange and the catalogue's stairs: most of what the record can hold.
 inline void ModulKur()
@@ -104,6 +111,7 @@ inline vtkSmartPointer<vkfLineMapper> Izgara;
 
 inline QByteArray Yaz(bool project)
 {
+  const DosyaSilinir silinir;
   std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
   const bool ok = f->Open(Dosya(), 2) && (project ? f->ProjectFile(Izgara) : f->ModuleBlock());
   QFile file(Dosya());
@@ -182,6 +190,7 @@ inline void CizVeCoz()
 
 inline void Oku(const QByteArray& file, bool project)
 {
+  const DosyaSilinir silinir;
   QFile out(Dosya());
   if (!out.open(QIODevice::WriteOnly))
   {

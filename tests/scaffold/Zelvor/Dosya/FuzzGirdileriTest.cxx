@@ -39,7 +39,6 @@ protected:
   {
     vkiCozum::SetVarsayilanBeklemeSuresi(this->Bekleme);
     ZelvorDosyaGirdisi::Izgara = nullptr;
-    QFile::remove(ZelvorDosyaGirdisi::Dosya());
     KatalogFixture::TearDown();
   }
 
@@ -49,6 +48,8 @@ protected:
   {
     ZelvorDosyaGirdisi::Girdi(reinterpret_cast<const uint8_t*>(girdi.constData()),
       static_cast<size_t>(girdi.size()));
+    // The fuzzer runs thousands of inputs in the machine's temporary folder.
+    EXPECT_FALSE(QFile::exists(ZelvorDosyaGirdisi::Dosya())) << "the input's file is left behind";
   }
 };
 
