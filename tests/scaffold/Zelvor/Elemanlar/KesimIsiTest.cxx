@@ -10,6 +10,9 @@
 // Beside the count, what the build really spends is measured
 // (vkfBuildAccount) and never passes its account: a build that went on
 // cutting past it fails that.
+// Under AddressSanitizer, where a cut costs some ten times as much, each
+// kind runs only its chosen cases (Tur::Secilen), the edges of the full
+// run; the build without sanitizers runs them all.
 #include "ZelvorTestOrtami.h"
 
 #include "Eleman/CizimIsi.h"
@@ -29,8 +32,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace ZelvorTest;
 
@@ -194,7 +199,21 @@ struct Tur
   int Kod;
   const char* Ad;
   int Sayi;
+  /// The cases of the Sayi that the sanitized build runs.
+  std::vector<int> Secilen;
 };
+
+/// The cases a run takes: all, or in the AddressSanitizer build the chosen.
+std::vector<int> Durumlar(const Tur& tur)
+{
+#ifdef __SANITIZE_ADDRESS__
+  return tur.Secilen;
+#else
+  std::vector<int> hepsi(static_cast<size_t>(tur.Sayi));
+  std::iota(hepsi.begin(), hepsi.end(), 0);
+  return hepsi;
+#endif
+}
 
 class KesimSiniri : public ::testing::TestWithParam<Tur>
 {
@@ -205,7 +224,8 @@ TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
 {
   Kesitler k;
   int kesimler = 0;
-  for (int i = 0; i < GetParam().Sayi; ++i)
+  const std::vector<int> durumlar = Durumlar(GetParam());
+  for (int i : durumlar)
   {
     Uretici u(1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i));
     std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
@@ -224,7 +244,7 @@ TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
     EXPECT_EQ(r.Refused, 0) << "a cut was left uncut for want of counted work";
     kesimler += static_cast<int>(r.Operations);
   }
-  EXPECT_GT(kesimler, GetParam().Sayi) << "the random cuts cut";
+  EXPECT_GT(kesimler, static_cast<int>(durumlar.size())) << "the random cuts cut";
   vkfBooleanCache::Shared().Clear();
 }
 
@@ -281,8 +301,15 @@ TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
 {
   Kesitler k;
   int birakilan = 0;
+  // Each case's share of what it spends whole, drawn for every case: a
+  // case has the same account whichever cases a run takes.
   std::mt19937 r(77u + static_cast<unsigned>(GetParam().Kod));
+  std::vector<double> paylar;
   for (int i = 0; i < GetParam().Sayi; ++i)
+  {
+    paylar.push_back(std::uniform_real_distribution<double>(0, 1)(r));
+  }
+  for (int i : Durumlar(GetParam()))
   {
     const unsigned tohum = 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i);
     Uretici u(tohum);
@@ -293,7 +320,7 @@ TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
     govde->DeleteDelikListesi();
     const Olculen tam = Olcerek(*e, 1e6);
     const double yalniz = Olcerek(*govde, 1e6).Harcanan;
-    const double hesap = std::uniform_real_distribution<double>(0, 1)(r) * tam.Harcanan;
+    const double hesap = paylar.at(static_cast<size_t>(i)) * tam.Harcanan;
     const Olculen o = Olcerek(*e, hesap);
     SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
       " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes; whole " +
@@ -306,10 +333,12 @@ TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
   EXPECT_GT(birakilan, 0) << "some cuts were left";
 }
 
+// Sanitized, each kind runs its cases of the least and of the most account.
 INSTANTIATE_TEST_SUITE_P(Turler, OlculenKesim,
-  ::testing::Values(Tur{ 0, "Tube", 10 }, Tur{ 1, "SlottedTube", 6 }, Tur{ 2, "Box", 10 },
-    Tur{ 3, "DeckAndSheet", 10 }, Tur{ 4, "FootPlateOrTube", 10 }, Tur{ 5, "Anchor", 6 },
-    Tur{ 6, "Flight", 4 }, Tur{ 7, "Flange", 6 }),
+  ::testing::Values(Tur{ 0, "Tube", 10, { 0, 5 } }, Tur{ 1, "SlottedTube", 6, { 3, 5 } },
+    Tur{ 2, "Box", 10, { 8, 4 } }, Tur{ 3, "DeckAndSheet", 10, { 2, 6 } },
+    Tur{ 4, "FootPlateOrTube", 10, { 5, 8 } }, Tur{ 5, "Anchor", 6, { 0, 5 } },
+    Tur{ 6, "Flight", 4, { 3, 2 } }, Tur{ 7, "Flange", 6, { 5, 4 } }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
 // Nineteen notches at one end of a tube, each a little deeper: the faces
@@ -338,10 +367,15 @@ TEST(OlculenKesimUcu, ManyNotchesAtOnePlaceStopAtTheAccount)
   vkfBooleanCache::Shared().Clear();
 }
 
+// Sanitized, each kind runs the case whose work came nearest its bound in
+// the full run and the one that made the most cuts; of the flights, those
+// of a few treads: a notched flight of 200 treads, seconds a cut there, is
+// KesimSiniriUcus's own.
 INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
-  ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
-    Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
-    Tur{ 6, "Flight", 8 }, Tur{ 7, "Flange", 6 }),
+  ::testing::Values(Tur{ 0, "Tube", 12, { 4, 8 } }, Tur{ 1, "SlottedTube", 8, { 5 } },
+    Tur{ 2, "Box", 12, { 11, 9 } }, Tur{ 3, "DeckAndSheet", 12, { 5, 4 } },
+    Tur{ 4, "FootPlateOrTube", 12, { 11, 0 } }, Tur{ 5, "Anchor", 8, { 5, 7 } },
+    Tur{ 6, "Flight", 8, { 7, 0 } }, Tur{ 7, "Flange", 6, { 1, 4 } }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
 // A flight of 200 treads with one notch across its end: a cut on a body of
