@@ -59,6 +59,9 @@ protected:
     EXPECT_NEAR(p[2], z, 1e-9);
   }
 
+  // The mode is the program's: a test before, one that opened a project,
+  // may have left another.
+  const AtimModu Mod{ 0 };
   std::unique_ptr<vkiElemanZelvorBoru> Q = Tube(0, 0, 200, 70, 0, 200);
   std::unique_ptr<vkiElemanZelvorBoru> U = Tube(0, 200, 200, 70, 200, 200);
   std::unique_ptr<vkiElemanZelvorSac> Levha;
