@@ -41,7 +41,7 @@ endfunction()
 
 # Time limits of the tests, in seconds: "<plain> <sanitized>", the limit of
 # one test in a build without sanitizers and of one process in a sanitized
-# build (a shard of four in the AddressSanitizer build, one test in the
+# build (a shard in the AddressSanitizer build, one test in the
 # ThreadSanitizer build). Each is about three times the worst run measured
 # on an 8-core machine with other builds beside it, for a 2-core CI machine
 # that runs a test two to three times slower: a path that has become many
@@ -59,6 +59,28 @@ set(ZK_TEST_TIMEOUT_views_gl_tests 60 600)
 # The real program started, driven and ended by each test (up to 35 s
 # plain and 65 s sanitized, one test a process in both builds).
 set(ZK_TEST_TIMEOUT_e2e 240 240)
+
+# The AddressSanitizer build runs each test program as a few shards, the
+# tests dealt to them by what each costs there (tests/sanitizer-costs.txt,
+# remade from a run's times by scripts/test-shard.py costs): four a program,
+# more where a shard of four would cost more than a third of the program's
+# limit (the program's _shards test fails past half). Each shard writes its
+# tests' times under ZK_TEST_TIMES_DIR; after a run, scripts/test-times.py
+# names a shard near its limit by its slowest tests.
+if(ZK_SANITIZE)
+  # Debian's (setup.sh brings it), whatever else is first on the PATH.
+  find_program(ZK_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  set(ZK_TEST_COSTS ${PROJECT_SOURCE_DIR}/tests/sanitizer-costs.txt)
+  set(ZK_TEST_TIMES_DIR ${PROJECT_BINARY_DIR}/test-artifacts/times)
+endif()
+
+# The costs as measured at a load of 15 to 27 on 8 cores, three shards at
+# a time: the scaffold tests 670 s in all (one test 104 s), the window
+# tests 1,220 s (app), 490 s (views) and 190 s (dialogs), the others less
+# than 70 s each.
+set(ZK_TEST_SHARDS_scaffold_tests 8)
+# One test.
+set(ZK_TEST_SHARDS_scaffold_gl_tests 1)
 
 # zk_test_timeout(<program> <variable>)
 # Sets <variable> to the program's time limit in this build: its own named
@@ -125,12 +147,26 @@ function(zk_tests lib)
   zk_test_timeout(${exe} timeout)
   if(ZK_SANITIZE)
     # A sanitized process is slow to start; run each executable in a few
-    # shards rather than one process per test.
-    foreach(shard RANGE 3)
-      add_test(NAME ${exe}_shard${shard} COMMAND ${exe})
-      set_tests_properties(${exe}_shard${shard} PROPERTIES LABELS ${lib} TIMEOUT ${timeout}
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+    # shards rather than one process per test, its tests dealt to them by
+    # what they cost (scripts/test-shard.py, ZK_TEST_COSTS). The program's
+    # _shards test checks that the shards run every test once, and that
+    # none costs more than half its limit.
+    set(runner ${ZK_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/test-shard.py)
+    if(ARG_GL OR ARG_WIDGETS)
+      list(PREPEND runner ${ZK_DISPLAY_WRAPPER})
+    endif()
+    set(shards 4)
+    if(DEFINED ZK_TEST_SHARDS_${exe})
+      set(shards ${ZK_TEST_SHARDS_${exe}})
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${exe}_shard${shard} COMMAND ${runner} run ${ZK_TEST_COSTS} ${shards} ${shard}
+        $<TARGET_FILE:${exe}> ${ZK_TEST_TIMES_DIR})
+      set_tests_properties(${exe}_shard${shard} PROPERTIES LABELS ${lib} TIMEOUT ${timeout})
     endforeach()
+    add_test(NAME ${exe}_shards COMMAND ${runner} check ${ZK_TEST_COSTS} ${shards} $<TARGET_FILE:${exe}> ${timeout})
+    set_tests_properties(${exe}_shards PROPERTIES LABELS ${lib} TIMEOUT ${timeout})
   else()
     if(ARG_GL OR ARG_WIDGETS)
       set(discovery PRE_TEST)

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Runs a test program's tests in shards of about equal cost.
+
+The sanitized build runs each test program as a few processes (shards) rather
+than one process per test. GoogleTest's own sharding deals the tests out in
+turn, whatever they cost: one shard could get the few tests that take a
+minute each. Here the tests are dealt by their cost instead, the costliest
+first, each to the shard with the least so far; a test's cost is its line
+in the cost table (tests/sanitizer-costs.txt), else the program's line for
+the tests not named, else one second. The plan depends only on the list of
+tests and the table, so every shard of a run reckons the same one.
+
+  test-shard.py run COSTS SHARDS INDEX PROGRAM [TIMES]
+      runs shard INDEX of SHARDS (from 0) in place of this process; with
+      TIMES, a folder, GoogleTest writes the tests' times there as JSON.
+  test-shard.py check COSTS SHARDS PROGRAM LIMIT
+      checks that the shards' filters together select every test of the
+      program exactly once, and that no shard costs more than half LIMIT,
+      its time limit in seconds (the limits are about three times the worst
+      run measured); prints what each shard costs.
+  test-shard.py costs TIMES...
+      prints a cost table made from the JSON times of a run: the tests of a
+      second or more by name, the others as their program's mean.
+"""
+import collections
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+DEFAULT_COST = 1.0
+# Tests that take less are costed together, as their program's mean.
+NAMED_COST = 1.0
+
+
+def listed(program, test_filter=None):
+    """The full names of the program's tests (selected by test_filter)."""
+    # A listing runs no test: LeakSanitizer's scan at its exit would only
+    # double the time it takes.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "list.json")
+        args = [program, "--gtest_list_tests", "--gtest_output=json:" + out]
+        if test_filter is not None:
+            args.append("--gtest_filter=" + test_filter)
+        subprocess.run(args, check=True, stdout=subprocess.DEVNULL, env=env)
+        with open(out, encoding="utf-8") as f:
+            suites = json.load(f)["testsuites"]
+    return [s["name"] + "." + t["name"] for s in suites for t in s["testsuite"]]
+
+
+def read_costs(path, program):
+    """The program's named costs and its cost of a test not named."""
+    name = os.path.basename(program)
+    named = {}
+    default = DEFAULT_COST
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split("#", 1)[0].split()
+            if len(fields) != 3 or fields[0] != name:
+                continue
+            if fields[1] == "*":
+                default = float(fields[2])
+            else:
+                named[fields[1]] = float(fields[2])
+    return named, default
+
+
+def plan(tests, costs_path, program, shards):
+    """The tests of each shard and its cost."""
+    named, default = read_costs(costs_path, program)
+    cost = {t: named.get(t, default) for t in tests}
+    loads = [0.0] * shards
+    dealt = [[] for _ in range(shards)]
+    for t in sorted(tests, key=lambda t: (-cost[t], t)):
+        k = min(range(shards), key=lambda i: (loads[i], i))
+        dealt[k].append(t)
+        loads[k] += cost[t]
+    return dealt, loads
+
+
+def suite_of(test):
+    return test.split(".", 1)[0]
+
+
+def gtest_filter(shard_tests, all_tests):
+    """A filter selecting exactly shard_tests: a suite whose tests are all
+    in the shard by its name, the others one by one (the filter stays short
+    enough for a command line)."""
+    if not shard_tests:
+        return "-*"
+    per_suite = collections.Counter(suite_of(t) for t in all_tests)
+    mine = collections.Counter(suite_of(t) for t in shard_tests)
+    patterns = []
+    for t in sorted(shard_tests):
+        s = suite_of(t)
+        if mine[s] == per_suite[s]:
+            pattern = s + ".*"
+            if pattern not in patterns:
+                patterns.append(pattern)
+        else:
+            patterns.append(t)
+    return ":".join(patterns)
+
+
+def run(costs_path, shards, index, program, times=None):
+    tests = listed(program)
+    dealt, _ = plan(tests, costs_path, program, shards)
+    args = [program, "--gtest_filter=" + gtest_filter(dealt[index], tests)]
+    if times:
+        os.makedirs(times, exist_ok=True)
+        name = "%s_shard%d.json" % (os.path.basename(program), index)
+        args.append("--gtest_output=json:" + os.path.join(times, name))
+    sys.stdout.flush()
+    os.execv(program, args)
+
+
+def check(costs_path, shards, program, limit):
+    tests = listed(program)
+    dealt, loads = plan(tests, costs_path, program, shards)
+    selected = collections.Counter()
+    for shard_tests in dealt:
+        selected.update(listed(program, gtest_filter(shard_tests, tests)))
+    expected = collections.Counter(tests)
+    missing = sorted(expected - selected)
+    twice = sorted(t for t, n in selected.items() if n > 1)
+    extra = sorted(selected - expected)
+    name = os.path.basename(program)
+    print("%s: %d tests in %d shards of %s s (costed)" % (
+        name, len(tests), shards, " / ".join("%.0f" % x for x in loads)))
+    for what, names in (("selected by no shard", missing), ("selected twice", twice),
+                        ("selected but not listed", extra)):
+        for t in names:
+            print("%s: %s %s" % (name, t, what))
+    heavy = [k for k, x in enumerate(loads) if x > limit / 2]
+    for k in heavy:
+        print("%s: shard %d costs %.0f s, more than half its %.0f s limit: give the program more"
+              " shards (ZK_TEST_SHARDS_%s)" % (name, k, loads[k], limit, name))
+    return 1 if missing or twice or extra or heavy else 0
+
+
+def costs(paths):
+    times = collections.defaultdict(dict)
+    for path in paths:
+        program = os.path.basename(path).rsplit("_shard", 1)[0]
+        with open(path, encoding="utf-8") as f:
+            for s in json.load(f)["testsuites"]:
+                for t in s["testsuite"]:
+                    times[program][s["name"] + "." + t["name"]] = float(t["time"].rstrip("s"))
+    print("# What each test costs in the AddressSanitizer build, in seconds: the tests")
+    print("# of a second or more by name, the others as their program's mean (*).")
+    print("# Made by: scripts/test-shard.py costs build-asan/test-artifacts/times/*.json")
+    for program in sorted(times):
+        rest = [x for x in times[program].values() if x < NAMED_COST]
+        if rest:
+            print("%s * %.2f" % (program, sum(rest) / len(rest)))
+        for test, x in sorted(times[program].items(), key=lambda i: (-i[1], i[0])):
+            if x >= NAMED_COST:
+                print("%s %s %.1f" % (program, test, x))
+
+
+def main(argv):
+    if len(argv) in (6, 7) and argv[1] == "run":
+        run(argv[2], int(argv[3]), int(argv[4]), argv[5], argv[6] if len(argv) == 7 else None)
+        return 0
+    if len(argv) == 6 and argv[1] == "check":
+        return check(argv[2], int(argv[3]), argv[4], float(argv[5]))
+    if len(argv) >= 3 and argv[1] == "costs":
+        costs(argv[2:])
+        return 0
+    sys.stderr.write(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
