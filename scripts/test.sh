@@ -5,6 +5,12 @@
 # tests too, a few processes per test program), and the tests that run
 # threads built with ThreadSanitizer (only those are built there); before
 # the tests, a short fuzz run of the file readers.
+# At the end it names every test, shard and fuzz seed that took more than
+# half its time limit: a warning, not a failure (they passed, on a machine
+# that may be busy), that the limit has lost the margin it was set with
+# (about three times the worst run measured) or, for a shard of the
+# AddressSanitizer build, that the table of what its tests cost
+# (tests/sanitizer-costs.txt) wants measuring anew.
 # What the sanitizer runs leave unreported: LeakSanitizer's suppressions
 # (scripts/lsan.supp) name two third-party libraries, D-Bus and the UBSan
 # run time; the AddressSanitizer build keeps Mesa's GL driver loaded in the
@@ -49,14 +55,35 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     failed+=("fuzz run")
     fuzz_failed=1
   fi
-  tail -n 15 "$fuzz_log"
+  tail -n 30 "$fuzz_log"
 fi
-ctest --test-dir build --output-on-failure -j"$jobs" || failed+=("tests")
-ctest --test-dir build-asan --output-on-failure -j"$jobs" || failed+=("AddressSanitizer tests")
+# Each run's times, for the check of time limits at the end.
+rm -f build/Testing/junit.xml build-asan/Testing/junit.xml build-tsan/Testing/junit.xml
+ctest --test-dir build --output-on-failure -j"$jobs" --output-junit "$root/build/Testing/junit.xml" ||
+  failed+=("tests")
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --output-junit "$root/build-asan/Testing/junit.xml" ||
+  failed+=("AddressSanitizer tests")
 # Its suppressions name third-party libraries only; a race reported in the
 # program's own code always fails the run.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" || failed+=("ThreadSanitizer tests")
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --output-junit "$root/build-tsan/Testing/junit.xml" ||
+  failed+=("ThreadSanitizer tests")
+
+near=
+if [ "$fuzz_seconds" -gt 0 ]; then
+  near=$(grep -h '^Near its time limit:' "$fuzz_log" || true)
+fi
+for dir in build build-asan build-tsan; do
+  [ -f "$dir/Testing/junit.xml" ] || continue
+  if ! found=$(python3 scripts/test-times.py "$dir" "$dir/Testing/junit.xml" "$dir/test-artifacts/times"); then
+    failed+=("time check of $dir")
+  fi
+  near=$(printf '%s\n%s' "$near" "$found" | sed '/^$/d')
+done
+if [ -n "$near" ]; then
+  echo "Warning: these took more than half their time limits, less margin than the limits were set with:"
+  echo "$near"
+fi
 
 if [ ${#failed[@]} -eq 0 ]; then
   echo "All steps passed."
