@@ -23,9 +23,10 @@ QString Choose(QFileDialog& dialog)
   return dialog.selectedFiles().constFirst();
 }
 
-/// A save's dialog that gives its suffix to every file name without one.
-/// Qt's own default suffix goes only to a name with no dot in what was
-/// typed, folders included: "…/a.b/modul1" would be written bare.
+/// A save's dialog that gives its suffix to every file name that does not
+/// end in it. Qt's own default suffix goes only to a name with no dot in
+/// what was typed, folders included: "Blok A.1" and "…/a.b/modul1" would be
+/// written bare, and the open dialog's filter would not show them.
 class KayitPenceresi : public QFileDialog
 {
 public:
@@ -59,12 +60,20 @@ protected:
 QString SuffixedSaveName(const QString& name, const QString& suffix)
 {
   const QFileInfo dosya(name);
+  const QString ek = QLatin1Char('.') + suffix;
   if (name.isEmpty() || suffix.isEmpty() || dosya.fileName().isEmpty() || dosya.isDir() ||
-    dosya.fileName().contains(QLatin1Char('.')))
+    dosya.fileName().endsWith(ek, Qt::CaseInsensitive))
   {
     return name;
   }
-  return name + QLatin1Char('.') + suffix;
+  // "Blok A." meant no suffix of its own: "Blok A.zpd", not "Blok A..zpd".
+  // The name's first character stays: a name of dots alone is still one.
+  int son = name.size();
+  while (son > name.size() - dosya.fileName().size() + 1 && name.at(son - 1) == QLatin1Char('.'))
+  {
+    --son;
+  }
+  return name.left(son) + ek;
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix)

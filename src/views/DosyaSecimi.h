@@ -4,12 +4,14 @@
  *          its own uses: Qt's own dialog (not the platform's), opening in
  *          the home folder, with the command's caption and filter.
  *
- * A save's dialog carries the file's suffix: a file name without one gets
- * it, whatever the folders it lies in are called, before the dialog checks
- * whether the file exists, so an existing file is never replaced without
- * the dialog's question. That rests on the inner widgets of Qt's dialog;
- * the name chosen is checked again after the dialog, whatever it was, and
- * a suffixed name the dialog did not ask about is asked about here.
+ * A save's dialog carries the file's suffix: a file name that does not end
+ * in it gets it, whatever the folders it lies in are called ("Blok A.1" is
+ * written as "Blok A.1.zpd", which the open dialog's filter shows), before
+ * the dialog checks whether the file exists, so an existing file is never
+ * replaced without the dialog's question about the name written. That
+ * rests on the inner widgets of Qt's dialog; the name chosen is checked
+ * again after the dialog, whatever it was, and a suffixed name the dialog
+ * did not ask about is asked about here.
  */
 #ifndef DosyaSecimi_h
 #define DosyaSecimi_h
@@ -18,14 +20,15 @@
 
 class QWidget;
 
-/// The name a save writes: a file name (the last part of the path) without
-/// a dot gets "." + suffix; an empty name, or a folder, stays as it is.
+/// The name a save writes: a file name (the last part of the path) that does
+/// not end in "." + suffix, in any case, gets it, its own trailing dots
+/// dropped ("a." gives "a.zpd"); an empty name, or a folder, stays as it is.
 QString SuffixedSaveName(const QString& name, const QString& suffix);
 
-/// A file to write: a file name without a dot gets `suffix` (given without
-/// one, SuffixedSaveName). An existing file is replaced only after a
-/// question answered "Evet"; "Hayır" goes back to the dialog. Empty when
-/// cancelled.
+/// A file to write: a file name that does not end in `suffix` (given
+/// without its dot) gets it (SuffixedSaveName). An existing file is
+/// replaced only after a question answered "Evet"; "Hayır" goes back to
+/// the dialog. Empty when cancelled.
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix);
 
 /// An existing file to read. Empty when cancelled.

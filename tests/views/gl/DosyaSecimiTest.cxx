@@ -1,9 +1,10 @@
-// The save dialog gives its suffix to every file name typed without one,
-// whatever the folders it lies in are called: a full path under a folder
-// with a dot in its name was chosen bare, and the open dialog's filter then
-// no longer showed the file. A name with a suffix of its own keeps it, and
-// an existing file of the suffixed name is asked about before it is
-// replaced. So it is with a dialog whose inner widgets go by other names
+// The save dialog gives its suffix to every file name typed that does not
+// end in it, whatever the folders it lies in are called: a full path under a
+// folder with a dot in its name, or a name with a dot of its own ("Blok
+// A.1"), was chosen bare, and the open dialog's filter then no longer showed
+// the file. A name ending in the suffix, in any case, keeps it, and an
+// existing file of the suffixed name is asked about before it is replaced.
+// A file saved bare before still opens when its name is typed. So it is with a dialog whose inner widgets go by other names
 // (the suffix is then given after the dialog, and asked about there).
 #include "views/DosyaSecimi.h"
 
@@ -29,7 +30,7 @@ struct KayitAdi
   const char* Ad;
   const char* Yazilan;  // typed into the name box, %1 standing for the folder shown
   const char* Secilen;  // the file chosen, in that folder
-  bool VarOlan;         // "a.b/modul1.zmd" exists: the dialog asks, Yes replaces
+  bool VarOlan;         // the file chosen exists: the dialog asks about it, Yes replaces
   bool BaskaAdlar = false; // the dialog's name box and file list go by other names
 };
 
@@ -45,7 +46,7 @@ class DosyaSecimi : public ::testing::TestWithParam<KayitAdi>
 /// The file dialog: shows the folder, puts the name into the name box (as
 /// typing or a paste does, without the completion list over it) and
 /// presses the save button; the windows the dialog opens from inside that
-/// press get the answers `sonra`.
+/// press get the answers `sonra`, and none other may come.
 Yanit AdYaz(const QString& klasor, const QString& ad, const QList<Yanit>& sonra, bool baskaAdlar = false)
 {
   return [=](QWidget* w) {
@@ -63,9 +64,10 @@ Yanit AdYaz(const QString& klasor, const QString& ad, const QList<Yanit>& sonra,
       ASSERT_NE(liste, nullptr);
       liste->setObjectName(QStringLiteral("dosyaListesi"));
     }
-    QPointer<QTimer> icindekiler = sonra.isEmpty() ? nullptr : SiraylaYanitla(sonra);
+    // A window beyond `sonra` is closed and counted, not waited on.
+    SiraliYanitlar icindekiler(sonra);
     QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save), Qt::LeftButton);
-    delete icindekiler.data();
+    EXPECT_TRUE(icindekiler.Bitti()) << "the windows of the save button";
   };
 }
 
@@ -74,9 +76,21 @@ TEST_P(DosyaSecimi, ASaveNameWithoutASuffixGetsIt)
   const KayitAdi& k = GetParam();
   QTemporaryDir kok;
   ASSERT_TRUE(QDir(kok.path()).mkpath(QStringLiteral("a.b")));
+  const QString yazilan = QString::fromUtf8(k.Yazilan).replace(QStringLiteral("%1"), kok.path());
+  const QString secilenAd = QString::fromUtf8(k.Secilen);
+  // A file of the name typed, saved bare before, is not the one replaced
+  // (Qt's own checks, which the dialog's inner names reach, see the name
+  // written).
+  const QString yalin = QDir(kok.path()).absoluteFilePath(yazilan);
+  if (!k.BaskaAdlar && yalin != kok.filePath(secilenAd))
+  {
+    QFile f(yalin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("eski");
+  }
   if (k.VarOlan)
   {
-    QFile f(kok.filePath(QStringLiteral("a.b/modul1.zmd")));
+    QFile f(kok.filePath(secilenAd));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   // The dialog asks from inside its save button; without its inner names
@@ -87,8 +101,7 @@ TEST_P(DosyaSecimi, ASaveNameWithoutASuffixGetsIt)
   {
     sonra << Tus(QMessageBox::Yes, &soru);
   }
-  QList<Yanit> yanitlar{ AdYaz(
-    kok.path(), QString::fromUtf8(k.Yazilan).replace(QStringLiteral("%1"), kok.path()), sonra, k.BaskaAdlar) };
+  QList<Yanit> yanitlar{ AdYaz(kok.path(), yazilan, sonra, k.BaskaAdlar) };
   if (k.VarOlan && k.BaskaAdlar)
   {
     yanitlar << Tus(QMessageBox::Yes, &soru);
@@ -100,8 +113,11 @@ TEST_P(DosyaSecimi, ASaveNameWithoutASuffixGetsIt)
       QString::fromUtf8("Zelvor Modül Dosyası (*.zmd)"), QStringLiteral("zmd"));
     EXPECT_TRUE(sirali.Bitti()) << "every window answered, none beyond";
   }
-  EXPECT_EQ(secilen, kok.filePath(QString::fromUtf8(k.Secilen)));
-  EXPECT_EQ(soru.Metin.contains(QStringLiteral("modul1.zmd")), k.VarOlan) << soru.Metin.toStdString();
+  EXPECT_EQ(secilen, kok.filePath(secilenAd));
+  // Asked about the name written, and only when that file exists.
+  EXPECT_EQ(soru.Metin.isEmpty(), !k.VarOlan) << soru.Metin.toStdString();
+  EXPECT_EQ(soru.Metin.contains(QFileInfo(secilenAd).fileName() + QString::fromUtf8(" zaten var")), k.VarOlan)
+    << soru.Metin.toStdString();
 }
 
 // Without the dialog's own question, the one after it: "Hayır" goes back to
@@ -133,7 +149,7 @@ TEST(DosyaSecimiSorusu, NoGoesBackToTheDialog)
   EXPECT_EQ(f.readAll(), QByteArray("eski"));
 }
 
-TEST(SuffixedSaveName, AddsTheSuffixToANameWithoutADotWhateverItsFolders)
+TEST(SuffixedSaveName, AddsTheSuffixToANameThatDoesNotEndInItWhateverItsFolders)
 {
   const struct
   {
@@ -142,8 +158,19 @@ TEST(SuffixedSaveName, AddsTheSuffixToANameWithoutADotWhateverItsFolders)
   } durumlar[] = {
     { "/ev/a.b/modul1", "/ev/a.b/modul1.zmd" },
     { "/ev/modul1", "/ev/modul1.zmd" },
-    { "/ev/a.b/modul1.txt", "/ev/a.b/modul1.txt" },
-    { "/ev/.gizli", "/ev/.gizli" },
+    { "/ev/Blok A.1", "/ev/Blok A.1.zmd" },
+    { "/ev/Etap 2.1", "/ev/Etap 2.1.zmd" },
+    { "/ev/a.b/modul1.txt", "/ev/a.b/modul1.txt.zmd" },
+    { "/ev/modul1.zmd", "/ev/modul1.zmd" },
+    { "/ev/modul1.ZMD", "/ev/modul1.ZMD" },
+    { "/ev/modul1.Zmd", "/ev/modul1.Zmd" },
+    { "/ev/modul1zmd", "/ev/modul1zmd.zmd" },
+    { "/ev/modul1.zmd.yedek", "/ev/modul1.zmd.yedek.zmd" },
+    { "/ev/a.", "/ev/a.zmd" },
+    { "/ev/a...", "/ev/a.zmd" },
+    { "/ev/...", "/ev/..zmd" },
+    { "/ev/.gizli", "/ev/.gizli.zmd" },
+    { "/ev/.zmd", "/ev/.zmd" },
     { "", "" },
   };
   for (const auto& d : durumlar)
@@ -154,15 +181,85 @@ TEST(SuffixedSaveName, AddsTheSuffixToANameWithoutADotWhateverItsFolders)
   EXPECT_EQ(SuffixedSaveName(QDir::tempPath(), QStringLiteral("zmd")), QDir::tempPath()) << "a folder";
 }
 
+// A project saved bare before ("Blok A.1") is not shown under the project
+// filter; its name typed opens it, and "Tüm Dosyalar" lists it.
+TEST(DosyaAcma, AFileSavedBareOpensByItsNameAndIsListedUnderAllFiles)
+{
+  QTemporaryDir kok;
+  const QString yalin = kok.filePath(QStringLiteral("Blok A.1"));
+  {
+    QFile f(yalin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString suzgec = QString::fromUtf8("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
+  const auto acmaDugmesi = [](QFileDialog* d) {
+    return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+  };
+  QString secilen;
+  {
+    SiraliYanitlar sirali({ [&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->setDirectory(kok.path());
+      auto* kutu = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(kutu, nullptr);
+      kutu->setFocus();
+      kutu->setText(QStringLiteral("Blok A.1"));
+      QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
+    } });
+    secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
+    EXPECT_TRUE(sirali.Bitti());
+  }
+  EXPECT_EQ(secilen, yalin) << "typed";
+
+  secilen.clear();
+  {
+    SiraliYanitlar sirali({ [&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->setDirectory(kok.path());
+      d->selectNameFilter(QString::fromUtf8("Tüm Dosyalar(*.*)"));
+      auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+      ASSERT_NE(liste, nullptr);
+      // The folder is read in the background: the file shows when it is read.
+      QModelIndex satir;
+      ASSERT_TRUE(QTest::qWaitFor([&]() {
+        const QModelIndex kok = liste->rootIndex();
+        for (int i = 0; i < liste->model()->rowCount(kok); ++i)
+        {
+          const QModelIndex s = liste->model()->index(i, 0, kok);
+          if (s.data().toString() == QStringLiteral("Blok A.1"))
+          {
+            satir = s;
+            return true;
+          }
+        }
+        return false;
+      }, 10000)) << "listed";
+      liste->setCurrentIndex(satir);
+      QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
+    } });
+    secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
+    EXPECT_TRUE(sirali.Bitti());
+  }
+  EXPECT_EQ(secilen, yalin) << "chosen in the list";
+}
+
 INSTANTIATE_TEST_SUITE_P(KayitPenceresi, DosyaSecimi,
   ::testing::Values(KayitAdi{ "ABareName", "modul1", "modul1.zmd", false },
     KayitAdi{ "AFullPathUnderAFolderWithADot", "%1/a.b/modul1", "a.b/modul1.zmd", false },
     KayitAdi{ "APathFromTheFolderShownThroughAFolderWithADot", "a.b/modul1", "a.b/modul1.zmd", false },
-    KayitAdi{ "ANameWithASuffixOfItsOwn", "%1/a.b/modul1.txt", "a.b/modul1.txt", false },
+    KayitAdi{ "ANameWithASuffixOfItsOwn", "%1/a.b/modul1.ZMD", "a.b/modul1.ZMD", false },
+    KayitAdi{ "ANameWithADotOfItsOwn", "Blok A.1", "Blok A.1.zmd", false },
+    KayitAdi{ "AFullPathWithADotInTheName", "%1/a.b/Etap 2.1", "a.b/Etap 2.1.zmd", false },
+    KayitAdi{ "ANameEndingInADot", "modul1.", "modul1.zmd", false },
+    KayitAdi{ "AnExistingFileOfANameWithADotIsAskedAbout", "Blok A.1", "Blok A.1.zmd", true },
     KayitAdi{ "AnExistingFileOfTheSuffixedNameIsAskedAbout", "%1/a.b/modul1", "a.b/modul1.zmd", true },
     KayitAdi{ "OtherInnerNamesAFullPathUnderAFolderWithADot", "%1/a.b/modul1", "a.b/modul1.zmd", false, true },
     KayitAdi{ "OtherInnerNamesAPathThroughAFolderWithADot", "a.b/modul1", "a.b/modul1.zmd", false, true },
-    KayitAdi{ "OtherInnerNamesANameWithASuffixOfItsOwn", "%1/a.b/modul1.txt", "a.b/modul1.txt", false, true },
+    KayitAdi{ "OtherInnerNamesANameWithASuffixOfItsOwn", "%1/a.b/modul1.ZMD", "a.b/modul1.ZMD", false, true },
+    KayitAdi{ "OtherInnerNamesANameWithADotOfItsOwn", "Blok A.1", "Blok A.1.zmd", false, true },
+    KayitAdi{ "OtherInnerNamesAnExistingFileOfANameWithADot", "Blok A.1", "Blok A.1.zmd", true, true },
     KayitAdi{ "OtherInnerNamesAnExistingFileIsAskedAboutAfter", "%1/a.b/modul1", "a.b/modul1.zmd", true, true }),
   [](const auto& info) { return std::string(info.param.Ad); });
 }
