@@ -17,6 +17,8 @@
 #ifndef vkiMainWindow_h
 #define vkiMainWindow_h
 
+#include "DosyaIzi.h"
+
 #include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiCepheIzleyicisi.h"
 
@@ -138,9 +140,11 @@ public:
   /// "<file name> - <folder> - <program title>", with "*" in front while
   /// there are unsaved changes.
   void UpdateWindowTitle();
-  /// With unsaved changes asks "Çıkış Onayı!" with the text: Save All (true
+  /// With unsaved changes, or when the project's file went since this
+  /// window wrote or read it, asks "Çıkış Onayı!" with the text (after a
+  /// paragraph that says the file is gone and where it was): Save All (true
   /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
-  /// the default and Escape's answer. Without changes true at once.
+  /// the default and Escape's answer. Otherwise true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: the outline, the project
   /// actions, the elements' solids (an open has built them), the camera
@@ -162,9 +166,12 @@ public:
 public slots:
   void YeniProjeFunc();
   void ProjeAcFunc();
-  /// Writes the project when it has a file and unsaved changes (after
-  /// clearing the selection and the undo history). True when nothing needed writing or
-  /// the write succeeded; a failure is shown under "Dosya Hatasi".
+  /// Writes the project when it has a file and unsaved changes, or when its
+  /// file went since this window wrote or read it (after clearing the
+  /// selection and the undo history). A file another program changed since
+  /// is replaced only after "Projeyi Kaydet" is answered "Evet". True when
+  /// nothing needed writing or the write succeeded; false after "Hayır" or a
+  /// failure, which is shown under "Dosya Hatasi".
   bool ProjeKayitFunc();
   void ProjeFarkliKayitFunc();
   /// After the unsaved-changes question: writes the settings store and
@@ -286,6 +293,9 @@ private:
   QString PencereBasligi;
   /// The document's revision last written to or read from ProjeDosyasi.
   unsigned long long KayitliRevizyon = 0;
+  /// ProjeDosyasi as this window last wrote or read it (at a new project:
+  /// as it was when chosen).
+  DosyaIzi ProjeIzi;
   /// While "Proje Aç" reads and exchanges the documents: the title waits.
   bool AcilisSuruyor = false;
   vtkPolyDataMapper* PlanMapper = nullptr;

@@ -4,6 +4,7 @@
 #include "vkiMainWindow.h"
 
 #include "AcilisIlerlemesi.h"
+#include "DosyaIzi.h"
 #include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
@@ -21,11 +22,13 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
+#include "views/OnaySorusu.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -47,6 +50,12 @@ QString Metin(const char* s)
 const char* const YeniProjeSorusu =
   "Yaptığınız değişiklikleri kaydetmeden\nYeni proje açmak istediğinize emin misiniz?";
 const char* const CikisSorusu = "Yaptığınız değişiklikleri kaydetmeden\nÇıkmak istediğinize emin misiniz?";
+const char* const GidenDosya = "Projenin dosyası artık yerinde yok (silinmiş, taşınmış ya da sürücüsü "
+                               "çıkarılmış olabilir):\n%1\nProje şu an yalnızca bu pencerede; kaydedilirse bu "
+                               "yola yazılır.\n\n";
+const char* const DegisenDosyaSorusu = "Projenin dosyası, bu program son yazdığından ya da okuduğundan beri "
+                                       "başka bir program tarafından değiştirilmiş:\n%1\n\nÜzerine yazılırsa o "
+                                       "değişiklikler kaybolur.\nÜzerine yazılsın mı?";
 
 void OpenHelpPage(const QString& sayfa)
 {
@@ -127,11 +136,16 @@ void vkiMainWindow::UpdateWindowTitle()
 
 bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 {
-  if (!this->HasUnsavedChanges())
+  // A project whose file went is kept nowhere else: leaving it loses it
+  // whole, changes or not.
+  const bool gitti = this->ProjeIzi.Gitti(this->ProjeDosyasi);
+  if (!gitti && !this->HasUnsavedChanges())
   {
     return true;
   }
-  QMessageBox soru(QMessageBox::Warning, Metin("Çıkış Onayı!"), text,
+  const QString metin =
+    gitti ? Metin(GidenDosya).arg(QDir::toNativeSeparators(this->ProjeDosyasi)) + text : text;
+  QMessageBox soru(QMessageBox::Warning, Metin("Çıkış Onayı!"), metin,
     QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
   // Return and Escape keep the work: neither may discard it unread.
   soru.setDefaultButton(QMessageBox::Cancel);
@@ -208,6 +222,8 @@ void vkiMainWindow::YeniProjeFunc()
   }
   durum->showMessage(Metin("Yeni Proje Oluşturuldu."));
   this->ProjeDosyasi = dosya;
+  // A file already there was given up in the dialog's question.
+  this->ProjeIzi = DosyaIzi::Al(dosya);
   gModul()->Clear();
   this->RefreshProjectView();
   this->UpdateWindowTitle();
@@ -238,6 +254,7 @@ void vkiMainWindow::ProjeAcFunc()
       // The title names the document on show from the exchange on, through
       // its first picture.
       this->ProjeDosyasi = dosya;
+      this->ProjeIzi = DosyaIzi::Al(dosya);
       this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
       this->UpdateWindowTitle();
       this->RefreshProjectView(&ilerleme);
@@ -262,10 +279,21 @@ void vkiMainWindow::ProjeAcFunc()
 
 bool vkiMainWindow::ProjeKayitFunc()
 {
-  // Before a project is made or opened there is no file to write.
-  if (this->ProjeDosyasi.isEmpty() || !this->HasUnsavedChanges())
+  // Before a project is made or opened there is no file to write. A file
+  // that went since it was written or read (deleted, moved, its drive
+  // removed) leaves the project only here: it is written without changes.
+  if (this->ProjeDosyasi.isEmpty() ||
+    (!this->HasUnsavedChanges() && !this->ProjeIzi.Gitti(this->ProjeDosyasi)))
   {
     return true;
+  }
+  // Another copy of the program, or a synced folder, may have written the
+  // file since: its work is replaced only when the user says so.
+  if (this->ProjeIzi.Degisti(this->ProjeDosyasi) &&
+    !YikiciSoru(this, QMessageBox::Warning, Metin("Projeyi Kaydet"),
+      Metin(DegisenDosyaSorusu).arg(QDir::toNativeSeparators(this->ProjeDosyasi))))
+  {
+    return false;
   }
   return this->WriteProject(this->ProjeDosyasi);
 }
@@ -298,6 +326,7 @@ bool vkiMainWindow::WriteProject(const QString& path)
   }
   this->ProcessHandler->ClearAllHistory(true);
   this->ui->statusbar->showMessage(Metin("Proje Kaydedildi"));
+  this->ProjeIzi = DosyaIzi::Al(path);
   this->KayitliRevizyon = yazilan;
   this->ShowTitleMark();
   return true;

@@ -47,12 +47,6 @@ QString Utf(const char* s)
   return QString::fromUtf8(s);
 }
 
-QByteArray DosyaIcerigi(const QString& yol)
-{
-  QFile f(yol);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 /// "Modül Ayarları": H typed as given (the module takes it at once), then
 /// "Tamam".
 Yanit ModulYuksekligi(const QString& h)

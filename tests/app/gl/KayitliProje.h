@@ -12,6 +12,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+/// The bytes of the file at the path; empty when it cannot be read.
+inline QByteArray DosyaIcerigi(const QString& yol)
+{
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class KayitliProje : public AnalizPenceresi
 {
 protected:

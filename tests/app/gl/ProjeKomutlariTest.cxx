@@ -528,9 +528,10 @@ TEST_P(Kapatma, CloseButtonAsksOnlyWithUnsavedChanges)
 {
   const KapatmaDurumu& d = GetParam();
   this->EskiProje();
-  QFile::remove(this->Yol("p0.zpd"));
   if (d.Degisik)
   {
+    // Gone from the disk: only Save All writes it again.
+    QFile::remove(this->Yol("p0.zpd"));
     emit this->Pencere->GetProcessHandler()->Changed();
   }
   bool soruldu = false;
@@ -546,7 +547,7 @@ TEST_P(Kapatma, CloseButtonAsksOnlyWithUnsavedChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Yanitlar, Kapatma,
-  ::testing::Values(KapatmaDurumu{ "NoChanges", false, Tus(QMessageBox::Cancel), true, false },
+  ::testing::Values(KapatmaDurumu{ "NoChanges", false, Tus(QMessageBox::Cancel), true, true },
     KapatmaDurumu{ "Cancel", true, Tus(QMessageBox::Cancel), false, false },
     KapatmaDurumu{ "Discard", true, Tus(QMessageBox::Discard), true, false },
     KapatmaDurumu{ "SaveAll", true, Tus(QMessageBox::SaveAll), true, true },
