@@ -31,6 +31,8 @@ namespace
 QString gAyarUyarisi;
 // Whether the user was told that the store could not keep the settings.
 bool gYazimUyarildi = false;
+// Whether the user changed a setting since the store was made.
+bool gAyarDegisti = false;
 }
 
 QSettings* CreateSettings()
@@ -39,8 +41,20 @@ QSettings* CreateSettings()
   {
     gSettings = MakeSettingsStore(gAyarUyarisi);
     gYazimUyarildi = false;
+    gAyarDegisti = false;
   }
   return gSettings;
+}
+
+void ChooseSetting(const QString& key, const QVariant& value)
+{
+  // The same value written again would have the store write its file anew,
+  // which a file at its largest size may refuse for no change at all.
+  if (gSettings && gSettings->value(key) != value)
+  {
+    gSettings->setValue(key, value);
+    gAyarDegisti = true;
+  }
 }
 
 QString TakeSettingsWriteWarning()
@@ -50,6 +64,10 @@ QString TakeSettingsWriteWarning()
     return QString();
   }
   const QString uyari = SettingsWriteWarning(*gSettings);
+  if (!gAyarDegisti)
+  {
+    return QString();
+  }
   gYazimUyarildi = !uyari.isEmpty();
   return uyari;
 }

@@ -12,6 +12,7 @@
 
 class QApplication;
 class QSettings;
+class QVariant;
 class QWidget;
 
 /// The settings store, made by the entry function before the application
@@ -28,9 +29,14 @@ extern QString gSiyahStyleSheet;
 QSettings* CreateSettings();
 /// Once: the text that says the settings file was set aside, else empty.
 QString TakeSettingsWarning();
-/// Writes gSettings out; the first time in the store's life that it could
-/// not keep what it holds (SettingsWriteWarning), the text that says so,
-/// else empty.
+/// A setting the user chose, into gSettings: written only when it differs
+/// from what the store holds, and then counted as a change of the session.
+void ChooseSetting(const QString& key, const QVariant& value);
+/// Writes gSettings out; when a setting was changed since the store was
+/// made (ChooseSetting) and the store could not keep what it holds
+/// (SettingsWriteWarning), the text that says so, the first time only;
+/// else empty. What the start writes itself (the default theme, the
+/// welcome question's answer) is no change of the user's to lose.
 QString TakeSettingsWriteWarning();
 /// Shows TakeSettingsWriteWarning in a warning box "Uyarı!" when it has a
 /// text: once a session, when a theme is chosen or at the end.

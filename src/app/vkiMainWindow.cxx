@@ -316,10 +316,7 @@ void vkiMainWindow::SelectTheme(
   QApplication::setPalette(palet);
   qApp->setStyleSheet(stil);
   QApplication::processEvents();
-  if (gSettings)
-  {
-    gSettings->setValue(QStringLiteral("thema/value"), ad);
-  }
+  ChooseSetting(QStringLiteral("thema/value"), ad);
 }
 
 // The theme the user chose is written at once, so that one the store cannot

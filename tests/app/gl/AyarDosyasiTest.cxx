@@ -313,12 +313,12 @@ void PencereGelinceKapat(bool* geldi, int deneme = 500)
 }
 
 /// The whole start on what `koy` puts at the settings path of a folder of
-/// its own, the window closed once it comes and one message box answered
-/// OK; ends the process with the start's exit code when the window came,
-/// exactly one box came and `dogru` holds for the path and the box, else
-/// with 99.
-[[noreturn]] void TekUyariylaBasla(
-  const std::function<void(const QString&)>& koy, const std::function<bool(const QString&, const Gorulen&)>& dogru)
+/// its own, the window closed once it comes and `kutular` message boxes (0
+/// or 1) answered OK; ends the process with the start's exit code when the
+/// window came, exactly those boxes came and `dogru` holds for the path and
+/// the box, else with 99.
+[[noreturn]] void Basla(const std::function<void(const QString&)>& koy, int kutular,
+  const std::function<bool(const QString&, const Gorulen&)>& dogru)
 {
   QTemporaryDir klasor;
   qputenv("XDG_CONFIG_HOME", klasor.path().toLocal8Bit());
@@ -330,18 +330,24 @@ void PencereGelinceKapat(bool* geldi, int deneme = 500)
   CreateSettings();
   Gorulen uyari;
   auto sayac = std::make_shared<YanitSayaci>();
-  QPointer<QTimer> izci = SiraylaYanitla({ Tus(QMessageBox::Ok, &uyari) }, sayac);
+  QList<Yanit> yanitlar;
+  if (kutular > 0)
+  {
+    yanitlar << Tus(QMessageBox::Ok, &uyari);
+  }
+  QPointer<QTimer> izci = SiraylaYanitla(yanitlar, sayac);
   bool geldi = false;
   PencereGelinceKapat(&geldi);
   const int kod = RunZelvorKantra(*qApp);
   delete izci.data();
-  const bool tek = geldi && sayac->Kalan == 0 && sayac->Fazla == 0 && uyari.Baslik == "Uyarı!";
-  std::_Exit(tek && dogru(yol, uyari) ? kod : 99);
+  const bool kutularGeldi =
+    geldi && sayac->Kalan == 0 && sayac->Fazla == 0 && (kutular == 0 || uyari.Baslik == "Uyarı!");
+  std::_Exit(kutularGeldi && dogru(yol, uyari) ? kod : 99);
 }
 
 [[noreturn]] void BoruylaBasla()
 {
-  TekUyariylaBasla([](const QString& yol) { mkfifo(QFile::encodeName(yol).constData(), 0600); },
+  Basla([](const QString& yol) { mkfifo(QFile::encodeName(yol).constData(), 0600); }, 1,
     [](const QString& yol, const Gorulen& uyari) {
       return uyari.Metin == Uyari(yol, DosyaDegilNedeni) && Tur(yol) == S_IFIFO;
     });
@@ -436,20 +442,59 @@ TEST_F(AyarDosyasi, AFileWithALineOfNoValueTakesTheThemeWithoutAWord)
   EXPECT_TRUE(SiyahTemaSessizce(this->Yol()).contains("[thema]\nvalue=Black\n"));
 }
 
-// A change the store refused is said at the end of the session when
-// nothing said it before: here the start's own default theme, which the
-// file cannot take. In a process of its own, as the whole start runs.
+// A session that changed no setting loses none: the start's own default
+// theme, which the full file cannot take, is no change of the user's, and
+// the end says nothing. It once said the session's theme would be lost. In
+// a process of its own, as the whole start runs.
 [[noreturn]] void DoluDosyaylaKapat()
 {
-  TekUyariylaBasla(&TemasizDoldur, [](const QString& yol, const Gorulen& uyari) {
-    return uyari.Metin == YazilmayanTema.arg(yol) && QFileInfo(yol).size() == MaxSettingsBytes;
+  Basla(&TemasizDoldur, 0, [](const QString& yol, const Gorulen&) {
+    return QFileInfo(yol).size() == MaxSettingsBytes;
   });
 }
 
-TEST(AyarDosyasiBaslangic, ASettingTheStoreRefusedIsSaidAtTheEnd)
+TEST(AyarDosyasiBaslangic, ASessionThatChangedNoSettingEndsWithoutAWord)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(DoluDosyaylaKapat(), ::testing::ExitedWithCode(0), "");
+}
+
+// Only a setting the user changed, which the store refused, is said: not
+// what the start wrote, nor a theme chosen that the store already holds.
+TEST_F(AyarDosyasi, OnlyAChangedSettingTheStoreRefusedIsSaid)
+{
+  TemasizDoldur(this->Yol());
+  CreateSettings();
+  ASSERT_EQ(gSettings->fileName(), this->Yol());
+  ApplyDefaultTheme(*gSettings);
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "the start's own default theme";
+  ChooseSetting("thema/value", "White");
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "the theme the store holds";
+  ChooseSetting("thema/value", "Black");
+  EXPECT_EQ(TakeSettingsWriteWarning(), YazilmayanTema.arg(this->Yol()));
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "said once";
+  EXPECT_EQ(QFileInfo(this->Yol()).size(), MaxSettingsBytes);
+}
+
+// A session that changes nothing writes nothing: the theme the window
+// applies at the start is the one the file holds, and a file written by
+// hand keeps its notes, which the store's own writing drops.
+TEST_F(AyarDosyasi, ASessionThatChangesNothingLeavesTheFileAsItWas)
+{
+  const QByteArray elle = "; elle yazılmış bir not\n[Installing]\nNewlyInstalled=0\n\n[thema]\nvalue=Black\n";
+  Yaz(this->Yol(), elle);
+  CreateSettings();
+  ASSERT_EQ(gSettings->fileName(), this->Yol());
+  {
+    vkiMainWindow pencere;
+    EXPECT_TRUE(pencere.GetUi()->actionSiyah_Tema->isChecked());
+  }
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty());
+  delete gSettings;
+  gSettings = nullptr;
+  QFile dosya(this->Yol());
+  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dosya.readAll(), elle);
 }
 
 }
