@@ -579,6 +579,35 @@ TEST_F(ProjeKomutlari, SaveAsClearsTheMarkAndNamesTheNewFileInTheTitle)
   EXPECT_FALSE(QFile::exists(this->Yol("p1.zpd")));
 }
 
+// A name with a dot of its own gets the suffix too, so that "Proje Aç",
+// which lists *.zpd, shows what was saved; a file saved bare before still
+// opens when chosen, and stays as it was.
+TEST_F(ProjeKomutlari, SaveAsGivesTheSuffixToANameWithADotAndABareFileStillOpens)
+{
+  this->EskiProje();
+  const QString yalin = this->Yol("Blok A.1");
+  ASSERT_TRUE(QFile::copy(this->Yol("p0.zpd"), yalin));
+  this->YeniProje("p1", "Yeni", "2000");
+  this->Calistir(this->Ui->actionProje_Ac, { Tus(QMessageBox::Discard), Dosya(yalin) });
+  EXPECT_EQ(this->Pencere->GetProjectFile(), yalin);
+  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("Blok A.1"));
+  EXPECT_EQ(gProjeDegerleri.IsinAdi, QString("Eski"));
+
+  // The dialog asks nothing from inside its accept: the name written is new.
+  this->Calistir(this->Ui->actionProjeyi_Farkli_Kaydet, { [yalin](QWidget* w) {
+    SiraliYanitlar soru({});
+    Dosya(yalin)(w);
+    EXPECT_TRUE(soru.Bitti()) << "asked about the bare file";
+  } });
+  EXPECT_EQ(this->Pencere->GetProjectFile(), this->Yol("Blok A.1.zpd"));
+  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("Blok A.1.zpd"));
+  EXPECT_TRUE(QFile::exists(this->Yol("Blok A.1.zpd")));
+  QFile eski(this->Yol("p0.zpd"));
+  QFile bare(yalin);
+  ASSERT_TRUE(eski.open(QIODevice::ReadOnly) && bare.open(QIODevice::ReadOnly));
+  EXPECT_EQ(bare.readAll(), eski.readAll()) << "the bare file is not written";
+}
+
 // "Çıkış" in a process of its own: the settings store is on disk when the
 // command returns, and the program's run ends with code 0 and no question.
 // (The key Ctrl+Q on the real program is the end-to-end test's.)
