@@ -4,7 +4,6 @@
 #include "vkiMainWindow.h"
 
 #include "AcilisIlerlemesi.h"
-#include "DosyaIzi.h"
 #include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
