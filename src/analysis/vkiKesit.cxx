@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -227,8 +228,16 @@ void vkiKesit::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
   }
 }
 
-bool vkiKesit::Load(QDataStream& stream)
+bool vkiKesit::Load(QDataStream& stream, QString* neden)
 {
+  const auto reddet = [&stream, neden](const QString& metin) {
+    stream.setStatus(QDataStream::ReadCorruptData);
+    if (neden)
+    {
+      *neden = metin;
+    }
+    return false;
+  };
   QString name;
   qint32 type = 0;
   qint32 n = 0;
@@ -238,10 +247,13 @@ bool vkiKesit::Load(QDataStream& stream)
     return false;
   }
   // An unknown type has no properties (a bar without stiffness).
-  if (type < 0 || type >= TipSayisi || n != ParametreSayisi(type))
+  if (type < 0 || type >= TipSayisi)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    return reddet(QStringLiteral("kesit tipi %1 (0 ile %2 arasında olmalıdır)").arg(type).arg(TipSayisi - 1));
+  }
+  if (n != ParametreSayisi(type))
+  {
+    return reddet(QStringLiteral("%1 tipi kesitin %2 ölçüsü (%3 olmalıdır)").arg(type).arg(n).arg(ParametreSayisi(type)));
   }
   std::vector<double> values(n);
   for (double& v : values)
@@ -254,11 +266,13 @@ bool vkiKesit::Load(QDataStream& stream)
   }
   // Sizes in cm: beyond 1e6 (10 km) no section lies, and its properties
   // (powers up to the fourth) would leave the range of a float.
-  if (!std::all_of(values.begin(), values.end(),
-        [](double v) { return std::isfinite(v) && std::abs(v) <= 1e6; }))
+  const auto disarida = std::find_if(
+    values.begin(), values.end(), [](double v) { return !(std::isfinite(v) && std::abs(v) <= 1e6); });
+  if (disarida != values.end())
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    return reddet(QStringLiteral("kesitin %1. ölçüsü %2 (-1000000 ile 1000000 arasında olmalıdır)")
+      .arg(disarida - values.begin() + 1)
+      .arg(QString::number(*disarida, 'g', QLocale::FloatingPointShortest)));
   }
   this->Adi = name;
   this->KesitCinsi = type;

@@ -92,9 +92,11 @@ public:
   /// Writes the record: class name, id, name, type, parameter count, parameters.
   void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   /// Reads name, type, count and parameters (the caller has read class name
-  /// and id). Fails, changing nothing, when the stream fails or the count does
-  /// not belong to the type; a count mismatch also marks the stream corrupt.
-  bool Load(QDataStream& stream);
+  /// and id). Fails, changing nothing, when the stream fails, or marking it
+  /// corrupt and saying why in `neden` (when given) when the type is
+  /// unknown, the count does not belong to it or a parameter is out of
+  /// range.
+  bool Load(QDataStream& stream, QString* neden = nullptr);
 
 protected:
   vkiKesit();

@@ -50,7 +50,7 @@ void vkiMalzeme::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
   }
 }
 
-bool vkiMalzeme::Load(QDataStream& stream)
+bool vkiMalzeme::Load(QDataStream& stream, QString* neden)
 {
   QString kind;
   QString name;
@@ -64,9 +64,16 @@ bool vkiMalzeme::Load(QDataStream& stream)
   {
     return false;
   }
-  if (!std::all_of(values, values + DegerSayisi, [](double v) { return std::isfinite(v); }))
+  const double* sayiDegil = std::find_if(values, values + DegerSayisi, [](double v) { return !std::isfinite(v); });
+  if (sayiDegil != values + DegerSayisi)
   {
     stream.setStatus(QDataStream::ReadCorruptData);
+    if (neden)
+    {
+      *neden = QStringLiteral("malzemenin %1. değeri %2 (bir sayı olmalıdır)")
+                 .arg(sayiDegil - values + 1)
+                 .arg(QString::number(*sayiDegil));
+    }
     return false;
   }
   this->Cinsi = kind;

@@ -53,8 +53,10 @@ public:
   /// Writes the record: class name, id, kind, name, twelve values.
   void Save(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   /// Reads kind, name and the twelve values (the caller has read class name
-  /// and id); fails, changing nothing, when the stream fails.
-  bool Load(QDataStream& stream);
+  /// and id); fails, changing nothing, when the stream fails, or marking it
+  /// corrupt and saying why in `neden` (when given) when a value is not a
+  /// finite number.
+  bool Load(QDataStream& stream, QString* neden = nullptr);
 
 protected:
   vkiMalzeme() = default;

@@ -30,11 +30,12 @@ bool Ok(const QDataStream& s)
   return s.status() == QDataStream::Ok;
 }
 
-// A stored count: false for a negative one or a failed stream.
-bool ReadCount(QDataStream& s, qint64& count)
+// A stored count: false for a failed stream, or one below 0 or beyond
+// `enCok`, refused with the reason made of it.
+bool ReadCount(QDataStream& s, qint64& count, qint64 enCok, QString (*neden)(qint64))
 {
   s >> count;
-  return Ok(s) && count >= 0;
+  return Ok(s) && ((count >= 0 && count <= enCok) || OkumaGerekcesi::Bozuk(s, neden(count)));
 }
 
 template <class T>
@@ -187,6 +188,11 @@ QString TooManyNotches(qint64 n)
   return QStringLiteral("%1 kertik (en çok %2 olabilir)").arg(n).arg(EnCokKertik);
 }
 
+QString TooManyHoles(qint64 n)
+{
+  return QStringLiteral("%1 delik (en çok %2 delik, %3 kenar olabilir)").arg(n).arg(EnCokDelik).arg(EnCokDelikKenari);
+}
+
 // The first notch or hole the cut-outs cannot make, or too many notches,
 // holes or sides; empty when all can be made.
 QString GecersizKesim(const std::vector<vkiKertik>& notches, const std::vector<vkiDelik>& holes)
@@ -317,7 +323,8 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   auto links = std::make_unique<vkiElemanTaban::BekleyenKimlikler>();
   qint64 count = 0;
   s >> links->Baslangic >> links->Bitis;
-  if (!ReadCount(s, count) || !OkumaGerekcesi::SayiIcinde(s, "bağ sayısı", count, EnCokBag))
+  s >> count;
+  if (!Ok(s) || !OkumaGerekcesi::SayiIcinde(s, "bağ sayısı", count, EnCokBag))
   {
     return false;
   }
@@ -348,13 +355,9 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
 
   // A list beyond its bound is refused at its count, before its records.
   std::vector<vkiKertik> notches;
-  if (!ReadCount(s, count))
+  if (!ReadCount(s, count, EnCokKertik, &TooManyNotches))
   {
     return false;
-  }
-  if (count > EnCokKertik)
-  {
-    return OkumaGerekcesi::Bozuk(s, TooManyNotches(count));
   }
   for (qint64 i = 0; i < count && Ok(s); ++i)
   {
@@ -364,9 +367,16 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   }
   qint64 names = 0;
   // The names run parallel to the notches: all of them, or none at all.
-  if (!ReadCount(s, names) || (names != 0 && names != count))
+  s >> names;
+  if (!Ok(s))
   {
     return false;
+  }
+  if (names != 0 && names != count)
+  {
+    return OkumaGerekcesi::Bozuk(s, QStringLiteral("%1 kertiğe %2 kertik adı (0 ya da %1 olmalıdır)")
+      .arg(count)
+      .arg(names));
   }
   for (qint64 i = 0; i < names && Ok(s); ++i)
   {
@@ -379,16 +389,9 @@ bool vkiElemanKaydi::Read(vkiElemanTaban& e, QDataStream& s)
   }
 
   std::vector<vkiDelik> holes;
-  if (!ReadCount(s, count))
+  if (!ReadCount(s, count, EnCokDelik, &TooManyHoles))
   {
     return false;
-  }
-  if (count > EnCokDelik)
-  {
-    return OkumaGerekcesi::Bozuk(s, QStringLiteral("%1 delik (en çok %2 delik, %3 kenar olabilir)")
-      .arg(count)
-      .arg(EnCokDelik)
-      .arg(EnCokDelikKenari));
   }
   for (qint64 i = 0; i < count && Ok(s); ++i)
   {

@@ -42,26 +42,64 @@ OkumaGerekcesi* OkumaGerekcesi::Bul(const QDataStream& stream)
   return nullptr;
 }
 
+OkumaGerekcesi* OkumaGerekcesi::Ilk(const QDataStream& stream)
+{
+  OkumaGerekcesi* g = Bul(stream);
+  if (!g || !g->Neden.isEmpty() || !g->Yerler.isEmpty())
+  {
+    return nullptr;
+  }
+  if (!g->DurumVar)
+  {
+    g->DurumVar = true;
+    g->IlkDurum = stream.status();
+  }
+  return g;
+}
+
 QString OkumaGerekcesi::GetMetin() const
 {
-  if (this->Neden.isEmpty() && this->Yerler.isEmpty())
+  QString neden = this->Neden;
+  if (neden.isEmpty())
   {
-    return QString();
+    // What failed before any reader noticed, or what no reader noticed.
+    switch (this->DurumVar ? this->IlkDurum : this->Stream->status())
+    {
+      case QDataStream::ReadPastEnd:
+        neden = QStringLiteral("dosya bir değer okunurken bitiyor");
+        break;
+      case QDataStream::ReadCorruptData: // QDataStream's only own: a string
+        neden = QStringLiteral("bir metnin bayt sayısı tek");
+        break;
+      default:
+        break;
+    }
   }
   const QString yer = this->Yerler.join(QStringLiteral(", "));
-  if (this->Neden.isEmpty())
+  if (neden.isEmpty() || yer.isEmpty())
   {
-    return yer;
+    return neden.isEmpty() ? yer : neden;
   }
-  return yer.isEmpty() ? this->Neden : yer + QStringLiteral(": ") + this->Neden;
+  return yer + QStringLiteral(": ") + neden;
 }
 
 bool OkumaGerekcesi::Bozuk(QDataStream& stream, const QString& neden)
 {
-  OkumaGerekcesi* g = Bul(stream);
   // A reason given after a place was added belongs to an outer part that
-  // only noticed the failure: the first one stays.
-  if (g && g->Neden.isEmpty() && g->Yerler.isEmpty())
+  // only noticed the failure, one given after the stream failed to values
+  // that were never read: the first failure stays.
+  OkumaGerekcesi* g = Ilk(stream);
+  if (g && g->IlkDurum == QDataStream::Ok)
+  {
+    g->Neden = neden;
+  }
+  Isaretle(stream);
+  return false;
+}
+
+bool OkumaGerekcesi::Reddetti(QDataStream& stream, const QString& neden)
+{
+  if (OkumaGerekcesi* g = Ilk(stream))
   {
     g->Neden = neden;
   }
@@ -71,8 +109,8 @@ bool OkumaGerekcesi::Bozuk(QDataStream& stream, const QString& neden)
 
 bool OkumaGerekcesi::IsSiniri(QDataStream& stream, const QString& neden)
 {
-  OkumaGerekcesi* g = Bul(stream);
-  if (g && g->Neden.isEmpty() && g->Yerler.isEmpty())
+  OkumaGerekcesi* g = Ilk(stream);
+  if (g && g->IlkDurum == QDataStream::Ok)
   {
     g->IsSiniriMi = true;
   }
@@ -81,6 +119,7 @@ bool OkumaGerekcesi::IsSiniri(QDataStream& stream, const QString& neden)
 
 bool OkumaGerekcesi::BozukYer(QDataStream& stream, const QString& yer)
 {
+  Ilk(stream);
   if (OkumaGerekcesi* g = Bul(stream))
   {
     g->Yerler.prepend(yer);

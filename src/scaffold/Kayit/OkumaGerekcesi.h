@@ -3,12 +3,16 @@
  * @brief   Why a reader refused what a stream holds: the first reason
  *          given, and the places (a facade, an element) it was found in.
  *
- * The readers return false and mark their stream corrupt; that is all the
- * open of a file needs. A save that reads back what it wrote must also say
- * what was wrong, so while an OkumaGerekcesi watches a stream, the readers'
+ * The readers return false and mark their stream corrupt. An open that
+ * refuses a file, and a save that reads back what it wrote, say what was
+ * wrong, so while an OkumaGerekcesi watches a stream, the readers'
  * reasons for that stream are kept: the innermost part names the field and
  * its value (Bozuk with a reason), each part around it that gives up in
  * turn adds where (BozukYer). Without a watcher both only mark the stream.
+ * The first failure wins: once the stream has failed, a reason given for
+ * the values read after it is not kept, and a failure that no reader
+ * explained is told by the stream itself (a file that ends inside a value,
+ * a text of an odd byte count).
  *
  * One thread's readers at a time: the watchers of a thread form a stack.
  */
@@ -29,13 +33,15 @@ public:
   OkumaGerekcesi(const OkumaGerekcesi&) = delete;
   OkumaGerekcesi& operator=(const OkumaGerekcesi&) = delete;
 
-  /// "<outer place>, <inner place>: <reason>"; empty when no reason was
-  /// given.
+  /// "<outer place>, <inner place>: <reason>"; empty when nothing failed.
   QString GetMetin() const;
 
   /// Marks the stream corrupt (the first failure wins) and keeps the reason
-  /// when it is the first one; returns false.
+  /// when it is the first one and the stream had not failed; returns false.
   static bool Bozuk(QDataStream& stream, const QString& neden);
+  /// Bozuk for a part that refused a value it read and marked the stream
+  /// itself (a reader of a library below this one), with its reason.
+  static bool Reddetti(QDataStream& stream, const QString& neden);
   /// Bozuk for a read stopped by the work it would take rather than for
   /// what the file holds wrong: the open then says the reason itself
   /// (IsSiniriAsildi), as it says why a file too heavy to draw is refused.
@@ -66,11 +72,16 @@ public:
 
 private:
   static OkumaGerekcesi* Bul(const QDataStream& stream);
+  /// The watcher of the stream that may keep a first reason (none kept yet,
+  /// no place added); records how the stream stood at the first failure.
+  static OkumaGerekcesi* Ilk(const QDataStream& stream);
 
   const QDataStream* Stream;
   OkumaGerekcesi* Onceki;
   QString Neden;
   bool IsSiniriMi = false;
+  bool DurumVar = false;
+  int IlkDurum = 0; // QDataStream::Status when the first failure was told
   QStringList Yerler; // outermost first
 };
 

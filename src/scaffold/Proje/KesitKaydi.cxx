@@ -1,5 +1,7 @@
 #include "Proje/KesitKaydi.h"
 
+#include "Kayit/KayitEtiketi.h"
+#include "Kayit/OkumaGerekcesi.h"
 #include "Proje/vkiGenelNesneler.h"
 #include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiKesit.h"
@@ -54,22 +56,47 @@ bool KesitKaydi::Write(QDataStream& stream, vkiKayitKimlikleri& ids) const
   return true;
 }
 
+namespace
+{
+// Reads the tag and id before a material's or section's fields: false, the
+// stream refused, for any tag but `beklenen`.
+bool AltKayit(QDataStream& stream, const char* beklenen, const char* ne)
+{
+  KayitEtiketi tag;
+  qint64 unused = 0;
+  if (!tag.Read(stream))
+  {
+    return false;
+  }
+  stream >> unused;
+  return stream.status() == QDataStream::Ok &&
+    (tag.Is(beklenen) ||
+      OkumaGerekcesi::Bozuk(stream, QStringLiteral("%1 kaydının etiketi %2 (\"%3\" olmalıdır)")
+        .arg(QString::fromUtf8(ne), tag.Tarif(), QLatin1String(beklenen))));
+}
+
+// Reads a material's or section's fields; false, the stream refused with
+// the reader's reason, when it refuses them.
+template <class T>
+bool AltAlanlar(QDataStream& stream, T* nesne)
+{
+  QString neden;
+  return nesne->Load(stream, &neden) || (!neden.isEmpty() && OkumaGerekcesi::Reddetti(stream, neden));
+}
+}
+
 bool KesitKaydi::Read(QDataStream& stream)
 {
   qint64 unused = 0;
   QColor renk;
-  QString tag;
-  stream >> unused >> renk >> tag >> unused;
-  if (stream.status() != QDataStream::Ok || tag != QLatin1String("vkiMalzeme"))
+  stream >> unused >> renk;
+  if (stream.status() != QDataStream::Ok || !AltKayit(stream, "vkiMalzeme", "malzeme"))
   {
     return false;
   }
   vkiMalzeme* malzeme = vkiMalzeme::New();
-  const bool malzemeOk = malzeme->Load(stream);
-  stream >> tag >> unused;
   vkiKesit* kesit = vkiKesit::New();
-  const bool ok = malzemeOk && stream.status() == QDataStream::Ok &&
-    tag == QLatin1String("vkiKesit") && kesit->Load(stream);
+  const bool ok = AltAlanlar(stream, malzeme) && AltKayit(stream, "vkiKesit", "kesit") && AltAlanlar(stream, kesit);
   if (ok)
   {
     this->Renk = renk;

@@ -49,8 +49,9 @@ public:
   /// returns false for an entry without section or material.
   bool Write(QDataStream& stream, vkiKayitKimlikleri& ids) const;
   /// Reads the record after its tag and id into a new material and section,
-  /// replacing the present ones. The use count is not changed. False when
-  /// the stream fails or an inner record has a foreign tag.
+  /// replacing the present ones. The use count is not changed. False, the
+  /// stream refused with its reason (OkumaGerekcesi), when the stream fails,
+  /// an inner record has a foreign tag or its values are refused.
   bool Read(QDataStream& stream);
 
   /// The tag that begins the record.

@@ -4,6 +4,10 @@
 
 bool CepheKaydiBasligi::Read(QDataStream& stream)
 {
-  stream >> this->Etiket >> this->Kimlik >> this->X1 >> this->Y1 >> this->X2 >> this->Y2;
+  if (!this->Etiket.Read(stream))
+  {
+    return false;
+  }
+  stream >> this->Kimlik >> this->X1 >> this->Y1 >> this->X2 >> this->Y2;
   return stream.status() == QDataStream::Ok;
 }

@@ -6,23 +6,23 @@
 #ifndef CepheKaydiBasligi_h
 #define CepheKaydiBasligi_h
 
-#include <QString>
+#include "Kayit/KayitEtiketi.h"
 
 class QDataStream;
 
 struct CepheKaydiBasligi
 {
-  QString Etiket;
+  KayitEtiketi Etiket;
   qint64 Kimlik = 0;
   double X1 = 0;
   double Y1 = 0;
   double X2 = 0;
   double Y2 = 0;
 
-  /// Reads the head; false when the stream fails.
+  /// Reads the head; false, the stream refused, when it cannot.
   bool Read(QDataStream& stream);
   /// Whether the tag names the given class.
-  bool Is(const char* sinif) const { return this->Etiket == QLatin1String(sinif); }
+  bool Is(const char* sinif) const { return this->Etiket.Is(sinif); }
 };
 
 #endif

@@ -20,6 +20,7 @@
 #include "analysis/vkiYukCesiti.h"
 
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/KayitEtiketi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include "Kayit/OkumaPayi.h"
 #include <QCoreApplication>
@@ -553,17 +554,20 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
   // A damaged count ends with the stream, not with a huge allocation.
   for (qint64 i = 0; ok && i < sayi; ++i)
   {
-    QString sinif;
+    KayitEtiketi sinif;
     qint64 kimlik = 0;
-    stream >> sinif >> kimlik;
+    if (!sinif.Read(stream))
+    {
+      ok = false;
+      break;
+    }
+    stream >> kimlik;
     vkiElemanTaban* e =
-      stream.status() == QDataStream::Ok ? CreateElementByClassName(sinif, this) : nullptr;
+      stream.status() == QDataStream::Ok ? CreateElementByClassName(sinif.GetAd(), this) : nullptr;
     if (!e)
     {
-      if (stream.status() == QDataStream::Ok)
-      {
-        OkumaGerekcesi::Bozuk(stream, QStringLiteral("bilinmeyen eleman türü \"%1\"").arg(sinif));
-      }
+      OkumaGerekcesi::Bozuk(stream, QStringLiteral("bilinmeyen eleman türü %1").arg(sinif.Tarif()));
+      OkumaGerekcesi::BozukYer(stream, QStringLiteral("%1. eleman").arg(elemanlar.size() + 1));
       ok = false;
       break;
     }

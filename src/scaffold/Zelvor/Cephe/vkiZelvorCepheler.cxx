@@ -504,9 +504,8 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
   }
   qint64 cepheSayisi = 0;
   stream >> cepheSayisi;
-  if (stream.status() != QDataStream::Ok || cepheSayisi < 0)
+  if (stream.status() != QDataStream::Ok)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
     this->Outline.clear();
     return false;
   }
@@ -517,7 +516,8 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     return PlanIsiniBildir(stream, is);
   }
   // The writer writes one record for each facade the outline makes: a
-  // record more would find no facade to read it.
+  // record more would find no facade to read it, and none can be fewer
+  // than none.
   if (!G::SayiIcinde(stream, "cephe kaydı sayısı", cepheSayisi, this->Cepheler.size()))
   {
     return false;
@@ -542,7 +542,7 @@ bool vkiZelvorCepheler::PlanIsiniBildir(QDataStream& stream, const PlanIsi& is)
     return G::IsSiniri(stream, G::Aralik(QStringLiteral("plan çizgilerinden cephe çıkarma işi"),
       std::floor(is.GetBirimler()), 0, DegerSinirlari::EnCokPlanIsi));
   }
-  stream.setStatus(QDataStream::ReadCorruptData);
+  // Stopped by the open's watcher, or refused with its reason.
   return false;
 }
 
@@ -557,18 +557,22 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, KayitEslemesi& eslesme)
   if (!egimli && !baslik.Is(vkiZelvorCephe::StaticClassName()))
   {
     // Its body's length is unknown to any other reader: nothing after it can be read.
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
+    return OkumaGerekcesi::Bozuk(stream, QStringLiteral("bilinmeyen cephe türü %1").arg(baslik.Etiket.Tarif()));
   }
 
   // No more records than facades, all within the plan's range: one is
-  // always left to take it, unless the matching's work stopped.
+  // always left to take it, unless the matching's work stopped (the caller
+  // tells of it).
   const int enYakin = eslesme.Al((baslik.X1 + baslik.X2) / 2.0, (baslik.Y1 + baslik.Y2) / 2.0);
-  vkiZelvorCephe* cephe = enYakin < 0 ? nullptr : this->Cepheler[enYakin];
-  if (!cephe || !baslik.Is(cephe->GetClassName()))
+  if (enYakin < 0)
   {
-    stream.setStatus(QDataStream::ReadCorruptData);
     return false;
+  }
+  vkiZelvorCephe* cephe = this->Cepheler[enYakin];
+  if (!baslik.Is(cephe->GetClassName()))
+  {
+    return OkumaGerekcesi::Bozuk(stream, QStringLiteral("\"%1\" cephesinin türü \"%2\", kaydının türü %3")
+      .arg(cephe->GetName(), QLatin1String(cephe->GetClassName()), baslik.Etiket.Tarif()));
   }
   if (!cephe->Load(stream))
   {

@@ -352,7 +352,10 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
     }
     if (!baslik.Is(vkiZelvorCephe::StaticClassName()))
     {
-      stream.setStatus(QDataStream::ReadCorruptData); // a part is always a plain facade
+      // A part is always a plain facade.
+      OkumaGerekcesi::Bozuk(stream, QStringLiteral("%1. parçasının türü %2 (\"%3\" olmalıdır)")
+        .arg(this->Parcalar.size() + 1)
+        .arg(baslik.Etiket.Tarif(), QLatin1String(vkiZelvorCephe::StaticClassName())));
       ok = false;
       break;
     }

@@ -1,6 +1,10 @@
 #include "Zelvor/Dosya/DenetimliOkuma.h"
 
+#include "Kayit/OkumaGerekcesi.h"
+
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace
 {
@@ -13,33 +17,28 @@ qint64 RemainingBytes(const QDataStream& stream)
   return stream.device() ? stream.device()->bytesAvailable() : 0;
 }
 
-bool Bozuk(QDataStream& stream)
-{
-  stream.setStatus(QDataStream::ReadCorruptData); // kept when already failed
-  return false;
-}
-
-bool ReadCount(QDataStream& stream, qint64 minBytesEach, qint64& count)
+bool ReadCount(QDataStream& stream, const char* alan, qint64 minBytesEach, qint64 enCok, qint64& count)
 {
   count = 0;
   qint64 stored = 0;
   stream >> stored;
-  if (!Ok(stream) || stored < 0 || stored > RemainingBytes(stream) / minBytesEach)
+  if (!Ok(stream) ||
+    !OkumaGerekcesi::SayiIcinde(stream, alan, stored, std::min(enCok, RemainingBytes(stream) / minBytesEach)))
   {
-    return Bozuk(stream);
+    return false;
   }
   count = stored;
   return true;
 }
 
-bool ReadStringList(QDataStream& stream, QStringList& list)
+bool ReadStringList(QDataStream& stream, const char* alan, QStringList& list)
 {
   list.clear();
   quint32 stored = 0;
   stream >> stored;
-  if (!Ok(stream) || stored > RemainingBytes(stream) / MinStringBytes)
+  if (!Ok(stream) || !OkumaGerekcesi::SayiIcinde(stream, alan, stored, RemainingBytes(stream) / MinStringBytes))
   {
-    return Bozuk(stream);
+    return false;
   }
   for (quint32 i = 0; i < stored && Ok(stream); ++i)
   {

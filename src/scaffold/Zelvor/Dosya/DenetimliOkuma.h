@@ -23,16 +23,14 @@ inline bool Ok(const QDataStream& stream)
 /// The bytes left on the stream's device.
 qint64 RemainingBytes(const QDataStream& stream);
 
-/// Reads a qint64 count of items that take at least minBytesEach bytes each;
-/// false (the stream then marked corrupt) for a failed stream, a negative
-/// count or one the remaining bytes cannot hold.
-bool ReadCount(QDataStream& stream, qint64 minBytesEach, qint64& count);
+/// Reads the qint64 count `alan` of items that take at least minBytesEach
+/// bytes each; false (the stream then refused) for a failed stream, or a
+/// count below 0 or beyond both enCok and what the remaining bytes can
+/// hold (OkumaGerekcesi::SayiIcinde, the most being the smaller).
+bool ReadCount(QDataStream& stream, const char* alan, qint64 minBytesEach, qint64 enCok, qint64& count);
 
 /// Reads a list of strings stored as a QVector<QString> (a quint32 count,
-/// then the strings); false as for ReadCount.
-bool ReadStringList(QDataStream& stream, QStringList& list);
-
-/// Marks the stream corrupt (the first failure wins) and returns false.
-bool Bozuk(QDataStream& stream);
+/// `alan`, then the strings); false as for ReadCount.
+bool ReadStringList(QDataStream& stream, const char* alan, QStringList& list);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/KayitEtiketi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include "Proje/KesitKaydi.h"
 #include "Proje/vkiZelvorProjesi.h"
@@ -47,7 +48,7 @@ bool ModulBloguOkumasi::Read()
   }
   if (!Ok(this->Stream) || !this->ReadEntries())
   {
-    return Bozuk(this->Stream);
+    return false;
   }
   const auto it = this->Entries.find(static_cast<quint32>(Low32(ankraj)));
   if (ankraj != 0 && it == this->Entries.end())
@@ -64,10 +65,14 @@ bool ModulBloguOkumasi::ReadEntries()
   // Library entries until the module record; other tags pass as tag and id.
   for (qint64 kayitlar = 1; Ok(this->Stream) && !this->Stream.atEnd(); ++kayitlar)
   {
-    QString tag;
+    KayitEtiketi tag;
     qint64 id = 0;
-    this->Stream >> tag >> id;
-    if (!Ok(this->Stream) || tag == QLatin1String(ZelvorModuluKaydi::Tag()))
+    if (!tag.Read(this->Stream))
+    {
+      return false;
+    }
+    this->Stream >> id;
+    if (!Ok(this->Stream) || tag.Is(ZelvorModuluKaydi::Tag()))
     {
       return Ok(this->Stream);
     }
@@ -76,23 +81,25 @@ bool ModulBloguOkumasi::ReadEntries()
     {
       return false;
     }
-    if (tag != QLatin1String(KesitKaydi::Tag()))
+    if (!tag.Is(KesitKaydi::Tag()))
     {
       continue;
     }
     auto kayit = std::make_unique<KesitKaydi>();
     const quint32 anahtar = static_cast<quint32>(Low32(id));
-    if (!kayit->Read(this->Stream) || this->Entries.count(anahtar) != 0)
+    if (!kayit->Read(this->Stream) ||
+      (this->Entries.count(anahtar) != 0 &&
+        !OkumaGerekcesi::Bozuk(this->Stream, QStringLiteral("kimliği başka bir kaydın"))))
     {
-      return OkumaGerekcesi::BozukYer(this->Stream,
-        QStringLiteral("kesit listesinin %1. kaydı (tipi, ölçüleri ya da malzeme değerleri)")
-          .arg(this->Belge.Kesitler.size() + 1));
+      return OkumaGerekcesi::BozukYer(
+        this->Stream, QStringLiteral("kesit listesinin %1. kaydı").arg(this->Belge.Kesitler.size() + 1));
     }
     kayit->KullanimiArtir(); // the library's use
     this->Entries[anahtar] = kayit.get();
     this->Belge.Kesitler.append(kayit.release());
   }
-  return false; // no module record
+  return OkumaGerekcesi::Bozuk(
+    this->Stream, QStringLiteral("\"%1\" kaydı yok").arg(QLatin1String(ZelvorModuluKaydi::Tag())));
 }
 
 bool ModulBloguOkumasi::ReadModule()

@@ -1,6 +1,7 @@
 #include "Zelvor/Dosya/ProjeOkumasi.h"
 
 #include "Kayit/AkisTamsayilari.h"
+#include "Kayit/KayitEtiketi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include "Kayit/DegerSinirlari.h"
 #include "toolkit/Core/Grid/vkfGridSpacingText.h"
@@ -57,7 +58,7 @@ bool ProjeOkumasi::Read()
   if (!Ok(this->Stream) || !this->GridWithinBounds() || !this->Belge.Degerler.Read(this->Stream) ||
     !this->ReadSectionPairs() || !this->ReadCollection())
   {
-    return Bozuk(this->Stream);
+    return false;
   }
   const QVector<vkiZelvorCephe*>& cepheler = this->Belge.GetCepheler()->GetFacades();
   for (vkiZelvorCephe* cephe : cepheler)
@@ -112,9 +113,8 @@ bool ProjeOkumasi::ReadSectionPairs()
 {
   // One pair for each library entry with a section, as the writer writes.
   qint64 n = 0;
-  if (!ReadCount(this->Stream, PairBytes, n) ||
-    !OkumaGerekcesi::SayiIcinde(this->Stream, "kesit eşlemesi sayısı", n,
-      static_cast<qint64>(this->Modul.GetEntries().size())))
+  if (!ReadCount(this->Stream, "kesit eşlemesi sayısı", PairBytes,
+        static_cast<qint64>(this->Modul.GetEntries().size()), n))
   {
     return false;
   }
@@ -144,33 +144,43 @@ bool ProjeOkumasi::ReadCollection()
 {
   // Other tags pass as tag and id; exactly one collection record, at most
   // one of the wind-transfer style (its value in the id's place).
+  const QString koleksiyon = QString::fromLatin1(vkiZelvorCepheler::StaticClassName());
   bool tutturma = false;
   for (qint64 kayitlar = 1; !this->Stream.atEnd(); ++kayitlar)
   {
-    QString tag;
+    KayitEtiketi tag;
     qint64 id = 0;
-    this->Stream >> tag >> id;
+    if (!tag.Read(this->Stream))
+    {
+      return false;
+    }
+    this->Stream >> id;
     if (!Ok(this->Stream) ||
       !OkumaGerekcesi::SayiIcinde(this->Stream, "proje kayıt sayısı", kayitlar, DegerSinirlari::EnCokKayit))
     {
       return false;
     }
-    if (tag == QLatin1String(ProjeDegerleri::TutturmaEtiketi()))
+    if (tag.Is(ProjeDegerleri::TutturmaEtiketi()))
     {
-      if (tutturma || !this->Belge.Degerler.ReadTutturma(this->Stream, id))
+      if (tutturma)
+      {
+        return OkumaGerekcesi::Bozuk(this->Stream,
+          QStringLiteral("ikinci bir \"%1\" kaydı").arg(QLatin1String(ProjeDegerleri::TutturmaEtiketi())));
+      }
+      if (!this->Belge.Degerler.ReadTutturma(this->Stream, id))
       {
         return false;
       }
       tutturma = true;
       continue;
     }
-    if (tag != QLatin1String(vkiZelvorCepheler::StaticClassName()))
+    if (!tag.Is(vkiZelvorCepheler::StaticClassName()))
     {
       continue;
     }
     if (this->KoleksiyonOkundu)
     {
-      return false;
+      return OkumaGerekcesi::Bozuk(this->Stream, QStringLiteral("ikinci bir \"%1\" kaydı").arg(koleksiyon));
     }
     this->KoleksiyonOkundu = true;
     // Facades and their parts get the collection's mapper when they are made.
@@ -179,7 +189,8 @@ bool ProjeOkumasi::ReadCollection()
       return false;
     }
   }
-  return this->KoleksiyonOkundu;
+  return this->KoleksiyonOkundu ||
+    OkumaGerekcesi::Bozuk(this->Stream, QStringLiteral("\"%1\" kaydı yok").arg(koleksiyon));
 }
 
 bool ProjeOkumasi::Relink(vkiElemanTaban* e) const

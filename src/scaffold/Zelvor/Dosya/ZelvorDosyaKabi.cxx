@@ -28,6 +28,16 @@ bool Sor(const ZelvorDosyaKabi::Surdur& surdur)
   return !surdur || surdur();
 }
 
+// False, saying why when asked.
+bool Reddet(QString* neden, const QString& metin)
+{
+  if (neden)
+  {
+    *neden = metin;
+  }
+  return false;
+}
+
 // False when asked to stop.
 bool Digest(const char* data, qint64 size, QByteArray& digest, const ZelvorDosyaKabi::Surdur& surdur)
 {
@@ -64,26 +74,43 @@ bool ZelvorDosyaKabi::Unpack(const QByteArray& file, QByteArray& payload, const 
   return true;
 }
 
-bool ZelvorDosyaKabi::Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur)
+bool ZelvorDosyaKabi::Open(
+  const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur, QString* neden)
 {
   payload.clear();
-  if (file.size() < DigestBytes + LengthBytes + 1)
+  const int enAz = DigestBytes + LengthBytes + 1;
+  if (file.size() < enAz)
   {
-    return false;
+    return Reddet(neden, QStringLiteral("dosya %1 bayt (en az %2 olmalıdır)").arg(file.size()).arg(enAz));
   }
   // The compressed bytes are read where they are: no copy of the file.
   const char* compressed = file.constData() + DigestBytes;
   const qint64 compressedBytes = file.size() - DigestBytes;
   QByteArray digest;
-  if (!Digest(compressed, compressedBytes, digest, surdur) ||
-    digest != QByteArray::fromRawData(file.constData(), DigestBytes))
+  if (!Digest(compressed, compressedBytes, digest, surdur))
   {
     return false;
   }
+  if (digest != QByteArray::fromRawData(file.constData(), DigestBytes))
+  {
+    return Reddet(neden, QStringLiteral("SHA-512 özeti dosyanın içeriğine uymuyor"));
+  }
   const qint64 stated = qFromBigEndian<quint32>(compressed);
   const qint64 zlibBytes = compressedBytes - LengthBytes;
-  return stated > 0 && stated <= MaxPayloadBytes && stated <= MaxInflation * zlibBytes &&
-    yuk.Baslat(file, compressed + LengthBytes, zlibBytes, stated, payload);
+  if (stated <= 0 || stated > MaxPayloadBytes)
+  {
+    return Reddet(neden, QStringLiteral("başında yazan veri uzunluğu %1 bayt (1 ile %2 arasında olmalıdır)")
+      .arg(stated)
+      .arg(MaxPayloadBytes));
+  }
+  if (stated > MaxInflation * zlibBytes)
+  {
+    return Reddet(neden, QStringLiteral("başında yazan veri uzunluğu %1 bayt, %2 baytlık sıkıştırılmış veriden çıkamaz")
+      .arg(stated)
+      .arg(zlibBytes));
+  }
+  return yuk.Baslat(file, compressed + LengthBytes, zlibBytes, stated, payload) ||
+    Reddet(neden, QStringLiteral("sıkıştırılmış veri açılamıyor"));
 }
 
 namespace
@@ -154,6 +181,7 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
   const qint64 size = st.st_size;
   if (size > MaxFileBytes)
   {
+    Reddet(systemText, QStringLiteral("dosya %1 bayt (en çok %2 olabilir)").arg(size).arg(MaxFileBytes));
     return Okuma::Bozuk;
   }
   // At most the size found, whatever the file does meanwhile.
@@ -186,7 +214,7 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     durdu = !Sor(surdur);
     return !durdu;
   };
-  if (yuk ? Open(bytes, payload, *yuk, sor) : Unpack(bytes, payload, sor))
+  if (yuk ? Open(bytes, payload, *yuk, sor, systemText) : Unpack(bytes, payload, sor))
   {
     return Okuma::Tamam;
   }

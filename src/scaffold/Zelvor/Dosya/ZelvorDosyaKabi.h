@@ -51,8 +51,10 @@ public:
   static bool Unpack(const QByteArray& file, QByteArray& payload, const Surdur& surdur = {});
   /// Unpack's checks up to the inflation, which `yuk` then makes as far as
   /// the payload is read (AcilanYuk), into `payload`, sized to the stated
-  /// length.
-  static bool Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur = {});
+  /// length. A refusal says why in `neden`, when given (nothing when
+  /// `surdur` stopped it).
+  static bool Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur = {},
+    QString* neden = nullptr);
 
   enum class Okuma
   {
@@ -62,7 +64,7 @@ public:
     DosyaDegil,  ///< a device, a pipe or a socket
     IzinYok,     ///< the file may not be read by this user
     OkumaHatasi, ///< opening or reading failed otherwise (ReadFile's text says how)
-    Bozuk,       ///< too large, or not a valid container
+    Bozuk,       ///< too large, or not a valid container (ReadFile's text says why)
     Durdu        ///< the function asked said to stop
   };
   /// Reads a file and unpacks it. Anything other than a regular file is
@@ -70,7 +72,8 @@ public:
   /// opening some devices acts on them), and again after, should the name
   /// have been given to one meanwhile; a file beyond MaxFileBytes is
   /// refused before it is read. For OkumaHatasi, systemText (when given)
-  /// gets the system's words for what went wrong. `surdur` is asked
+  /// gets the system's words for what went wrong; for Bozuk, why the file
+  /// is refused (with `yuk`, or for a file too large). `surdur` is asked
   /// between the pieces of the read and of Unpack. With `yuk`, the payload
   /// is opened (Open) and inflated as far as it is read: its damage is
   /// found there.

@@ -190,7 +190,7 @@ bool ZelvorModuluKaydi::ReadHeader(QDataStream& s)
   s >> h >> w >> g >> this->AnaKayit >> this->AyakSacKayit;
   if (!Ok(s))
   {
-    return Bozuk(s);
+    return false;
   }
   for (const auto& [ad, deger] : { std::pair<const char*, double>{ "H", h }, { "W", w }, { "G", g } })
   {

@@ -2,6 +2,7 @@
 
 #include "Kayit/AkisTamsayilari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/KayitEtiketi.h"
 #include "Kayit/OkumaGerekcesi.h"
 #include "Kayit/OkumaPayi.h"
 #include "Proje/KesitKaydi.h"
@@ -64,6 +65,14 @@ bool CompareRoundedPoints(const double a[3], const double b[3])
   return Yuvarla(a) == Yuvarla(b);
 }
 
+// A member's or anchor's record form: on points with coded links, or
+// between flanges.
+bool Bicim(QDataStream& s, qint64 variant)
+{
+  return variant == Kodlu || variant == FlanslarArasi ||
+    G::Bozuk(s, QStringLiteral("kayıt biçimi %1 (%2 ya da %3 olmalıdır)").arg(variant).arg(Kodlu).arg(FlanslarArasi));
+}
+
 bool ReadEntry(QDataStream& s, const KesitKaydiHaritasi& entries, KesitKaydi*& kayit)
 {
   qint64 id = 0;
@@ -103,11 +112,7 @@ bool ZelvorModuluOkuyucu::Levels()
   this->M.UpdateFeet();
   this->M.UpdateConnectionLevels();
   qint64 n = 0;
-  if (!ReadCount(this->S, DoubleBytes, n))
-  {
-    return Bozuk(this->S);
-  }
-  if (!G::SayiIcinde(this->S, "bağlantı seviyesi sayısı", n, DegerSinirlari::EnCokSeviye))
+  if (!ReadCount(this->S, "bağlantı seviyesi sayısı", DoubleBytes, DegerSinirlari::EnCokSeviye, n))
   {
     return false;
   }
@@ -121,7 +126,7 @@ bool ZelvorModuluOkuyucu::Levels()
     this->S >> z;
     if (!Ok(this->S))
     {
-      return Bozuk(this->S);
+      return false;
     }
     if (!DegerSinirlari::Olcu(z))
     {
@@ -141,8 +146,7 @@ bool ZelvorModuluOkuyucu::Levels()
 bool ZelvorModuluOkuyucu::OtherFlanges()
 {
   qint64 n = 0;
-  if (!ReadCount(this->S, OtherFlangeBytes, n) ||
-    !G::SayiIcinde(this->S, "diğer flanş sayısı", n, DegerSinirlari::EnCokEleman) ||
+  if (!ReadCount(this->S, "diğer flanş sayısı", OtherFlangeBytes, DegerSinirlari::EnCokEleman, n) ||
     !OkumaPayi::Harca(this->S, "diğer flanş sayısı", n, DegerSinirlari::IsEleman))
   {
     return false;
@@ -195,9 +199,9 @@ bool ZelvorModuluOkuyucu::ReadEach(
   qint64 minBytesEach, bool (ZelvorModuluOkuyucu::*one)(), const char* ne)
 {
   qint64 n = 0;
-  if (!ReadCount(this->S, minBytesEach, n) ||
-    !G::SayiIcinde(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::EnCokEleman) ||
-    !OkumaPayi::Harca(this->S, (std::string(ne) + " sayısı").c_str(), n, DegerSinirlari::IsEleman))
+  const std::string alan = std::string(ne) + " sayısı";
+  if (!ReadCount(this->S, alan.c_str(), minBytesEach, DegerSinirlari::EnCokEleman, n) ||
+    !OkumaPayi::Harca(this->S, alan.c_str(), n, DegerSinirlari::IsEleman))
   {
     return false;
   }
@@ -218,7 +222,7 @@ bool ZelvorModuluOkuyucu::Member()
   double son[3];
   KodluUye kodlu{ nullptr, QString(), QString() };
   this->S >> variant;
-  if ((variant != Kodlu && variant != FlanslarArasi) || !ReadPoint(this->S, bas, "başlangıç noktası") ||
+  if (!Ok(this->S) || !Bicim(this->S, variant) || !ReadPoint(this->S, bas, "başlangıç noktası") ||
     !ReadPoint(this->S, son, "bitiş noktası"))
   {
     return false;
@@ -285,6 +289,10 @@ bool ZelvorModuluOkuyucu::Anchor()
   double son[3];
   QString kod;
   vkiElemanTaban* dayanak = nullptr;
+  if (!Ok(this->S) || !Bicim(this->S, variant))
+  {
+    return false;
+  }
   if (variant == FlanslarArasi)
   {
     if (!ReadPoint(this->S, bas, "asıldığı flanş"))
@@ -294,7 +302,7 @@ bool ZelvorModuluOkuyucu::Anchor()
     // The flange it hangs on: a connection flange, else an other flange.
     dayanak = this->FlangeAt(bas);
   }
-  else if (variant == Kodlu)
+  else
   {
     this->S >> kod;
     if (!ReadPoint(this->S, bas, "duvar noktası") || !ReadPoint(this->S, son, "asıldığı nokta"))
@@ -305,10 +313,6 @@ bool ZelvorModuluOkuyucu::Anchor()
     {
       return G::Bozuk(this->S, QStringLiteral("asıldığı eleman bulunamıyor"));
     }
-  }
-  else
-  {
-    return false;
   }
   int birlesim = 0;
   int durum = 1;
@@ -393,7 +397,7 @@ bool ZelvorModuluOkuyucu::FootPanels()
     if (!ReadPoint(this->S, bas, "ayak panelinin başlangıç noktası") ||
       !ReadPoint(this->S, son, "ayak panelinin bitiş noktası"))
     {
-      return Bozuk(this->S);
+      return false;
     }
     for (vkiElemanZelvorTemel* uye : this->M.GetMembers())
     {
@@ -425,12 +429,21 @@ bool ZelvorModuluOkuyucu::Stairs()
   {
     return Ok(this->S);
   }
-  QString tag;
+  KayitEtiketi tag;
   qint64 id = 0;
-  this->S >> tag >> id;
-  if (!Ok(this->S) || tag != QLatin1String(vkiElemanZelvorMerdiven::StaticClassName()))
+  if (!tag.Read(this->S))
   {
-    return Bozuk(this->S);
+    return false;
+  }
+  this->S >> id;
+  if (!Ok(this->S))
+  {
+    return false;
+  }
+  if (!tag.Is(vkiElemanZelvorMerdiven::StaticClassName()))
+  {
+    return G::Bozuk(this->S, QStringLiteral("merdiven kaydının etiketi %1 (\"%2\" olmalıdır)")
+      .arg(tag.Tarif(), QLatin1String(vkiElemanZelvorMerdiven::StaticClassName())));
   }
   vkiElemanZelvorMerdiven* merdiven = this->M.CreateStairs();
   // The stairs keeps the material its own record carries.
@@ -475,7 +488,7 @@ bool ZelvorModuluOkuyucu::Settings()
   }
   ReadLow32(this->S, this->M.Proje().AyakAtimModu);
   QStringList kurallar;
-  if (!ReadStringList(this->S, kurallar))
+  if (!ReadStringList(this->S, "yerleşim kuralı sayısı", kurallar))
   {
     return false;
   }

@@ -79,10 +79,23 @@ QString vkfZelvorProjectSave::OtherProjectVersion(const QString& fileVersion)
   return VersionText("Proje", fileVersion, ProjectVersion());
 }
 
+namespace
+{
+// A refusal's text with the readers' reason on a line of its own.
+QString WithReason(const QString& metin, const QString& reason)
+{
+  return reason.isEmpty() ? metin : metin + QLatin1Char('\n') + reason;
+}
+}
+
+QString vkfZelvorProjectSave::Damaged(const QString& reason)
+{
+  return WithReason(Damaged(), reason);
+}
+
 QString vkfZelvorProjectSave::NotSaved(const QString& reason)
 {
-  const QString metin = QStringLiteral("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!");
-  return reason.isEmpty() ? metin : metin + QLatin1Char('\n') + reason;
+  return WithReason(QStringLiteral("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!"), reason);
 }
 
 QString vkfZelvorProjectSave::WhyNotWritten(const QString& fileName, const QString& systemText)
@@ -195,7 +208,8 @@ bool vkfZelvorProjectSave::ReadContainer()
     case Okuma::Bozuk:
       break;
   }
-  return this->Fail(Damaged());
+  this->Reason = sistem;
+  return this->Fail(Damaged(sistem));
 }
 
 bool vkfZelvorProjectSave::WriteContainer()
@@ -281,7 +295,10 @@ bool vkfZelvorProjectSave::ReadPayload(
   }
   if (!project)
   {
-    return (s.atEnd() || this->Fail(Damaged())) && this->CheckDrawingWork(s, yeni, false);
+    return (s.atEnd() ||
+             (OkumaGerekcesi::Bozuk(s, QStringLiteral("modül kaydından sonra %1 bayt fazla").arg(RemainingBytes(s))),
+               this->Fail(Damaged()))) &&
+      this->CheckDrawingWork(s, yeni, false);
   }
   if (!this->CheckHeader(s, ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
   {
@@ -321,7 +338,10 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   OkumaGerekcesi gerekce(this->Stream);
   // Read whole, the payload must be all the file holds, as it states.
   const bool okundu = this->ReadPayload(this->Stream, *yeni, project, okuma) &&
-    (this->Work.InflateRest() || this->Fail(Damaged()));
+    (this->Work.InflateRest() ||
+      (OkumaGerekcesi::Bozuk(this->Stream,
+         QStringLiteral("sıkıştırılmış veri, başında yazan %1 baytta bitmiyor").arg(this->Payload.size())),
+        this->Fail(Damaged())));
   if (!okundu)
   {
     this->Reason = gerekce.GetMetin();
@@ -329,6 +349,10 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
     {
       // Nothing is wrong in the file: only how long it would take to open.
       this->Fail(TooLongToOpen(this->Reason));
+    }
+    else if (this->ErrorText == Damaged())
+    {
+      this->Fail(Damaged(this->Reason));
     }
     if (this->Work.IsStopped())
     {

@@ -29,7 +29,9 @@
  * module, library and anchor settings (a module file); nothing that can
  * fail comes after that exchange. Every read is checked; a file that is not
  * one this program writes is refused with "Dosya yanlış veya bozuk!"
- * whatever its bytes, and the target document stays as it was. A file
+ * whatever its bytes, with the readers' reason under it (the facade, the
+ * element, the field and its value where they can name them, as a refused
+ * save says), and the target document stays as it was. A file
  * whose facades (those a project opens with) or whose module (what the
  * module designer shows) would take too long to draw is refused and says
  * so (TooMuchToDraw), and so is one whose outline would take too long to
@@ -140,6 +142,9 @@ public:
   static QString NoReadPermission() { return QStringLiteral("Bu dosyayı okuma izniniz yok."); }
   static QString ReadError(const QString& systemText) { return QStringLiteral("Okuma hatası: ") + systemText; }
   static QString Damaged() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
+  /// A file the readers refused; their reason follows on a line of its
+  /// own when they gave one.
+  static QString Damaged(const QString& reason);
   static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
   /// A file whose facades or module would take too long to draw

@@ -8,6 +8,7 @@
 
 #include "Eleman/vkiElemanKatiAdimlari.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Kayit/KayitEtiketi.h"
 #include "Kayit/OkumaGerekcesi.h"
 
 #include <QDataStream>
@@ -58,9 +59,12 @@ QString GecersizOlcu(const double v[9])
 /// Skips the class name and id that begin a stored record.
 void SkipRecordHeader(QDataStream& stream)
 {
-  QString sinif;
+  KayitEtiketi sinif;
   qint64 kimlik = 0;
-  stream >> sinif >> kimlik;
+  if (sinif.Read(stream))
+  {
+    stream >> kimlik;
+  }
 }
 }
 
@@ -216,7 +220,11 @@ bool vkiElemanZelvorMerdiven::Load(QDataStream& stream)
   {
     SkipRecordHeader(stream);
     malzeme = vkiMalzeme::New();
-    malzeme->Load(stream);
+    QString neden;
+    if (!malzeme->Load(stream, &neden) && !neden.isEmpty())
+    {
+      OkumaGerekcesi::Reddetti(stream, neden);
+    }
   }
   const QString gecersiz = stream.status() == QDataStream::Ok ? GecersizOlcu(v) : QString();
   if (!gecersiz.isEmpty())

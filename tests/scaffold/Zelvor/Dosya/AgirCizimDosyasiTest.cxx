@@ -1,10 +1,11 @@
 // Files, written by the program's own writer and kept under tests/data/
 // geometri, that once kept the program drawing for more than ten minutes
 // at open: a tube with 200 holes of 360 sides (beyond what one element may
-// ask of the drawing: refused as damaged, the open project unchanged), a
-// facade of 20 stairs of 200 treads and a module whose stairs have 200
-// treads (both open, and every solid builds; each took over 600 s, now
-// seconds, a figure the benchmarks and not these tests keep).
+// ask of the drawing: refused as damaged, saying why, the open project
+// unchanged), a facade of 20 stairs of 200 treads and a module whose
+// stairs have 200 treads (both open, and every solid builds; each took
+// over 600 s, now seconds, a figure the benchmarks and not these tests
+// keep).
 #include "DosyaSahnesi.h"
 
 #include "toolkit/Core/Grid/vkfLineMapper.h"
@@ -49,7 +50,8 @@ TEST_F(HeavyDrawingFile, TubeWith200HolesOf360SidesIsRefused)
   const QStringList before = this->Hepsi();
   QString error;
   EXPECT_FALSE(ProjeOku(Dosya("delikler_200x360.zpd"), this->Izgara, &error));
-  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  EXPECT_EQ(error.toStdString(), "Dosya yanlış veya bozuk!\n\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): "
+                                 "201 delik (en çok 200 delik, 4000 kenar olabilir)");
   AyniTarif(this->Hepsi(), before);
 }
 

@@ -127,7 +127,8 @@ TEST_F(DosyaFixture, AMemberBetweenFlangesThatMatchesNoFlangeFailsTheRead)
   const QStringList before = Tarif();
   QString error;
   EXPECT_FALSE(ModulOku(path, &error));
-  EXPECT_EQ(error, metin::Bozuk());
+  EXPECT_EQ(error.toStdString(),
+    (metin::Bozuk() + QString::fromUtf8("\nModül, 1. üye: flanşı olmayan uç (500, 500, 500)")).toStdString());
   AyniTarif(Tarif(), before);
 }
 
@@ -180,6 +181,7 @@ struct CorruptCase
   const char* name;
   std::function<QByteArray(const QByteArray&)> damage;
   Beklenen error;
+  const char* reason = ""; // the readers' reason under a damaged file's text
 };
 
 // Readable test names in CTest and in failure messages.
@@ -210,7 +212,7 @@ TEST_P(ModuleFileRefused, WithItsTextAndNothingChanged)
   const auto members = module->GetMembers();
   QString error;
   EXPECT_FALSE(ModulOku(bad, &error));
-  const QString expected = c.error == Beklenen::Bozuk ? metin::Bozuk()
+  const QString expected = c.error == Beklenen::Bozuk ? metin::Bozuk() + '\n' + QString::fromUtf8(c.reason)
     : c.error == Beklenen::ModulDegil                 ? metin::ModulDegil()
                                                       : metin::EskiModulSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
@@ -223,21 +225,31 @@ TEST_P(ModuleFileRefused, WithItsTextAndNothingChanged)
 
 INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
   ::testing::Values(
-    CorruptCase{ "DigestFirstByte", [](const QByteArray& f) { return Flip(f, 0); }, Beklenen::Bozuk },
-    CorruptCase{ "DigestLastByte", [](const QByteArray& f) { return Flip(f, 63); }, Beklenen::Bozuk },
-    CorruptCase{ "LengthHeader", [](const QByteArray& f) { return Flip(f, 64); }, Beklenen::Bozuk },
-    CorruptCase{ "ZlibStream", [](const QByteArray& f) { return Flip(f, 68); }, Beklenen::Bozuk },
-    CorruptCase{ "LastByte", [](const QByteArray& f) { return Flip(f, -1); }, Beklenen::Bozuk },
-    CorruptCase{ "Empty", [](const QByteArray&) { return QByteArray(); }, Beklenen::Bozuk },
+    CorruptCase{ "DigestFirstByte", [](const QByteArray& f) { return Flip(f, 0); }, Beklenen::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    CorruptCase{ "DigestLastByte", [](const QByteArray& f) { return Flip(f, 63); }, Beklenen::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    CorruptCase{ "LengthHeader", [](const QByteArray& f) { return Flip(f, 64); }, Beklenen::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    CorruptCase{ "ZlibStream", [](const QByteArray& f) { return Flip(f, 68); }, Beklenen::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    CorruptCase{ "LastByte", [](const QByteArray& f) { return Flip(f, -1); }, Beklenen::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    CorruptCase{ "Empty", [](const QByteArray&) { return QByteArray(); }, Beklenen::Bozuk,
+      "dosya 0 bayt (en az 69 olmalıdır)" },
     CorruptCase{ "ShorterThanTheDigest", [](const QByteArray& f) { return f.left(63); },
-      Beklenen::Bozuk },
-    CorruptCase{ "DigestOnly", [](const QByteArray& f) { return f.left(64); }, Beklenen::Bozuk },
+      Beklenen::Bozuk,
+      "dosya 63 bayt (en az 69 olmalıdır)" },
+    CorruptCase{ "DigestOnly", [](const QByteArray& f) { return f.left(64); }, Beklenen::Bozuk,
+      "dosya 64 bayt (en az 69 olmalıdır)" },
     CorruptCase{ "TruncatedPayloadWithValidDigest",
       [](const QByteArray& f) { return Cut(f, Payload(f).size() / 2); },
-      Beklenen::Bozuk },
+      Beklenen::Bozuk,
+      "Modül: üye sayısı 15 (0 ile 10 arasında olmalıdır)" },
     CorruptCase{ "PayloadCutInTheLastRecord",
       [](const QByteArray& f) { return Cut(f, -9); },
-      Beklenen::Bozuk },
+      Beklenen::Bozuk,
+      "Modül: dosya bir değer okunurken bitiyor" },
     CorruptCase{ "WrongMagic",
       [](const QByteArray& f)
       { return Repacked(f, Metin("Brovik_Zelvor_Modul"), Metin("Brovik_Zelvor_Modal")); },
@@ -253,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
         const int at = p.indexOf(Metin("ZelvorModulu")) + Metin("ZelvorModulu").size() + 4 * 8;
         return ZelvorDosyaKabi::Pack(p.replace(at, 8, Int64(999)));
       },
-      Beklenen::Bozuk }),
+      Beklenen::Bozuk,
+      "Modül: ana ya da ayak sacı kesiti kesit listesinde yok" }),
   [](const auto& info) { return std::string(info.param.name); });
 }
 

@@ -223,7 +223,8 @@ TEST_P(CountsOfAProject, AtTheBoundOpensOverItIsRefusedAtTheCount)
     return;
   }
   EXPECT_FALSE(ok);
-  EXPECT_EQ(f->GetErrorText().toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  EXPECT_EQ(f->GetErrorText().toStdString(),
+    (QString::fromUtf8("Dosya yanlış veya bozuk!\n") + f->GetReason()).toStdString());
   const std::string reason = f->GetReason().right(200).toStdString();
   EXPECT_TRUE(QString::fromStdString(reason).endsWith(QString::fromUtf8(c.reason))) << reason;
   EXPECT_TRUE(gCepheler()->GetFacades().isEmpty()) << "the project in memory stays";

@@ -338,6 +338,7 @@ struct ProjectCorruptCase
   const char* name;
   std::function<QByteArray(const QByteArray& project, const QByteArray& module)> damage;
   Hata error;
+  const char* reason = ""; // the readers' reason under a damaged file's text
 };
 
 // Readable test names in CTest and in failure messages.
@@ -365,7 +366,7 @@ TEST_P(ProjectFileRefused, WithItsTextAndNothingChanged)
   const QByteArray savedBefore = this->SavedBytes("once.zpd");
   QString error;
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
-  const QString expected = c.error == Hata::Bozuk ? metin::Bozuk()
+  const QString expected = c.error == Hata::Bozuk ? metin::Bozuk() + '\n' + QString::fromUtf8(c.reason)
     : c.error == Hata::ProjeDegil                 ? metin::ProjeDegil()
                                                   : metin::EskiProjeSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
@@ -402,19 +403,29 @@ QByteArray WithWindTransfer(const QByteArray& file, std::initializer_list<qint64
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
   ::testing::Values(
-    ProjectCorruptCase{ "DigestFirstByte", [](auto& p, auto&) { return Flip(p, 0); }, Hata::Bozuk },
-    ProjectCorruptCase{ "DigestLastByte", [](auto& p, auto&) { return Flip(p, 63); }, Hata::Bozuk },
-    ProjectCorruptCase{ "LengthHeader", [](auto& p, auto&) { return Flip(p, 64); }, Hata::Bozuk },
-    ProjectCorruptCase{ "ZlibStream", [](auto& p, auto&) { return Flip(p, 68); }, Hata::Bozuk },
-    ProjectCorruptCase{ "LastByte", [](auto& p, auto&) { return Flip(p, -1); }, Hata::Bozuk },
-    ProjectCorruptCase{ "Empty", [](auto&, auto&) { return QByteArray(); }, Hata::Bozuk },
+    ProjectCorruptCase{ "DigestFirstByte", [](auto& p, auto&) { return Flip(p, 0); }, Hata::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    ProjectCorruptCase{ "DigestLastByte", [](auto& p, auto&) { return Flip(p, 63); }, Hata::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    ProjectCorruptCase{ "LengthHeader", [](auto& p, auto&) { return Flip(p, 64); }, Hata::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    ProjectCorruptCase{ "ZlibStream", [](auto& p, auto&) { return Flip(p, 68); }, Hata::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    ProjectCorruptCase{ "LastByte", [](auto& p, auto&) { return Flip(p, -1); }, Hata::Bozuk,
+      "SHA-512 özeti dosyanın içeriğine uymuyor" },
+    ProjectCorruptCase{ "Empty", [](auto&, auto&) { return QByteArray(); }, Hata::Bozuk,
+      "dosya 0 bayt (en az 69 olmalıdır)" },
     ProjectCorruptCase{ "ShorterThanTheDigest", [](auto& p, auto&) { return p.left(63); },
-      Hata::Bozuk },
-    ProjectCorruptCase{ "DigestOnly", [](auto& p, auto&) { return p.left(64); }, Hata::Bozuk },
+      Hata::Bozuk,
+      "dosya 63 bayt (en az 69 olmalıdır)" },
+    ProjectCorruptCase{ "DigestOnly", [](auto& p, auto&) { return p.left(64); }, Hata::Bozuk,
+      "dosya 64 bayt (en az 69 olmalıdır)" },
     ProjectCorruptCase{ "TruncatedPayloadWithValidDigest",
-      [](auto& p, auto&) { return Cut(p, Payload(p).size() / 2); }, Hata::Bozuk },
+      [](auto& p, auto&) { return Cut(p, Payload(p).size() / 2); }, Hata::Bozuk,
+      "\"Cephe-2\" cephesi, 77. eleman (vkiElemanZelvorTemel): dosya bir değer okunurken bitiyor" },
     ProjectCorruptCase{ "CutInTheLastFacade", [](auto& p, auto&) { return Cut(p, -9); },
-      Hata::Bozuk },
+      Hata::Bozuk,
+      "\"Cephe-4\" cephesi: dosya bir değer okunurken bitiyor" },
     ProjectCorruptCase{ "ModuleFileOpenedAsProject", [](auto&, auto& m) { return m; },
       Hata::ProjeDegil },
     ProjectCorruptCase{ "WrongMagic",
@@ -430,16 +441,21 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
       Hata::Surum },
     ProjectCorruptCase{ "UnknownSectionId",
       // id, start, end, count 0, length, material: the section id follows.
-      [](auto& p, auto&) { return ElementField(p, 6 * 8, 999); }, Hata::Bozuk },
+      [](auto& p, auto&) { return ElementField(p, 6 * 8, 999); }, Hata::Bozuk,
+      "\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): kesiti kesit listesinde yok; başlangıç noktası (1500, 600, 200)" },
     ProjectCorruptCase{ "UnknownElementLink",
-      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk },
+      [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk,
+      "\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): bağlı olduğu bir eleman bu cephede değil" },
     // The combo box has three items, 0 to 2.
     ProjectCorruptCase{ "WindTransferStyleThree",
-      [](auto& p, auto&) { return WithWindTransfer(p, { 3 }); }, Hata::Bozuk },
+      [](auto& p, auto&) { return WithWindTransfer(p, { 3 }); }, Hata::Bozuk,
+      "örtü tutturuluş biçimi 3 (0 ile 2 arasında olmalıdır)" },
     ProjectCorruptCase{ "WindTransferStyleNegative",
-      [](auto& p, auto&) { return WithWindTransfer(p, { -1 }); }, Hata::Bozuk },
+      [](auto& p, auto&) { return WithWindTransfer(p, { -1 }); }, Hata::Bozuk,
+      "örtü tutturuluş biçimi -1 (0 ile 2 arasında olmalıdır)" },
     ProjectCorruptCase{ "WindTransferStyleTwice",
-      [](auto& p, auto&) { return WithWindTransfer(p, { 1, 2 }); }, Hata::Bozuk }),
+      [](auto& p, auto&) { return WithWindTransfer(p, { 1, 2 }); }, Hata::Bozuk,
+      "ikinci bir \"OrtuTutturmaStili\" kaydı" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // --- The undo history ---------------------------------------------------------------

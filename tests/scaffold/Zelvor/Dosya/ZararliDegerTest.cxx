@@ -118,7 +118,8 @@ TEST_P(HostileValue, WrittenWithoutTheCheckIsRefusedAsDamagedAndChangesNothing)
   const QVector<vkiZelvorCephe*> facades = gCepheler()->GetFacades();
   QString error;
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
-  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  EXPECT_TRUE(error.startsWith(metin::Bozuk() + QLatin1Char('\n'))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().neden))) << error.toStdString();
   AyniTarif(this->Hepsi(), before);
   EXPECT_EQ(gCepheler()->GetFacades(), facades);
 }
@@ -462,7 +463,9 @@ TEST_F(ManyLevels, FiveHundredAndOneAreRefused)
   EXPECT_FALSE(QFile::exists(path));
   ASSERT_TRUE(DenetimsizModulYaz(path));
   EXPECT_FALSE(ModulOku(path, &error));
-  EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::Damaged().toStdString());
+  EXPECT_EQ(error.toStdString(),
+    (metin::Bozuk() + QString::fromUtf8("\nModül: bağlantı seviyesi sayısı 501 (0 ile 500 arasında olmalıdır)"))
+      .toStdString());
 }
 
 TEST_F(ManyLevels, ALevelTwiceStopsTheAdding)
