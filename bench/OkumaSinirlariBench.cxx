@@ -10,6 +10,12 @@
 // file may hold: 40,000 flanges): written and read back, and read alone; the
 // time should grow with the levels, not faster. Yardstick in the same run:
 // the file's bytes read and unpacked, the least a read must do.
+//
+// A project with a record this program does not know, whose tag is 120 MB:
+// passed over by its length, it costs the inflation of its bytes and no
+// more (read into memory, about as much again). Yardsticks in the same
+// run: the same project without the record, the same work counted, and
+// the file with it read and unpacked.
 #include "../tests/scaffold/Zelvor/Cephe/DuzYuruyus.h"
 
 #include "scaffold/Zelvor/Cephe/CepheZinciri.h"
@@ -18,8 +24,11 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 
+#include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -131,12 +140,13 @@ void BM_Katlar_Oku(benchmark::State& state)
 }
 BENCHMARK(BM_Katlar_Oku)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-void BM_Yardstick_Katlar_BaytlarAcilir(benchmark::State& state)
+// The least a read of the file at yol must do: its bytes read and
+// unpacked, on every iteration.
+void BaytlarAcilir(benchmark::State& state, const QString& yol)
 {
-  Katlar& m = Modul(static_cast<int>(state.range(0)));
   for (auto _ : state)
   {
-    QFile file(m.Yol);
+    QFile file(yol);
     QByteArray payload;
     if (!file.open(QIODevice::ReadOnly) || !ZelvorDosyaKabi::Unpack(file.readAll(), payload))
     {
@@ -145,10 +155,96 @@ void BM_Yardstick_Katlar_BaytlarAcilir(benchmark::State& state)
     }
     benchmark::DoNotOptimize(payload.data());
   }
+}
+
+void BM_Yardstick_Katlar_BaytlarAcilir(benchmark::State& state)
+{
+  Katlar& m = Modul(static_cast<int>(state.range(0)));
+  BaytlarAcilir(state, m.Yol);
   QFile file(m.Yol);
   state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_Yardstick_Katlar_BaytlarAcilir)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A project of one facade, written plain and with an unknown record of a
+// 120 MB tag after its facades.
+struct BilinmeyenKayit
+{
+  QTemporaryDir Klasor;
+  QString Duz = Klasor.filePath(QStringLiteral("duz.zpd"));
+  QString Kayitli = Klasor.filePath(QStringLiteral("kayitli.zpd"));
+  qint64 YukBaytlari = 0;
+
+  BilinmeyenKayit()
+  {
+    ResetGlobalProjectDefaults();
+    InitGlobalProjectDefaults();
+    gCepheler()->AddOutlineSegment(0, 0, 0, 300, 0);
+    gCepheler()->GenerateFacades();
+    std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+    QFile duz(this->Duz);
+    QByteArray payload;
+    if (!f->Open(this->Duz, 2) || !f->ProjectFile(nullptr) || !duz.open(QIODevice::ReadOnly) ||
+      !ZelvorDosyaKabi::Unpack(duz.readAll(), payload))
+    {
+      return;
+    }
+    const quint32 etiket = 120u << 20;
+    QByteArray uzunluk(4, '\0');
+    qToBigEndian<quint32>(etiket, uzunluk.data());
+    payload += uzunluk + QByteArray(static_cast<int>(etiket), 'a') + QByteArray(8, '\0');
+    QFile kayitli(this->Kayitli);
+    if (kayitli.open(QIODevice::WriteOnly))
+    {
+      kayitli.write(ZelvorDosyaKabi::Pack(payload));
+      this->YukBaytlari = payload.size();
+    }
+  }
+
+  static bool Oku(const QString& yol)
+  {
+    std::unique_ptr<vkfZelvorProjectSave> f(vkfZelvorProjectSave::New());
+    return f->Open(yol, 1) && f->ProjectFile(nullptr);
+  }
+};
+
+BilinmeyenKayit& Bilinmeyen()
+{
+  static BilinmeyenKayit dosyalar;
+  return dosyalar;
+}
+
+// Opens the project at yol on every iteration.
+void ProjeAc(benchmark::State& state, const QString& yol)
+{
+  for (auto _ : state)
+  {
+    if (!BilinmeyenKayit::Oku(yol))
+    {
+      state.SkipWithError("the project did not open");
+      break;
+    }
+  }
+}
+
+void BM_BilinmeyenKayitGecilir(benchmark::State& state)
+{
+  ProjeAc(state, Bilinmeyen().Kayitli);
+  state.counters["payload_MB"] = static_cast<double>(Bilinmeyen().YukBaytlari) / (1 << 20);
+}
+BENCHMARK(BM_BilinmeyenKayitGecilir)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_Yardstick_BilinmeyenKayitsiz(benchmark::State& state)
+{
+  ProjeAc(state, Bilinmeyen().Duz);
+}
+BENCHMARK(BM_Yardstick_BilinmeyenKayitsiz)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_Yardstick_BilinmeyenKayit_BaytlarAcilir(benchmark::State& state)
+{
+  BaytlarAcilir(state, Bilinmeyen().Kayitli);
+}
+BENCHMARK(BM_Yardstick_BilinmeyenKayit_BaytlarAcilir)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK_MAIN();

@@ -129,7 +129,7 @@ TEST_F(EskiAnaPencere, RefusedFileIsReportedAndChangesNothing)
   EXPECT_TRUE(mesaj.Shown);
   EXPECT_EQ(mesaj.Title, "Dosya Hatasi");
   EXPECT_EQ(mesaj.Icon, QMessageBox::Critical);
-  EXPECT_FALSE(mesaj.Text.isEmpty());
+  EXPECT_EQ(mesaj.Text, QString::fromUtf8("Dosya yanlış veya bozuk!\ndosya 13 bayt (en az 69 olmalıdır)"));
   EXPECT_EQ(this->Selected(), 1);
   EXPECT_EQ(this->Entries(), 1);
   EXPECT_EQ(this->Pencere->GetPlanMapper()->GetInput(), nullptr);

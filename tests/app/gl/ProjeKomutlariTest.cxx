@@ -407,6 +407,22 @@ TEST_F(ProjeKomutlari, RefusedFileChangesNothingAndTheOldProjectIsSavedWhereItWa
   EXPECT_EQ(okunan.GetCepheler()->GetFacades().size(), 4);
 }
 
+// The reporter's file, a tube with 201 holes: the message says what the
+// readers found, the facade, the element and the count, under the plain
+// refusal; the project open stays.
+TEST_F(ProjeKomutlari, ARefusedFileSaysWhyUnderTheMessage)
+{
+  this->EskiProje();
+  Gorulen hata;
+  this->Calistir(this->Ui->actionProje_Ac,
+    { Dosya(QStringLiteral(ZK_TEST_DATA "/geometri/delikler_200x360.zpd")), Tus(QMessageBox::Ok, &hata) });
+  EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_EQ(hata.Metin, QString::fromUtf8("Dosya yanlış veya bozuk!\n\"Arka cephe\" cephesi, 2. eleman "
+                                           "(vkiElemanZelvorBoru): 201 delik (en çok 200 delik, 4000 kenar olabilir)"));
+  EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
+  EXPECT_EQ(FacadeLengths(), (QStringList{ "300", "1000", "300", "1000" }));
+}
+
 // A pipe chosen as a project is not waited on: the message says the file
 // could not be read and why; "could not be created" belongs to saves.
 TEST_F(ProjeKomutlari, UnreadableFileSaysItCouldNotBeReadAndWhy)

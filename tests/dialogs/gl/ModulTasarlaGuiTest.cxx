@@ -566,7 +566,7 @@ TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
   gAnkrajGirmeMesafesi = 3;
   ASSERT_TRUE(this->Click("YukleButton", { Dosya(bozuk), Ok(&hata) }));
   EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
-  EXPECT_EQ(hata.Metin, QString("Dosya yanlış veya bozuk!"));
+  EXPECT_EQ(hata.Metin, QString::fromUtf8("Dosya yanlış veya bozuk!\ndosya 26 bayt (en az 69 olmalıdır)"));
   EXPECT_EQ(gModul(), once);
   EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
   EXPECT_DOUBLE_EQ(gAnkrajGirmeMesafesi, 3);

@@ -516,8 +516,8 @@ bool vkiZelvorCepheler::Load(QDataStream& stream)
     return PlanIsiniBildir(stream, is);
   }
   // The writer writes one record for each facade the outline makes: a
-  // record more would find no facade to read it, and none can be fewer
-  // than none.
+  // record more would find no facade to read it (nor is a count below 0
+  // one).
   if (!G::SayiIcinde(stream, "cephe kaydı sayısı", cepheSayisi, this->Cepheler.size()))
   {
     return false;

@@ -446,8 +446,11 @@ bool ZelvorModuluOkuyucu::Stairs()
       .arg(tag.Tarif(), QLatin1String(vkiElemanZelvorMerdiven::StaticClassName())));
   }
   vkiElemanZelvorMerdiven* merdiven = this->M.CreateStairs();
-  // The stairs keeps the material its own record carries.
-  if (!merdiven->Load(this->S) || !merdiven->ResolveLinks(vkiElemanKimlikHaritasi()))
+  // The stairs keeps the material its own record carries; it links to no
+  // element of the module.
+  if (!merdiven->Load(this->S) ||
+    (!merdiven->ResolveLinks(vkiElemanKimlikHaritasi()) &&
+      !G::Bozuk(this->S, QStringLiteral("bağlı olduğu bir eleman modülde değil"))))
   {
     return G::BozukYer(this->S, QStringLiteral("merdiven"));
   }

@@ -131,6 +131,12 @@ bool vkfZelvorProjectSave::Fail(const QString& text)
   return false;
 }
 
+bool vkfZelvorProjectSave::FailDamaged(QDataStream& s, const QString& reason)
+{
+  OkumaGerekcesi::Bozuk(s, reason);
+  return this->Fail(Damaged());
+}
+
 void vkfZelvorProjectSave::Close()
 {
   this->IsOpen = false;
@@ -296,8 +302,7 @@ bool vkfZelvorProjectSave::ReadPayload(
   if (!project)
   {
     return (s.atEnd() ||
-             (OkumaGerekcesi::Bozuk(s, QStringLiteral("modül kaydından sonra %1 bayt fazla").arg(RemainingBytes(s))),
-               this->Fail(Damaged()))) &&
+             this->FailDamaged(s, QStringLiteral("modül kaydından sonra %1 bayt fazla").arg(RemainingBytes(s)))) &&
       this->CheckDrawingWork(s, yeni, false);
   }
   if (!this->CheckHeader(s, ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
@@ -339,9 +344,8 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
   // Read whole, the payload must be all the file holds, as it states.
   const bool okundu = this->ReadPayload(this->Stream, *yeni, project, okuma) &&
     (this->Work.InflateRest() ||
-      (OkumaGerekcesi::Bozuk(this->Stream,
-         QStringLiteral("sıkıştırılmış veri, başında yazan %1 baytta bitmiyor").arg(this->Payload.size())),
-        this->Fail(Damaged())));
+      this->FailDamaged(this->Stream,
+        QStringLiteral("sıkıştırılmış veri, başında yazan %1 baytta bitmiyor").arg(this->Payload.size())));
   if (!okundu)
   {
     this->Reason = gerekce.GetMetin();
@@ -352,6 +356,8 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
     }
     else if (this->ErrorText == Damaged())
     {
+      // The readers' reason under the plain refusal; another refusal
+      // (another file, another version) has a text of its own.
       this->Fail(Damaged(this->Reason));
     }
     if (this->Work.IsStopped())

@@ -182,6 +182,9 @@ private:
   struct Okuma;
 
   bool Fail(const QString& text);
+  /// Refuses the stream with the reason (OkumaGerekcesi) and fails with
+  /// Damaged.
+  bool FailDamaged(QDataStream& s, const QString& reason);
   void WriteModuleBlock(vkiZelvorProjesi& belge);
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// The check of what was written, then the container.

@@ -190,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
       [](const QByteArray& p)
       { return Packed(FirstReplaced(p, Tag("vkiElemanZelvorMerdiven"), Tag("vkiElemanZelvorMerdivex"))); },
       "Modül: merdiven kaydının etiketi \"vkiElemanZelvorMerdivex\" (\"vkiElemanZelvorMerdiven\" olmalıdır)" },
+    // The stairs' record begins with the ids of the elements it links to.
+    RetCase{ "StairsLinkedToAnElement", false,
+      [](const QByteArray& p)
+      {
+        QByteArray q = p;
+        const QByteArray tag = Tag("vkiElemanZelvorMerdiven");
+        return Packed(q.replace(q.indexOf(tag) + tag.size() + 8, 8, Int64(5)));
+      },
+      "Modül, merdiven: bağlı olduğu bir eleman modülde değil" },
     // Once read whole, a payload is as long as it states: a stream that
     // gives more than that is refused, even when what it states reads.
     RetCase{ "ProjectLongerThanStated", true,
