@@ -106,9 +106,10 @@ public:
   static QByteArray WrittenBytes(vkiZelvorProjesi& belge, vkfLineMapper* mapper, bool project);
   /// The last error text; empty when none.
   QString GetErrorText() const { return this->ErrorText; }
-  /// What the readers found wrong with the file last refused (the field
-  /// and its value, and where), for those who look closer than the error
-  /// text; empty when they gave no reason.
+  /// What the readers, or the container's checks, found wrong with the
+  /// file last refused (the field and its value, and where; for a damaged
+  /// file the line under "Dosya yanlış veya bozuk!" in the error text);
+  /// empty when they gave no reason.
   QString GetReason() const { return this->Reason; }
   /// The bytes of the payload the last read inflated: as far as the
   /// readers read it.
