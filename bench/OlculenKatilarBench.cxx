@@ -51,12 +51,13 @@ long long Durgun()
   return 0;
 }
 
-/// Goes on, and keeps what the open left uncut.
+/// Goes on, and keeps how many places the open left uncut for its account;
+/// a cut that failed fails under any account.
 class Izleyici : public AcilisIzleyicisi
 {
 public:
   bool Ilerle(Asama, double, int) override { return true; }
-  void KesimlerBirakildi(int yerler) override { this->Birakilan = yerler; }
+  void KesimlerBirakildi(const vkfUncut& yerler) override { this->Birakilan = yerler.Count(vkfUncut::LeftOff); }
   int Birakilan = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QWindow>
 
 #include <vtkCallbackCommand.h>
@@ -91,6 +92,29 @@ private:
   QWidget* Dialog;
 };
 
+// The places of each kind of cut, named only when some were: "3 kertik, 12
+// delik ve 250 yarık"; empty when none was.
+QString Turler(const int yerler[vkfUncut::Kinds])
+{
+  const QString adlar[vkfUncut::Kinds] = { QCoreApplication::translate("AcilisIlerlemesi", "kertik"),
+    QCoreApplication::translate("AcilisIlerlemesi", "delik"),
+    QCoreApplication::translate("AcilisIlerlemesi", "yarık") };
+  QStringList turler;
+  for (int k = 0; k < vkfUncut::Kinds; ++k)
+  {
+    if (yerler[k] > 0)
+    {
+      turler << QString::number(yerler[k]) + ' ' + adlar[k];
+    }
+  }
+  if (turler.size() < 2)
+  {
+    return turler.join(QString());
+  }
+  const QString son = turler.takeLast();
+  return turler.join(QStringLiteral(", ")) + ' ' + QCoreApplication::translate("AcilisIlerlemesi", "ve") + ' ' + son;
+}
+
 // The open's dialog goes only when the open has ended (Bitir): Escape and
 // the window's close ask what "İptal" asks, and nothing more.
 class AcilisDialogu : public vkfProcessDialog
@@ -121,16 +145,42 @@ void AcilisIlerlemesi::SetGecikme(qint64 ms)
   gGecikme = ms;
 }
 
+QString AcilisIlerlemesi::BirakilanKesimMetni(const vkfUncut& yerler)
+{
+  const QString birakilan = Turler(yerler.Places[vkfUncut::LeftOff]);
+  const QString kesilemeyen = Turler(yerler.Places[vkfUncut::Failed]);
+  QString neden;
+  if (kesilemeyen.isEmpty())
+  {
+    if (birakilan.isEmpty())
+    {
+      return QString();
+    }
+    neden = QCoreApplication::translate("AcilisIlerlemesi", "Açılışın süresi yetmediği için %1 çizilmedi;")
+              .arg(birakilan);
+  }
+  else if (birakilan.isEmpty())
+  {
+    neden = QCoreApplication::translate("AcilisIlerlemesi", "Kesilemediği için %1 çizilmedi;").arg(kesilemeyen);
+  }
+  else
+  {
+    neden = QCoreApplication::translate(
+      "AcilisIlerlemesi", "Açılışın süresi yetmediği için %1, kesilemediği için %2 çizilmedi;")
+              .arg(birakilan, kesilemeyen);
+  }
+  return neden + ' ' +
+    QCoreApplication::translate("AcilisIlerlemesi",
+      "elemanlar bu kesimler olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.");
+}
+
 void AcilisIlerlemesi::BirakilanKesimleriSoyle(QWidget* pencere) const
 {
-  if (this->BirakilanKesimler > 0)
+  const QString metin = BirakilanKesimMetni(this->BirakilanKesimler);
+  if (!metin.isEmpty())
   {
-    QMessageBox::information(pencere, QCoreApplication::translate("AcilisIlerlemesi", "Bilgi"),
-      QCoreApplication::translate("AcilisIlerlemesi",
-        "Açılışın süresi yetmediği için %1 kesim (kertik ya da delik) çizilmedi; elemanlar bu kesimler "
-        "olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.")
-        .arg(this->BirakilanKesimler),
-      QMessageBox::Ok);
+    QMessageBox::information(
+      pencere, QCoreApplication::translate("AcilisIlerlemesi", "Bilgi"), metin, QMessageBox::Ok);
   }
 }
 

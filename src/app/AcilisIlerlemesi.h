@@ -67,11 +67,16 @@ public:
   void CizimiIzle(vtkObject* cizici, unsigned long olay);
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
-  /// Keeps how many places of the cuts the solids were made without.
-  void KesimlerBirakildi(int yerler) override { this->BirakilanKesimler = yerler; }
-  /// When this open left cuts uncut, says how many in one "Bilgi" box over
-  /// `pencere`, once the open has ended.
+  /// Keeps the places of the cuts the solids were made without, by kind.
+  void KesimlerBirakildi(const vkfUncut& yerler) override { this->BirakilanKesimler = yerler; }
+  /// When this open left cuts uncut, says how many of each kind in one
+  /// "Bilgi" box over `pencere` (BirakilanKesimMetni), once the open has
+  /// ended.
   void BirakilanKesimleriSoyle(QWidget* pencere) const;
+  /// The box's text for `yerler`: the notches, holes and slots left off
+  /// for the open's time, then those whose cut failed, each kind named with
+  /// its count only when some were; empty when none was.
+  static QString BirakilanKesimMetni(const vkfUncut& yerler);
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }
   /// Whether "İptal" (Escape, the close) asked the open to stop while it
@@ -109,7 +114,7 @@ private:
   std::unique_ptr<QObject> Girdi; // lets the user's input through to the dialog alone
   bool Gosterilen = false;
   bool Iptal = false;
-  int BirakilanKesimler = 0;
+  vkfUncut BirakilanKesimler;
   vtkSmartPointer<vtkObject> Cizici; // followed until Bitir
   unsigned long CizimGozcusu = 0;
 };

@@ -14,6 +14,8 @@
 #ifndef AcilisIzleyicisi_h
 #define AcilisIzleyicisi_h
 
+#include "toolkit/Core/Vtk/vkfUncut.h"
+
 class AcilisIzleyicisi
 {
 public:
@@ -29,10 +31,11 @@ public:
   /// The stage has come this far (0 to 1); for Katilar with the number of
   /// elements whose solids are made. False: the open stops.
   virtual bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) = 0;
-  /// The solids were made with `yerler` places of their cuts left uncut
-  /// (for what the open or one element may spend), which the file keeps:
-  /// told once, when the stage has ended, if any was.
-  virtual void KesimlerBirakildi(int yerler) { (void)yerler; }
+  /// The solids were made with `yerler` places of their cuts left uncut,
+  /// by kind: left off for what the open or one element may spend, or
+  /// failed. The file keeps them. Told once, when the stage has ended, if
+  /// any was.
+  virtual void KesimlerBirakildi(const vkfUncut& yerler) { (void)yerler; }
 };
 
 #endif

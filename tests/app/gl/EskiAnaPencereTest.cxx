@@ -187,7 +187,9 @@ TEST_F(EskiAnaPencere, AnOpenIsBoundedByItsAccountAndSaysWhatItLeftUncut)
   vkfBuildAccount::SetClock(nullptr);
   EXPECT_TRUE(mesaj.Shown);
   EXPECT_EQ(mesaj.Title, "Bilgi");
-  EXPECT_TRUE(mesaj.Text.contains(" 2 kesim ")) << mesaj.Text.toStdString();
+  EXPECT_EQ(mesaj.Text,
+    "Açılışın süresi yetmediği için 2 kertik çizilmedi; elemanlar bu kesimler olmadan gösteriliyor. "
+    "Kesimler dosyada duruyor ve proje kaydedilince korunur.");
   ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 1) << "the tube is laid, uncut";
 }

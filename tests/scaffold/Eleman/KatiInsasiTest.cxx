@@ -427,7 +427,7 @@ TEST(KatiInsasiDurdurma, AStopEndsAHoledDecksBuildAtTheStepItIsIn)
   EXPECT_FALSE(bitti.get());
   EXPECT_EQ(gDurduktanSonra.load(), 1) << "steps begun after the stop, the account's close included";
   EXPECT_EQ(doseme->GetKesimRaporu().Operations, 1) << "the second group was not cut";
-  EXPECT_EQ(hesap.GetUncut(), 0) << "a stop leaves no cut to tell of";
+  EXPECT_EQ(hesap.GetUncut().Total(), 0) << "a stop leaves no cut to tell of";
   EXPECT_TRUE(doseme->IsSolidDue());
   doseme.reset();
   kesit->UnRegister();

@@ -392,9 +392,10 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   // Asked once more when the build is done: a stop asked while the last
   // solids were built comes before the exchange, not after it.
   this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle, &hesap) || !ilerle(1.0);
-  if (!this->Durdu && hesap.GetUncut() > 0)
+  const vkfUncut birakilan = hesap.GetUncut();
+  if (!this->Durdu && birakilan.Total() > 0)
   {
-    izleyici->KesimlerBirakildi(hesap.GetUncut());
+    izleyici->KesimlerBirakildi(birakilan);
   }
   return !this->Durdu;
 }

@@ -27,6 +27,8 @@
 #ifndef vkfBooleanWork_h
 #define vkfBooleanWork_h
 
+#include "Core/Vtk/vkfUncut.h"
+
 class vtkPolyData;
 
 class vkfBooleanWork
@@ -49,7 +51,7 @@ public:
     long long Pairs = 0;
     long long Nodes = 0;
     int Refused = 0;            ///< operations not run, or ended, for the budget
-    int Uncut = 0;              ///< places of cuts left uncut, for the budget or the measured work
+    vkfUncut Uncut;             ///< places of cuts left uncut: for the budget or the measured work, or failed
   };
 
   /// Opens the calling thread's account with `budget`; one open before on
@@ -74,8 +76,8 @@ public:
   ///@}
   /// An operation was refused or ended for the budget.
   void Refuse() { ++this->Done.Refused; }
-  /// A cut of `places` places was left uncut (vkiKesici3D).
-  void LeaveUncut(int places) { this->Done.Uncut += places; }
+  /// Cuts of these places were left uncut (vkiKesici3D).
+  void LeaveUncut(const vkfUncut& places) { this->Done.Uncut += places; }
 
   double GetBudget() const { return this->Budget; }
   const Report& GetReport() const { return this->Done; }

@@ -117,11 +117,34 @@ bool vkfBuildAccount::LeftOff()
   return tThread.Account && tThread.Optional && tThread.Account->IsSpent();
 }
 
-void vkfBuildAccount::LeaveUncut(int places)
+vkfUncut vkfBuildAccount::GetUncut() const
 {
-  if (tThread.Account && places > 0)
+  vkfUncut u;
+  for (int w = 0; w < vkfUncut::Whys; ++w)
   {
-    tThread.Account->Uncut.fetch_add(places, std::memory_order_relaxed);
+    for (int k = 0; k < vkfUncut::Kinds; ++k)
+    {
+      u.Places[w][k] = this->Uncut[w][k].load(std::memory_order_relaxed);
+    }
+  }
+  return u;
+}
+
+void vkfBuildAccount::LeaveUncut(const vkfUncut& places)
+{
+  if (!tThread.Account)
+  {
+    return;
+  }
+  for (int w = 0; w < vkfUncut::Whys; ++w)
+  {
+    for (int k = 0; k < vkfUncut::Kinds; ++k)
+    {
+      if (places.Places[w][k] > 0)
+      {
+        tThread.Account->Uncut[w][k].fetch_add(places.Places[w][k], std::memory_order_relaxed);
+      }
+    }
   }
 }
 

@@ -11,7 +11,8 @@
  * the clock every Often-th time there, so the checks stay cheap). Work
  * that may be left undone (Optional: an element's cuts) ends at its next
  * check once the account is spent, and the places it would have cut are
- * counted (LeaveUncut) so that whoever ran the batch can say so. All other
+ * counted by kind (LeaveUncut), with those of cuts that failed, so that
+ * whoever ran the batch can say so. All other
  * work is charged and goes on: an element is always drawn, at worst
  * without its cuts.
  *
@@ -20,6 +21,8 @@
  */
 #ifndef vkfBuildAccount_h
 #define vkfBuildAccount_h
+
+#include "Core/Vtk/vkfUncut.h"
 
 #include <atomic>
 
@@ -40,7 +43,7 @@ public:
   double GetSpent() const { return 1e-9 * static_cast<double>(this->Spent.load(std::memory_order_relaxed)); }
   bool IsSpent() const { return this->Spent.load(std::memory_order_relaxed) >= this->Limit; }
   /// The places left uncut so far, on all threads.
-  int GetUncut() const { return this->Uncut.load(std::memory_order_relaxed); }
+  vkfUncut GetUncut() const;
 
   /// While alive, the calling thread charges its CPU to `account` (null:
   /// to none), from now on; what is left is charged at its end, and the
@@ -81,7 +84,7 @@ public:
   /// charging nothing: why an operation just ended.
   static bool LeftOff();
   /// Counts `places` left uncut to the calling thread's account, if any.
-  static void LeaveUncut(int places);
+  static void LeaveUncut(const vkfUncut& places);
 
   /// The clock every thread reads from now on; null: its own CPU clock.
   static void SetClock(Clock clock);
@@ -93,7 +96,7 @@ private:
 
   const long long Limit;
   std::atomic<long long> Spent{ 0 };
-  std::atomic<int> Uncut{ 0 };
+  std::atomic<int> Uncut[vkfUncut::Whys][vkfUncut::Kinds] = {};
 };
 
 #endif

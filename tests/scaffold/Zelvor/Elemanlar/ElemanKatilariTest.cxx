@@ -7,6 +7,7 @@
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
@@ -216,6 +217,61 @@ TEST(BoruKatisi, OneCutPerSectionLengthAndSlot)
   Olc(*longer);
   EXPECT_GT(memo.GetStatistics().Misses, shared.Misses) << "another length is cut anew";
 }
+
+// The four slots of a tube's ends are counted as slots when they are left
+// uncut: left off once the batch's account is spent, failed when the slot
+// reaches past the coordinate bounds (a depth of 3e6 cm below the top). A
+// tube whose slots are not all cut is not shared with other tubes.
+struct YarikCase
+{
+  const char* name;
+  double derinlik;
+  double hesap; ///< s of the measured account; 0 is spent
+  vkfUncut::Why neden;
+  const char* uyari;
+};
+
+void PrintTo(const YarikCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class BirakilanYariklar : public ::testing::TestWithParam<YarikCase>
+{
+};
+
+TEST_P(BirakilanYariklar, AreCountedAsSlots)
+{
+  const YarikCase& c = GetParam();
+  vkfBooleanCache::Shared().Clear();
+  MeshChecks::MessageCatcher mesajlar;
+  vkfBuildAccount hesap(c.hesap);
+  {
+    const vkfBuildAccount::Scope olculur(&hesap);
+    vtkNew<vkiKesitZelvorBoru3D> boru;
+    boru->SetHeight(4.83);
+    boru->SetLength(200);
+    boru->SetKertik1(c.derinlik);
+    boru->SetKertik2(5);
+    boru->Update();
+  }
+  EXPECT_TRUE(hesap.GetUncut() == vkfUncut::Of(c.neden, vkfUncut::Slot, 4)) << hesap.GetUncut().Total();
+  EXPECT_EQ(vkfBooleanCache::Shared().GetStatistics().Entries, 0u) << "nothing kept to share";
+  if (*c.uyari)
+  {
+    EXPECT_TRUE(mesajlar.Contains(c.uyari)) << mesajlar.Text();
+  }
+  else
+  {
+    EXPECT_TRUE(mesajlar.Text().empty()) << mesajlar.Text();
+  }
+  vkfBooleanCache::Shared().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoruKatisi, BirakilanYariklar,
+  ::testing::Values(YarikCase{ "LeftOff", 1.5, 0, vkfUncut::LeftOff, "" },
+    YarikCase{ "PastTheBounds", 3e6, 1e6, vkfUncut::Failed, "slot 4 not cut: coordinates out of range" }),
+  [](const auto& info) { return std::string(info.param.name); });
 
 // The Boolean operations a stairs makes, counted as the hole cut-out's
 // are: the stringers lie apart and are appended, and every tread is united

@@ -263,7 +263,7 @@ long long Adimli()
 struct Olculen
 {
   double Harcanan; ///< s the account charged
-  int Birakilan;   ///< places left uncut
+  vkfUncut Birakilan; ///< places left uncut
   vkfBooleanWork::Report Rapor;
 };
 
@@ -325,10 +325,12 @@ TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
     SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
       " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes; whole " +
       std::to_string(tam.Harcanan) + " s, body " + std::to_string(yalniz) + " s, account " + std::to_string(hesap));
-    EXPECT_EQ(tam.Birakilan, 0);
+    // Some random cuts fail (a notch that makes the body intersect itself):
+    // those are counted too, in full and under a short account alike.
+    EXPECT_EQ(tam.Birakilan.Count(vkfUncut::LeftOff), 0);
     EXPECT_LE(o.Harcanan, std::max(hesap, yalniz) + 2 * Adim);
-    EXPECT_EQ(o.Birakilan, o.Rapor.Uncut) << "the build's report and the account agree";
-    birakilan += o.Birakilan;
+    EXPECT_TRUE(o.Birakilan == o.Rapor.Uncut) << "the build's report and the account agree";
+    birakilan += o.Birakilan.Count(vkfUncut::LeftOff);
   }
   EXPECT_GT(birakilan, 0) << "some cuts were left";
 }
@@ -360,8 +362,10 @@ TEST(OlculenKesimUcu, ManyNotchesAtOnePlaceStopAtTheAccount)
   const Olculen tam = Olcerek(*e, 1e6);
   const Olculen o = Olcerek(*e, tam.Harcanan / 2);
   EXPECT_LE(o.Harcanan, tam.Harcanan / 2 + 2 * Adim);
-  EXPECT_GT(o.Birakilan, 0);
-  EXPECT_LT(o.Birakilan, 19);
+  const int birakilan = o.Birakilan.Places[vkfUncut::LeftOff][vkfUncut::Notch];
+  EXPECT_GT(birakilan, 0);
+  EXPECT_LT(birakilan, 19);
+  EXPECT_EQ(o.Birakilan.Total(), birakilan) << "notches left off, and nothing else";
   EXPECT_GT(o.Rapor.Operations, 0) << "the first notches are cut";
   vkfBuildAccount::SetClock(nullptr);
   vkfBooleanCache::Shared().Clear();
@@ -421,7 +425,9 @@ TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneEleme
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
   EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
-  EXPECT_EQ(r.Uncut, r.Refused) << "each notch left uncut is counted, to be told";
+  EXPECT_EQ(r.Uncut.Places[vkfUncut::LeftOff][vkfUncut::Notch], r.Refused)
+    << "each notch left uncut is counted, to be told";
+  EXPECT_EQ(r.Uncut.Total(), r.Refused);
   EXPECT_GT(r.Operations, 2) << "the first notches are cut";
   vkfBooleanCache::Shared().Clear();
 }

@@ -77,7 +77,8 @@ protected:
 }
 
 // Four threads of 1, 2, 3 and 4 s: the account holds their 10 s, charged at
-// their checks and at their ends; a thread with no account charges nothing.
+// their checks and at their ends, and the 1 + 2 + 3 + 4 slots they leave
+// uncut; a thread with no account charges and counts nothing.
 TEST_F(BuildAccount, TheCpuOfEveryThreadIsChargedToTheOneAccount)
 {
   vkfBuildAccount::SetClock(&Ayarli);
@@ -90,12 +91,14 @@ TEST_F(BuildAccount, TheCpuOfEveryThreadIsChargedToTheOneAccount)
       const vkfBuildAccount::Scope olculur(&hesap);
       tAyarli += Saniye;
       EXPECT_FALSE(vkfBuildAccount::Check());
+      vkfBuildAccount::LeaveUncut(vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Slot, i));
       tAyarli += (i - 1) * Saniye;
     });
   }
   std::thread hesapsiz([] {
     tAyarli += 100 * Saniye;
     EXPECT_FALSE(vkfBuildAccount::Check());
+    vkfBuildAccount::LeaveUncut(vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Slot, 100));
   });
   for (std::thread& t : isciler)
   {
@@ -104,10 +107,12 @@ TEST_F(BuildAccount, TheCpuOfEveryThreadIsChargedToTheOneAccount)
   hesapsiz.join();
   EXPECT_DOUBLE_EQ(hesap.GetSpent(), 10.0);
   EXPECT_FALSE(hesap.IsSpent());
+  EXPECT_TRUE(hesap.GetUncut() == vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Slot, 10));
 }
 
 // Spent, the account leaves off optional work at its next check; other
-// work is charged and goes on. Places left uncut are counted on the account.
+// work is charged and goes on. Places left uncut are counted on the account,
+// each kind and reason apart.
 TEST_F(BuildAccount, OnlyOptionalWorkIsLeftOffOnceTheAccountIsSpent)
 {
   vkfBuildAccount::SetClock(&Ayarli);
@@ -125,10 +130,15 @@ TEST_F(BuildAccount, OnlyOptionalWorkIsLeftOffOnceTheAccountIsSpent)
     const vkfBuildAccount::Optional kesim;
     EXPECT_TRUE(vkfBuildAccount::Check());
     EXPECT_TRUE(vkfBuildAccount::LeftOff());
-    vkfBuildAccount::LeaveUncut(3);
+    vkfBuildAccount::LeaveUncut(vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, 3));
   }
   EXPECT_FALSE(vkfBuildAccount::LeftOff());
-  EXPECT_EQ(hesap.GetUncut(), 3);
+  vkfBuildAccount::LeaveUncut(vkfUncut::Of(vkfUncut::Failed, vkfUncut::Hole, 2));
+  vkfBuildAccount::LeaveUncut(vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, 1));
+  const vkfUncut u = hesap.GetUncut();
+  EXPECT_EQ(u.Places[vkfUncut::LeftOff][vkfUncut::Notch], 4);
+  EXPECT_EQ(u.Places[vkfUncut::Failed][vkfUncut::Hole], 2);
+  EXPECT_EQ(u.Total(), 6);
 }
 
 // A cut begun with the account spent is not made: it fails without an

@@ -120,7 +120,7 @@ bool vkiKesitZelvorBoru3D::CutSlots(vtkPolyData* tube)
   slot->SetCorner(6, r + 1.0, -1.0, D);
   slot->SetCorner(7, -r - 1.0, -1.0, D);
 
-  vkiKesici3D kesici(slot);
+  vkiKesici3D kesici(slot, vkfUncut::Slot);
   kesici.Start(tube, this->GetReleaseDataFlag());
   // Top at the start, bottom at the start, bottom at the end, top at the end.
   bool all = true;

@@ -19,7 +19,7 @@ vtkStandardNewMacro(vkiDelikAc3D);
 vkiDelikAc3D::vkiDelikAc3D()
   : Cylinder(vkiKesitDaire3D::New())
   , Parts(vtkAppendPolyData::New())
-  , Cutter(new vkiKesici3D(this->Parts))
+  , Cutter(new vkiKesici3D(this->Parts, vkfUncut::Hole))
 {
 }
 
@@ -108,14 +108,17 @@ void vkiDelikAc3D::CutHoles()
   std::vector<Bore> bores;
   for (const Hole& h : holes)
   {
-    if (h.NumberOfSides < MinSides || h.NumberOfSides > MaxSides)
-    {
-      vtkWarningMacro(<< "hole left uncut: " << h.NumberOfSides << " sides");
-      continue;
-    }
     double p[3], q[3];
     if (!this->Segment(h, p, q))
     {
+      continue;
+    }
+    if (h.NumberOfSides < MinSides || h.NumberOfSides > MaxSides)
+    {
+      vtkWarningMacro(<< "hole left uncut: " << h.NumberOfSides << " sides");
+      // The hole and each mirrored copy of it.
+      this->Cutter->Fail(1 + static_cast<int>(std::count_if(h.Yon.begin(), h.Yon.end(),
+        [](char letter) { return letter >= 'x' && letter <= 'z'; })));
       continue;
     }
     bores.push_back(ToBore(p, q, h.Radius, h.NumberOfSides));
@@ -134,7 +137,7 @@ void vkiDelikAc3D::CutHoles()
   }
   const std::vector<Bore> merged = MergeCollinear(bores);
   // Grouping many bores takes a while: not once the build may go no further.
-  if (!vkiKesici3D::MayCut(static_cast<int>(merged.size())))
+  if (!this->Cutter->MayCut(static_cast<int>(merged.size())))
   {
     return;
   }
@@ -143,7 +146,7 @@ void vkiDelikAc3D::CutHoles()
     // The cylinders of a group cost as much as its cut's operands: none is
     // made for a cut that may not begin.
     const int places = static_cast<int>(group.size());
-    if (!vkiKesici3D::MayCut(places))
+    if (!this->Cutter->MayCut(places))
     {
       continue;
     }

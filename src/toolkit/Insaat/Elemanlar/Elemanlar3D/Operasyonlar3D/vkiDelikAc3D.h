@@ -12,7 +12,8 @@
  * other (the cost grows with the holes, not with their square). Holes that
  * coincide are cut once; holes that overlap are cut one after the other. A
  * zero Direction leaves the hole out; a cut that fails leaves the body as
- * it was before it. Sizes in cm.
+ * it was before it, warns and is counted with the places left uncut
+ * (vkiKesici3D). Sizes in cm.
  */
 #ifndef vkiDelikAc3D_h
 #define vkiDelikAc3D_h
@@ -59,7 +60,8 @@ public:
   vtkSetVector3Macro(Direction, int);
   vtkGetVector3Macro(Direction, int);
   /// Sides of the cutting cylinder; outside MinSides to MaxSides the hole
-  /// is not cut (a warning says so).
+  /// and its mirrored copies are not cut (a warning says so) and count as
+  /// failed.
   vtkSetMacro(NumberOfSides, int);
   vtkGetMacro(NumberOfSides, int);
   static const int MinSides = 3;

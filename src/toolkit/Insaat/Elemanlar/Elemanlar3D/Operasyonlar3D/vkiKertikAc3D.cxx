@@ -13,7 +13,7 @@ vtkStandardNewMacro(vkiKertikAc3D);
 
 vkiKertikAc3D::vkiKertikAc3D()
   : NotchBody(vkiKesitAltiyuzlu3D::New())
-  , Cutter(new vkiKesici3D(this->NotchBody))
+  , Cutter(new vkiKesici3D(this->NotchBody, vkfUncut::Notch))
 {
 }
 

@@ -12,7 +12,8 @@
  * mirrors accumulate), unless the mirrors bring it where it was cut
  * before: however long Yon, at most the eight mirror images are cut, each
  * once (Mirrors). Sides (0, 0) cuts nothing; a cut that fails leaves the
- * solid as it is. Sizes in cm.
+ * solid as it is, warns and is counted with the places left uncut
+ * (vkiKesici3D). Sizes in cm.
  */
 #ifndef vkiKertikAc3D_h
 #define vkiKertikAc3D_h

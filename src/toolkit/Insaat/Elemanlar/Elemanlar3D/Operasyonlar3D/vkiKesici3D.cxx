@@ -21,13 +21,14 @@ const double KoordinatSiniri = 1e6;
 
 /// Counts a cut left uncut to the build (vkfBooleanWork) and to the
 /// batch's measured account.
-void LeaveUncut(int places)
+void LeaveUncut(vkfUncut::Why why, vkfUncut::Kind kind, int places)
 {
+  const vkfUncut u = vkfUncut::Of(why, kind, places);
   if (vkfBooleanWork* w = vkfBooleanWork::Current())
   {
-    w->LeaveUncut(places);
+    w->LeaveUncut(u);
   }
-  vkfBuildAccount::LeaveUncut(places);
+  vkfBuildAccount::LeaveUncut(u);
 }
 
 bool InRange(vtkPolyData* data)
@@ -53,10 +54,11 @@ bool InRange(vtkPolyData* data)
 }
 }
 
-vkiKesici3D::vkiKesici3D(vtkAlgorithm* cutter)
+vkiKesici3D::vkiKesici3D(vtkAlgorithm* cutter, vkfUncut::Kind kind)
   : Boolean(vkfBooleanFilter::New())
   , Errors(vkfErrorCollector::New())
   , Source(cutter)
+  , Kind(kind)
 {
   this->Boolean->SetOperationToDifference();
   this->Boolean->SetInputConnection(1, cutter->GetOutputPort(0));
@@ -94,7 +96,7 @@ void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
   this->Body = body;
 }
 
-bool vkiKesici3D::MayCut(int places)
+bool vkiKesici3D::MayCut(int places) const
 {
   if (vkfBooleanStop::Requested())
   {
@@ -103,16 +105,21 @@ bool vkiKesici3D::MayCut(int places)
   const vkfBuildAccount::Optional kesim;
   if (vkfBuildAccount::Check())
   {
-    LeaveUncut(places);
+    LeaveUncut(vkfUncut::LeftOff, this->Kind, places);
     return false;
   }
   return true;
 }
 
+void vkiKesici3D::Fail(int places) const
+{
+  LeaveUncut(vkfUncut::Failed, this->Kind, places);
+}
+
 bool vkiKesici3D::Cut(std::string& why, int places)
 {
   why.clear();
-  if (!MayCut(places))
+  if (!this->MayCut(places))
   {
     return false;
   }
@@ -124,6 +131,7 @@ bool vkiKesici3D::Cut(std::string& why, int places)
     !InRange(vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0))))
   {
     why = "coordinates out of range";
+    this->Fail(places);
     return false;
   }
   this->Boolean->SetInputPolyDataAt(0, this->Body);
@@ -131,15 +139,20 @@ bool vkiKesici3D::Cut(std::string& why, int places)
   this->Boolean->Update();
   if (this->Boolean->GetOperationFailed())
   {
-    const bool birakildi = vkfBuildAccount::LeftOff();
-    if (birakildi || (sayilan && sayilan->GetReport().Refused > reddedilen))
+    if (vkfBuildAccount::LeftOff())
     {
-      LeaveUncut(places);
+      LeaveUncut(vkfUncut::LeftOff, this->Kind, places);
+      return false;
     }
-    if (!birakildi && !vkfBooleanStop::Requested())
+    if (vkfBooleanStop::Requested())
     {
-      why = this->Errors->GetFirstError();
+      return false;
     }
+    why = this->Errors->GetFirstError();
+    // Refused for the counted work, the cut is left off as for the measured
+    // work; any other failure is the cut's own.
+    const bool reddedildi = sayilan && sayilan->GetReport().Refused > reddedilen;
+    LeaveUncut(reddedildi ? vkfUncut::LeftOff : vkfUncut::Failed, this->Kind, places);
     return false;
   }
   // Keep the result apart from the filter, which is fed it for the next cut.

@@ -8,11 +8,15 @@
  * an element must keep its uncut solid rather than lose it. A cut is work
  * that may be left undone (vkfBuildAccount::Optional): once the measured
  * account of its thread is spent, or the counted work of its build
- * (vkfBooleanWork) refuses it, it is left uncut and its places are counted
- * to the measured account.
+ * (vkfBooleanWork) refuses it, it is left uncut. The places of a cut left
+ * off and of one that failed are counted, by the cutter's kind, to the
+ * build and to the measured account (vkfUncut), so that whoever built the
+ * solids can say what they lack.
  */
 #ifndef vkiKesici3D_h
 #define vkiKesici3D_h
+
+#include "Core/Vtk/vkfUncut.h"
 
 #include <vtkSmartPointer.h>
 
@@ -27,8 +31,9 @@ class vtkPolyData;
 class vkiKesici3D
 {
 public:
-  /// The output of `cutter` is what each cut subtracts.
-  explicit vkiKesici3D(vtkAlgorithm* cutter);
+  /// The output of `cutter` is what each cut subtracts; its places are
+  /// counted as places of `kind`.
+  vkiKesici3D(vtkAlgorithm* cutter, vkfUncut::Kind kind);
   ~vkiKesici3D();
   vkiKesici3D(const vkiKesici3D&) = delete;
   void operator=(const vkiKesici3D&) = delete;
@@ -44,16 +49,19 @@ public:
   /// Whether a cut of `places` places (a notch, the holes of a group) may
   /// begin: false once the thread's stop is requested (vkfBooleanStop), or
   /// once its measured account is spent, the places then counted as left
-  /// uncut (vkfBuildAccount::LeaveUncut).
-  static bool MayCut(int places);
+  /// off.
+  bool MayCut(int places) const;
   /// Subtracts the cutter's present output, which cuts `places` places. On
-  /// failure returns false, says why in `why` and keeps the body as it was;
-  /// a body or cutter with a coordinate that is not finite or beyond 1e6 is
-  /// not cut. A cut refused by the counted work or left off for the
-  /// measured one counts its places as left uncut; once the thread's stop
-  /// is requested or its measured account is spent, nothing more is cut
-  /// and `why` is empty: neither is a fault to report.
+  /// failure returns false, says why in `why`, keeps the body as it was and
+  /// counts the places as failed; a body or cutter with a coordinate that
+  /// is not finite or beyond 1e6 is not cut. A cut refused by the counted
+  /// work or left off for the measured one counts its places as left off;
+  /// once the thread's stop is requested or its measured account is spent,
+  /// nothing more is cut and `why` is empty: neither is a fault to report.
   bool Cut(std::string& why, int places = 1);
+  /// Counts `places` places that cannot be cut at all (a hole of a side
+  /// count the cut-out does not make) as failed.
+  void Fail(int places) const;
   /// Puts the result into `output` (a copy of the body when nothing was
   /// cut) and lets go of the body.
   void Finish(vtkPolyData* output);
@@ -62,6 +70,7 @@ private:
   vkfBooleanFilter* Boolean;
   vkfErrorCollector* Errors;
   vtkAlgorithm* Source;
+  const vkfUncut::Kind Kind;
   vtkPolyData* Original = nullptr;
   vtkSmartPointer<vtkPolyData> Body;
 };
