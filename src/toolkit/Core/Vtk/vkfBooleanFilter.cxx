@@ -8,6 +8,7 @@
 #include "Core/Vtk/vkfBuildAccount.h"
 #include "Core/Vtk/vkfErrorCollector.h"
 #include "Core/Vtk/vkfPointBounds.h"
+#include "Core/Vtk/vkfSolidParts.h"
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
@@ -45,14 +46,7 @@ bool BoundsApart(vtkPolyData* a, vtkPolyData* b)
   double ba[6], bb[6];
   vkfPointBounds(a->GetPoints(), ba);
   vkfPointBounds(b->GetPoints(), bb);
-  for (int axis = 0; axis < 3; ++axis)
-  {
-    if (ba[2 * axis + 1] < bb[2 * axis] || bb[2 * axis + 1] < ba[2 * axis])
-    {
-      return true;
-    }
-  }
-  return false;
+  return !vkfBoundsMeet(ba, bb);
 }
 }
 
