@@ -9,7 +9,8 @@
  * AddHole keeps the hole set so far and starts the next one from its
  * settings: all kept holes and the present one are cut in one request,
  * with one Boolean operation for every group of holes apart from each
- * other (the cost grows with the holes, not with their square). Holes that
+ * other (the cost grows with the holes, not with their square), on each
+ * group of the body's parts it meets (vkiKesici3D). Holes that
  * coincide are cut once; holes that overlap are cut one after the other. A
  * zero Direction leaves the hole out; a cut that fails leaves the body as
  * it was before it, warns and is counted with the places left uncut

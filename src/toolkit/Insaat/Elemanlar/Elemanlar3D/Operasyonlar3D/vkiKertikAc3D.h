@@ -11,9 +11,10 @@
  * notch about the middle of the member on that axis and cuts again (the
  * mirrors accumulate), unless the mirrors bring it where it was cut
  * before: however long Yon, at most the eight mirror images are cut, each
- * once (Mirrors). Sides (0, 0) cuts nothing; a cut that fails leaves the
- * solid as it is, warns and is counted with the places left uncut
- * (vkiKesici3D). Sizes in cm.
+ * once (Mirrors). Each image is cut from the body's parts it meets
+ * (vkiKesici3D); the bounds that place it are the whole body's. Sides
+ * (0, 0) cuts nothing; a cut that fails leaves the solid as it is, warns
+ * and is counted with the places left uncut (vkiKesici3D). Sizes in cm.
  */
 #ifndef vkiKertikAc3D_h
 #define vkiKertikAc3D_h

@@ -1,13 +1,17 @@
 #include "Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKesici3D.h"
 
+#include "Core/Grafik/AyriGruplar.h"
 #include "Core/Vtk/vkfBooleanFilter.h"
 #include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfBooleanWork.h"
 #include "Core/Vtk/vkfBuildAccount.h"
 #include "Core/Vtk/vkfErrorCollector.h"
+#include "Core/Vtk/vkfPointBounds.h"
+#include "Core/Vtk/vkfSolidParts.h"
 
 #include <vtkAlgorithm.h>
 #include <vtkInformationVector.h>
+#include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 
@@ -93,7 +97,9 @@ void vkiKesici3D::Start(vtkPolyData* body, int releaseDataFlag)
 {
   this->Boolean->SetReleaseDataFlag(releaseDataFlag);
   this->Original = body;
-  this->Body = body;
+  this->Parts.clear();
+  this->Taken = false;
+  this->Changed = false;
 }
 
 bool vkiKesici3D::MayCut(int places) const
@@ -116,6 +122,51 @@ void vkiKesici3D::Fail(int places) const
   LeaveUncut(vkfUncut::Failed, this->Kind, places);
 }
 
+void vkiKesici3D::AddParts(vtkPolyData* mesh, std::vector<Part>& parts)
+{
+  for (const vtkSmartPointer<vtkPolyData>& piece : vkfSolidParts(mesh))
+  {
+    Part part{ piece, {} };
+    vkfPointBounds(piece->GetPoints(), part.Bounds);
+    parts.push_back(part);
+  }
+}
+
+bool vkiKesici3D::CutGroup(
+  const std::vector<std::size_t>& group, std::string& why, vtkSmartPointer<vtkPolyData>& result)
+{
+  vtkSmartPointer<vtkPolyData> operand = this->Parts[group.front()].Mesh;
+  if (group.size() > 1)
+  {
+    // Parts apart from each other are one closed body: one operation.
+    operand = vtkSmartPointer<vtkPolyData>::New();
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToDouble();
+    operand->SetPoints(points);
+    for (std::size_t i : group)
+    {
+      AppendPolyDataShifted(operand, this->Parts[i].Mesh);
+    }
+  }
+  if (!InRange(operand))
+  {
+    why = "coordinates out of range";
+    return false;
+  }
+  this->Boolean->SetInputPolyDataAt(0, operand);
+  this->Errors->Clear();
+  this->Boolean->Update();
+  if (this->Boolean->GetOperationFailed())
+  {
+    why = this->Errors->GetFirstError();
+    return false;
+  }
+  // Kept apart from the filter, which is fed the next operand.
+  result = vtkSmartPointer<vtkPolyData>::New();
+  result->ShallowCopy(this->Boolean->GetOutput());
+  return true;
+}
+
 bool vkiKesici3D::Cut(std::string& why, int places)
 {
   why.clear();
@@ -127,53 +178,110 @@ bool vkiKesici3D::Cut(std::string& why, int places)
   vkfBooleanWork* sayilan = vkfBooleanWork::Current();
   const int reddedilen = sayilan ? sayilan->GetReport().Refused : 0;
   this->Source->Update();
-  if (!InRange(this->Body) ||
-    !InRange(vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0))))
+  vtkPolyData* cutter = vtkPolyData::SafeDownCast(this->Source->GetOutputDataObject(0));
+  if (!InRange(cutter))
   {
     why = "coordinates out of range";
     this->Fail(places);
     return false;
   }
-  this->Boolean->SetInputPolyDataAt(0, this->Body);
-  this->Errors->Clear();
-  this->Boolean->Update();
-  if (this->Boolean->GetOperationFailed())
+  if (!this->Taken)
   {
-    if (vkfBuildAccount::LeftOff())
-    {
-      LeaveUncut(vkfUncut::LeftOff, this->Kind, places);
-      return false;
-    }
-    if (vkfBooleanStop::Requested())
-    {
-      return false;
-    }
-    why = this->Errors->GetFirstError();
-    // Refused for the counted work, the cut is left off as for the measured
-    // work; any other failure is the cut's own.
-    const bool reddedildi = sayilan && sayilan->GetReport().Refused > reddedilen;
-    LeaveUncut(reddedildi ? vkfUncut::LeftOff : vkfUncut::Failed, this->Kind, places);
-    return false;
+    this->AddParts(this->Original, this->Parts);
+    this->Taken = true;
   }
-  // Keep the result apart from the filter, which is fed it for the next cut.
-  auto cut = vtkSmartPointer<vtkPolyData>::New();
-  cut->ShallowCopy(this->Boolean->GetOutput());
-  this->Body = cut;
+  double reach[6];
+  vkfPointBounds(cutter->GetPoints(), reach);
+  std::vector<std::size_t> met;
+  for (std::size_t i = 0; i < this->Parts.size(); ++i)
+  {
+    if (vkfBoundsMeet(this->Parts[i].Bounds, reach))
+    {
+      met.push_back(i);
+    }
+  }
+  const auto clash = [this](std::size_t a, std::size_t b) {
+    return vkfBoundsMeet(this->Parts[a].Bounds, this->Parts[b].Bounds);
+  };
+  const std::vector<std::vector<std::size_t>> groups = GroupApart(met, clash);
+  std::vector<vtkSmartPointer<vtkPolyData>> results(groups.size());
+  for (std::size_t g = 0; g < groups.size(); ++g)
+  {
+    if (!this->CutGroup(groups[g], why, results[g]))
+    {
+      if (vkfBuildAccount::LeftOff())
+      {
+        why.clear();
+        LeaveUncut(vkfUncut::LeftOff, this->Kind, places);
+        return false;
+      }
+      if (vkfBooleanStop::Requested())
+      {
+        why.clear();
+        return false;
+      }
+      // Refused for the counted work, the cut is left off as for the
+      // measured work; any other failure is the cut's own.
+      const bool reddedildi = sayilan && sayilan->GetReport().Refused > reddedilen;
+      LeaveUncut(reddedildi ? vkfUncut::LeftOff : vkfUncut::Failed, this->Kind, places);
+      return false;
+    }
+  }
+  // Every operation made: each group's pieces take the place of its first
+  // part, in the parts' order.
+  std::vector<const vtkSmartPointer<vtkPolyData>*> at(this->Parts.size(), nullptr);
+  std::vector<bool> cut(this->Parts.size(), false);
+  for (std::size_t g = 0; g < groups.size(); ++g)
+  {
+    at[groups[g].front()] = &results[g];
+    for (std::size_t i : groups[g])
+    {
+      cut[i] = true;
+    }
+  }
+  std::vector<Part> parts;
+  for (std::size_t i = 0; i < this->Parts.size(); ++i)
+  {
+    if (at[i])
+    {
+      this->AddParts(*at[i], parts);
+    }
+    else if (!cut[i])
+    {
+      parts.push_back(this->Parts[i]);
+    }
+  }
+  this->Parts = std::move(parts);
+  this->Changed = this->Changed || !groups.empty();
   return true;
 }
 
 void vkiKesici3D::Finish(vtkPolyData* output)
 {
-  if (this->Body == this->Original)
+  if (!this->Changed)
   {
     // Callers copy the output back into the body they fed in: never hand
     // them the body's own arrays.
     output->DeepCopy(this->Original);
   }
+  else if (this->Parts.size() == 1)
+  {
+    output->ShallowCopy(this->Parts.front().Mesh);
+  }
   else
   {
-    output->ShallowCopy(this->Body);
+    // Double precision, as an operation's result: the next cut works on
+    // these points, and rounding them could make a part cut itself.
+    auto all = vtkSmartPointer<vtkPolyData>::New();
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToDouble();
+    all->SetPoints(points);
+    for (const Part& part : this->Parts)
+    {
+      AppendPolyDataShifted(all, part.Mesh);
+    }
+    output->ShallowCopy(all);
   }
-  this->Body = nullptr;
+  this->Parts.clear();
   this->Original = nullptr;
 }

@@ -3,11 +3,17 @@
  * @brief   Subtracts a cutting body from a solid, cut after cut, for the
  *          hole and notch cut-outs.
  *
- * Each cut works on what the earlier ones left. A cut that fails (for
- * example a cutter that is not a closed solid) leaves the solid as it was:
- * an element must keep its uncut solid rather than lose it. A cut is work
- * that may be left undone (vkfBuildAccount::Optional): once the measured
- * account of its thread is spent, or the counted work of its build
+ * Each cut works on what the earlier ones left. The solid is taken as its
+ * closed parts (vkfSolidParts), which may overlap one another: a cut
+ * subtracts the cutter from the parts whose bounds meet the cutter's, one
+ * Boolean operation for each group of them that lie apart from each other,
+ * and leaves the others as they are; the result is the parts side by side.
+ * A solid of one part is cut as a whole, in one operation. A cut that fails
+ * in any of its operations (for example a cutter that is not a closed
+ * solid) leaves the solid as it was: an element must keep its uncut solid
+ * rather than lose it, or show a cut made on some of its parts only. A cut
+ * is work that may be left undone (vkfBuildAccount::Optional): once the
+ * measured account of its thread is spent, or the counted work of its build
  * (vkfBooleanWork) refuses it, it is left uncut. The places of a cut left
  * off and of one that failed are counted, by the cutter's kind, to the
  * build and to the measured account (vkfUncut), so that whoever built the
@@ -20,7 +26,9 @@
 
 #include <vtkSmartPointer.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class vkfBooleanFilter;
 class vkfErrorCollector;
@@ -44,7 +52,8 @@ public:
   static bool TakeRequest(vtkAlgorithm* owner, vtkInformationVector** inputVector,
     vtkInformationVector* outputVector, vtkPolyData*& input, vtkPolyData*& output);
 
-  /// Starts on `body`, which is never modified.
+  /// Starts on `body`, which is never modified; it is taken apart into its
+  /// parts at the first cut that begins.
   void Start(vtkPolyData* body, int releaseDataFlag);
   /// Whether a cut of `places` places (a notch, the holes of a group) may
   /// begin: false once the thread's stop is requested (vkfBooleanStop), or
@@ -63,16 +72,31 @@ public:
   /// count the cut-out does not make) as failed.
   void Fail(int places) const;
   /// Puts the result into `output` (a copy of the body when nothing was
-  /// cut) and lets go of the body.
+  /// cut; the parts side by side, with points of double precision, when
+  /// there are several) and lets go of the body.
   void Finish(vtkPolyData* output);
 
 private:
+  struct Part
+  {
+    vtkSmartPointer<vtkPolyData> Mesh;
+    double Bounds[6];
+  };
+  /// Appends the pieces of `mesh`, with their bounds, to `parts`.
+  static void AddParts(vtkPolyData* mesh, std::vector<Part>& parts);
+  /// Subtracts the cutter from the parts of `group` (indices into Parts),
+  /// which lie apart from each other, into `result`; false, saying why, as
+  /// the Boolean filter fails.
+  bool CutGroup(const std::vector<std::size_t>& group, std::string& why, vtkSmartPointer<vtkPolyData>& result);
+
   vkfBooleanFilter* Boolean;
   vkfErrorCollector* Errors;
   vtkAlgorithm* Source;
   const vkfUncut::Kind Kind;
   vtkPolyData* Original = nullptr;
-  vtkSmartPointer<vtkPolyData> Body;
+  std::vector<Part> Parts; // the body's parts once a cut has begun
+  bool Taken = false;      // the body was taken apart into Parts
+  bool Changed = false;    // some cut changed a part
 };
 
 #endif
