@@ -10,7 +10,6 @@
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiDelikAc3D.h"
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Operasyonlar3D/vkiKertikAc3D.h"
 
-#include <vtkAppendPolyData.h>
 #include <vtkBoundingBox.h>
 #include <vtkCellArray.h>
 #include <vtkConeSource.h>
@@ -105,23 +104,10 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::SupportCone(double p0, bool 
 
 vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::Unite(vtkPolyData* a, vtkPolyData* b)
 {
-  vtkBoundingBox boxA(a->GetBounds());
-  vtkBoundingBox boxB(b->GetBounds());
-  if (!boxA.IsValid() || !boxB.IsValid() || !boxA.Intersects(boxB))
-  {
-    // Two closed solids apart from each other: their union is both surfaces.
-    auto append = vtkSmartPointer<vtkAppendPolyData>::New();
-    append->AddInputData(a);
-    append->AddInputData(b);
-    append->Update();
-    return append->GetOutput();
-  }
-  auto boolean = vtkSmartPointer<vkfBooleanFilter>::New();
-  boolean->SetOperationToUnion();
-  boolean->SetInputPolyDataAt(0, a);
-  boolean->SetInputPolyDataAt(1, b);
-  boolean->Update();
-  return boolean->GetOutput();
+  auto both = vtkSmartPointer<vtkPolyData>::New();
+  AppendPolyDataShifted(both, a);
+  AppendPolyDataShifted(both, b);
+  return both;
 }
 
 vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::CutNotches(

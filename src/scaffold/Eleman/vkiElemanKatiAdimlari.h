@@ -4,9 +4,10 @@
  *          support cone, notch and hole cuts, hole marker points, and what
  *          is read back from them (bounds, bar ends).
  *
- * Cuts go through the kernel's cut-outs (and their memoised Booleans); the
- * support cone, which never touches the member, is appended rather than
- * united, so an element without notches or holes never runs a Boolean.
+ * Cuts go through the kernel's cut-outs (and their memoised Booleans),
+ * part by part of the body; the support cone is a part beside the member,
+ * never united with it, so an element without notches or holes never runs
+ * a Boolean.
  */
 #ifndef vkiElemanKatiAdimlari_h
 #define vkiElemanKatiAdimlari_h
@@ -37,8 +38,9 @@ public:
   /// rectangular section, which stands on z = 0.
   static vtkSmartPointer<vtkPolyData> SupportCone(double p0, bool rectangular);
 
-  /// The union of two closed solids: appended when their bounds are apart,
-  /// else through the Boolean union.
+  /// The union of two closed solids as a body of closed parts: both
+  /// surfaces side by side, whether they overlap or not (vkfSolidParts.h),
+  /// with single-precision points. No Boolean operation.
   static vtkSmartPointer<vtkPolyData> Unite(vtkPolyData* a, vtkPolyData* b);
 
   /// The body with the notches cut one after another; more than

@@ -1,13 +1,15 @@
 // The solids of the element kinds in their generated pose (each element runs
 // from the origin along +y): bounds, enclosed volume, a closed surface, and
 // no vertex where the solid must be empty (slots, gaps between treads, the
-// rod beside its disc).
+// rod beside its disc). A solid of closed parts side by side (stairs,
+// anchor) encloses each part's volume, where two overlap both.
 #include "ZelvorTestOrtami.h"
 
 #include "Zelvor/Elemanlar/Elemanlar3D/vkiKesitZelvorBoru3D.h"
 
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
+#include "toolkit/Core/Vtk/vkfSolidParts.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
@@ -73,17 +75,6 @@ double TubeAreaAbove(double d, double z0)
 
 using Uretici = std::function<std::unique_ptr<vkiElemanTaban>()>;
 
-template <class T>
-std::unique_ptr<T> Along(vkiKesit* kesit, double boy)
-{
-  std::unique_ptr<T> e(T::New());
-  e->SetKesit(kesit);
-  e->SetBoy(boy);
-  e->SetMesnetKonisi(false);
-  e->SetUcNoktalari(0, 0, 0, 0, boy, 0);
-  return e;
-}
-
 std::unique_ptr<vkiElemanTaban> Tube(double k1, double k2)
 {
   auto e = Along<vkiElemanZelvorBoru>(Boru(4.8).get(), 200);
@@ -97,6 +88,20 @@ std::unique_ptr<vkiElemanTaban> Anchor(double ankrajBoyu)
   auto e = Along<vkiElemanZelvorAnkraj>(Boru(1.2).get(), 60);
   e->SetAnkrajBoyu(ankrajBoyu);
   return e;
+}
+
+/// The parts of the element's solid; a cut works on them one by one
+/// (vkiKesici3D), so each must be a closed, outward solid of its own.
+std::size_t ClosedParts(vkiElemanTaban& e)
+{
+  const auto parcalar = vkfSolidParts(e.GetSolid()->GetPolyData());
+  for (const auto& p : parcalar)
+  {
+    EXPECT_TRUE(MeshChecks::IsClosedAndConsistent(p));
+    EXPECT_GT(MeshChecks::SignedVolume(p), 0) << "faces outward";
+  }
+  e.GetSolid()->ReleaseCachedPolyData();
+  return parcalar.size();
 }
 
 struct KatiCase
@@ -131,6 +136,7 @@ TEST_P(ElemanKatisi, BoundsVolumeAndEmptyRegions)
   EXPECT_NEAR(o.Hacim, hacim, 1e-4 * hacim);
   EXPECT_TRUE(o.Kapali) << "the solid is a closed, outward surface";
   EXPECT_EQ(o.NoktalarBolgede, 0);
+  ClosedParts(*e);
 }
 
 const double R = 2.4; // radius of the 4.8 tube
@@ -162,22 +168,24 @@ INSTANTIATE_TEST_SUITE_P(Turler, ElemanKatisi,
         return std::unique_ptr<vkiElemanTaban>(std::move(e));
       },
       { 100 - R, 100 + R, 50 - R, 50 + R, 19.5, 20.5 }, Tol, [] { return Ngon(R); }, {} },
+    // The rod runs whole through the disc.
     KatiCase{ "anchor_rod_and_disc", [] { return Anchor(50); }, { -2.1, 2.1, 0, 60, -2.1, 2.1 },
-      2.1 * (1 - std::cos(Pi / 25)) + 1e-4, [] { return Ngon(0.6) * 58 + Ngon(2.1) * 2; },
+      2.1 * (1 - std::cos(Pi / 25)) + 1e-4, [] { return Ngon(0.6) * 60 + Ngon(2.1) * 2; },
       { { { 0.61, 3, -1, 49.99, -3, 3 } }, { { 0.61, 3, 52.01, 61, -3, 3 } } } },
     KatiCase{ "anchor_new_plate_at_start", [] { return Anchor(0); },
       { -2.1, 2.1, 0, 60, -2.1, 2.1 }, 2.1 * (1 - std::cos(Pi / 25)) + 1e-4,
-      [] { return Ngon(0.6) * 58 + Ngon(2.1) * 2; }, { { { 0.61, 3, 2.01, 61, -3, 3 } } } },
+      [] { return Ngon(0.6) * 60 + Ngon(2.1) * 2; }, { { { 0.61, 3, 2.01, 61, -3, 3 } } } },
     KatiCase{ "anchor_plate_beyond_rod_stands_apart", [] { return Anchor(70); },
       { -2.1, 2.1, 0, 72, -2.1, 2.1 }, 2.1 * (1 - std::cos(Pi / 25)) + 1e-4,
       [] { return Ngon(0.6) * 60 + Ngon(2.1) * 2; }, { { { 0.61, 3, -1, 69.99, -3, 3 } } } },
-    // Treads 10-30, 40-60, 70-90 between stringers at x = +-30..35.
+    // Treads 10-30, 40-60, 70-90 between stringers at x = +-30..35, each
+    // 61 long: half a cm into each stringer.
     KatiCase{ "stairs_treads_and_stringers", [] { return OrnekMerdiven(3); },
-      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
+      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 61.0 * 20 * 4; },
       { { { -29.9, 29.9, -1, 9.99, -8, 8 } }, { { -29.9, 29.9, 30.01, 39.99, -8, 8 } },
         { { -29.9, 29.9, 60.01, 69.99, -8, 8 } } } },
     KatiCase{ "stairs_fraction_of_a_tread_is_none", [] { return OrnekMerdiven(3.7); },
-      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 60.0 * 20 * 4; },
+      { -35, 35, 0, 90, -7.5, 7.5 }, 1e-4, [] { return 2 * 5.0 * 15 * 90 + 3 * 61.0 * 20 * 4; },
       {} },
     KatiCase{ "deck_sheet_box_of_its_section",
       [] { return std::unique_ptr<vkiElemanTaban>(Along<vkiElemanZelvorSac>(Sac(5, 60, 3, 0.2).get(), 200)); },
@@ -273,20 +281,20 @@ INSTANTIATE_TEST_SUITE_P(BoruKatisi, BirakilanYariklar,
     YarikCase{ "PastTheBounds", 3e6, 1e6, vkfUncut::Failed, "slot 4 not cut: coordinates out of range" }),
   [](const auto& info) { return std::string(info.param.name); });
 
-// The Boolean operations a stairs makes, counted as the hole cut-out's
-// are: the stringers lie apart and are appended, and every tread is united
-// with them in one operation, however many there are and however they lie.
-// Treads that touch or overlap (a gap of 0 or below, which only a file
-// brings) are one box where they meet. One operation per tread, or per
-// group of treads apart, made 200 overlapping treads draw for over ten
-// minutes.
+// A stairs makes no Boolean operation, however many treads and however
+// they lie: the stringers and the treads are closed boxes side by side,
+// each a part of its own. Treads that touch or overlap (a gap of 0 or
+// below, which only a file brings) are one box where they meet, so that
+// the treads' boxes lie apart. One union for all treads took 1.1 s of CPU
+// for a flight of 200 treads as thick as the stringers are high.
 struct MerdivenCase
 {
   const char* name;
   double gap;
   int treads;
-  unsigned booleans;
-  double volume; // stringers and the treads between them, cm³
+  double thickness;
+  std::size_t parts;
+  double volume; // stringers and the treads' boxes, cm³
 };
 
 void PrintTo(const MerdivenCase& c, std::ostream* os)
@@ -294,37 +302,40 @@ void PrintTo(const MerdivenCase& c, std::ostream* os)
   *os << c.name;
 }
 
-class MerdivenBooleanlari : public ::testing::TestWithParam<MerdivenCase>
+class MerdivenParcalari : public ::testing::TestWithParam<MerdivenCase>
 {
 };
 
-TEST_P(MerdivenBooleanlari, OneUnionForAllTreads)
+TEST_P(MerdivenParcalari, TheTreadsAndStringersAreClosedPartsSideBySide)
 {
   const MerdivenCase& c = GetParam();
   vkfBooleanCache& memo = vkfBooleanCache::Shared();
   memo.Clear();
   auto e = OrnekMerdiven(c.treads);
   e->SetBasamakAraligi(c.gap);
+  e->SetBasamakKalinligi(c.thickness);
   const Olcu o = Olc(*e);
   const auto s = memo.GetStatistics();
-  EXPECT_EQ(s.Hits + s.Misses, c.booleans);
+  EXPECT_EQ(s.Hits + s.Misses, 0u);
+  EXPECT_EQ(e->GetKesimRaporu().Operations, 0);
   EXPECT_NEAR(o.Hacim, c.volume, 1e-4 * c.volume);
-  EXPECT_TRUE(o.Kapali);
+  EXPECT_EQ(ClosedParts(*e), c.parts);
 }
 
 // Treads 60 long (61 with the tenths in the stringers), 20 deep, 4 thick;
 // stringers 5 by 15, as long as the run, n (gap + 20).
-INSTANTIATE_TEST_SUITE_P(Merdiven, MerdivenBooleanlari,
+INSTANTIATE_TEST_SUITE_P(Merdiven, MerdivenParcalari,
   ::testing::Values(
-    // 2 x 5 x 15 x 6000 + 200 x 60 x 20 x 4.
-    MerdivenCase{ "TwoHundredTreadsApart", 10, 200, 1, 1860000 },
-    MerdivenCase{ "OneTread", 10, 1, 1, 2 * 5.0 * 15 * 30 + 60.0 * 20 * 4 },
-    // Touching treads fill the run: 2 x 5 x 15 x 4000 + 60 x 4000 x 4.
-    MerdivenCase{ "TwoHundredTreadsTouching", 0, 200, 1, 1560000 },
+    // 2 x 5 x 15 x 6000 + 200 x 61 x 20 x 4.
+    MerdivenCase{ "TwoHundredTreadsApart", 10, 200, 4, 202, 1876000 },
+    // As thick as the stringers are high: their faces meet the stringers'.
+    MerdivenCase{ "TwoHundredThickTreads", 10, 200, 15, 202, 900000 + 200 * 61.0 * 20 * 15 },
+    MerdivenCase{ "OneTread", 10, 1, 4, 3, 2 * 5.0 * 15 * 30 + 61.0 * 20 * 4 },
+    // Touching treads fill the run: 2 x 5 x 15 x 4000 + 61 x 4000 x 4.
+    MerdivenCase{ "TwoHundredTreadsTouching", 0, 200, 4, 3, 1576000 },
     // Gap -15: tread i from 5i - 20 to 5i, the run 50 long; the treads
-    // cover -15 to 50, and before 0 they stand free of the stringers:
-    // 2 x 5 x 15 x 50 + 15 x 61 x 4 + 50 x 60 x 4.
-    MerdivenCase{ "TenTreadsOverlapping", -15, 10, 1, 7500 + 3660 + 12000 }),
+    // cover -15 to 50 in one box: 2 x 5 x 15 x 50 + 65 x 61 x 4.
+    MerdivenCase{ "TenTreadsOverlapping", -15, 10, 4, 3, 7500 + 15860 }),
   [](const auto& info) { return std::string(info.param.name); });
 }
 

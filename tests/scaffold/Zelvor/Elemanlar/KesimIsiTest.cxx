@@ -7,9 +7,10 @@
 // build's own report (vkfBooleanWork: operand triangles, pairs checked,
 // intersection points). A count that leaves out what a cut works on (a
 // notch counted the same on a flight of 200 treads as on a tube) fails it.
-// Beside the count, what the build really spends is measured
-// (vkfBuildAccount) and never passes its account: a build that went on
-// cutting past it fails that.
+// The cuts are counted apart from the kind's own operations (a tube's
+// slots, KendiIsi), by what they do on its body. Beside the count, what the
+// build really spends is measured (vkfBuildAccount) and never passes its
+// account: a build that went on cutting, or uniting, past it fails that.
 // Under AddressSanitizer, where a cut costs some ten times as much, each
 // kind runs only its chosen cases (Tur::Secilen), the edges of the full
 // run; the build without sanitizers runs them all.
@@ -227,18 +228,31 @@ TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
   const std::vector<int> durumlar = Durumlar(GetParam());
   for (int i : durumlar)
   {
-    Uretici u(1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i));
+    const unsigned tohum = 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i);
+    Uretici u(tohum);
     std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
+    // The same body uncut: what its own operations (a tube's slots) do is
+    // counted apart from the cuts (KendiIsi), and the cuts are counted by
+    // what they do on it.
+    Uretici ayni(tohum);
+    std::unique_ptr<vkiElemanTaban> govde = ayni.Eleman(GetParam().Kod, k);
+    govde->DeleteKertikListesi();
+    govde->DeleteDelikListesi();
     // Everything computed anew: the count must cover what is done, not
     // what happens to be memoised.
+    vkfBooleanCache::Shared().Clear();
+    govde->GetModelTime().Modified();
+    govde->Update(true);
     vkfBooleanCache::Shared().Clear();
     e->GetModelTime().Modified();
     e->Update(true);
     const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-    const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
+    const double kendi = govde->GetKesimRaporu().Work;
+    const double sayilan = std::min(KesimIsi(e->GetKesimGovdesi(), e->GetKertikler(), e->GetDelikler()),
+      DegerSinirlari::EnCokKesimIsi);
     SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
       " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes");
-    EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan)
+    EXPECT_LE(r.Work - kendi, DegerSinirlari::KesimPayi * sayilan)
       << r.Operations << " operations, " << r.OperandTriangles << " operand triangles, " << r.Pairs << " pairs, "
       << r.Nodes << " points";
     EXPECT_EQ(r.Refused, 0) << "a cut was left uncut for want of counted work";
@@ -294,9 +308,11 @@ protected:
 }
 
 // Built whole, an element spends some amount; built under an account of a
-// random share of it, the build spends no more than the account, beyond
-// what the element's own body takes uncut (its unions, never left off) and
-// a reading or two, and the places it leaves uncut are counted.
+// random share of it, the build spends no more than the account and a
+// reading or two (under an account of nothing, only those), and the places
+// it leaves uncut are counted. Every
+// Boolean operation of every kind may be left off (cuts, a tube's slots):
+// none, like a union of the body's parts, goes on whatever it costs.
 TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
 {
   Kesitler k;
@@ -314,23 +330,21 @@ TEST_P(OlculenKesim, TheBuildSpendsNoMoreThanItsMeasuredAccount)
     const unsigned tohum = 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i);
     Uretici u(tohum);
     std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
-    Uretici ayni(tohum);
-    std::unique_ptr<vkiElemanTaban> govde = ayni.Eleman(GetParam().Kod, k);
-    govde->DeleteKertikListesi();
-    govde->DeleteDelikListesi();
     const Olculen tam = Olcerek(*e, 1e6);
-    const double yalniz = Olcerek(*govde, 1e6).Harcanan;
     const double hesap = paylar.at(static_cast<size_t>(i)) * tam.Harcanan;
     const Olculen o = Olcerek(*e, hesap);
     SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
       " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes; whole " +
-      std::to_string(tam.Harcanan) + " s, body " + std::to_string(yalniz) + " s, account " + std::to_string(hesap));
+      std::to_string(tam.Harcanan) + " s, account " + std::to_string(hesap));
     // Some random cuts fail (a notch that makes the body intersect itself):
     // those are counted too, in full and under a short account alike.
     EXPECT_EQ(tam.Birakilan.Count(vkfUncut::LeftOff), 0);
-    EXPECT_LE(o.Harcanan, std::max(hesap, yalniz) + 2 * Adim);
+    EXPECT_LE(o.Harcanan, hesap + 2 * Adim);
     EXPECT_TRUE(o.Birakilan == o.Rapor.Uncut) << "the build's report and the account agree";
     birakilan += o.Birakilan.Count(vkfUncut::LeftOff);
+    // Under an account spent before it begins nothing but what may not be
+    // left off is done: nothing.
+    EXPECT_LE(Olcerek(*e, 0).Harcanan, 2 * Adim);
   }
   EXPECT_GT(birakilan, 0) << "some cuts were left";
 }
@@ -373,8 +387,7 @@ TEST(OlculenKesimUcu, ManyNotchesAtOnePlaceStopAtTheAccount)
 
 // Sanitized, each kind runs the case whose work came nearest its bound in
 // the full run and the one that made the most cuts; of the flights, those
-// of a few treads: a notched flight of 200 treads, seconds a cut there, is
-// KesimSiniriUcus's own.
+// of a few treads: a notched flight of 200 treads is KesimSiniriUcus's own.
 INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
   ::testing::Values(Tur{ 0, "Tube", 12, { 4, 8 } }, Tur{ 1, "SlottedTube", 8, { 5 } },
     Tur{ 2, "Box", 12, { 11, 9 } }, Tur{ 3, "DeckAndSheet", 12, { 5, 4 } },
@@ -382,52 +395,44 @@ INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
     Tur{ 6, "Flight", 8, { 7, 0 } }, Tur{ 7, "Flange", 6, { 1, 4 } }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
-// A flight of 200 treads with one notch across its end: a cut on a body of
-// some 7,700 triangles whose long faces the checks test against many
-// others. Counted as on a tube it was let through at 55, and took half a
-// second a cut.
-TEST(KesimSiniriUcus, ANotchedFlightIsCountedByWhatItsNotchCuts)
+// Notches on a flight of 200 treads cut its parts (vkiKesici3D): the
+// stringers in one operation, the treads the notch reaches in another, and
+// nothing else. A notch across the flight is counted as if it reached back
+// over every tread, whatever it reaches: one that does, 50 m of the run,
+// cuts every tread and stays within its count; one across the end alone
+// cuts the stringers only. On the flight united whole, one notch took half
+// a second.
+struct UcusKertigi
+{
+  const char* name;
+  vkiKertik kertik;
+  long long operations;
+};
+
+class KesimSiniriUcus : public ::testing::TestWithParam<UcusKertigi>
+{
+};
+
+TEST_P(KesimSiniriUcus, ANotchOnAFlightCutsThePartsItReachesWithinItsCount)
 {
   vkfBooleanCache::Shared().Clear();
   auto e = OrnekMerdiven(200);
-  e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QString());
+  e->AddKertik(GetParam().kertik, QString());
   e->Update(true);
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-  const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
-  EXPECT_EQ(r.Operations, 2) << "the union of treads and stringers, and the notch";
+  EXPECT_EQ(r.Operations, GetParam().operations);
   EXPECT_EQ(r.Refused, 0);
-  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan);
-  // The notch alone: the union counts 16 a tread.
-  EXPECT_GT(e->GetCizimIsi().Insa - DegerSinirlari::IsKati - 200 * DegerSinirlari::IsBasamakInsasi, 1000.0);
+  EXPECT_EQ(r.Uncut.Total(), 0);
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * KesimIsi(e->GetKesimGovdesi(), e->GetKertikler(), nullptr));
   vkfBooleanCache::Shared().Clear();
 }
 
-// One element is built on one thread: a flight of 200 treads notched again
-// and again at one end (each notch some half a second there) is counted in
-// full, so a file of many is refused as before, but its build stops cutting
-// at what one element's cuts may do. Cut in full, one such flight took some
-// 9 s of one core.
-TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneElementMayDo)
-{
-  vkfBooleanCache::Shared().Clear();
-  auto e = OrnekMerdiven(200);
-  for (int i = 0; i < 8; ++i)
-  {
-    e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
-  }
-  const double birlesim = 200 * DegerSinirlari::IsBasamakInsasi;
-  // IsKati 12 + the unions 3,200 + more than the cap 1.25e6 units at 0.01
-  // each: what the cuts would take, counted whole.
-  EXPECT_GT(e->GetCizimIsi().Insa, 12 + birlesim + 12500);
-  // The unions at 16 a tread are 320,000 units; the cuts' part is capped.
-  EXPECT_DOUBLE_EQ(e->GetKesimIsi(), 320000 + 1.25e6);
-  e->Update(true);
-  const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
-  EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
-  EXPECT_EQ(r.Uncut.Places[vkfUncut::LeftOff][vkfUncut::Notch], r.Refused)
-    << "each notch left uncut is counted, to be told";
-  EXPECT_EQ(r.Uncut.Total(), r.Refused);
-  EXPECT_GT(r.Operations, 2) << "the first notches are cut";
-  vkfBooleanCache::Shared().Clear();
-}
+INSTANTIATE_TEST_SUITE_P(Kertikler, KesimSiniriUcus,
+  ::testing::Values(UcusKertigi{ "AcrossItsEnd", { 0, -1, 2, 2, 5, 1, std::nullopt }, 1 },
+    // Below the middle of every tread but the last few (the run is 6,000).
+    UcusKertigi{ "AcrossFiftyMetres", { 0, -1, 0.5, 0.5, 5000, 0, std::nullopt }, 2 },
+    // At the xmin side, all along: 3 cm in, the left stringer alone; 10 cm
+    // in, every tread's end too.
+    UcusKertigi{ "AlongItsSide", { -1, 0, 1, 1, 3, 0, std::nullopt }, 1 },
+    UcusKertigi{ "AlongItsSideIntoTheTreads", { -1, 0, 1, 1, 10, 0, std::nullopt }, 2 }),
+  [](const auto& info) { return std::string(info.param.name); });

@@ -88,6 +88,19 @@ inline double Ngon(double r, int n = 25)
   return n / 2.0 * r * r * std::sin(2.0 * Pi / n);
 }
 
+/// An element of kind T on the section, `boy` long from the origin along
+/// +y (its generated pose), without a support cone.
+template <class T>
+std::unique_ptr<T> Along(vkiKesit* kesit, double boy)
+{
+  std::unique_ptr<T> e(T::New());
+  e->SetKesit(kesit);
+  e->SetBoy(boy);
+  e->SetMesnetKonisi(false);
+  e->SetUcNoktalari(0, 0, 0, 0, boy, 0);
+  return e;
+}
+
 /// The stairs of the example: gap 10, treads 60 long, 20 deep and 4 thick,
 /// stringers 5 wide and 15 high, walls 0.2; the run from the origin along +y.
 inline std::unique_ptr<vkiElemanZelvorMerdiven> OrnekMerdiven(double treads)

@@ -2,6 +2,8 @@
 
 #include "Zelvor/Elemanlar/Elemanlar3D/ZelvorKatiAraclari.h"
 
+#include "Eleman/vkiElemanKatiAdimlari.h"
+
 #include "toolkit/Insaat/Elemanlar/Elemanlar3D/Kesitler3D/vkiKesitDaire3D.h"
 
 #include <vtkObjectFactory.h>
@@ -52,7 +54,7 @@ void vkiKesitZelvorAnkraj3D::BuildAnkraj()
   const double p = this->PlakaKonumu;
   auto plaka = this->Cylinder(this->Plaka, this->PlakaYaricapi, p, p + this->PlakaKalinligi);
   auto cubuk = this->Cylinder(this->Cubuk, this->CubukYaricapi, 0.0, this->CubukBoyu);
-  this->Result = ZelvorKatiBirlestir(this, plaka, cubuk);
+  this->Result = vkiElemanKatiAdimlari::Unite(plaka, cubuk);
 }
 
 int vkiKesitZelvorAnkraj3D::RequestData(

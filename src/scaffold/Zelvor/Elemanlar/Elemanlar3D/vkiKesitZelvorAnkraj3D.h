@@ -2,9 +2,11 @@
  * @class   vkiKesitZelvorAnkraj3D
  * @brief   Wall anchor solid: a round rod along +y from 0 to CubukBoyu with
  *          a disc (the wall plate) from PlakaKonumu to PlakaKonumu +
- *          PlakaKalinligi, both 25-sided, united; in cm.
+ *          PlakaKalinligi, both 25-sided; in cm.
  *
- * A part without radius or length is left out. A plate beyond the rod's end
+ * Plate and rod are two closed parts side by side, the rod through the
+ * plate (vkiElemanKatiAdimlari::Unite): no Boolean operation. A part
+ * without radius or length is left out. A plate beyond the rod's end
  * stands apart from it.
  */
 #ifndef vkiKesitZelvorAnkraj3D_h
@@ -26,7 +28,7 @@ public:
 
   /// Gives both cylinders this object's release-data flag.
   virtual void ConfigureTubes();
-  /// Generates rod and plate and unites them into the result.
+  /// Generates plate and rod, side by side in the result.
   virtual void BuildAnkraj();
 
   /// Plate thickness along the rod, cm.

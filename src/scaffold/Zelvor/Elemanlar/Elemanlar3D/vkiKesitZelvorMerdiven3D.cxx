@@ -41,7 +41,8 @@ vtkSmartPointer<vtkPolyData> Box(vkiKesitAltiyuzlu3D* box, double x0, double x1,
 /// The treads 1 to n, each from i a + (i - 1) c to i (a + c) along the
 /// flight, as the stretches of the run they cover: treads that overlap or
 /// touch are one stretch. All treads have the same cross-section, so their
-/// union is one box per stretch, and the stretches are apart from each other.
+/// union is one box per stretch, and the stretches are apart from each
+/// other: each is a closed part of its own.
 std::vector<std::pair<double, double>> TreadStretches(int n, double a, double c)
 {
   std::vector<std::pair<double, double>> treads;
@@ -103,20 +104,15 @@ void vkiKesitZelvorMerdiven3D::BuildMerdiven()
     return;
   }
 
+  // The parts side by side, never united (vkfSolidParts.h): the stringers,
+  // then the stretches of treads along the run, each reaching into both.
   vtkNew<vkiKesitAltiyuzlu3D> box;
-  auto right = Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0);
-  auto left = Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0);
-  vtkSmartPointer<vtkPolyData> result = ZelvorKatiBirlestir(this, right, left);
-  // The treads are united with the stringers in one operation, whatever
-  // their number and however they lie: the cost grows with the treads.
-  auto treads = vtkSmartPointer<vtkPolyData>::New();
+  auto result = vtkSmartPointer<vtkPolyData>::New();
+  AppendPolyDataShifted(result, Box(box, b / 2.0, b / 2.0 + e, 0.0, run, -f / 2.0, f / 2.0));
+  AppendPolyDataShifted(result, Box(box, -b / 2.0 - e, -b / 2.0, 0.0, run, -f / 2.0, f / 2.0));
   for (const auto& [from, to] : TreadStretches(n, a, c))
   {
-    AppendPolyDataShifted(treads, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
-  }
-  if (treads->GetNumberOfPoints() > 0)
-  {
-    result = ZelvorKatiBirlestir(this, result, treads);
+    AppendPolyDataShifted(result, Box(box, -b / 2.0 - 0.1 * e, b / 2.0 + 0.1 * e, from, to, -d / 2.0, d / 2.0));
   }
   this->Result = result;
 }

@@ -8,7 +8,10 @@
  * ending at the end of the run. The stringers (KirisGenisligi wide,
  * KirisYuksekligi high) stand outside the BasamakBoyu between them; each
  * tread (BasamakKalinligi thick) reaches a tenth of the stringer width into
- * both stringers and is united with them.
+ * both stringers. The stringers and the treads are closed boxes side by
+ * side, overlapping where the treads reach in (vkfSolidParts.h): no Boolean
+ * operation, however many treads; treads that overlap or touch one another
+ * are one box.
  */
 #ifndef vkiKesitZelvorMerdiven3D_h
 #define vkiKesitZelvorMerdiven3D_h
