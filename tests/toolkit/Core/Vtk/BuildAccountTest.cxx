@@ -6,6 +6,7 @@
 // a fixed step at each reading, so nothing depends on the machine.
 #include "Core/Vtk/vkfBooleanCache.h"
 #include "Core/Vtk/vkfBooleanFilter.h"
+#include "Core/Vtk/vkfBooleanStop.h"
 #include "Core/Vtk/vkfBuildAccount.h"
 #include "TestSolids.h"
 
@@ -16,6 +17,7 @@
 #include <vtkNew.h>
 #include <vtkPolyData.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,13 @@ thread_local long long tAyarli = 0;
 long long Ayarli()
 {
   return tAyarli;
+}
+
+// A clock every thread reads alike, set by the test.
+std::atomic<long long> gOrtak{ 0 };
+long long Ortak()
+{
+  return gOrtak.load();
 }
 
 thread_local long long tAdimli = 0;
@@ -179,4 +188,32 @@ TEST_F(BuildAccount, ACutEndsInsideItsOperationOnceTheAccountIsSpent)
   EXPECT_TRUE(hesap.IsSpent());
   // The operation read the clock inside: more than its start's reading.
   EXPECT_GE(hesap.GetSpent(), 0.003);
+}
+
+// Inside the corefinement the account is read at every Often-th step: the
+// operation is held at the corefinement's start, with its operands checked
+// and the account not yet spent; then the clock moves past the account and
+// the operation goes on. It ends inside the corefinement, at its next
+// reading, quietly, with nothing memoised. An operation that read the
+// account only between its phases would run to its end.
+TEST_F(BuildAccount, TheAccountIsReadInsideTheCorefinement)
+{
+  gOrtak = 0;
+  vkfBuildAccount::SetClock(&Ortak);
+  vkfBuildAccount hesap(1);
+  vkfBooleanStop::HoldNext();
+  std::thread is([this, &hesap] {
+    const vkfBuildAccount::Scope olculur(&hesap);
+    this->Del(true);
+  });
+  const bool tutuldu = vkfBooleanStop::WaitUntilHeld();
+  EXPECT_FALSE(hesap.IsSpent()) << "nothing charged before the corefinement";
+  gOrtak = 2 * Saniye;
+  vkfBooleanStop::Release();
+  is.join();
+  ASSERT_TRUE(tutuldu);
+  EXPECT_TRUE(this->Filter->GetOperationFailed()) << "the operation went on past its account";
+  EXPECT_EQ(this->Errors, 0);
+  EXPECT_EQ(vkfBooleanCache::Shared().GetStatistics().Entries, 0u);
+  EXPECT_DOUBLE_EQ(hesap.GetSpent(), 2.0);
 }
