@@ -3,8 +3,10 @@
 // (DegerSinirlari::EnCokCizimIsi, 100,000 plain elements' worth), one of
 // each kind that makes the work: the program's own fill of braced bays
 // (tests/data/modul/caprazli.zmd, as many columns of 30 rows as the budget
-// takes), flights of stairs, holed, slotted and notched members of many
-// lengths, copies of a flight and of a holed member, and plain members of
+// takes), flights of stairs (also with treads as thick as the stringers
+// are high, each flight of its own tread gap), holed, slotted and notched
+// members of many lengths, copies of a flight and of a holed member, and
+// plain members of
 // one or of many lengths, the most parts of sloped facades, and what the
 // work does not count (the most facades, named as long as a file holds)
 // beside plain members of many lengths at the limit, the plain members of
@@ -20,7 +22,8 @@
 // beside each, a plain file of the same size in bytes (members of one
 // length, a few per kilobyte; for the fill and the stacked copies, as many
 // plain members as it has elements, each at its own place; for the cuts,
-// plain members of their own lengths asking the same drawing work). The crossing
+// the copies of a flight and the thick treads, plain members of their own
+// lengths asking the same drawing work). The crossing
 // outline of the most segments is refused: its row times the open until
 // the refusal. The Boolean results are forgotten before
 // every open, so each one builds its solids anew. Counters: the file's
@@ -134,6 +137,20 @@ void Merdivenler(vkiZelvorCephe* c, int n, bool farkli)
   for (int i = 0; i < n; ++i)
   {
     c->AddElement(Ucus(i, farkli ? i : 0));
+  }
+}
+
+/// 29 flights of 200 treads, each of its own tread gap (10 + i/100 cm),
+/// the treads as thick as the stringers are high, so that their faces lie
+/// in the stringers' own: 29 x (201 + 3,212) = 98,977.
+void KalinBasamakliUcuslar(vkiZelvorCephe* c)
+{
+  for (int i = 0; i < 29; ++i)
+  {
+    vkiElemanZelvorMerdiven* m = Ucus(i, 0);
+    m->SetBasamakAraligi(10 + 0.01 * i);
+    m->SetBasamakKalinligi(m->GetKirisYuksekligi());
+    c->AddElement(m);
   }
 }
 
@@ -307,6 +324,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "FillOfBracedBaysAtTheBudget", &DoluCephe },
   { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 29, true); } },
   { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
+  { "ThickTreadFlightsEachOfItsOwnGap", &KalinBasamakliUcuslar },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
       Butceye(c, [](int i) {
@@ -526,7 +544,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
 
 /// The kinds measured beside plain members of the same drawing work.
 const std::set<std::string> AyniIsle = { "NotchesAtOnePlaceOfTheirOwn", "CopiesOfALongNotchedFlight",
-  "HoledDecksOfTheirOwn", "OneElementAtTheLimit" };
+  "HoledDecksOfTheirOwn", "OneElementAtTheLimit", "CopiesOfAFlight", "ThickTreadFlightsEachOfItsOwnGap" };
 
 struct AcilacakDosya
 {
