@@ -397,11 +397,10 @@ INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
 
 // Notches on a flight of 200 treads cut its parts (vkiKesici3D): the
 // stringers in one operation, the treads the notch reaches in another, and
-// nothing else. A notch across the flight is counted as if it reached back
-// over every tread, whatever it reaches: one that does, 50 m of the run,
-// cuts every tread and stays within its count; one across the end alone
-// cuts the stringers only. On the flight united whole, one notch took half
-// a second.
+// nothing else, within the count (the flight's figures as it was united
+// whole): one across the end cuts the stringers only, one across 50 m of
+// the run every tread. On the flight united whole, one notch took half a
+// second.
 struct UcusKertigi
 {
   const char* name;
@@ -436,3 +435,32 @@ INSTANTIATE_TEST_SUITE_P(Kertikler, KesimSiniriUcus,
     UcusKertigi{ "AlongItsSide", { -1, 0, 1, 1, 3, 0, std::nullopt }, 1 },
     UcusKertigi{ "AlongItsSideIntoTheTreads", { -1, 0, 1, 1, 10, 0, std::nullopt }, 2 }),
   [](const auto& info) { return std::string(info.param.name); });
+
+// One element is built on one thread: a flight of 200 treads notched again
+// and again at one end is counted in full, so a file of many is refused as
+// before, while its build may spend no more than one element's cuts may
+// do. On the flight united whole each notch took some half a second and
+// the last were left uncut (9 s of one core cut in full); on its parts
+// each cuts the stringers and the first tread it reaches, and all are cut.
+TEST(KesimSiniriUcusu, OneElementsCutsAreCountedInFullAndItsBuildIsCapped)
+{
+  vkfBooleanCache::Shared().Clear();
+  auto e = OrnekMerdiven(200);
+  for (int i = 0; i < 8; ++i)
+  {
+    e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
+  }
+  const double basamaklar = 200 * DegerSinirlari::IsBasamakInsasi;
+  // IsKati 12 + the treads 3,200 + more than the cap 1.25e6 units at 0.01
+  // each: what the cuts would take, counted whole.
+  EXPECT_GT(e->GetCizimIsi().Insa, 12 + basamaklar + 12500);
+  // The treads at 16 each are 320,000 units; the cuts' part is capped.
+  EXPECT_DOUBLE_EQ(e->GetKesimIsi(), 320000 + 1.25e6);
+  e->Update(true);
+  const vkfBooleanWork::Report& r = e->GetKesimRaporu();
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (basamaklar / DegerSinirlari::IsBooleanIsi + 1.25e6));
+  EXPECT_EQ(r.Refused, 0);
+  // Notches reaching 6 to 13 cm in: the first tread begins at 10.
+  EXPECT_EQ(r.Operations, 4 + 2 * 4);
+  vkfBooleanCache::Shared().Clear();
+}
