@@ -71,16 +71,20 @@
  * reading, placing and drawing one module member takes 40 to 70 us there
  * (a project of 50,000 elements opened and showed its first picture in
  * 3.5 s, one of 200,000 in 8.3 s, with a load of 7 to 10 on the machine).
- * Every element counts 1, each tread it draws 1 (a tread adds about 40
- * polygons, a member about 75) and each triangle its cuts add to its
- * solid, as many as the count of the cuts foretells (KesimIsi.h), a
- * tread's 40th, in every copy drawn: the notch that runs along a flight
- * of 200 treads, 6,508 triangles, makes every copy draw 1.8 times a plain
- * one's 201. Elements of one shape share one build (vkiKatiInsasi), so
- * the building is counted once per distinct solid: 12 for the solid
- * itself, and per tread 16, 170 for the four fork slots of a tube and 85
- * for an anchor's rod and plate; each notch and hole cut by the work of its
- * Boolean operation on the body as it is when cut (KesimIsi.h). A part of a
+ * Every copy drawn counts the triangles of its solid, whatever made them
+ * (a 106th each: a plain tube of 25 sides and its support cone draw 96 and
+ * 10), and no less than 1: a slotted tube 710 (its fork slots leave some
+ * 440), an anchor 450 (its rod and plate united, some 430), a flight 24
+ * and 100 a tread (its treads united with the stringers drew up to 85 a
+ * tread), and twice the triangles its cuts are foretold to add (KesimIsi.h;
+ * a build leaves a cut uncut that would draw more): 99,758 copies of a
+ * slotted tube, counted as plain ones, took 2.2 to 2.6 times as long to
+ * open as as many plain tubes. Elements of one shape share one build
+ * (vkiKatiInsasi), so the building is counted once per distinct solid: 12
+ * for the solid itself, and per tread 16, 170 for the four fork slots of a
+ * tube and 85 for an anchor's rod and plate; each notch and hole cut by the
+ * work of its Boolean operation on the body as it is when cut (KesimIsi.h).
+ * A part of a
  * sloped facade counts 1/4, whatever it holds (50,051 empty parts, the
  * most the fill lays on 50 facades, took 0.97 s of CPU to open, 19 us
  * each); the outline's facades are bounded by their own work
@@ -139,11 +143,11 @@ constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
-// Drawing work, in plain elements (see above): drawn for every element,
-// tread and triangle cuts add ...
+// Drawing work, in plain elements (see above): drawn for every element, at
+// least one, or as many as its triangles make plain elements: a plain
+// tube of 25 sides standing on its support cone draws 106 (96 and 10) ...
 constexpr double IsEleman = 1;
-constexpr double IsBasamak = 1;
-constexpr double IsUcgen = 1.0 / 40;
+constexpr double IsUcgen = 1.0 / 106;
 // ... and built once for each distinct solid: the solid, a tread's union
 // with the stringers, a tube's four fork slots, an anchor's rod and plate
 // united (85: 8,300 units of Boolean work, measured as below) ...

@@ -152,20 +152,16 @@ double vkiElemanZelvorMerdiven::GetAgirlik() const
   return this->GetBasamakAdedi() * basamak + 2.0 * kiris;
 }
 
-vkiCizimIsi vkiElemanZelvorMerdiven::GetCizimIsi() const
-{
-  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
-  is.Cizim += this->GetBasamakAdedi() * DegerSinirlari::IsBasamak;
-  return is;
-}
-
 vkiKesimGovdesi vkiElemanZelvorMerdiven::GetKesimGovdesi() const
 {
   // Measured: 7,660 triangles for 200 treads (1,940 for 50) whose checks
-  // test 263 pairs a triangle (74 for 50).
+  // test 263 pairs a triangle (74 for 50). The union's triangles depend on
+  // how the treads meet the stringers: random flights drew at most 85 a
+  // tread, the catalogue's 67.
   const double basamak = this->GetBasamakAdedi();
   vkiKesimGovdesi govde;
   govde.Ucgenler = 24 + 39 * basamak;
+  govde.Cizilen = 24 + 100 * basamak;
   govde.CiftOrani = 25 + 1.3 * basamak;
   govde.Katmanlar[0] = 2;
   govde.Katmanlar[1] = std::max(1.0, basamak);

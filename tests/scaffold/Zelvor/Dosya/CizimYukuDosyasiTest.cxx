@@ -138,44 +138,45 @@ class DrawingWorkOfAProjectSaved : public DosyaFixture
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
-    // 481 flights of 200 treads: drawn 481 x (1 + 200), built once
-    // 12 + 200 x 16: 99,893. With 199 treads 482 flights ask
-    // 482 x 200 + 12 + 199 x 16 = 99,596; with 200, 482 x 201 + 3,212 =
-    // 100,094.
-    YukCase{ "FlightsOf200Treads", [] { Ucuslar(481, 200); }, 481, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100094" },
+    // 512 flights of 200 treads: each drawn as 24 + 200 x 100 triangles, a
+    // 106th each, built once 12 + 200 x 16: 99,931.7. With 199 treads 513
+    // flights ask 513 x 19,924 / 106 + 12 + 199 x 16 = 99,620.6; with
+    // 200, 513 x 20,024 / 106 + 3,212 = 100,120.6.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(512, 200); }, 512, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(513, 199); }, 513, 199, 200, "100121" },
     // Copies of a flight whose notch cuts every tread draw what the notch
-    // adds: 12 triangles of the cutter and two for each of 16 x 199 + 48
-    // fresh points, 6,476 (KesimIsi.h), 1/40 each. 245 copies of 199 treads
-    // draw 245 x (200 + 161.9) and build once 12 + 199 x 16 and the cut's
-    // 767,056.125 units (on 7,785 triangles, 283.7 pairs a triangle) a
-    // hundredth each: 99,532.06. With 200 treads: 245 x (201 + 162.7) +
-    // 3,212 + 7,734.28 = 100,052.78. Counted as plain flights, 443 such
-    // copies would have opened.
-    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(245, 199, true); }, 245, 199, 200, "100053" },
-    // Slotted tubes of 546 lengths: 546 x (1 + 12 + 170) = 99,918; the
-    // 547th without slots (a depth of -1.5) adds 13, with them 183: 100,101.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(547, -1.5); }, 547, -1.5, 1.5, "100101" }),
+    // adds, twice: 12 triangles of the cutter and two for each of
+    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 287 copies of 199
+    // treads draw 287 x (19,924 + 2 x 6,476) / 106 and build once
+    // 12 + 199 x 16 and the cut's 767,056.125 units (on 7,785 triangles,
+    // 283.7 pairs a triangle) a hundredth each: 99,879.9. With 200 treads:
+    // 287 x (20,024 + 2 x 6,508) / 106 + 3,212 + 7,734.28 = 100,403.6.
+    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(287, 199, true); }, 287, 199, 200, "100404" },
+    // Slotted tubes of 529 lengths, each drawn as 700 triangles and its
+    // cone's 10, a 106th each, and built 12 + 170: 99,821.3; the 530th
+    // without slots (a depth of -1.5) adds 13, with them 188.7: 100,010.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(530, -1.5); }, 530, -1.5, 1.5, "100010" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A project over the limit in memory is not saved: the save reads back what
 // it wrote, is refused with the work it asks, and leaves no file.
 TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
 {
-  Ucuslar(482, 200);
+  Ucuslar(513, 200);
   const QString ustu = this->Yol("ustu.zpd");
   QString error;
   EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
   EXPECT_EQ(error.toStdString(),
-    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100094")).toStdString());
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100121")).toStdString());
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
 // A module of free members, each of its own length (a solid
 // of its own): each asks 1 drawn and 12 built. 7,680 such members, the
 // catalogue's four feet (4 drawn, 12 built) and its stairs with 7 treads
-// (8 drawn, 12 + 7 x 16 built) ask 99,988 and open in the designer; with
-// 200 treads, 103,269, which never does.
+// (24 + 7 x 100 triangles drawn, a 106th each, 12 + 7 x 16 built) ask
+// 99,986.8 and open in the designer; with 200 treads, 103,256.9, which
+// never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -203,7 +204,7 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("103269").toStdString());
+  EXPECT_EQ(error.toStdString(), Agir("103257").toStdString());
   // The module in memory stays (the whole description of 7,680 members
   // would take minutes to compare).
   EXPECT_EQ(gModul()->GetMembers().size(), 7680u);

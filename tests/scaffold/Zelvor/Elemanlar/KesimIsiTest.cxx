@@ -9,7 +9,8 @@
 // notch counted the same on a flight of 200 treads as on a tube) fails it.
 // Beside the count, what the build really spends is measured
 // (vkfBuildAccount) and never passes its account: a build that went on
-// cutting past it fails that.
+// cutting past it fails that. Every copy is counted at least the triangles
+// its solid draws.
 #include "ZelvorTestOrtami.h"
 
 #include "Eleman/CizimIsi.h"
@@ -18,10 +19,15 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <vtkNew.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace ZelvorTest;
 
@@ -389,5 +396,146 @@ TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneEleme
   EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
   EXPECT_EQ(r.Uncut, r.Refused) << "each notch left uncut is counted, to be told";
   EXPECT_GT(r.Operations, 2) << "the first notches are cut";
+  vkfBooleanCache::Shared().Clear();
+}
+
+namespace
+{
+/// The triangles the element's solid draws, as the many-mesh mapper
+/// triangulates its cells.
+double Cizilen(vkiElemanTaban& e)
+{
+  vtkNew<vkfSpeedyPolyDataMapper> cizici;
+  std::vector<unsigned int> uclar;
+  return static_cast<double>(cizici->BuildIndices(e.GetSolid()->GetCells(), e.GetSolid()->GetPoints(), uclar)) / 3.0;
+}
+
+/// The element built anew, everything computed afresh.
+void Yeniden(vkiElemanTaban& e)
+{
+  vkfBooleanCache::Shared().Clear();
+  e.GetModelTime().Modified();
+  e.Update(true);
+}
+
+/// The plain element the drawing work counts in: a tube of the library's
+/// 48.3 mm section standing on its support cone, as drawn.
+double DuzElemanUcgenleri(Kesitler& k)
+{
+  std::unique_ptr<vkiElemanZelvorBoru> boru(vkiElemanZelvorBoru::New());
+  boru->SetKesit(k.Yuvarlak.get());
+  boru->SetBoy(200);
+  boru->SetUcNoktalari(0, 0, 0, 0, 200, 0);
+  Yeniden(*boru);
+  EXPECT_DOUBLE_EQ(boru->GetCizimIsi().Cizim, DegerSinirlari::IsEleman) << "the plain element counts one";
+  return Cizilen(*boru);
+}
+
+class CizimUcgenleri : public ::testing::TestWithParam<Tur>
+{
+protected:
+  void TearDown() override { vkfBooleanCache::Shared().Clear(); }
+};
+}
+
+// Every copy is counted at least the plain elements its triangles make:
+// random elements of every kind, cut at random, built and drawn as the
+// mapper draws them, against a plain tube drawn alike. A kind counted by
+// less than it draws fails it: a slotted tube (442 triangles) or an anchor
+// (428) counted as a plain tube (106), the support cone left out, cuts
+// counted by the triangles foretold when geometry beats the foretelling.
+TEST_P(CizimUcgenleri, EveryCopyCountsAtLeastTheTrianglesItDraws)
+{
+  Kesitler k;
+  const double duz = DuzElemanUcgenleri(k);
+  for (int i = 0; i < GetParam().Sayi; ++i)
+  {
+    Uretici u(3000u + 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i));
+    std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
+    Yeniden(*e);
+    const double ucgenler = Cizilen(*e);
+    EXPECT_GE(e->GetCizimIsi().Cizim, ucgenler / duz)
+      << i << ": " << ucgenler << " triangles drawn, " << (e->GetKertikler() ? e->GetKertikler()->size() : 0)
+      << " notches, " << (e->GetDelikler() ? e->GetDelikler()->size() : 0) << " holes";
+    EXPECT_LE(ucgenler, e->GetCizimUcgenleri()) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, CizimUcgenleri,
+  ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
+    Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
+    Tur{ 6, "Flight", 8 }, Tur{ 7, "Flange", 6 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// A flight's treads are united with its stringers, and how many triangles
+// the union gives depends on how they meet: flights of random sizes (treads
+// thicker than the stringers are high, treads that overlap, steps of
+// either sign) are counted at least what they draw.
+TEST(CizimUcgenleriUcus, FlightsOfAnySizeCountAtLeastWhatTheyDraw)
+{
+  Kesitler k;
+  const double duz = DuzElemanUcgenleri(k);
+  std::mt19937 r(11);
+  const auto aralik = [&r](double a, double b) { return std::uniform_real_distribution<double>(a, b)(r); };
+  for (int i = 0; i < 16; ++i)
+  {
+    std::unique_ptr<vkiElemanZelvorMerdiven> m(vkiElemanZelvorMerdiven::New());
+    m->SetBasamakAraligi(aralik(-5, 30));
+    m->SetBasamakBoyu(aralik(10, 120));
+    m->SetBasamakGenisligi(aralik(1, 40));
+    m->SetBasamakKalinligi(aralik(0.5, 30));
+    m->SetKirisGenisligi(aralik(0.5, 20));
+    m->SetKirisYuksekligi(aralik(1, 40));
+    m->SetBasamakSayisi(std::uniform_int_distribution<int>(1, 40)(r));
+    m->SetUcNoktalari(0, 0, 0, 0, m->GetBoy(), 0);
+    Yeniden(*m);
+    const double ucgenler = Cizilen(*m);
+    EXPECT_GE(m->GetCizimIsi().Cizim, ucgenler / duz) << i << ": " << m->GetBasamakAdedi() << " treads, " << ucgenler;
+  }
+  vkfBooleanCache::Shared().Clear();
+}
+
+namespace
+{
+/// A slotted tube (some 440 triangles) that foretells its body as a box's
+/// 12, its slots' work counted: what its cuts may add is all it is given
+/// beyond that.
+class AzSayilanBoru : public vkiElemanZelvorBoru
+{
+public:
+  static AzSayilanBoru* New() { return new AzSayilanBoru; }
+  vkiKesimGovdesi GetKesimGovdesi() const override
+  {
+    vkiKesimGovdesi govde;
+    govde.KendiIsi = DegerSinirlari::IsYariklar;
+    return govde;
+  }
+};
+}
+
+// Geometry may beat the foretelling of what cuts add, as it may beat their
+// work: a build leaves the cuts uncut, counted, that would take its solid
+// past the triangles it was counted for, and draws the body without them.
+TEST(CizimUcgenleriSiniri, CutsThatWouldDrawMoreThanCountedAreLeftUncut)
+{
+  Kesitler k;
+  std::unique_ptr<AzSayilanBoru> e(AzSayilanBoru::New());
+  e->SetKesit(k.Yuvarlak.get());
+  e->SetBoy(200);
+  e->SetUcNoktalari(0, 0, 0, 0, 200, 0);
+  e->SetKertik1(1.5);
+  e->SetKertik2(5);
+  Yeniden(*e);
+  const double govde = Cizilen(*e);
+  // A hole of 3 sides across the tube, mirrored along it: two places,
+  // counted to add 42 triangles each (12 and two for each of 15 points).
+  const int yon[3] = { 1, 0, 0 };
+  const double merkez[3] = { -10, 50, 0 };
+  e->AddDelik(yon, merkez, 0.5, QStringLiteral("y"), 0.0, 3);
+  ASSERT_LT(e->GetCizimUcgenleri(), govde) << "counted for less than the body draws";
+  Yeniden(*e);
+  EXPECT_EQ(e->GetKesimRaporu().Uncut, 2) << "both places of the hole left uncut";
+  EXPECT_EQ(e->GetKesimRaporu().Refused, 0) << "not for their work";
+  EXPECT_DOUBLE_EQ(Cizilen(*e), govde) << "the body drawn without them";
   vkfBooleanCache::Shared().Clear();
 }
