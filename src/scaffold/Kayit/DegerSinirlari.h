@@ -167,10 +167,13 @@ constexpr double KesimPayi = 2;
 // KesimPayi), however much more they were counted; cuts beyond it are left
 // uncut.
 constexpr double EnCokKesimIsi = 1.25e6;
-// What the cuts of an open's solids may really spend, in CPU seconds of all
-// threads (vkfBuildAccount), however they were counted: the cuts left once
-// it is spent are left uncut. An open may spend 10 s of CPU to its first
-// picture; the solids, the read and the picture share them.
+// What an open may really spend, in CPU seconds of all the threads that
+// work for it (vkfBuildAccount), from its first byte to its solids: the
+// read with the outline's facades and the sloped facades' parts it lays,
+// and the solids, however they were counted. The cuts not yet made once it
+// is spent are left uncut; nothing else may be left, and the count bounds
+// the rest. An open may spend 10 s of CPU to its first picture; the
+// picture, which the count of its triangles bounds, takes the remainder.
 constexpr double AcilisKatiSuresi = 4;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
