@@ -71,7 +71,7 @@ double vkiElemanTaban::GetKesimIsi() const
 {
   const vkiKesimGovdesi govde = this->GetKesimGovdesi();
   const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
-  return govde.KendiIsi / DegerSinirlari::IsBooleanIsi + std::min(kesim, DegerSinirlari::EnCokKesimIsi);
+  return govde.KendiIsi / DegerSinirlari::IsKendiBoolean + std::min(kesim, DegerSinirlari::EnCokKesimIsi);
 }
 
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)

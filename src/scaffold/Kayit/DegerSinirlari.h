@@ -81,7 +81,7 @@
  * slotted tube, counted as plain ones, took 2.2 to 2.6 times as long to
  * open as as many plain tubes. Elements of one shape share one build
  * (vkiKatiInsasi), so the building is counted once per distinct solid: 12
- * for the solid itself, and per tread 16, 170 for the four fork slots of a
+ * for the solid itself, and per tread 16, 250 for the four fork slots of a
  * tube and 85 for an anchor's rod and plate; each notch and hole cut by the
  * work of its Boolean operation on the body as it is when cut (KesimIsi.h).
  * A part of a
@@ -149,18 +149,24 @@ constexpr int EnUzunMetin = 100000;
 constexpr double IsEleman = 1;
 constexpr double IsUcgen = 1.0 / 106;
 // ... and built once for each distinct solid: the solid, a tread's union
-// with the stringers, a tube's four fork slots, an anchor's rod and plate
-// united (85: 8,300 units of Boolean work, measured as below) ...
+// with the stringers, a tube's four fork slots (13.3 ms on one quiet core,
+// counted at 53 us a unit), an anchor's rod and plate united (85: 8,300
+// units of Boolean work, measured as below) ...
 constexpr double IsKati = 12;
 constexpr double IsBasamakInsasi = 16;
-constexpr double IsYariklar = 170;
+constexpr double IsYariklar = 250;
 constexpr double IsAnkraj = 85;
+// ... the kinds' own operations above given a hundredth of an element's
+// worth for each unit of their Boolean work (vkfBooleanWork) they may
+// spend ...
+constexpr double IsKendiBoolean = 0.01;
 // ... and each cut, by the work of its Boolean operations (KesimIsi.h, in
-// vkfBooleanWork's units of about 0.9 us): a hundred units an element's
-// worth, as a notch cut on a tube measured 4.2 ms and counts some 5,000
-// units. A build may do KesimPayi times what its cuts were counted, and no
-// more.
-constexpr double IsBooleanIsi = 0.01;
+// vkfBooleanWork's units): fifty units an element's worth. On one quiet
+// core two notches on a tube took 8.2 ms for 111 units (74 us a unit),
+// 100 holes on one 0.69 s for 6,889 (100 us); counted twice that, a file
+// at the limit cuts all within the open's account (AcilisKatiSuresi). A
+// build may do KesimPayi times what its cuts were counted, and no more.
+constexpr double IsBooleanIsi = 0.02;
 constexpr double KesimPayi = 2;
 // One element is built on one thread, however many cores there are: its
 // cuts may do no more than this (1.1 s of a quiet core, twice that with
@@ -172,9 +178,12 @@ constexpr double EnCokKesimIsi = 1.25e6;
 // read with the outline's facades and the sloped facades' parts it lays,
 // and the solids, however they were counted. The cuts not yet made once it
 // is spent are left uncut; nothing else may be left, and the count bounds
-// the rest. An open may spend 10 s of CPU to its first picture; the
-// picture, which the count of its triangles bounds, takes the remainder.
-constexpr double AcilisKatiSuresi = 4;
+// the rest. The builds are counted at about 50 us a unit of one quiet
+// core, a quarter more on all cores at once: a file at the limit whose
+// work is all builds spends some 6 s of them, its read and picture little;
+// one whose work is all copies spends some 7 s in all, its solids little.
+// An open may spend 10 s of CPU to its first picture.
+constexpr double AcilisKatiSuresi = 8;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.

@@ -146,16 +146,16 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
     YukCase{ "OneFlightMore", [] { Ucuslar(513, 199); }, 513, 199, 200, "100121" },
     // Copies of a flight whose notch cuts every tread draw what the notch
     // adds, twice: 12 triangles of the cutter and two for each of
-    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 287 copies of 199
-    // treads draw 287 x (19,924 + 2 x 6,476) / 106 and build once
+    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 262 copies of 199
+    // treads draw 262 x (19,924 + 2 x 6,476) / 106 and build once
     // 12 + 199 x 16 and the cut's 767,056.125 units (on 7,785 triangles,
-    // 283.7 pairs a triangle) a hundredth each: 99,879.9. With 200 treads:
-    // 287 x (20,024 + 2 x 6,508) / 106 + 3,212 + 7,734.28 = 100,403.6.
-    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(287, 199, true); }, 287, 199, 200, "100404" },
-    // Slotted tubes of 529 lengths, each drawn as 700 triangles and its
-    // cone's 10, a 106th each, and built 12 + 170: 99,821.3; the 530th
-    // without slots (a depth of -1.5) adds 13, with them 188.7: 100,010.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(530, -1.5); }, 530, -1.5, 1.5, "100010" }),
+    // 283.7 pairs a triangle) a fiftieth each: 99,796.7. With 200 treads:
+    // 262 x (20,024 + 2 x 6,508) / 106 + 3,212 + 2 x 7,734.28 = 100,345.5.
+    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(262, 199, true); }, 262, 199, 200, "100345" },
+    // Slotted tubes of 372 lengths, each drawn as 700 triangles and its
+    // cone's 10, a 106th each, and built 12 + 250: 99,955.7; the 373rd
+    // without slots (a depth of -1.5) adds 13, with them 268.7: 100,224.4.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(373, -1.5); }, 373, -1.5, 1.5, "100224" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A project over the limit in memory is not saved: the save reads back what

@@ -206,6 +206,16 @@ struct Tur
 class KesimSiniri : public ::testing::TestWithParam<Tur>
 {
 };
+
+/// The Boolean work the drawing work counted the element's build for: its
+/// kind's own operations and its cuts, each at its price (DegerSinirlari:
+/// IsKendiBoolean, IsBooleanIsi).
+double SayilanBooleanIsi(const vkiElemanTaban& e)
+{
+  using namespace DegerSinirlari;
+  const double kendi = e.GetKesimGovdesi().KendiIsi;
+  return (e.GetCizimIsi().Insa - IsKati - kendi) / IsBooleanIsi + kendi / IsKendiBoolean;
+}
 }
 
 TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
@@ -222,7 +232,7 @@ TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
     e->GetModelTime().Modified();
     e->Update(true);
     const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-    const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
+    const double sayilan = SayilanBooleanIsi(*e);
     SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(e->GetKertikler() ? e->GetKertikler()->size() : 0) +
       " notches, " + std::to_string(e->GetDelikler() ? e->GetDelikler()->size() : 0) + " holes");
     EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan)
@@ -362,7 +372,7 @@ TEST(KesimSiniriUcus, ANotchedFlightIsCountedByWhatItsNotchCuts)
   e->AddKertik(vkiKertik{ 0, -1, 2, 2, 5, 1, std::nullopt }, QString());
   e->Update(true);
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-  const double sayilan = (e->GetCizimIsi().Insa - DegerSinirlari::IsKati) / DegerSinirlari::IsBooleanIsi;
+  const double sayilan = SayilanBooleanIsi(*e);
   EXPECT_EQ(r.Operations, 2) << "the union of treads and stringers, and the notch";
   EXPECT_EQ(r.Refused, 0);
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * sayilan);
@@ -385,14 +395,14 @@ TEST(KesimSiniriUcus, OneElementsCutsAreCountedInFullAndCutNoFurtherThanOneEleme
     e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
   }
   const double birlesim = 200 * DegerSinirlari::IsBasamakInsasi;
-  // IsKati 12 + the unions 3,200 + more than the cap 1.25e6 units at 0.01
+  // IsKati 12 + the unions 3,200 + more than the cap 1.25e6 units at 0.02
   // each: what the cuts would take, counted whole.
-  EXPECT_GT(e->GetCizimIsi().Insa, 12 + birlesim + 12500);
+  EXPECT_GT(e->GetCizimIsi().Insa, 12 + birlesim + 25000);
   // The unions at 16 a tread are 320,000 units; the cuts' part is capped.
   EXPECT_DOUBLE_EQ(e->GetKesimIsi(), 320000 + 1.25e6);
   e->Update(true);
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsBooleanIsi + 1.25e6));
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (birlesim / DegerSinirlari::IsKendiBoolean + 1.25e6));
   EXPECT_GT(r.Refused, 0) << "the last notches are left uncut";
   EXPECT_EQ(r.Uncut, r.Refused) << "each notch left uncut is counted, to be told";
   EXPECT_GT(r.Operations, 2) << "the first notches are cut";
