@@ -274,8 +274,8 @@ void vkiMainWindow::ProjeAcFunc()
       {
         QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
       }
-      // The old project as it was (the file dialog and the message covered
-      // it); a picture stopped was never shown.
+      // The old project as it was (the file dialog, the message or a
+      // picture stopped covered it): its solids' buffers were kept.
       this->ui->MainWindow->RenderView();
     }
   }
@@ -443,8 +443,8 @@ bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, AcilisIlerlemesi& 
   // The project read is drawn in the current one's place: its solids and
   // outline, the camera framing them, without the current one's caption.
   // The current one's solids are set aside, their buffers kept, so that a
-  // stop puts everything back at once and the render it stopped was never
-  // shown.
+  // stop puts everything back at once and its picture is drawn again
+  // without sending anything.
   vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
   vkiZelvorCepheler* yeni = okunan.GetCepheler();
   const std::vector<vkfSpeedyPolyData*> eskiKatilar = FacadeSolids(*this->Cepheler);
