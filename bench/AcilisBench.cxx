@@ -132,26 +132,15 @@ vkiElemanZelvorMerdiven* Ucus(int i, int k)
   return m;
 }
 
-void Merdivenler(vkiZelvorCephe* c, int n, bool farkli)
+/// A flight of 200 treads of its own tread gap (10 + i/100 cm), the treads
+/// as thick as the stringers are high, so that their faces lie in the
+/// stringers' own.
+vkiElemanTaban* KalinBasamakliUcus(int i)
 {
-  for (int i = 0; i < n; ++i)
-  {
-    c->AddElement(Ucus(i, farkli ? i : 0));
-  }
-}
-
-/// 29 flights of 200 treads, each of its own tread gap (10 + i/100 cm),
-/// the treads as thick as the stringers are high, so that their faces lie
-/// in the stringers' own: 29 x (201 + 3,212) = 98,977.
-void KalinBasamakliUcuslar(vkiZelvorCephe* c)
-{
-  for (int i = 0; i < 29; ++i)
-  {
-    vkiElemanZelvorMerdiven* m = Ucus(i, 0);
-    m->SetBasamakAraligi(10 + 0.01 * i);
-    m->SetBasamakKalinligi(m->GetKirisYuksekligi());
-    c->AddElement(m);
-  }
+  vkiElemanZelvorMerdiven* m = Ucus(i, 0);
+  m->SetBasamakAraligi(10 + 0.01 * i);
+  m->SetBasamakKalinligi(m->GetKirisYuksekligi());
+  return m;
 }
 
 /// The project's facades cleared, then a zigzag outline of n segments,
@@ -260,6 +249,20 @@ T* Levha(int i, double boy)
   return e;
 }
 
+/// An anchor on the library's tube section, `boy` long, the i-th of a row.
+vkiElemanZelvorAnkraj* Ankraj(int i, double boy = 60)
+{
+  auto* a = vkiElemanZelvorAnkraj::New();
+  a->SetKesit(gKesitler.at(1)->GetKesit());
+  a->SetMalzeme(gKesitler.at(1)->GetMalzeme());
+  a->SetBoy(boy);
+  a->SetAnkrajBoyu(20);
+  const double x = 20.0 * (i % 1000);
+  const double y = 100.0 * (i / 1000);
+  a->SetUcNoktalari(x, y, 0, x, y + boy, 0);
+  return a;
+}
+
 /// A notch at the start across the member, and one at the xmin side all
 /// along it: the one cuts a tread or two of a flight, the other every one.
 void IkiKertik(vkiElemanTaban* e)
@@ -318,13 +321,13 @@ vkiElemanTaban* DelikliLevha(int i)
 }
 
 /// The kinds of file, each as many as the limit takes (the counts from the
-/// weights: e.g. 29 flights of 200 treads, each of its own shape, ask
-/// 29 x (201 + 3,212) = 98,977).
+/// weights: e.g. 30 flights of 200 treads, each of its own shape, ask
+/// 30 x (7,824 / 106 + 3,212) = 98,574).
 const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "FillOfBracedBaysAtTheBudget", &DoluCephe },
-  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Merdivenler(c, 29, true); } },
-  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Merdivenler(c, 481, false); } },
-  { "ThickTreadFlightsEachOfItsOwnGap", &KalinBasamakliUcuslar },
+  { "FlightsOfTheirOwn", [](vkiZelvorCephe* c) { Butceye(c, [](int i) { return Ucus(i, i); }); } },
+  { "CopiesOfAFlight", [](vkiZelvorCephe* c) { Kopyalar(c, [](int i) { return Ucus(i, 0); }); } },
+  { "ThickTreadFlightsEachOfItsOwnGap", [](vkiZelvorCephe* c) { Butceye(c, &KalinBasamakliUcus); } },
   { "HoledMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
       Butceye(c, [](int i) {
@@ -343,13 +346,12 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
   { "SlottedMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 546; ++i)
-      {
+      Butceye(c, [](int i) {
         vkiElemanZelvorBoru* b = Boru(i, 100 + 0.5 * i);
         b->SetKertik1(1.5);
         b->SetKertik2(5);
-        c->AddElement(b);
-      }
+        return b;
+      });
     } },
   { "NotchedMembersOfTheirOwn",
     [](vkiZelvorCephe* c) {
@@ -413,14 +415,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "NotchedAnchorsOfTheirOwn",
     [](vkiZelvorCephe* c) {
       Butceye(c, [](int i) {
-        auto* a = vkiElemanZelvorAnkraj::New();
-        a->SetKesit(gKesitler.at(1)->GetKesit());
-        a->SetMalzeme(gKesitler.at(1)->GetMalzeme());
-        a->SetBoy(60 + 0.01 * i);
-        a->SetAnkrajBoyu(20);
-        const double x = 20.0 * (i % 1000);
-        const double y = 100.0 * (i / 1000);
-        a->SetUcNoktalari(x, y, 0, x, y + 60, 0);
+        vkiElemanZelvorAnkraj* a = Ankraj(i, 60 + 0.01 * i);
         IkiKertik(a);
         return a;
       });
@@ -458,6 +453,19 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       });
     } },
   { "HoledDecksOfTheirOwn", [](vkiZelvorCephe* c) { Butceye(c, &DelikliLevha); } },
+  // Copies of one heavy solid, each at its own place: every copy draws the
+  // solid's triangles (a slotted tube some 700, an anchor's rod and plate
+  // 192, where a plain tube has 96).
+  { "CopiesOfASlottedTube",
+    [](vkiZelvorCephe* c) {
+      Kopyalar(c, [](int i) {
+        vkiElemanZelvorBoru* b = Boru(i, 200);
+        b->SetKertik1(1.5);
+        b->SetKertik2(5);
+        return b;
+      });
+    } },
+  { "CopiesOfAnAnchor", [](vkiZelvorCephe* c) { Kopyalar(c, [](int i) { return Ankraj(i); }); } },
   { "OneElementAtTheLimit",
     [](vkiZelvorCephe* c) {
       vkiElemanZelvorBoru* b = Boru(0, 200);
@@ -542,9 +550,12 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
     } },
 };
 
-/// The kinds measured beside plain members of the same drawing work.
+/// The kinds measured beside plain members of the same drawing work, each
+/// of its own length ...
 const std::set<std::string> AyniIsle = { "NotchesAtOnePlaceOfTheirOwn", "CopiesOfALongNotchedFlight",
-  "HoledDecksOfTheirOwn", "OneElementAtTheLimit", "CopiesOfAFlight", "ThickTreadFlightsEachOfItsOwnGap" };
+  "HoledDecksOfTheirOwn", "OneElementAtTheLimit", "ThickTreadFlightsEachOfItsOwnGap" };
+/// ... or copies of one plain member, each at its own place.
+const std::set<std::string> AyniIsteKopyalar = { "CopiesOfASlottedTube", "CopiesOfAnAnchor", "CopiesOfAFlight" };
 
 struct AcilacakDosya
 {
@@ -622,13 +633,17 @@ Pencere& P()
   return *gPencere;
 }
 
-/// "Proje Aç" on the file, until the main view has drawn a picture of it.
-bool Ac(const QString& yol)
+/// "Proje Aç" on the file, until the main view has drawn a picture of it;
+/// the box that says the cuts left uncut, when one comes, is closed and
+/// counted in `kutular`.
+bool Ac(const QString& yol, int& kutular)
 {
   const int once = gCizimler;
-  QPointer<QTimer> izci = SiraylaYanitla({ Dosya(yol) });
+  auto sayac = std::make_shared<YanitSayaci>();
+  QPointer<QTimer> izci = SiraylaYanitla({ Dosya(yol) }, sayac);
   P().W->GetUi()->actionProje_Ac->trigger();
   delete izci.data();
+  kutular += sayac->Fazla;
   QElapsedTimer t;
   t.start();
   while (gCizimler == once && t.elapsed() < 60000)
@@ -659,6 +674,7 @@ class AsamaSaati : public AcilisIzleyicisi
 public:
   AsamaSaati() { this->Sure.start(); }
   An Simdi() const { return { this->Sure.nsecsElapsed() * 1e-9, Islemci() }; }
+  void KesimlerBirakildi(const vkfUncut& yerler) override { this->Birakilan = yerler.Total(); }
   bool Ilerle(Asama asama, double, int) override
   {
     if (asama == Katilar && !this->KatilarBasladi)
@@ -671,6 +687,7 @@ public:
   QElapsedTimer Sure;
   bool KatilarBasladi = false;
   An OkumaSonu{};
+  int Birakilan = 0;
 };
 
 /// The open "Proje Aç" makes, stage by stage: the read, the solids, then
@@ -717,6 +734,7 @@ void AsamalariOlc(benchmark::State& state, const AcilacakDosya& d)
   state.counters["solids_cpu_s"] = katilar.Cpu - okuma.Cpu;
   state.counters["draw_wall_s"] = cizim.Duvar - katilar.Duvar;
   state.counters["draw_cpu_s"] = cizim.Cpu - katilar.Cpu;
+  state.counters["cuts_left"] = saat.Birakilan;
 }
 
 /// A file the read refuses, opened until the refusal: wall and CPU seconds.
@@ -769,6 +787,7 @@ void Olc(benchmark::State& state, const AcilacakDosya& d)
   getloadavg(&yuk, 1);
   double cpu = 0;
   int cizimler = 0;
+  int kutular = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -779,7 +798,7 @@ void Olc(benchmark::State& state, const AcilacakDosya& d)
     const double once = Islemci();
     const int ilkCizim = gCizimler;
     state.ResumeTiming();
-    if (!Ac(d.Yol))
+    if (!Ac(d.Yol, kutular))
     {
       state.SkipWithError("the file did not open and draw");
       break;
@@ -790,6 +809,7 @@ void Olc(benchmark::State& state, const AcilacakDosya& d)
   state.counters["cpu_s"] = cpu / std::max<benchmark::IterationCount>(1, state.iterations());
   state.counters["load"] = yuk;
   state.counters["renders"] = cizimler / std::max<double>(1, state.iterations());
+  state.counters["boxes"] = kutular / std::max<double>(1, state.iterations());
   AsamalariOlc(state, d);
   state.counters["work"] = d.Is;
   state.counters["elements"] = d.Elemanlar;
@@ -824,7 +844,9 @@ int main(int argc, char** argv)
     // their own lengths that ask the same drawing work.
     const bool ayniSayi = ad == "FillOfBracedBaysAtTheBudget" || ad.rfind("CopiesStacked", 0) == 0;
     const bool ayniIs = AyniIsle.count(ad) > 0;
+    const bool ayniIsteKopyalar = AyniIsteKopyalar.count(ad) > 0;
     const std::string yardstick = ayniIs ? "Yardstick_PlainOfTheSameWork/"
+      : ayniIsteKopyalar                 ? "Yardstick_PlainCopiesOfTheSameWork/"
       : ayniSayi                         ? "Yardstick_PlainOfTheSameCount/"
                                          : "Yardstick_PlainOfTheSameSize/";
     if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search(yardstick + ad, suzgec))
@@ -845,6 +867,17 @@ int main(int argc, char** argv)
       // Each a solid of its own: 1 drawn and 12 built.
       const int n = static_cast<int>(agir.Is / (DegerSinirlari::IsEleman + DegerSinirlari::IsKati));
       dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n](vkiZelvorCephe* c) { KendiBoylari(c, n); }));
+    }
+    else if (ayniIsteKopyalar)
+    {
+      // One solid built, each copy drawn.
+      const int n = static_cast<int>((agir.Is - DegerSinirlari::IsKati) / DegerSinirlari::IsEleman);
+      dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n](vkiZelvorCephe* c) {
+        for (int i = 0; i < n; ++i)
+        {
+          c->AddElement(Boru(i, 200));
+        }
+      }));
     }
     else if (ayniSayi)
     {

@@ -18,6 +18,7 @@
 #include <vtkCallbackCommand.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
+#include <vtkRenderWindow.h>
 
 #include <algorithm>
 #include <functional>
@@ -226,10 +227,8 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
     this->Kur();
   }
   this->SonAsama = asama;
-  // The picture is drawn once the project read has taken the old one's
-  // place, in one render: nothing is left to stop. Once pressed, "İptal"
-  // has been heard.
-  this->IptalDugmesi->setEnabled(asama != Cizim && !this->Iptal);
+  // Once pressed, "İptal" has been heard.
+  this->IptalDugmesi->setEnabled(!this->Iptal);
   QString metin;
   switch (asama)
   {
@@ -240,8 +239,7 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
       metin = QCoreApplication::translate("AcilisIlerlemesi", "Elemanlar hazırlanıyor: %1 eleman").arg(elemanSayisi);
       break;
     case Cizim:
-      // What "İptal", disabled, can no longer do.
-      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor... (bu aşama durdurulamaz)");
+      metin = QCoreApplication::translate("AcilisIlerlemesi", "Proje çiziliyor...");
       break;
   }
   this->Dialog->GetLabel()->setText(metin);
@@ -263,7 +261,7 @@ bool AcilisIlerlemesi::Ilerle(Asama asama, double oran, int elemanSayisi)
   return !this->Iptal;
 }
 
-void AcilisIlerlemesi::Ciziliyor(double cizilecek)
+bool AcilisIlerlemesi::Ciziliyor(double cizilecek)
 {
   if (!this->Dialog && this->Sure.elapsed() + cizilecek * CizimBirimi >= gGecikme)
   {
@@ -271,10 +269,10 @@ void AcilisIlerlemesi::Ciziliyor(double cizilecek)
     // made now, shown by the report below.
     this->Kur();
   }
-  this->Ilerle(Cizim, 0.0);
+  return this->Ilerle(Cizim, 0.0);
 }
 
-void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay)
+void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay, vtkRenderWindow* pencere)
 {
   if (this->Cizici)
   {
@@ -284,6 +282,7 @@ void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay)
   gozcu->SetCallback(&AcilisIlerlemesi::CizimIlerledi);
   gozcu->SetClientData(this);
   this->Cizici = cizici;
+  this->CizimPenceresi = pencere;
   this->CizimGozcusu = cizici->AddObserver(olay, gozcu);
 }
 
@@ -294,15 +293,28 @@ void AcilisIlerlemesi::CizimIlerledi(vtkObject*, unsigned long, void* bu, void* 
 
 void AcilisIlerlemesi::Cizdikce(double oran)
 {
-  const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
-  if (!this->Gosterilen || deger == this->Dialog->GetProgressBar()->value())
+  if (!this->Gosterilen)
   {
     return;
   }
-  this->Dialog->GetProgressBar()->setValue(deger);
-  // Inside the render no event may be handled: the dialog paints itself,
-  // at most once a step of the bar.
-  this->Dialog->repaint();
+  const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
+  if (deger != this->Dialog->GetProgressBar()->value())
+  {
+    this->Dialog->GetProgressBar()->setValue(deger);
+    this->Dialog->repaint();
+  }
+  // Inside the render only the dialog's own input goes through (the
+  // window's repaints wait, the rest of the input is held back); whatever
+  // it ran may have made another context current.
+  QCoreApplication::processEvents();
+  if (this->CizimPenceresi)
+  {
+    this->CizimPenceresi->MakeCurrent();
+    if (this->Iptal)
+    {
+      this->CizimPenceresi->SetAbortRender(1);
+    }
+  }
 }
 
 void AcilisIlerlemesi::Kur()

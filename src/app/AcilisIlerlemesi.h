@@ -8,16 +8,16 @@
  * how far it has come (AcilisIzleyicisi). A clock decides: once the open
  * has lasted a second (Gecikme) the dialog comes, whatever the file's size
  * or the stage, and from then on its bar follows each stage. The first
- * picture is one render that holds the thread, where no clock can bring
- * the dialog: it comes before the picture when the open will have lasted
- * the second by the picture's end, as the picture's drawing work foretells,
- * and its bar follows the chunks drawn. While it is up
- * the user's input goes to it alone: "İptal" (or Escape, or the window's
- * close) stops the open at its next report as long as the project read has
- * not taken the old one's place, which then stays as it was. The picture
- * cannot be stopped: "İptal" is disabled then, Escape and the close do
- * nothing, and the label says so. The dialog goes only when the open has
- * ended (Bitir), never by itself. The main window's repaints wait while the
+ * picture, of the project read before it takes the old one's place, is
+ * drawn by whoever the open was given (SetResimCizici); it is one render
+ * that holds the thread, where no clock can bring the dialog: it comes
+ * before the picture when the open will have lasted the second by the
+ * picture's end, as the picture's drawing work foretells, and its bar
+ * follows the chunks sent and drawn. While it is up the user's input goes
+ * to it alone, inside the render too: "İptal" (or Escape, or the window's
+ * close) stops the open at its next report, at every stage, and the old
+ * project stays as it was. The dialog goes only when the open has ended
+ * (Bitir), never by itself. The main window's repaints wait while the
  * dialog's events are handled (it would draw a project half taken in). Its
  * window and box titles and its label tell what is going on.
  */
@@ -31,6 +31,7 @@
 
 #include <vtkSmartPointer.h>
 
+#include <functional>
 #include <memory>
 
 class CizimBeklemesi;
@@ -39,6 +40,7 @@ class QPushButton;
 class QWidget;
 class vkfProcessDialog;
 class vtkObject;
+class vtkRenderWindow;
 
 class AcilisIlerlemesi : public AcilisIzleyicisi
 {
@@ -56,15 +58,22 @@ public:
   /// "İptal" was pressed.
   bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
   /// The first picture is about to be drawn, of `cizilecek` units of
-  /// drawing work (FacadesDrawnWork): the open can no longer be stopped
-  /// ("İptal" is disabled, the label says so). No clock can bring the dialog while the one
-  /// render holds the thread, so it comes now if the open has lasted
-  /// Gecikme, or will have by the picture's end as the work foretells.
-  void Ciziliyor(double cizilecek);
+  /// drawing work (FacadesDrawnWork). No clock can bring the dialog while
+  /// the one render holds the thread, so it comes now if the open has
+  /// lasted Gecikme, or will have by the picture's end as the work
+  /// foretells. False once "İptal" was pressed.
+  bool Ciziliyor(double cizilecek);
   /// Follows `cizici`'s progress (the event `olay`, with a double from 0
-  /// to 1) with the bar until Bitir, without letting any event through:
-  /// it comes from within the render.
-  void CizimiIzle(vtkObject* cizici, unsigned long olay);
+  /// to 1) with the bar until Bitir. It comes from within the render of
+  /// `pencere`: the dialog's own input goes through there, its window
+  /// made current again after, and "İptal" asks the render to stop
+  /// (vtkRenderWindow::SetAbortRender).
+  void CizimiIzle(vtkObject* cizici, unsigned long olay, vtkRenderWindow* pencere);
+  /// Who draws the first picture of the project read, before it takes the
+  /// old one's place (AcilisIzleyicisi::Cizdir): false when it was stopped,
+  /// what it drew given up.
+  void SetResimCizici(std::function<bool(vkiZelvorProjesi&)> cizici) { this->ResimCizici = std::move(cizici); }
+  bool Cizdir(vkiZelvorProjesi& okunan) override { return !this->ResimCizici || this->ResimCizici(okunan); }
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
   /// Keeps the places of the cuts the solids were made without, by kind.
@@ -117,6 +126,8 @@ private:
   vkfUncut BirakilanKesimler;
   vtkSmartPointer<vtkObject> Cizici; // followed until Bitir
   unsigned long CizimGozcusu = 0;
+  vtkRenderWindow* CizimPenceresi = nullptr; // whose render the progress comes from
+  std::function<bool(vkiZelvorProjesi&)> ResimCizici;
 };
 
 #endif

@@ -147,11 +147,8 @@ public:
   /// the default and Escape's answer. Otherwise true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: the outline, the project
-  /// actions, the elements' solids (an open has built them), the camera
-  /// and a render. With the progress of an open, its drawing stage (no
-  /// longer to be stopped); the first picture is then drawn before it
-  /// returns.
-  void RefreshProjectView(AcilisIlerlemesi* ilerleme = nullptr);
+  /// actions, the elements' solids, the camera and a render.
+  void RefreshProjectView();
   /// Hands a facade layout dialog the grid mapper, the help pages and the
   /// reference-drawing reader.
   void PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const;
@@ -184,7 +181,20 @@ protected:
 private:
   /// Connects the project actions and the change signals.
   void ConnectProjectCommands();
-  void EnableProjectActions();
+  /// The main view and the actions that need a project, on or off.
+  void EnableProjectActions(bool acik);
+  /// RefreshProjectView's part after the outline: the elements' solids,
+  /// the camera, the project actions and one render. With the progress of
+  /// an open, the picture's stage, of `cizilecek` units of drawn work;
+  /// false when it was stopped, before or inside the render, which then
+  /// shows nothing of what it drew.
+  bool ShowScene(AcilisIlerlemesi* ilerleme, double cizilecek = 0);
+  /// The first picture of an open (AcilisIlerlemesi::SetResimCizici): the
+  /// project read drawn in the current one's place before the exchange.
+  /// False when the picture was stopped: the view is as it was (solids,
+  /// outline, camera, caption, a fresh window's hidden view), the current
+  /// solids' buffers kept.
+  bool DrawReadProject(vkiZelvorProjesi& okunan, AcilisIlerlemesi& ilerleme);
   /// Clears the selection and the history, writes the project to path;
   /// the revision written counts as saved only when the file was written.
   bool WriteProject(const QString& path);

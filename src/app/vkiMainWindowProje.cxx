@@ -12,12 +12,15 @@
 #include "dialogs/CepheTaslagi.h"
 #include "dialogs/vkiCephelerAyari.h"
 #include "dialogs/vkiGlobalProjeDegerleri.h"
+#include "scaffold/Eleman/vkiElemanTaban.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "toolkit/Core/Interaction/vkfCaptionWidget.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/DosyaSecimi.h"
 #include "views/KomutSiniri.h"
@@ -36,11 +39,27 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <vtkCamera.h>
+#include <vtkDataObject.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderer.h>
 
 namespace
 {
+/// The solids of every element on the collection's facades.
+std::vector<vkfSpeedyPolyData*> FacadeSolids(const vkiZelvorCepheler& cepheler)
+{
+  std::vector<vkfSpeedyPolyData*> katilar;
+  for (vkiElemanTaban* e : FacadeElements(cepheler))
+  {
+    if (e)
+    {
+      katilar.push_back(e->GetSolid());
+    }
+  }
+  return katilar;
+}
+
 QString Metin(const char* s)
 {
   return QString::fromUtf8(s);
@@ -240,9 +259,11 @@ void vkiMainWindow::ProjeAcFunc()
     this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
     QString hata;
     AcilisIlerlemesi ilerleme(this);
-    // The file is read whole into a document of its own, its solids built;
-    // only an accepted file takes the current one's place, so a refused
-    // one, or one whose open was stopped, changes nothing.
+    // The file is read whole into a document of its own, its solids built
+    // and its first picture drawn; only an accepted file takes the current
+    // one's place, so a refused one, or one whose open was stopped, changes
+    // nothing.
+    ilerleme.SetResimCizici([this, &ilerleme](vkiZelvorProjesi& okunan) { return this->DrawReadProject(okunan, ilerleme); });
     bool acildi = false;
     {
       const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
@@ -250,13 +271,12 @@ void vkiMainWindow::ProjeAcFunc()
     }
     if (acildi)
     {
-      // The title names the document on show from the exchange on, through
-      // its first picture.
+      // The title names the document on show from the exchange on; its
+      // picture is on show already.
       this->ProjeDosyasi = dosya;
       this->ProjeIzi = DosyaIzi::Al(dosya);
       this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
       this->UpdateWindowTitle();
-      this->RefreshProjectView(&ilerleme);
       ilerleme.Bitir();
       this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
       // Said once, on the picture: what the elements shown lack.
@@ -270,7 +290,8 @@ void vkiMainWindow::ProjeAcFunc()
       {
         QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
       }
-      // The old project as it was (the file dialog and the message covered it).
+      // The old project as it was (the file dialog, the message or a
+      // picture stopped covered it): its solids' buffers were kept.
       this->ui->MainWindow->RenderView();
     }
   }
@@ -385,29 +406,34 @@ void vkiMainWindow::closeEvent(QCloseEvent* event)
 
 // --- View -------------------------------------------------------------------------------
 
-void vkiMainWindow::EnableProjectActions()
+void vkiMainWindow::EnableProjectActions(bool acik)
 {
-  this->ui->MainWindow->setEnabled(true);
-  this->ui->MainWindow->show();
+  this->ui->MainWindow->setEnabled(acik);
+  this->ui->MainWindow->setVisible(acik);
   for (QMenu* m : { this->ui->menu_Araclar, this->ui->menu_Ayarlar, this->ui->menu_Pencere })
   {
-    m->setEnabled(true);
+    m->setEnabled(acik);
   }
   for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet,
          this->ui->action_Analiz_Et, this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler })
   {
-    a->setEnabled(true);
+    a->setEnabled(acik);
   }
 }
 
-void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
+void vkiMainWindow::RefreshProjectView()
 {
   // The selection, the results, the panel's switches and the lock left
   // with the facades they named, when the collection told of them.
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
-  // The facades' new elements get their solids first (an open has built
-  // them already), so that the camera frames the whole scene and one render
+  this->ShowScene(nullptr);
+}
+
+bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double cizilecek)
+{
+  // The elements' new solids are made first (an open has built them
+  // already), so that the camera frames the whole scene and one render
   // shows it; the view, shown only then, draws it once.
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
@@ -416,17 +442,73 @@ void vkiMainWindow::RefreshProjectView(AcilisIlerlemesi* ilerleme)
     // The dialog's events may lay out a view shown here for the first
     // time, whose paint would draw the whole scene before the render below.
     const vkfZelvorAnaEkrani::TekCizim tekCizim(*this->ui->MainWindow);
-    this->EnableProjectActions();
+    this->EnableProjectActions(true);
     if (ilerleme)
     {
-      ilerleme->Ciziliyor(FacadesDrawnWork(*this->Cepheler));
-      ilerleme->CizimiIzle(this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent);
+      if (!ilerleme->Ciziliyor(cizilecek))
+      {
+        return false;
+      }
+      ilerleme->CizimiIzle(
+        this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent, this->ui->MainWindow->renderWindow());
     }
     this->ui->MainWindow->RenderView();
+  }
+  if (ilerleme && ilerleme->IptalEdildi())
+  {
+    return false;
   }
   if (ilerleme && ilerleme->Gosterildi())
   {
     // The first picture while the dialog says so: drawn now, not after.
     this->ui->MainWindow->repaint();
   }
+  return true;
+}
+
+bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, AcilisIlerlemesi& ilerleme)
+{
+  // The project read is drawn in the current one's place: its solids and
+  // outline, the camera framing them, without the current one's caption.
+  // The current one's solids are set aside, their buffers kept, so that a
+  // stop puts everything back at once and its picture is drawn again
+  // without sending anything.
+  vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
+  vkiZelvorCepheler* yeni = okunan.GetCepheler();
+  const std::vector<vkfSpeedyPolyData*> eskiKatilar = FacadeSolids(*this->Cepheler);
+  const std::vector<vkfSpeedyPolyData*> yeniKatilar = FacadeSolids(*yeni);
+  this->ElemanMapper->SetAside(eskiKatilar, true);
+  for (vkfSpeedyPolyData* k : yeniKatilar)
+  {
+    this->ElemanMapper->AddInput(k);
+  }
+  this->ElemanMapper->FlushPendingAdds();
+  const vtkSmartPointer<vtkDataObject> eskiPlan = this->PlanMapper->GetInputDataObject(0, 0);
+  this->PlanMapper->SetInputData(yeni->BuildOutlineActor());
+  vtkCamera* kamera = this->AnaRenderer->GetActiveCamera();
+  vtkNew<vtkCamera> eskiKamera;
+  eskiKamera->DeepCopy(kamera);
+  const bool gorunuyordu = ekran->isVisible();
+  const bool altyazi = ekran->GetCaptionWidget()->GetEnabled();
+  ekran->GetCaptionWidget()->EnabledOff();
+  if (this->ShowScene(&ilerleme, FacadesDrawnWork(*yeni)))
+  {
+    return true;
+  }
+  for (vkfSpeedyPolyData* k : yeniKatilar)
+  {
+    this->ElemanMapper->RemoveInput(k);
+  }
+  this->ElemanMapper->FlushPendingRemoves();
+  this->ElemanMapper->SetAside(eskiKatilar, false);
+  this->ElemanMapper->ComputeInputBounds();
+  this->PlanMapper->SetInputDataObject(eskiPlan);
+  kamera->DeepCopy(eskiKamera);
+  ekran->GetCaptionWidget()->SetEnabled(altyazi);
+  if (!gorunuyordu)
+  {
+    // A window that had no project shows none.
+    this->EnableProjectActions(false);
+  }
+  return false;
 }

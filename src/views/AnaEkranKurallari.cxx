@@ -3,6 +3,7 @@
 #include "ElemanYuklemleri.h"
 
 #include "scaffold/Eleman/vkiElemanTaban.h"
+#include "scaffold/Eleman/KesimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Modul/ModulYardimcilari.h"
@@ -314,7 +315,7 @@ MenuGirdileri FillMultiSelectionMenu(const QVector<vkiElemanTaban*>& secili)
 double NewElementsWork(int n)
 {
   using namespace DegerSinirlari;
-  return n * (IsEleman + IsKati + IsYariklar + IsAnkraj);
+  return n * ((YarikliBoruUcgenleri + KoniUcgenleri) * IsUcgen + IsKati + IsYariklar + IsAnkraj);
 }
 
 QString DrawingWorkWarning(double work)

@@ -51,8 +51,9 @@ constexpr int AnaEkranKomutSayisi = 21;
 QString KomutMetni(AnaEkranKomutu komut);
 
 /// The most drawing work (CizimIsi.h) n elements added by a command of the
-/// view may ask: each drawn, and built as a solid of its own with a tube's
-/// fork slots and an anchor's rod and plate.
+/// view may ask: each drawn as a slotted tube on its support cone (the
+/// most triangles of what the commands add), and built as a solid of its
+/// own with a tube's fork slots and an anchor's rod and plate.
 double NewElementsWork(int n);
 /// The warning for a command after which the project would ask more
 /// drawing work than a file may hold, with the work it would ask.

@@ -370,15 +370,16 @@ inline QByteArrayList AgirPlanTohumlari()
   return tohumlar;
 }
 
-/// Projects whose cuts cost the most, as payloads (mode 5): eight tubes of
+/// Projects whose cuts cost the most, as payloads (mode 5): three tubes of
 /// their own lengths, each notched 19 times at one end (counted just under
-/// what one element's cuts may do), and a flight of 200 treads notched 4
-/// times at one end. The program-wide project is left with the last.
+/// what one element's cuts may do, as many as the drawing work takes), and
+/// a flight of 200 treads notched 4 times at one end. The program-wide
+/// project is left with the last.
 inline QByteArrayList KesimTohumlari()
 {
   QByteArrayList tohumlar;
   vkiZelvorCephe* cephe = BosCephe();
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 3; ++i)
   {
     const double a[3] = { 20.0 * i, 0, 0 };
     const double b[3] = { 20.0 * i, 0, 200 + 0.5 * i };

@@ -1,5 +1,6 @@
 #include "Eleman/CizimIsi.h"
 
+#include "Eleman/vkiElemanBaglari.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Kayit/DegerSinirlari.h"
 
@@ -7,15 +8,59 @@
 #include <string>
 #include <unordered_set>
 
+namespace
+{
+/// What the count foretells of a solid: its kind's own work, the work of
+/// its cuts and the most triangles it draws.
+struct Ongoru
+{
+  double KendiIsi;
+  double Kesim;
+  double Ucgenler;
+
+  /// Drawn every time: as many plain elements as its triangles make, one
+  /// at least.
+  double Cizim() const { return std::max(DegerSinirlari::IsEleman, this->Ucgenler * DegerSinirlari::IsUcgen); }
+};
+
+/// The body with the element's cuts, on its support cone (`koni`) or not.
+Ongoru Ongor(const vkiKesimGovdesi& govde, const vkiElemanTaban& e, bool koni)
+{
+  using namespace DegerSinirlari;
+  double kesik = govde.Ucgenler;
+  const double kesim = KesimIsi(govde, e.GetKertikler(), e.GetDelikler(), &kesik);
+  // The body's own, the cone's, and what the cuts add: as a build may do
+  // KesimPayi times the work its cuts were counted, they may add as many
+  // times the triangles foretold, and no more (vkiElemanTaban::
+  // GetCizimUcgenleri).
+  return { govde.KendiIsi, kesim,
+    (govde.Cizilen > 0 ? govde.Cizilen : govde.Ucgenler) + KesimPayi * (kesik - govde.Ucgenler) +
+      (koni ? KoniUcgenleri : 0.0) };
+}
+
+/// Whether the element stands on its support cone, given a section.
+bool KonideDurur(const vkiElemanTaban& e)
+{
+  return e.GetMesnetKonisi() && !vkiElemanBaglari::HasUcEleman(e);
+}
+
+Ongoru Ongor(const vkiElemanTaban& e)
+{
+  return Ongor(e.GetKesimGovdesi(), e, KonideDurur(e) && e.GetKesit());
+}
+}
+
 vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
 {
   using namespace DegerSinirlari;
-  // Every copy draws the triangles the cuts add to its solid, as many as
-  // the count foretells them.
-  const vkiKesimGovdesi govde = this->GetKesimGovdesi();
-  double ucgenler = govde.Ucgenler;
-  const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler(), &ucgenler);
-  return { IsEleman + (ucgenler - govde.Ucgenler) * IsUcgen, IsKati + govde.KendiIsi + kesim * IsBooleanIsi };
+  // Every copy draws its solid's triangles.
+  const Ongoru o = Ongor(*this);
+  return { o.Cizim(), IsKati + o.KendiIsi + o.Kesim * IsBooleanIsi };
+}
+
+double vkiElemanTaban::GetCizimUcgenleri() const
+{
+  return Ongor(*this).Ucgenler;
 }
 
 vkiKesimGovdesi vkiElemanTaban::GetKesimGovdesi() const
@@ -27,7 +72,7 @@ double vkiElemanTaban::GetKesimIsi() const
 {
   const vkiKesimGovdesi govde = this->GetKesimGovdesi();
   const double kesim = KesimIsi(govde, this->GetKertikler(), this->GetDelikler());
-  return govde.KendiIsi / DegerSinirlari::IsBooleanIsi + std::min(kesim, DegerSinirlari::EnCokKesimIsi);
+  return govde.KendiIsi / DegerSinirlari::IsKendiBoolean + std::min(kesim, DegerSinirlari::EnCokKesimIsi);
 }
 
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)
@@ -87,13 +132,14 @@ double SectionChangeWork(const vkiElemanTaban& e)
 {
   // A tube section may bring the slots, and the cuts then work on the
   // slotted tube: as much more as they take there beyond what they take
-  // now.
+  // now, and as many more triangles drawn by every copy.
   vkiKesimGovdesi boru;
   boru.Ucgenler = YarikliBoruUcgenleri;
-  const double boruda = KesimIsi(boru, e.GetKertikler(), e.GetDelikler());
-  const double simdi = KesimIsi(e.GetKesimGovdesi(), e.GetKertikler(), e.GetDelikler());
-  return SolidChangeWork(e) + DegerSinirlari::IsYariklar +
-    DegerSinirlari::IsBooleanIsi * std::max(0.0, boruda - simdi);
+  boru.KendiIsi = DegerSinirlari::IsYariklar;
+  const Ongoru boruda = Ongor(boru, e, KonideDurur(e));
+  const Ongoru simdi = Ongor(e);
+  return SolidChangeWork(e) + boru.KendiIsi + DegerSinirlari::IsBooleanIsi * std::max(0.0, boruda.Kesim - simdi.Kesim) +
+    std::max(0.0, boruda.Cizim() - simdi.Cizim());
 }
 
 bool DrawingWorkAllowed(double work)

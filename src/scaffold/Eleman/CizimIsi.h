@@ -2,8 +2,9 @@
  * @file    CizimIsi.h
  * @brief   The drawing work of elements, in plain elements' worth
  *          (DegerSinirlari::EnCokCizimIsi explains the measure): what each
- *          element asks every time it is drawn, and what building its solid
- *          asks, once for all elements of one shape.
+ *          element asks every time it is drawn (the triangles of its solid,
+ *          a plain element's at least), and what building its solid asks,
+ *          once for all elements of one shape.
  */
 #ifndef CizimIsi_h
 #define CizimIsi_h
@@ -15,7 +16,7 @@ class vkiElemanTaban;
 /// The drawing work of one element.
 struct vkiCizimIsi
 {
-  double Cizim = 0; ///< placing and drawing this element
+  double Cizim = 0; ///< reading, placing and drawing this element: its triangles
   double Insa = 0;  ///< building its solid, shared by elements of one shape
 };
 
@@ -36,8 +37,8 @@ double SolidChangeWork(const vkiElemanTaban& e);
 /// go, its solid one of its own (SolidChangeWork each).
 double RemovalWork(const std::vector<vkiElemanTaban*>& gidenler);
 /// The most drawing work giving the element another section may add: as
-/// SolidChangeWork, with a tube's fork slots (a tube section brings them)
-/// and its cuts on the slotted tube.
+/// SolidChangeWork, with a tube's fork slots (a tube section brings them),
+/// its cuts on the slotted tube and what the slotted tube draws.
 double SectionChangeWork(const vkiElemanTaban& e);
 
 /// Whether a file's facades, or a module, with this much work may be opened.

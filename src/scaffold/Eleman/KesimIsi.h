@@ -35,12 +35,16 @@
 /// A tube of 25 sides, and one with its four fork slots cut (some 630).
 constexpr double BoruUcgenleri = 96;
 constexpr double YarikliBoruUcgenleri = 700;
+/// The support cone an element without an end element stands on: 6 sides
+/// and its base, drawn beside the body (vkiElemanKatiAdimlari::SupportCone).
+constexpr double KoniUcgenleri = 10;
 
 /// The body an element's cuts work on, as the count knows it before it is
 /// built.
 struct vkiKesimGovdesi
 {
   double Ucgenler = 12;                ///< triangles of the body before any cut
+  double Cizilen = 0;                  ///< what it draws before any cut, where not Ucgenler (0)
   double CiftOrani = 25;               ///< pairs its check tests per triangle
   double Katmanlar[3] = { 1, 1, 1 };   ///< separate pieces a line along x, y, z may pass through
   double KendiIsi = 0;                 ///< the kind's own operations (unions, slots), in drawing work

@@ -12,6 +12,7 @@
 
 #include <vtkBoundingBox.h>
 #include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkConeSource.h>
 #include <vtkIdTypeArray.h>
 #include <vtkMath.h>
@@ -332,6 +333,36 @@ bool vkiElemanKatiAdimlari::HolesWithinBounds(const std::vector<vkiDelik>& holes
 bool vkiElemanKatiAdimlari::NotchesWithinBounds(const std::vector<vkiKertik>& notches)
 {
   return notches.size() <= static_cast<std::size_t>(DegerSinirlari::EnCokKertik);
+}
+
+int vkiElemanKatiAdimlari::NotchPlaces(const std::vector<vkiKertik>& notches)
+{
+  int places = 0;
+  if (NotchesWithinBounds(notches))
+  {
+    for (const vkiKertik& k : notches)
+    {
+      if (Taraf(k.XTarafi) != 0 || Taraf(k.YTarafi) != 0)
+      {
+        places += vkiKertikAc3D::CutCount(k.Ad.value_or(QString()).toStdString());
+      }
+    }
+  }
+  return places;
+}
+
+double vkiElemanKatiAdimlari::TriangleCount(vtkCellArray* cells)
+{
+  double triangles = 0;
+  auto it = vtk::TakeSmartPointer(cells->NewIterator());
+  for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+  {
+    vtkIdType n;
+    const vtkIdType* ids;
+    it->GetCurrentCell(n, ids);
+    triangles += n >= 3 ? static_cast<double>(n - 2) : 0.0;
+  }
+  return triangles;
 }
 
 int vkiElemanKatiAdimlari::HoleMarkerCount(const std::vector<vkiDelik>& holes)

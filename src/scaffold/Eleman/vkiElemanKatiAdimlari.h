@@ -78,6 +78,13 @@ public:
   /// its own on the element.
   static bool NotchesWithinBounds(const std::vector<vkiKertik>& notches);
 
+  /// The places the notches are cut at: each notch with a side at each of
+  /// its mirror images (vkiKertikAc3D::Mirrors); none beyond the bounds.
+  static int NotchPlaces(const std::vector<vkiKertik>& notches);
+  /// The triangles the cells make as the many-mesh mapper draws them: n - 2
+  /// for a polygon of n points, none for a cell of fewer than three.
+  static double TriangleCount(vtkCellArray* cells);
+
   /// Marker points of the holes: per hole its centre, then per letter x, y
   /// or z the point added last mirrored across the middle of the points'
   /// bounds (taken once, before any marker) on that axis.

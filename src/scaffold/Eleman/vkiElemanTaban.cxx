@@ -11,6 +11,7 @@
 
 #include "toolkit/Core/Grafik/vkfTransform.h"
 #include "toolkit/Core/Vtk/vkfBooleanStop.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "analysis/vkiCubuk.h"
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
@@ -18,6 +19,7 @@
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataAlgorithm.h>
+#include <vtkSmartPointer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -248,23 +250,51 @@ bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
     // Every Boolean operation of the build is charged to this account, and
     // none may take it past what the count gave the solid.
     vkfBooleanWork hesap(DegerSinirlari::KesimPayi * this->GetKesimIsi());
+    const double ucgenler = this->GetCizimUcgenleri();
+    const int kertikYerleri = this->Kertikler ? vkiElemanKatiAdimlari::NotchPlaces(*this->Kertikler) : 0;
+    const int delikYerleri = this->Delikler ? vkiElemanKatiAdimlari::HoleMarkerCount(*this->Delikler) : 0;
     // A stop ends the build between its steps as inside a Boolean: a step
     // on a body of many cuts copies and groups it at length before any
     // operation asks.
-    for (void (vkiElemanTaban::*adim)() : { &vkiElemanTaban::BuildSolid, &vkiElemanTaban::ApplyKertikler,
-           &vkiElemanTaban::ApplyDelikler, &vkiElemanTaban::AppendDelikNoktalari })
+    const std::pair<void (vkiElemanTaban::*)(), vkfUncut> adimlar[] = { { &vkiElemanTaban::BuildSolid, {} },
+      { &vkiElemanTaban::ApplyKertikler, vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, kertikYerleri) },
+      { &vkiElemanTaban::ApplyDelikler, vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Hole, delikYerleri) },
+      { &vkiElemanTaban::AppendDelikNoktalari, {} } };
+    for (const auto& [adim, yerler] : adimlar)
     {
       if (vkfBooleanStop::Requested())
       {
         break;
       }
-      (this->*adim)();
+      this->CutWithin(adim, yerler, ucgenler, hesap);
     }
     this->KesimRaporu = hesap.GetReport();
   }
   this->Solid->SetColorP(renk);
   this->TransformZamani.Modified();
   return !vkfBooleanStop::Requested();
+}
+
+void vkiElemanTaban::CutWithin(
+  void (vkiElemanTaban::*adim)(), const vkfUncut& yerler, double ucgenler, vkfBooleanWork& hesap)
+{
+  if (yerler.Total() == 0)
+  {
+    (this->*adim)();
+    return;
+  }
+  // What the cuts add is foretold, but geometry may beat any foretelling:
+  // cuts that would take the solid past the triangles it was counted for
+  // (its every copy draws them) are left uncut, as cuts past its work are.
+  auto once = vtkSmartPointer<vtkPolyData>::New();
+  once->DeepCopy(this->Solid->GetPolyData());
+  (this->*adim)();
+  if (vkiElemanKatiAdimlari::TriangleCount(this->Solid->GetCells()) > ucgenler)
+  {
+    this->ReplaceSolid(once);
+    hesap.LeaveUncut(yerler);
+    vkfBuildAccount::LeaveUncut(yerler);
+  }
 }
 
 void vkiElemanTaban::PlaceSolid(bool markBuilt)

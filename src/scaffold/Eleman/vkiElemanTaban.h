@@ -128,11 +128,16 @@ public:
   /// which elements build one solid, for counting the drawing work. Empty
   /// when the kind gives no key or the element lacks the section it needs.
   std::string GetShapeKey() const;
-  /// What drawing this element asks (CizimIsi.h): the element itself and
-  /// the triangles its cuts add every time, and building its solid once per
+  /// What drawing this element asks (CizimIsi.h): every time, the
+  /// triangles of its solid as its kind and its cuts foretell them (at
+  /// least one plain element's worth), and building its solid once per
   /// shape: the solid, the kind's own Boolean work and every cut
-  /// (GetKesimIsi); the kinds add what else they draw.
-  virtual vkiCizimIsi GetCizimIsi() const;
+  /// (GetKesimIsi).
+  vkiCizimIsi GetCizimIsi() const;
+  /// The most triangles the element's solid draws, as the count foretells
+  /// them (GetCizimIsi): a build leaves the cuts uncut that would take it
+  /// further.
+  double GetCizimUcgenleri() const;
   /// The body the cuts work on, as its kind is built (KesimIsi.h); here
   /// a box of 12 triangles.
   virtual vkiKesimGovdesi GetKesimGovdesi() const;
@@ -402,6 +407,11 @@ private:
   /// the thread's stop (vkfBooleanStop) ended the build before it was
   /// whole: the solid stays due.
   bool RebuildSolid(vkfSpeedyPolyData* shape);
+  /// One step of the build; for a cut step (`yerler`, the places it cuts
+  /// of its kind, counted as left off), its cuts are left uncut, counted
+  /// to `hesap` and to the batch's measured account, when they would take
+  /// the solid past `ucgenler` triangles.
+  void CutWithin(void (vkiElemanTaban::*adim)(), const vkfUncut& yerler, double ucgenler, vkfBooleanWork& hesap);
   /// The placement part of Update, when the transform stamp is due.
   void PlaceSolid(bool markBuilt);
   /// The cut result becomes the solid; the poly-data view is let go.

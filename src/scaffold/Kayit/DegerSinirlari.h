@@ -71,16 +71,23 @@
  * reading, placing and drawing one module member takes 40 to 70 us there
  * (a project of 50,000 elements opened and showed its first picture in
  * 3.5 s, one of 200,000 in 8.3 s, with a load of 7 to 10 on the machine).
- * Every element counts 1, each tread it draws 1 (a tread adds about 40
- * polygons, a member about 75) and each triangle its cuts add to its
- * solid, as many as the count of the cuts foretells (KesimIsi.h), a
- * tread's 40th, in every copy drawn: the notch that runs along a flight
- * of 200 treads, 6,508 triangles, makes every copy draw 1.8 times a plain
- * one's 201. Elements of one shape share one build (vkiKatiInsasi), so
- * the building is counted once per distinct solid: 12 for the solid
- * itself, and per tread 16, 170 for the four fork slots of a tube and 85
- * for an anchor's rod and plate; each notch and hole cut by the work of its
- * Boolean operation on the body as it is when cut (KesimIsi.h). A part of a
+ * Every copy drawn counts the triangles of its solid, whatever made them
+ * (a 106th each: a plain tube of 25 sides and its support cone draw 96 and
+ * 10), and no less than 1: a slotted tube 710 (its fork slots leave some
+ * 440), an anchor 192 (its rod and plate side by side), a flight 24 and 12
+ * a tread (its stringers and tread boxes side by side), and twice the
+ * triangles its cuts are foretold to add (KesimIsi.h;
+ * a build leaves a cut uncut that would draw more): 99,758 copies of a
+ * slotted tube, counted as plain ones, took 2.2 to 2.6 times as long to
+ * open as as many plain tubes. Elements of one shape share one build
+ * (vkiKatiInsasi), so the building is counted once per distinct solid: 12
+ * for the solid itself, and per tread 16, 250 for the four fork slots of a
+ * tube and 85 for an anchor's rod and plate (the treads, rod and plate are
+ * no longer united, and build in a few ms: the figures of their unions are
+ * kept, so that every file counted by them opens as before); each notch
+ * and hole cut by the
+ * work of its Boolean operation on the body as it is when cut (KesimIsi.h).
+ * A part of a
  * sloped facade counts 1/4, whatever it holds (50,051 empty parts, the
  * most the fill lays on 50 facades, took 0.97 s of CPU to open, 19 us
  * each); the outline's facades are bounded by their own work
@@ -139,35 +146,47 @@ constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
-// Drawing work, in plain elements (see above): drawn for every element,
-// tread and triangle cuts add ...
+// Drawing work, in plain elements (see above): drawn for every element, at
+// least one, or as many as its triangles make plain elements: a plain
+// tube of 25 sides standing on its support cone draws 106 (96 and 10) ...
 constexpr double IsEleman = 1;
-constexpr double IsBasamak = 1;
-constexpr double IsUcgen = 1.0 / 40;
-// ... and built once for each distinct solid: the solid, a tread's union
-// with the stringers, a tube's four fork slots, an anchor's rod and plate
-// united (85: 8,300 units of Boolean work, measured as below) ...
+constexpr double IsUcgen = 1.0 / 106;
+// ... and built once for each distinct solid: the solid, a tread (once
+// united with the stringers), a tube's four fork slots (13.3 ms on one
+// quiet core, counted at 53 us a unit), an anchor's rod and plate (85: the
+// 8,300 units of Boolean work their union once took, measured as below) ...
 constexpr double IsKati = 12;
 constexpr double IsBasamakInsasi = 16;
-constexpr double IsYariklar = 170;
+constexpr double IsYariklar = 250;
 constexpr double IsAnkraj = 85;
+// ... the kinds' own operations above given a hundredth of an element's
+// worth for each unit of their Boolean work (vkfBooleanWork) they may
+// spend ...
+constexpr double IsKendiBoolean = 0.01;
 // ... and each cut, by the work of its Boolean operations (KesimIsi.h, in
-// vkfBooleanWork's units of about 0.9 us): a hundred units an element's
-// worth, as a notch cut on a tube measured 4.2 ms and counts some 5,000
-// units. A build may do KesimPayi times what its cuts were counted, and no
-// more.
-constexpr double IsBooleanIsi = 0.01;
+// vkfBooleanWork's units): fifty units an element's worth. On one quiet
+// core two notches on a tube took 8.2 ms for 111 units (74 us a unit),
+// 100 holes on one 0.69 s for 6,889 (100 us); counted twice that, a file
+// at the limit cuts all within the open's account (AcilisKatiSuresi). A
+// build may do KesimPayi times what its cuts were counted, and no more.
+constexpr double IsBooleanIsi = 0.02;
 constexpr double KesimPayi = 2;
 // One element is built on one thread, however many cores there are: its
 // cuts may do no more than this (1.1 s of a quiet core, twice that with
 // KesimPayi), however much more they were counted; cuts beyond it are left
 // uncut.
 constexpr double EnCokKesimIsi = 1.25e6;
-// What the cuts of an open's solids may really spend, in CPU seconds of all
-// threads (vkfBuildAccount), however they were counted: the cuts left once
-// it is spent are left uncut. An open may spend 10 s of CPU to its first
-// picture; the solids, the read and the picture share them.
-constexpr double AcilisKatiSuresi = 4;
+// What an open may really spend, in CPU seconds of all the threads that
+// work for it (vkfBuildAccount), from its first byte to its solids: the
+// read with the outline's facades and the sloped facades' parts it lays,
+// and the solids, however they were counted. The cuts not yet made once it
+// is spent are left uncut; nothing else may be left, and the count bounds
+// the rest. The builds are counted at about 50 us a unit of one quiet
+// core, a quarter more on all cores at once: a file at the limit whose
+// work is all builds spends some 6 s of them, its read and picture little;
+// one whose work is all copies spends some 7 s in all, its solids little.
+// An open may spend 10 s of CPU to its first picture.
+constexpr double AcilisKatiSuresi = 8;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.

@@ -7,14 +7,18 @@
  * stage lasting a while reports many times: the file's bytes every 4 MiB
  * read, digested or inflated, the reader every few thousand reads of the
  * file, the outline's facades every 10 ms of their work, the solids' build
- * while the pool works, and once more when it is done. An answer of false
- * stops the open before the document read takes the current one's place;
- * the current document then stays as it was.
+ * while the pool works, and once more when it is done. The first picture
+ * is drawn by the watcher, of the document read, before it takes the
+ * current one's place. An answer of false stops the open before the
+ * document read takes the current one's place; the current document then
+ * stays as it was.
  */
 #ifndef AcilisIzleyicisi_h
 #define AcilisIzleyicisi_h
 
 #include "toolkit/Core/Vtk/vkfUncut.h"
+
+class vkiZelvorProjesi;
 
 class AcilisIzleyicisi
 {
@@ -24,13 +28,24 @@ public:
   {
     Okuma = 1, ///< the file is read
     Katilar,   ///< the elements' solids are made
-    Cizim      ///< the first picture is drawn
+    Cizim      ///< the first picture is drawn, before the exchange
   };
 
   virtual ~AcilisIzleyicisi() = default;
   /// The stage has come this far (0 to 1); for Katilar with the number of
   /// elements whose solids are made. False: the open stops.
   virtual bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) = 0;
+  /// The document read, its solids made and its picture's count checked,
+  /// is about to take the current one's place: the watcher may draw its
+  /// first picture now (stage Cizim), the grid read already given to the
+  /// open's grid mapper. False stops the open: the current document stays
+  /// as it was, and so must the picture on show; the open puts the grid
+  /// back.
+  virtual bool Cizdir(vkiZelvorProjesi& okunan)
+  {
+    (void)okunan;
+    return true;
+  }
   /// The solids were made with `yerler` places of their cuts left uncut,
   /// by kind: left off for what the open or one element may spend, or
   /// failed. The file keeps them. Told once, when the stage has ended, if

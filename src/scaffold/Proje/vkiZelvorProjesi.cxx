@@ -2,6 +2,7 @@
 
 #include "Proje/AcilisIzleyicisi.h"
 
+#include "Kayit/DegerSinirlari.h"
 #include "Proje/KesitKaydi.h"
 #include "Proje/KombinKaydi.h"
 #include "Proje/vkiGenelNesneler.h"
@@ -12,6 +13,7 @@
 #include "Zelvor/Modul/ZelvorModulu.h"
 #include "analysis/vkiMalzeme.h"
 #include "analysis/vkiYukCesiti.h"
+#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 
 #include <QDataStream>
 #include <QSet>
@@ -372,8 +374,15 @@ void vkiZelvorProjesi::NewProject()
 bool vkiZelvorProjesi::OpenProject(
   const QString& path, vkfLineMapper* grid, QString* error, AcilisIzleyicisi* izleyici)
 {
+  // What a watched open really spends from its first byte on, on every
+  // thread that works for it: the read with the outline's facades and the
+  // sloped facades' parts it lays, the solids and the first picture. The
+  // cuts not yet made once it is spent are left uncut; nothing else may be
+  // left, and the count bounds it all.
+  vkfBuildAccount hesap(DegerSinirlari::AcilisKatiSuresi);
+  const vkfBuildAccount::Scope olculur(izleyici ? &hesap : nullptr);
   std::unique_ptr<vkfZelvorProjectSave> dosya(vkfZelvorProjectSave::New());
-  dosya->SetWatcher(izleyici);
+  dosya->SetWatcher(izleyici, &hesap);
   if (izleyici && !izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0))
   {
     if (error)

@@ -2,9 +2,10 @@
 // dialog at every stage (reading, the solids, the first picture), each with
 // its words on the screen, whatever the file's size; before the delay none
 // comes, however much the file holds, and none is left after an open.
-// "İptal" stops the open at the read or at the solids and leaves the old
-// project as it was: document, title and picture. An open that left cuts
-// uncut says how many of each kind, once, when it ends. The delay is set by the
+// "İptal" stops the open at the read, at the solids and inside the first
+// picture, and leaves the old project as it was: document, title and
+// picture. An open that left cuts uncut says how many of each kind, once,
+// when it ends. The delay is set by the
 // test (0: every open passes it), so nothing races the clock. The open
 // holds the GUI thread, so what the dialog shows is looked at by a timer
 // that runs whenever the open lets the dialog's events through.
@@ -25,6 +26,7 @@
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <QGroupBox>
@@ -37,6 +39,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkImageData.h>
 #include <vtkNew.h>
@@ -293,7 +296,7 @@ TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
   AcilisIlerlemesi::SetGecikme(0);
   const std::vector<Gorunum> gorulen = this->Ac(yol);
   ASSERT_EQ(gorulen.size(), 3u);
-  const char* const metinler[] = { "Dosya okunuyor...", "Elemanlar hazırlanıyor: 10 eleman", "Proje çiziliyor... (bu aşama durdurulamaz)" };
+  const char* const metinler[] = { "Dosya okunuyor...", "Elemanlar hazırlanıyor: 10 eleman", "Proje çiziliyor..." };
   // A hundred steps a stage: the read at its start, the solids and the
   // picture each after the stages before them.
   const int degerler[] = { 0, 100, 200 };
@@ -319,7 +322,7 @@ TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
 // No clock can bring the dialog while the one render of the first picture
 // holds the thread: a picture whose drawing work foretells that the open
 // will have lasted past the delay by its end brings the dialog before it,
-// "İptal" disabled, and the bar follows the picture's progress, the dialog
+// "İptal" enabled, and the bar follows the picture's progress, the dialog
 // painted as it moves. A picture foretold to end before the delay brings
 // none. (The delay is an hour: only the foretold work can pass it; a unit
 // of drawn work is foretold at 0.03 ms.)
@@ -334,8 +337,8 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
   }
   AcilisIlerlemesi ilerleme(this->Pencere.get());
   vtkNew<vtkObject> cizici;
-  ilerleme.Ciziliyor(3600 * 1000 / 0.03);
-  ilerleme.CizimiIzle(cizici, vtkCommand::UserEvent);
+  EXPECT_TRUE(ilerleme.Ciziliyor(3600 * 1000 / 0.03));
+  ilerleme.CizimiIzle(cizici, vtkCommand::UserEvent, nullptr);
   ASSERT_TRUE(ilerleme.Gosterildi());
   vkfProcessDialog* d = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -344,12 +347,10 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
   }
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->isVisible());
-  EXPECT_EQ(d->GetLabel()->text(), QString("Proje çiziliyor... (bu aşama durdurulamaz)"));
+  EXPECT_EQ(d->GetLabel()->text(), QString("Proje çiziliyor..."));
   EXPECT_EQ(d->GetProgressBar()->value(), 200);
-  for (QPushButton* b : d->findChildren<QPushButton*>())
-  {
-    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-  }
+  ASSERT_NE(IptalDugmesi(d), nullptr);
+  EXPECT_TRUE(IptalDugmesi(d)->isEnabled());
   {
     int boyamalar = 0;
     BoyamaSayaci sayac(d->GetProgressBar(), &boyamalar);
@@ -366,9 +367,9 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
 }
 
 // The dialog goes only when the open has ended (Bitir). "İptal", Escape and
-// the window's close at a stage that can stop ask the open to stop: the
-// stage's next report answers no, and the dialog stays up until then. At the
-// first picture, which cannot stop, they do nothing at all.
+// the window's close at every stage, the first picture's too, ask the open
+// to stop: the stage's next report answers no, and the dialog stays up
+// until then.
 namespace
 {
 enum class Girdi
@@ -403,7 +404,7 @@ TEST_P(AcilisDialoguGirdisi, StopsTheOpenAtItsNextReportAndStaysUpUntilItEnds)
   AcilisIlerlemesi ilerleme(this->Pencere.get());
   if (c.Asama == AcilisIzleyicisi::Cizim)
   {
-    ilerleme.Ciziliyor(1.0);
+    ASSERT_TRUE(ilerleme.Ciziliyor(1.0));
   }
   else
   {
@@ -414,7 +415,7 @@ TEST_P(AcilisDialoguGirdisi, StopsTheOpenAtItsNextReportAndStaysUpUntilItEnds)
   ASSERT_TRUE(d->isVisible());
   QPushButton* iptal = IptalDugmesi(d);
   ASSERT_NE(iptal, nullptr);
-  EXPECT_EQ(iptal->isEnabled(), c.Asama != AcilisIzleyicisi::Cizim);
+  EXPECT_TRUE(iptal->isEnabled());
   switch (c.Ne)
   {
     case Girdi::Escape:
@@ -431,11 +432,8 @@ TEST_P(AcilisDialoguGirdisi, StopsTheOpenAtItsNextReportAndStaysUpUntilItEnds)
   EXPECT_TRUE(d->isVisible()) << "the open has not ended";
   EXPECT_EQ(ilerleme.IptalEdildi(), c.Durur);
   EXPECT_FALSE(iptal->isEnabled()) << "heard once, or never to be heard";
-  if (c.Asama != AcilisIzleyicisi::Cizim)
-  {
-    EXPECT_EQ(ilerleme.Ilerle(c.Asama, 0.6, 10), !c.Durur);
-    EXPECT_TRUE(d->isVisible());
-  }
+  EXPECT_EQ(ilerleme.Ilerle(c.Asama, 0.6, 10), !c.Durur);
+  EXPECT_TRUE(d->isVisible());
   ilerleme.Bitir();
   EXPECT_FALSE(DialogKaldi());
 }
@@ -445,9 +443,9 @@ INSTANTIATE_TEST_SUITE_P(AcilisIlerlemesi, AcilisDialoguGirdisi,
     DurdurmaIstegi{ "CloseAtTheRead", AcilisIzleyicisi::Okuma, Girdi::Kapat, true },
     DurdurmaIstegi{ "IptalAtTheSolids", AcilisIzleyicisi::Katilar, Girdi::Iptal, true },
     DurdurmaIstegi{ "EscapeAtTheSolids", AcilisIzleyicisi::Katilar, Girdi::Escape, true },
-    DurdurmaIstegi{ "EscapeAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Escape, false },
-    DurdurmaIstegi{ "CloseAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Kapat, false },
-    DurdurmaIstegi{ "IptalAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Iptal, false }),
+    DurdurmaIstegi{ "EscapeAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Escape, true },
+    DurdurmaIstegi{ "CloseAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Kapat, true },
+    DurdurmaIstegi{ "IptalAtThePicture", AcilisIzleyicisi::Cizim, Girdi::Iptal, true }),
   [](const ::testing::TestParamInfo<DurdurmaIstegi>& i) { return std::string(i.param.Ad); });
 
 // The title names the project on show: the old one, as it was, until the
@@ -484,10 +482,75 @@ TEST_F(AcilisIlerlemesiTest, BeforeTheDelayNoDialogComesWhateverTheFileHolds)
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 6000);
 }
 
-// "İptal" at the read and at the solids: the open stops with no message,
-// and the project opened before stays as it was: the same document (its
-// facades and elements the same objects), its file, the title and the
-// picture.
+namespace
+{
+/// Notes and closes every message box while it lives: a stopped open
+/// shows none.
+class MesajSayaci
+{
+public:
+  MesajSayaci()
+  {
+    QObject::connect(&this->Zamanlayici, &QTimer::timeout, [this]() {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      {
+        ++this->Sayi;
+        m->close();
+      }
+    });
+    this->Zamanlayici.start(10);
+  }
+  int Sayi = 0;
+
+private:
+  QTimer Zamanlayici;
+};
+
+/// The project on show before an open that is to be stopped: its
+/// document (the facades and elements, the same objects), file, title and
+/// picture.
+struct GosterilenProje
+{
+  explicit GosterilenProje(vkiMainWindow& w)
+    : Cepheler(gCepheler()->GetFacades())
+    , Elemanlar(Cepheler.front()->GetElements())
+    , Dosya(w.GetProjectFile())
+    , Baslik(w.windowTitle())
+    , Resim(Oturmus(w.GetUi()->MainWindow))
+  {
+  }
+
+  /// Whether the window shows it still, as it was; the pictures are kept
+  /// in `klasor` when they differ.
+  void Kaldi(vkiMainWindow& w, QTemporaryDir& klasor) const
+  {
+    EXPECT_FALSE(DialogKaldi());
+    EXPECT_EQ(w.windowTitle(), this->Baslik);
+    EXPECT_EQ(w.GetProjectFile(), this->Dosya);
+    ASSERT_EQ(gCepheler()->GetFacades(), this->Cepheler);
+    EXPECT_EQ(this->Cepheler.front()->GetElements(), this->Elemanlar);
+    const QImage sonra = Oturmus(w.GetUi()->MainWindow);
+    if (sonra != this->Resim)
+    {
+      this->Resim.save(klasor.filePath("once.png"));
+      sonra.save(klasor.filePath("sonra.png"));
+      klasor.setAutoRemove(false);
+      ADD_FAILURE() << "the picture changed; both kept in " << klasor.path().toStdString();
+    }
+  }
+
+  QVector<vkiZelvorCephe*> Cepheler;
+  QVector<vkiElemanTaban*> Elemanlar;
+  QString Dosya;
+  QString Baslik;
+  QImage Resim;
+};
+}
+
+// "İptal" at the read, at the solids and inside the first picture: the open
+// stops with no message, and the project opened before stays as it was:
+// the same document (its facades and elements the same objects), its file,
+// the title and the picture.
 class AcilisIptali : public AcilisIlerlemesiTest, public ::testing::WithParamInterface<const char*>
 {
 };
@@ -497,50 +560,90 @@ TEST_P(AcilisIptali, StopsTheOpenAndKeepsTheOldProject)
   const QString eski = this->Proje("eski.zpd", 10);
   const QString yeni = this->Proje("yeni.zpd", 40);
   ASSERT_TRUE(this->Ac(eski).empty());
-  const auto cepheler = gCepheler()->GetFacades();
-  const QVector<vkiElemanTaban*> elemanlar = cepheler.front()->GetElements();
-  const QString baslik = this->Pencere->windowTitle();
-  auto* ekran = this->Pencere->GetUi()->MainWindow;
-  const QImage resim = Oturmus(ekran);
-
-  // Any message box is noted and closed: a stopped open shows none.
-  int mesajlar = 0;
-  QTimer mesaj;
-  QObject::connect(&mesaj, &QTimer::timeout, [&mesajlar]() {
-    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-    {
-      ++mesajlar;
-      m->close();
-    }
-  });
-  mesaj.start(10);
+  const GosterilenProje once(*this->Pencere);
+  MesajSayaci mesajlar;
   AcilisIlerlemesi::SetGecikme(0);
   BaslikKaydi kayit(this->Pencere.get());
   const std::vector<Gorunum> gorulen = this->Ac(yeni, QString(GetParam()));
-  mesaj.stop();
   EXPECT_TRUE(kayit.Basliklar.empty()) << "the title never changed";
-
   ASSERT_FALSE(gorulen.empty());
   EXPECT_TRUE(gorulen.back().Metin.startsWith(GetParam())) << gorulen.back().Metin.toStdString();
-  EXPECT_EQ(mesajlar, 0);
-  EXPECT_FALSE(DialogKaldi());
-  EXPECT_EQ(this->Pencere->windowTitle(), baslik);
-  EXPECT_EQ(this->Pencere->GetProjectFile(), eski);
-  ASSERT_EQ(gCepheler()->GetFacades(), cepheler);
-  EXPECT_EQ(cepheler.front()->GetElements(), elemanlar);
-  const QImage sonra = Oturmus(ekran);
-  EXPECT_EQ(sonra, resim);
-  if (sonra != resim)
-  {
-    resim.save(this->Klasor.filePath("once.png"));
-    sonra.save(this->Klasor.filePath("sonra.png"));
-    this->Klasor.setAutoRemove(false);
-    ADD_FAILURE() << "pictures kept in " << this->Klasor.path().toStdString();
-  }
+  EXPECT_EQ(mesajlar.Sayi, 0);
+  once.Kaldi(*this->Pencere, this->Klasor);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjeAc, AcilisIptali,
-  ::testing::Values("Dosya okunuyor", "Elemanlar hazırlanıyor"));
+  ::testing::Values("Dosya okunuyor", "Elemanlar hazırlanıyor", "Proje çiziliyor"));
+
+namespace
+{
+/// Presses "İptal" from within the first picture, at its first report of
+/// progress at or past a share, and counts the reports of that picture
+/// after the press (the old project's picture drawn afterwards has none).
+struct CizimIcindeIptal
+{
+  double Oran;  // the share of the picture (sending is its first half)
+  int Sonra = -1; // reports after the press; -1: never pressed
+};
+
+void Basar(vtkObject*, unsigned long, void* veri, void* oran)
+{
+  auto* c = static_cast<CizimIcindeIptal*>(veri);
+  if (c->Sonra >= 0)
+  {
+    c->Sonra += DialogKaldi() ? 1 : 0;
+    return;
+  }
+  vkfProcessDialog* d = AcilisDialogu();
+  QPushButton* iptal = d ? IptalDugmesi(d) : nullptr;
+  if (*static_cast<double*>(oran) >= c->Oran && iptal && iptal->isEnabled())
+  {
+    QTest::mouseClick(iptal, Qt::LeftButton);
+    c->Sonra = 0;
+  }
+}
+}
+
+class CizimDurdurma : public AcilisIlerlemesiTest, public ::testing::WithParamInterface<double>
+{
+};
+
+// The first picture is sent and drawn chunk by chunk, and "İptal" stops it
+// at the chunk it is in, counted by the reports that follow the press, not
+// by the clock: pressed while the new solids are sent (the first half of
+// the picture) or while they are drawn, the picture goes no further than
+// the next report, the render draws no chunk after it, and the project
+// opened before stays as it was: document, file, title and picture.
+TEST_P(CizimDurdurma, IptalInsideThePictureStopsItAtTheChunkItIsIn)
+{
+  const QString eski = this->Proje("eski.zpd", 10);
+  const QString yeni = this->Proje("yeni.zpd", 200);
+  ASSERT_TRUE(this->Ac(eski).empty());
+  const GosterilenProje once(*this->Pencere);
+  // A few tubes a chunk: the 200 take some seventy.
+  vkfSpeedyPolyDataMapper* cizici = this->Pencere->GetElemanMapper();
+  cizici->SetMaxChunkVertices(200);
+  CizimIcindeIptal c{ GetParam() };
+  vtkNew<vtkCallbackCommand> gozcu;
+  gozcu->SetCallback(&Basar);
+  gozcu->SetClientData(&c);
+  const unsigned long etiket = cizici->AddObserver(vkfSpeedyPolyDataMapper::DrawProgressEvent, gozcu);
+  AcilisIlerlemesi::SetGecikme(0);
+  {
+    MesajSayaci mesajlar;
+    this->Ac(yeni);
+    EXPECT_EQ(mesajlar.Sayi, 0);
+  }
+  cizici->RemoveObserver(etiket);
+
+  ASSERT_GE(c.Sonra, 0) << "pressed inside the picture";
+  EXPECT_LE(c.Sonra, 1) << "no further than the next report";
+  EXPECT_EQ(cizici->GetNumberOfInputs(), 10) << "the new solids gone, the old ones back";
+  once.Kaldi(*this->Pencere, this->Klasor);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjeAc, CizimDurdurma, ::testing::Values(0.1, 0.75),
+  [](const ::testing::TestParamInfo<double>& i) { return std::string(i.param < 0.5 ? "WhileSending" : "WhileDrawing"); });
 
 namespace
 {
@@ -624,7 +727,7 @@ TEST_P(IlkAcilisCizimi, RendersTheNewSceneOnce)
   if (c.Dialog)
   {
     ASSERT_FALSE(gorulen.empty());
-    EXPECT_EQ(gorulen.back().Metin, QString("Proje çiziliyor... (bu aşama durdurulamaz)"));
+    EXPECT_EQ(gorulen.back().Metin, QString("Proje çiziliyor..."));
     ASSERT_FALSE(this->Degerler.empty());
     EXPECT_EQ(this->Degerler.back(), 300) << "the bar followed the picture to its end";
   }

@@ -108,8 +108,10 @@ void DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
 // A command that would take the project beyond the drawing work a file
 // may hold (100,000 plain elements) adds nothing and says why, before it
 // asks anything: the project must still save and open. With the project
-// at 99,988, a new column may ask up to 1 + 12 + 170 + 85 (its own
-// solid, a tube's fork slots and an anchor's rod and plate).
+// at 99,988, a new column may ask up to 710 / 106 + 12 + 250 + 85 (drawn
+// as a slotted tube on its cone, 710 triangles a 106th each, and built as
+// a solid of its own with a tube's fork slots and an anchor's rod and
+// plate): 100,341.7.
 TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
@@ -120,15 +122,17 @@ TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
   this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
   EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100256 olur, en çok 100000 açılır (düz bir eleman "
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100342 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(this->Sayisi(), n);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
 // Another section makes the element a solid of its own, built apart: at
-// most its own build (12) and a tube's fork slots (170) more, 100,170 in
-// all on the project above. Refused before anything is asked, as adding
+// most its own build (12), a tube's fork slots (250) and what the slotted
+// tube draws beyond what the element drew (710 triangles on its cone, a
+// 106th each, where it drew 1) more, 100,255.7 in all on the project
+// above. Refused before anything is asked, as adding
 // is; the element keeps its section and the history records nothing.
 TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
@@ -139,7 +143,7 @@ TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
   this->Calistir(Komut::ProfilDegistir, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
   EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100170 olur, en çok 100000 açılır (düz bir eleman "
+    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100256 olur, en çok 100000 açılır (düz bir eleman "
       "1 sayılır)."));
   EXPECT_EQ(c->GetKesit(), kesit);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);

@@ -1,6 +1,8 @@
 #include "Zelvor/Cephe/CizimYuku.h"
 
 #include "Eleman/CizimIsi.h"
+#include "Eleman/vkiElemanKatiAdimlari.h"
+#include "Eleman/vkiElemanTaban.h"
 #include "Kayit/DegerSinirlari.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
@@ -8,6 +10,10 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -37,6 +43,17 @@ double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCeph
   return DrawingWork(elemanlar) + PartsWork(parcalar);
 }
 
+std::vector<vkiElemanTaban*> FacadeElements(const vkiZelvorCepheler& cepheler)
+{
+  std::vector<vkiElemanTaban*> elemanlar;
+  for (vkiZelvorCephe* cephe : cepheler.GetFacades())
+  {
+    const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
+    elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
+  }
+  return elemanlar;
+}
+
 double PartsWork(int parts)
 {
   return parts * DegerSinirlari::IsParca;
@@ -44,13 +61,23 @@ double PartsWork(int parts)
 
 double FacadesDrawnWork(const vkiZelvorCepheler& cepheler)
 {
+  using namespace DegerSinirlari;
+  // Copies of one solid share its cells: counted once each.
+  std::unordered_map<const vtkCellArray*, double> ucgenler;
   double is = 0;
-  for (vkiZelvorCephe* cephe : cepheler.GetFacades())
+  for (vkiElemanTaban* e : FacadeElements(cepheler))
   {
-    for (const vkiElemanTaban* e : cephe->GetElements())
+    if (!e)
     {
-      is += e ? e->GetCizimIsi().Cizim : 0.0;
+      continue;
     }
+    vtkCellArray* hucreler = e->GetSolid()->GetCells();
+    const auto [it, yeni] = ucgenler.emplace(hucreler, 0.0);
+    if (yeni)
+    {
+      it->second = vkiElemanKatiAdimlari::TriangleCount(hucreler);
+    }
+    is += std::max(IsEleman, it->second * IsUcgen);
   }
   return is;
 }

@@ -7,6 +7,9 @@
 #ifndef CizimYuku_h
 #define CizimYuku_h
 
+#include <vector>
+
+class vkiElemanTaban;
 class vkiZelvorCephe;
 class vkiZelvorCepheler;
 namespace vkiElemanlarZelvor
@@ -18,12 +21,16 @@ class ZelvorModulu;
 /// facades, the facade given excepted.
 double FacadesDrawingWork(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric = nullptr);
 
+/// Every element on the collection's facades (a sloped facade's list holds
+/// its parts' elements).
+std::vector<vkiElemanTaban*> FacadeElements(const vkiZelvorCepheler& cepheler);
+
 /// What the parts of a sloped facade ask beside their elements.
 double PartsWork(int parts);
 
-/// The drawing part alone (vkiCizimIsi::Cizim) of every element on the
-/// collection's facades: what a picture of them all costs once their solids
-/// are built.
+/// What a picture of every element on the collection's facades draws once
+/// their solids are built: each copy's triangles as built, as the drawing
+/// work counts them (vkiCizimIsi::Cizim, which foretells no fewer).
 double FacadesDrawnWork(const vkiZelvorCepheler& cepheler);
 
 /// The module as the designer draws it: all its elements and its stairs.

@@ -50,10 +50,10 @@ ProjeOkumasi::~ProjeOkumasi() = default;
 
 bool ProjeOkumasi::Read()
 {
-  this->Stream >> this->Izgara;
-  if (this->Izgara)
+  this->Stream >> this->Okunan.Var;
+  if (this->Okunan.Var)
   {
-    this->Stream >> this->IzgaraMetinleri[0] >> this->IzgaraMetinleri[1] >> this->IzgaraMetinleri[2];
+    this->Stream >> this->Okunan.Metinler[0] >> this->Okunan.Metinler[1] >> this->Okunan.Metinler[2];
   }
   if (!Ok(this->Stream) || !this->GridWithinBounds() || !this->Belge.Degerler.Read(this->Stream) ||
     !this->ReadSectionPairs() || !this->ReadCollection())
@@ -91,14 +91,14 @@ bool ProjeOkumasi::GridWithinBounds()
 {
   static const char* const eksenler[3] = { "ızgaranın X metni", "ızgaranın Y metni", "ızgaranın Z metni" };
   std::vector<double> cizgiler;
-  for (int k = 0; this->Izgara && k < 3; ++k)
+  for (int k = 0; this->Okunan.Var && k < 3; ++k)
   {
-    if (!OkumaGerekcesi::MetinIcinde(this->Stream, eksenler[k], this->IzgaraMetinleri[k]))
+    if (!OkumaGerekcesi::MetinIcinde(this->Stream, eksenler[k], this->Okunan.Metinler[k]))
     {
       return false;
     }
     // Each line gets a caption of its own when the grid is shown.
-    ParseGridSpacingText(this->IzgaraMetinleri[k], cizgiler, nullptr);
+    ParseGridSpacingText(this->Okunan.Metinler[k], cizgiler, nullptr);
     const std::string alan = std::string(eksenler[k]) + "nin çizgi sayısı";
     if (!OkumaGerekcesi::SayiIcinde(this->Stream, alan.c_str(), static_cast<qint64>(cizgiler.size()),
           DegerSinirlari::EnCokIzgaraCizgisi))
@@ -222,17 +222,32 @@ bool ProjeOkumasi::Relink(vkiElemanTaban* e) const
 
 void ProjeOkumasi::ApplyGrid(vkfLineMapper* mapper) const
 {
+  ShowGrid(mapper, this->Okunan);
+}
+
+ProjeOkumasi::Izgara ProjeOkumasi::GridOf(const vkfLineMapper* mapper)
+{
+  Izgara izgara;
+  const vkfLineGrid* g = mapper && mapper->GetNumberOfGrids() > 0 ? mapper->GetGrid(0) : nullptr;
+  if (g)
+  {
+    izgara = { true, { g->GetXText(), g->GetYText(), g->GetZText() } };
+  }
+  return izgara;
+}
+
+void ProjeOkumasi::ShowGrid(vkfLineMapper* mapper, const Izgara& izgara)
+{
   if (!mapper)
   {
     return;
   }
   mapper->ClearGrids();
-  if (this->Izgara)
+  if (izgara.Var)
   {
-    auto* izgara = new vkfLineGrid;
-    mapper->InsertGrid(izgara);
-    izgara->SetSpacingTexts(
-      this->IzgaraMetinleri[0], this->IzgaraMetinleri[1], this->IzgaraMetinleri[2]);
-    izgara->SetColor(0, 0, 0, 1);
+    auto* g = new vkfLineGrid;
+    mapper->InsertGrid(g);
+    g->SetSpacingTexts(izgara.Metinler[0], izgara.Metinler[1], izgara.Metinler[2]);
+    g->SetColor(0, 0, 0, 1);
   }
 }

@@ -39,6 +39,17 @@ public:
   /// The mapper's grids become the file's grid (none when it has none).
   void ApplyGrid(vkfLineMapper* mapper) const;
 
+  /// A grid as a file keeps it: whether there is one, and its texts.
+  struct Izgara
+  {
+    bool Var = false;
+    QString Metinler[3];
+  };
+  /// The grid a mapper draws (its first; none without a mapper).
+  static Izgara GridOf(const vkfLineMapper* mapper);
+  /// The mapper's grids become the grid given.
+  static void ShowGrid(vkfLineMapper* mapper, const Izgara& izgara);
+
 private:
   /// Whether the grid texts read are within their length and give at most
   /// DegerSinirlari::EnCokIzgaraCizgisi lines on each axis.
@@ -51,8 +62,7 @@ private:
   QDataStream& Stream;
   vkiZelvorProjesi& Belge;
   const ModulBloguOkumasi& Modul;
-  bool Izgara = false;
-  QString IzgaraMetinleri[3];
+  Izgara Okunan; // the file's grid
   KesitKaydiHaritasi Kesitler; // entries by the low 32 bits of their section's id
   bool KoleksiyonOkundu = false;
 };

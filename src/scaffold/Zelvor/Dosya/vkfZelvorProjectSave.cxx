@@ -147,9 +147,10 @@ void vkfZelvorProjectSave::Close()
   this->Target.reset();
 }
 
-void vkfZelvorProjectSave::SetWatcher(AcilisIzleyicisi* izleyici)
+void vkfZelvorProjectSave::SetWatcher(AcilisIzleyicisi* izleyici, vkfBuildAccount* hesap)
 {
   this->Izleyici = izleyici;
+  this->Hesap = hesap;
   this->Work.SetWatcher(izleyici);
 }
 
@@ -378,17 +379,15 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
 
 bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
 {
-  std::vector<vkiElemanTaban*> elemanlar;
-  for (vkiZelvorCephe* cephe : okunan.GetCepheler()->GetFacades())
-  {
-    const QVector<vkiElemanTaban*>& ogeler = cephe->GetElements();
-    elemanlar.insert(elemanlar.end(), ogeler.cbegin(), ogeler.cend());
-  }
+  const std::vector<vkiElemanTaban*> elemanlar = FacadeElements(*okunan.GetCepheler());
   const int sayi = static_cast<int>(elemanlar.size());
   AcilisIzleyicisi* izleyici = this->Izleyici;
   const auto ilerle = [izleyici, sayi](double oran) { return izleyici->Ilerle(AcilisIzleyicisi::Katilar, oran, sayi); };
-  // What the cuts really spend is measured, whatever they were counted.
-  vkfBuildAccount hesap(DegerSinirlari::AcilisKatiSuresi);
+  // What the cuts really spend is measured, whatever they were counted,
+  // with what the open spent before them: the read's CPU is charged now.
+  vkfBuildAccount kendi(DegerSinirlari::AcilisKatiSuresi);
+  vkfBuildAccount& hesap = this->Hesap ? *this->Hesap : kendi;
+  vkfBuildAccount::Check();
   // Asked once more when the build is done: a stop asked while the last
   // solids were built comes before the exchange, not after it.
   this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle, &hesap) || !ilerle(1.0);
@@ -398,6 +397,14 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
     izleyici->KesimlerBirakildi(birakilan);
   }
   return !this->Durdu;
+}
+
+bool vkfZelvorProjectSave::CheckPicture(vkiZelvorProjesi& okunan)
+{
+  // The triangles are known now: what the picture will draw is checked
+  // by the count before it starts, never by the clock.
+  const double is = FacadesDrawnWork(*okunan.GetCepheler());
+  return DrawingWorkAllowed(is) || this->Fail(TooMuchToDraw(is));
 }
 
 // --- Writing ----------------------------------------------------------------------------
@@ -547,12 +554,21 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
   }
   Okuma okuma;
   const std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, true, okuma);
-  if (!yeni || (this->Izleyici && !this->BuildSolids(*yeni)))
+  if (!yeni || (this->Izleyici && (!this->BuildSolids(*yeni) || !this->CheckPicture(*yeni))))
   {
+    return false;
+  }
+  // The first picture shows the file's grid: given now, the grid on show
+  // put back when the picture is stopped.
+  const ProjeOkumasi::Izgara gosterilen = ProjeOkumasi::GridOf(mapper);
+  okuma.Proje->ApplyGrid(mapper);
+  if (this->Izleyici && !this->Izleyici->Cizdir(*yeni))
+  {
+    ProjeOkumasi::ShowGrid(mapper, gosterilen);
+    this->Durdu = true;
     return false;
   }
   yeni->SetCatalogueFromFile();
   belge.Swap(*yeni);
-  okuma.Proje->ApplyGrid(mapper);
   return true; // the old project goes with the reading's document
 }

@@ -57,6 +57,7 @@
 #include <memory>
 
 class QSaveFile;
+class vkfBuildAccount;
 class vkfLineMapper;
 class vkiZelvorProjesi;
 
@@ -94,8 +95,11 @@ public:
   /// Who hears how far a read has come (IzlenenTampon) and how far the
   /// solids of the project read are built, and may stop the read; with one,
   /// ProjectFile builds those solids before the project takes the
-  /// document's place. Set before Open.
-  void SetWatcher(AcilisIzleyicisi* izleyici);
+  /// document's place. The cuts are left uncut once `hesap` is spent, the
+  /// open's account of what it really spends from its start (an account
+  /// of DegerSinirlari::AcilisKatiSuresi for the solids alone without
+  /// one). Set before Open.
+  void SetWatcher(AcilisIzleyicisi* izleyici, vkfBuildAccount* hesap = nullptr);
   /// Whether the watcher stopped the last read (the error text is then
   /// empty and the document unchanged).
   bool WasStopped() const { return this->Durdu; }
@@ -208,6 +212,10 @@ private:
   /// The solids of the facades' elements read, while the watcher hears of
   /// them; false when it stopped the build.
   bool BuildSolids(vkiZelvorProjesi& okunan);
+  /// Whether the picture of the facades read, their solids built, is
+  /// within the drawing work a file may ask (FacadesDrawnWork); else false
+  /// with the error text.
+  bool CheckPicture(vkiZelvorProjesi& okunan);
   void Close();
 
   QString FileName;
@@ -220,6 +228,7 @@ private:
   AcilanYuk Yuk; // inflating a payload read into Payload
   IzlenenTampon Work;
   AcilisIzleyicisi* Izleyici = nullptr;
+  vkfBuildAccount* Hesap = nullptr; // the open's, when it gave one
   bool Durdu = false;
   QDataStream Stream;
   vkiKayitKimlikleri Ids; // of one write

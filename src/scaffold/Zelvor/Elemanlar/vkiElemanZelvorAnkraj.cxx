@@ -74,13 +74,14 @@ bool vkiElemanZelvorAnkraj::Load(QDataStream& stream)
 
 vkiKesimGovdesi vkiElemanZelvorAnkraj::GetKesimGovdesi() const
 {
-  // Two cylinders of 25 sides as they were once united: some 430
-  // triangles, counted with the union's own work. Side by side they have
-  // 192, and a cut works on the rod and the plate in an operation each:
-  // the figures of the union still bound it (KesimSiniri), and a file
-  // counted by them opens as before.
+  // The cuts are counted on two cylinders of 25 sides as they were once
+  // united, some 430 triangles, with the union's own work. Side by side
+  // they draw 192, and a cut works on the rod and the plate in an
+  // operation each: the figures of the union still bound it (KesimSiniri),
+  // and a file counted by them opens as before.
   vkiKesimGovdesi govde;
   govde.Ucgenler = 450;
+  govde.Cizilen = 192;
   govde.KendiIsi = DegerSinirlari::IsAnkraj;
   return govde;
 }

@@ -156,21 +156,15 @@ double vkiElemanZelvorMerdiven::GetAgirlik() const
   return this->GetBasamakAdedi() * basamak + 2.0 * kiris;
 }
 
-vkiCizimIsi vkiElemanZelvorMerdiven::GetCizimIsi() const
-{
-  vkiCizimIsi is = this->vkiElemanTaban::GetCizimIsi();
-  is.Cizim += this->GetBasamakAdedi() * DegerSinirlari::IsBasamak;
-  return is;
-}
-
 vkiKesimGovdesi vkiElemanZelvorMerdiven::GetKesimGovdesi() const
 {
-  // The flight as it was once united whole: 7,660 triangles for 200 treads
-  // (1,940 for 50) whose checks tested 263 pairs a triangle (74 for 50).
-  // Its parts side by side have 24 + 12 a tread, and a cut does less on
-  // them, one operation on the stringers and one on the treads it
-  // reaches: the figures of the whole still bound it (KesimSiniri), and a
-  // file counted by them opens as before.
+  // The cuts are counted on the flight as it was once united whole: 7,660
+  // triangles for 200 treads (1,940 for 50) whose checks tested 263 pairs
+  // a triangle (74 for 50). Its parts side by side draw 24 + 12 a tread
+  // (treads that touch are one box), and a cut does less on them, one
+  // operation on the stringers and one on the treads it reaches: the
+  // figures of the whole still bound it (KesimSiniri), and a file counted
+  // by them opens as before.
   const double basamak = this->GetBasamakAdedi();
   vkiKesimGovdesi govde;
   govde.Ucgenler = 24 + 39 * basamak;

@@ -71,8 +71,6 @@ public:
   /// one. A null material changes nothing.
   void SetMalzeme(vkiMalzeme* malzeme) override;
   void BuildSolid() override;
-  /// The base's work and every tread drawn by each flight.
-  vkiCizimIsi GetCizimIsi() const override;
   /// The stringers and treads united, with the union's work: long faces
   /// the treads pierce, which the checks test against many others, and
   /// along the run as many pieces as treads.

@@ -109,7 +109,7 @@ void vkfSpeedyChunk::UpdateRuns()
     // Hidden records take their room as any other: only the draw skips them.
     this->PlacedRuns += record->IndexOffset == placedEnd ? 0 : 1;
     placedEnd = record->IndexOffset + record->IndexCount;
-    if (record->Hidden)
+    if (record->Hidden || record->Aside)
     {
       continue;
     }

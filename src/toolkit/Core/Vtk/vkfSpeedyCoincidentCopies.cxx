@@ -75,7 +75,7 @@ void vkfSpeedyCoincidentCopies::Hide(const std::vector<vkfSpeedyDrawRecord*>& re
     vkfSpeedyPolyData* kap = record->Container;
     vtkPoints* noktalar = kap->GetPoints();
     const vtkIdType n = noktalar->GetNumberOfPoints();
-    if (!record->Chunk || n == 0)
+    if (!record->Chunk || record->Aside || n == 0)
     {
       continue;
     }

@@ -25,7 +25,8 @@ class vkfSpeedyCoincidentCopies
 public:
   /// Sets Hidden on each placed record, in drawing order, that a later one
   /// covers exactly, and clears it on the others; the chunks of the records
-  /// that changed find their runs again.
+  /// that changed find their runs again. Records set aside neither cover
+  /// nor are covered.
   static void Hide(const std::vector<vkfSpeedyDrawRecord*>& records);
 };
 

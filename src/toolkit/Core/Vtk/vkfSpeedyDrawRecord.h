@@ -63,6 +63,9 @@ public:
   /// A later input covers this one exactly (vkfSpeedyCoincidentCopies): its
   /// ranges stay, but it is left out of the draw.
   bool Hidden = false;
+  /// Set aside by the mapper (vkfSpeedyPolyDataMapper::SetAside): its
+  /// ranges stay, but it is left out of the draw, the bounds and the copies.
+  bool Aside = false;
 };
 
 #endif

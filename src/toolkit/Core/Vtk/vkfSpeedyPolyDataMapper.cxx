@@ -18,6 +18,7 @@
 #include <vtkOpenGLVertexArrayObject.h>
 #include <vtkPoints.h>
 #include <vtkProperty.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkShader.h>
 #include <vtkShaderProgram.h>
@@ -145,6 +146,26 @@ void vkfSpeedyPolyDataMapper::FlushPendingRemoves()
   this->PendingRemoves.clear();
 }
 
+void vkfSpeedyPolyDataMapper::SetAside(const std::vector<vkfSpeedyPolyData*>& containers, bool aside)
+{
+  for (vkfSpeedyPolyData* container : containers)
+  {
+    vkfSpeedyDrawRecord* record = this->Inputs->Find(container);
+    if (!record || record->Aside == aside)
+    {
+      continue;
+    }
+    record->Aside = aside;
+    if (record->Chunk)
+    {
+      record->Chunk->RecordChanged();
+    }
+    this->CopiesStale = true; // a copy it covered, or that covered it, is drawn again
+  }
+  this->BoundsInvalidTime.Modified();
+  this->Modified();
+}
+
 void vkfSpeedyPolyDataMapper::UpdateInputs()
 {
   this->FlushPendingRemoves();
@@ -211,7 +232,12 @@ void vkfSpeedyPolyDataMapper::ExpandBounds(vtkPoints* points)
 void vkfSpeedyPolyDataMapper::ComputeInputBounds()
 {
   SetEmptyBounds(this->InputBounds);
-  this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) { this->ExpandBounds(record->Container->GetPoints()); });
+  this->Inputs->ForEach([this](vkfSpeedyDrawRecord* record) {
+    if (!record->Aside)
+    {
+      this->ExpandBounds(record->Container->GetPoints());
+    }
+  });
 }
 
 double* vkfSpeedyPolyDataMapper::GetBounds()
@@ -276,7 +302,7 @@ vkfSpeedyPolyData* vkfSpeedyPolyDataMapper::PickInput(double x, double y, vtkRen
   this->Inputs->ForEach([&](vkfSpeedyDrawRecord* record) {
     vkfSpeedyPolyData* container = record->Container;
     vkfSpeedyGeometry::PadBox(container->GetPoints()->GetBounds(), this->PickMargin, planeTolerance, box);
-    if (!vkfSpeedyGeometry::InBox(box, point))
+    if (record->Aside || !vkfSpeedyGeometry::InBox(box, point))
     {
       return;
     }
@@ -344,19 +370,32 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   {
     return;
   }
-  this->SendChanges();
+  // A software renderer shades and fills each chunk as it is drawn: a
+  // picture of a hundred thousand members takes seconds, which an observer
+  // of the progress (the open's dialog) follows chunk by chunk, sent and
+  // drawn, and may stop there.
+  const bool izlenen = this->HasObserver(DrawProgressEvent);
+  bool yeniler = false; // inputs not placed in a chunk yet
+  if (izlenen)
+  {
+    this->Inputs->ForEach([&yeniler](vkfSpeedyDrawRecord* record) { yeniler = yeniler || !record->Chunk; });
+  }
+  const double gonderme = yeniler ? 0.5 : 0.0; // the share of the progress sending takes
+  const bool gonderildi = izlenen
+    ? this->SendChanges([this, renderer, gonderme](double oran) { return this->ReportProgress(gonderme * oran, renderer); })
+    : this->SendChanges();
+  this->DrawCalls = 0;
+  this->TrianglesDrawn = 0;
+  if (!gonderildi)
+  {
+    return;
+  }
   if (this->CopiesStale)
   {
     vkfSpeedyCoincidentCopies::Hide(this->GetInputRecords());
     this->CopiesStale = false;
   }
-  this->DrawCalls = 0;
-  this->TrianglesDrawn = 0;
   vkfSpeedyChunk* bound = nullptr;
-  // A software renderer shades each chunk's vertices as it is drawn: a
-  // picture of a hundred thousand members takes seconds, which an observer
-  // of the progress (the open's dialog) follows chunk by chunk.
-  const bool izlenen = this->HasObserver(DrawProgressEvent);
   const double parcalar = static_cast<double>(this->Chunks.size());
   double cizilen = 0;
   for (auto& chunk : this->Chunks)
@@ -374,8 +413,13 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     this->TrianglesDrawn += indices / 3;
     if (izlenen)
     {
-      double oran = cizilen / parcalar;
-      this->InvokeEvent(DrawProgressEvent, &oran);
+      // Finished before it is told: otherwise the renderer would keep the
+      // work for the picture's end, where nobody could stop it.
+      glFinish();
+      if (!this->ReportProgress(gonderme + (1.0 - gonderme) * cizilen / parcalar, renderer))
+      {
+        break;
+      }
     }
   }
   if (bound)
@@ -383,6 +427,13 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
     bound->VertexArray->Release();
   }
   this->ForceRebuild = false;
+}
+
+bool vkfSpeedyPolyDataMapper::ReportProgress(double oran, vtkRenderer* renderer)
+{
+  this->InvokeEvent(DrawProgressEvent, &oran);
+  vtkRenderWindow* pencere = renderer ? renderer->GetRenderWindow() : nullptr;
+  return !pencere || !pencere->GetAbortRender();
 }
 
 void vkfSpeedyPolyDataMapper::SetChunkAttributes(vkfSpeedyChunk* chunk)

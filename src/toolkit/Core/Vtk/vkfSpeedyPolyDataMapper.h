@@ -54,9 +54,15 @@ public:
   vtkTypeMacro(vkfSpeedyPolyDataMapper, vkfDirectDrawMapper);
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
-  /// Sent after each chunk is drawn, with the share of the chunks drawn (a
-  /// double, 0 to 1), when anything observes it. Not VTK's ProgressEvent,
-  /// which the pipeline also sends when the mapper's input updates.
+  /// Sent, when anything observes it, after each chunk of new inputs is
+  /// sent to the card and after each chunk is drawn and finished, with the
+  /// share of the draw done (a double, 0 to 1: half for sending, half for
+  /// drawing, all for drawing when nothing is new). Not VTK's
+  /// ProgressEvent, which the pipeline also sends when the mapper's input
+  /// updates. An observer may stop the draw there by asking the render
+  /// window to abort the render (vtkRenderWindow::SetAbortRender): the
+  /// inputs not yet sent stay unplaced and the chunks not yet drawn are
+  /// left out, for the next draw.
   static constexpr unsigned long DrawProgressEvent = vtkCommand::UserEvent + 1;
 
   ///@{
@@ -73,6 +79,11 @@ public:
   void FlushPendingRemoves();
   /// FlushPendingRemoves, FlushPendingAdds, then ComputeInputBounds.
   void UpdateInputs();
+  /// Leaves the inputs out of the draws, the bounds and the picking, their
+  /// buffers kept on the card, or (aside false) takes them back; other
+  /// containers are passed over. What replaces them may be drawn and given
+  /// up without sending them again.
+  void SetAside(const std::vector<vkfSpeedyPolyData*>& containers, bool aside);
   ///@}
 
   ///@{
@@ -206,12 +217,20 @@ private:
   vkfSpeedyPolyDataMapper(const vkfSpeedyPolyDataMapper&) = delete;
   void operator=(const vkfSpeedyPolyDataMapper&) = delete;
 
-  /// Places and sends everything that changed since the last draw.
-  void SendChanges();
+  /// Places and sends everything that changed since the last draw. With
+  /// `goOn`, asked after each chunk of new inputs is sent with the share of
+  /// them sent: its false leaves the rest unplaced, for a later draw, and
+  /// comes back.
+  bool SendChanges(const std::function<bool(double)>& goOn = nullptr);
   /// Lays the records out in new chunks in order and sends them whole; the
-  /// last one keeps room for more when open.
-  std::vector<std::unique_ptr<vkfSpeedyChunk>> LayOut(
-    const std::vector<vkfSpeedyDrawRecord*>& records, bool open);
+  /// last one keeps room for more when open. With `goOn`, asked after each
+  /// chunk but the last with how many records are placed: false leaves the
+  /// others unplaced.
+  std::vector<std::unique_ptr<vkfSpeedyChunk>> LayOut(const std::vector<vkfSpeedyDrawRecord*>& records, bool open,
+    const std::function<bool(size_t)>& goOn = nullptr);
+  /// Sends DrawProgressEvent with `oran`; false when the render window was
+  /// asked to stop the render (vtkRenderWindow::SetAbortRender).
+  bool ReportProgress(double oran, vtkRenderer* renderer);
   vtkIdType MaxChunkIndices() const { return 6 * this->MaxChunkVertices; }
   /// Whether a container of that many vertices and indices may follow in
   /// the chunk: an empty chunk takes any, others up to the chunk limits.

@@ -188,7 +188,7 @@ void vkfSpeedyPolyDataMapper::WriteRecord(vkfSpeedyDrawRecord* record,
 }
 
 std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
-  const std::vector<vkfSpeedyDrawRecord*>& records, bool open)
+  const std::vector<vkfSpeedyDrawRecord*>& records, bool open, const std::function<bool(size_t)>& goOn)
 {
   std::vector<std::unique_ptr<vkfSpeedyChunk>> chunks;
   std::vector<float> vertices;
@@ -202,6 +202,7 @@ std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
     indices.clear();
   };
   double shift[3];
+  size_t laid = 0;
   for (vkfSpeedyDrawRecord* record : records)
   {
     vkfSpeedyPolyData* container = record->Container;
@@ -221,6 +222,11 @@ std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
       vertices.resize(firstVertex);
       indices.resize(firstIndex);
       send(false);
+      if (goOn && !goOn(laid))
+      {
+        // The records from this one on stay unplaced, for a later draw.
+        return chunks;
+      }
       vertices.swap(ownVertices);
       indices.swap(ownIndices);
       chunk = nullptr;
@@ -237,6 +243,7 @@ std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
     record->PendingUploads = 0;
     ++this->VertexBufferUploads;
     ++this->IndexBufferUploads;
+    ++laid;
   }
   if (!chunks.empty())
   {
@@ -245,7 +252,7 @@ std::vector<std::unique_ptr<vkfSpeedyChunk>> vkfSpeedyPolyDataMapper::LayOut(
   return chunks;
 }
 
-void vkfSpeedyPolyDataMapper::SendChanges()
+bool vkfSpeedyPolyDataMapper::SendChanges(const std::function<bool(double)>& goOn)
 {
   this->ReleaseDroppedChunks();
   // Placed records that changed are written into their ranges when they
@@ -362,11 +369,25 @@ void vkfSpeedyPolyDataMapper::SendChanges()
         vkfSpeedyDrawRecord::VertexBufferFlag | vkfSpeedyDrawRecord::IndexBufferFlag);
     }
   }
-  if (next < unplaced.size())
+  if (next >= unplaced.size())
   {
-    auto laid = this->LayOut(std::vector<vkfSpeedyDrawRecord*>(unplaced.begin() + static_cast<std::ptrdiff_t>(next), unplaced.end()), true);
-    std::move(laid.begin(), laid.end(), std::back_inserter(this->Chunks));
+    return true;
   }
+  // New inputs are most of what a first picture sends: it may stop after
+  // any chunk.
+  const std::vector<vkfSpeedyDrawRecord*> rest(unplaced.begin() + static_cast<std::ptrdiff_t>(next), unplaced.end());
+  bool goesOn = true;
+  std::function<bool(size_t)> afterChunk;
+  if (goOn)
+  {
+    afterChunk = [&goOn, &goesOn, &rest](size_t laid) {
+      goesOn = goOn(static_cast<double>(laid) / static_cast<double>(rest.size()));
+      return goesOn;
+    };
+  }
+  auto laid = this->LayOut(rest, true, afterChunk);
+  std::move(laid.begin(), laid.end(), std::back_inserter(this->Chunks));
+  return goesOn;
 }
 
 std::vector<vkfSpeedyDrawRecord*> vkfSpeedyPolyDataMapper::GetInputRecords() const

@@ -76,7 +76,9 @@ TEST_P(FillWork, IsWhatTheReaderCountsOnceLaid)
   const QVector<vkiElemanTaban*>& laid = cephe->GetElements();
   ASSERT_FALSE(laid.isEmpty());
   const double okunan = DrawingWork(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend()));
-  EXPECT_DOUBLE_EQ(DolguIsi(*gModul(), DolguIsi::Of(*cephe)).Work(c.rows, c.columns), okunan);
+  // Copies count their triangles' share: the sum and the extrapolation
+  // differ by their rounding only.
+  EXPECT_NEAR(DolguIsi(*gModul(), DolguIsi::Of(*cephe)).Work(c.rows, c.columns), okunan, 1e-9 * okunan);
 }
 
 void Katalog() {}

@@ -138,44 +138,45 @@ class DrawingWorkOfAProjectSaved : public DosyaFixture
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
-    // 481 flights of 200 treads: drawn 481 x (1 + 200), built once
-    // 12 + 200 x 16: 99,893. With 199 treads 482 flights ask
-    // 482 x 200 + 12 + 199 x 16 = 99,596; with 200, 482 x 201 + 3,212 =
-    // 100,094.
-    YukCase{ "FlightsOf200Treads", [] { Ucuslar(481, 200); }, 481, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(482, 199); }, 482, 199, 200, "100094" },
+    // 1,311 flights of 200 treads: each drawn as 24 + 200 x 39 triangles,
+    // a 106th each, built once 12 + 200 x 16: 99,978.6. With 199 treads
+    // 1,312 flights ask 1,312 x 7,785 / 106 + 12 + 199 x 16 = 99,553.7;
+    // with 200, 1,312 x 7,824 / 106 + 3,212 = 100,052.5.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(1311, 200); }, 1311, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(1312, 199); }, 1312, 199, 200, "100052" },
     // Copies of a flight whose notch cuts every tread draw what the notch
-    // adds: 12 triangles of the cutter and two for each of 16 x 199 + 48
-    // fresh points, 6,476 (KesimIsi.h), 1/40 each. 245 copies of 199 treads
-    // draw 245 x (200 + 161.9) and build once 12 + 199 x 16 and the cut's
-    // 767,056.125 units (on 7,785 triangles, 283.7 pairs a triangle) a
-    // hundredth each: 99,532.06. With 200 treads: 245 x (201 + 162.7) +
-    // 3,212 + 7,734.28 = 100,052.78. Counted as plain flights, 443 such
-    // copies would have opened.
-    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(245, 199, true); }, 245, 199, 200, "100053" },
-    // Slotted tubes of 546 lengths: 546 x (1 + 12 + 170) = 99,918; the
-    // 547th without slots (a depth of -1.5) adds 13, with them 183: 100,101.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(547, -1.5); }, 547, -1.5, 1.5, "100101" }),
+    // adds, twice: 12 triangles of the cutter and two for each of
+    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 416 copies of 199
+    // treads draw 416 x (7,785 + 2 x 6,476) / 106 and build once
+    // 12 + 199 x 16 and the cut's 767,056.125 units (on 7,785 triangles,
+    // 283.7 pairs a triangle) a fiftieth each: 99,920.1. With 200 treads:
+    // 416 x (7,824 + 2 x 6,508) / 106 + 3,212 + 2 x 7,734.28 = 100,467.7.
+    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(416, 199, true); }, 416, 199, 200, "100468" },
+    // Slotted tubes of 372 lengths, each drawn as 700 triangles and its
+    // cone's 10, a 106th each, and built 12 + 250: 99,955.7; the 373rd
+    // without slots (a depth of -1.5) adds 13, with them 268.7: 100,224.4.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(373, -1.5); }, 373, -1.5, 1.5, "100224" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A project over the limit in memory is not saved: the save reads back what
 // it wrote, is refused with the work it asks, and leaves no file.
 TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
 {
-  Ucuslar(482, 200);
+  Ucuslar(1312, 200);
   const QString ustu = this->Yol("ustu.zpd");
   QString error;
   EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
   EXPECT_EQ(error.toStdString(),
-    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100094")).toStdString());
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100052")).toStdString());
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
 // A module of free members, each of its own length (a solid
 // of its own): each asks 1 drawn and 12 built. 7,680 such members, the
 // catalogue's four feet (4 drawn, 12 built) and its stairs with 7 treads
-// (8 drawn, 12 + 7 x 16 built) ask 99,988 and open in the designer; with
-// 200 treads, 103,269, which never does.
+// (24 + 7 x 39 triangles drawn, a 106th each, 12 + 7 x 16 built) ask
+// 99,982.8 and open in the designer; with 200 treads, 103,141.8, which
+// never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -203,7 +204,7 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("103269").toStdString());
+  EXPECT_EQ(error.toStdString(), Agir("103142").toStdString());
   // The module in memory stays (the whole description of 7,680 members
   // would take minutes to compare).
   EXPECT_EQ(gModul()->GetMembers().size(), 7680u);

@@ -76,7 +76,7 @@ TEST_F(FuzzInputs, TheSeedsOfCutsAtTheElementLimitReadAndDraw)
   Calistir(tohumlar[0]);
   ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
   const QVector<vkiElemanTaban*> borular = gCepheler()->GetFacades().front()->GetElements();
-  ASSERT_EQ(borular.size(), 8);
+  ASSERT_EQ(borular.size(), 3);
   for (vkiElemanTaban* boru : borular)
   {
     ASSERT_EQ(boru->GetKertikler()->size(), 19u);

@@ -285,7 +285,7 @@ struct MaliyetCase
   const char* name;
   std::function<void()> put;
   unsigned booleans; // when the file opens, the operations its solids take
-  const char* work;  // the drawing work it asks
+  double work;       // the drawing work it asks
   bool refused;      // refused with that work named, else opens
 };
 
@@ -352,7 +352,7 @@ TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
   if (c.refused)
   {
     EXPECT_FALSE(ok);
-    EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::TooMuchToDraw(QString(c.work).toDouble()).toStdString());
+    EXPECT_EQ(error.toStdString(), vkfZelvorProjectSave::TooMuchToDraw(c.work).toStdString());
     return;
   }
   ASSERT_TRUE(ok) << error.toStdString();
@@ -364,7 +364,7 @@ TEST_P(CostsOfAFile, OpenAndBuildAsCountedOrAreRefused)
     const QVector<vkiElemanTaban*> listesi = cephe->GetElements();
     elemanlar.insert(elemanlar.end(), listesi.cbegin(), listesi.cend());
   }
-  EXPECT_DOUBLE_EQ(DrawingWork(elemanlar), QString(c.work).toDouble());
+  EXPECT_NEAR(DrawingWork(elemanlar), c.work, 1e-9 * c.work);
   vkiKatiInsasi::UpdateSolids(elemanlar);
   const auto s = memo.GetStatistics();
   EXPECT_EQ(s.Hits + s.Misses, c.booleans);
@@ -374,34 +374,43 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
   ::testing::Values(
     // The tube's own solid is one look-up in the same memo of Boolean
     // results; 100,000 letters y cut the notch and its image at the other
-    // end: 1 + 2. Drawn 1 and the 140 triangles each adds, 1/40 each;
-    // built 12 + a hundredth of the two cuts' Boolean work (KesimIsi.h):
-    // 5,064 on the tube's 96 triangles, 6,079 on the 236 the first left.
-    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, "131.43", false },
+    // end: 1 + 2. Drawn: the tube's 96 triangles (it stands on no cone)
+    // and twice the 140 each cut adds, a 106th each; built 12 + a fiftieth of the
+    // two cuts' Boolean work (KesimIsi.h): 5,064 on the tube's 96
+    // triangles, 6,079 on the 236 the first left.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, (96 + 2 * 280) / 106.0 + 12 + 2 * 111.43,
+      false },
     // Each hole on what the ones before left, meeting all of it: 1 + 20.
-    // Drawn 1 + 20 x 280 / 40 (each adds its 80 triangles and two for each
-    // of its 100 points), built 12 + 2,584,100 / 100.
-    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21, "25994", false },
-    // Counted as cut one after another: 1 drawn + 200 x 280 / 40, built 12
+    // Each adds its 80 triangles and two for each of its 100 points, drawn
+    // twice; built 12 + 2,584,100 / 100.
+    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21,
+      (96 + 2 * 20 * 280) / 106.0 + 12 + 2 * 25841, false },
+    // Counted as cut one after another: drawn as 200 x 280 added, built 12
     // + 255,917,000 / 100; the outline's facades hold nothing else.
-    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0, "2560583", true },
+    MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0,
+      (96 + 2 * 200 * 280) / 106.0 + 12 + 2 * 2559170, true },
     // Holes on one line are counted by the cuts they take. Blind holes from
     // both faces, 4.2 deep, that meet (-4 to 1.2 and -1.2 to 4): one bore of
-    // 20 sides, 1 + 1; drawn 1 + 280 / 40, built 12 + 7,776 / 100.
-    MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2, "97.76", false },
+    // 20 sides, 1 + 1; adding 280, built 12 + 7,776 / 100.
+    MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2,
+      (96 + 2 * 280) / 106.0 + 12 + 2 * 77.76, false },
     // 2.6 deep they stop 0.8 apart (-4 to -0.4 and 0.4 to 4), nearer than
-    // the two radii: 1 + 2 cuts of 20 sides, drawn 1 + 560 / 40, built 12 +
+    // the two radii: 1 + 2 cuts of 20 sides, adding 560, built 12 +
     // (7,776 + 20,558) / 100.
-    MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3, "310.34", false },
+    MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3,
+      (96 + 2 * 560) / 106.0 + 12 + 2 * 283.34, false },
     // Through holes drilled outward from x = 1.6 and -1.6 start 1.2 apart
     // (0.6 and -0.6) and run away from each other: 1 + 1, one cut of 40
-    // sides, drawn 1 + 560 / 40, built 12 + 14,656 / 100.
-    MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2, "173.56", false },
+    // sides, adding 560, built 12 + 14,656 / 100.
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2,
+      (96 + 2 * 560) / 106.0 + 12 + 2 * 146.56, false },
     // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, as the blind ones.
-    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3, "310.34", false },
+    MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3,
+      (96 + 2 * 560) / 106.0 + 12 + 2 * 283.34, false },
     // The hole and its copy in one cut, then the other: 1 + 2. Counted as
     // the most a copy anywhere may cost: three groups of 20, 20 and 8
-    // sides; drawn 1 + (280 + 280 + 112) / 40, built 12 + 57,546 / 100.
-    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3, "605.26", false }),
+    // sides, adding 280 + 280 + 112; built 12 + 57,546 / 100.
+    MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3,
+      (96 + 2 * 672) / 106.0 + 12 + 2 * 575.46, false }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -394,25 +394,25 @@ TEST_P(KertikAynalari, EachMirrorImageIsCutOnce)
   EXPECT_TRUE(Olc(*e).Kapali);
   // The drawing work counts what is cut, image by image, and the build
   // does those cuts and no others.
-  EXPECT_NEAR(e->GetCizimIsi().Insa - duz->GetCizimIsi().Insa, c.work, 1e-9);
+  EXPECT_NEAR(e->GetCizimIsi().Insa - duz->GetCizimIsi().Insa, c.work, 1e-9 * c.work);
   EXPECT_EQ(e->GetKesimRaporu().Operations, c.cuts);
 }
 
-// The count of a box's notch images (KesimIsi.h): the first on the box's 12
-// triangles, 200 + 24 + 64 x 64 points + (25 x 12 + 20 x 12) / 4 pairs =
-// 4,455, 44.55; the image at the other end on the 152 the first left,
-// fresh, 54.70; an image where one was cut before meets its 140 triangles
-// again, 0.6 a point each.
+// The count of a box's notch images (KesimIsi.h), a fiftieth of an element
+// a unit: the first on the box's 12 triangles, 200 + 24 + 64 x 64 points +
+// (25 x 12 + 20 x 12) / 4 pairs = 4,455 units, 89.1; the image at the
+// other end on the 152 the first left, fresh, 109.4; an image where one
+// was cut before meets its 140 triangles again, 0.6 a point each.
 INSTANTIATE_TEST_SUITE_P(Kertik, KertikAynalari,
-  ::testing::Values(KertikAdiCase{ "NoLetters", "", 1, 44.55 }, KertikAdiCase{ "MirroredInY", "y", 2, 99.25 },
+  ::testing::Values(KertikAdiCase{ "NoLetters", "", 1, 89.1 }, KertikAdiCase{ "MirroredInY", "y", 2, 198.5 },
     // y twice is the notch itself again: cut once.
-    KertikAdiCase{ "BackAndForth", "yy", 2, 99.25 }, KertikAdiCase{ "AThousandYs", Tekrar("y", 1000), 2, 99.25 },
+    KertikAdiCase{ "BackAndForth", "yy", 2, 198.5 }, KertikAdiCase{ "AThousandYs", Tekrar("y", 1000), 2, 198.5 },
     // Images 0, x, xy, xyz: x cuts where 0 did (a mirror along the notch's
     // run moves it nowhere).
-    KertikAdiCase{ "XYZ", "xyz", 4, 292.86 },
+    KertikAdiCase{ "XYZ", "xyz", 4, 585.72 },
     // x, y, z, y, x, y, z, y: images 0, x, xy, xyz, xz, z, yz, y, all eight,
     // two at each end above and below.
-    KertikAdiCase{ "AThousandLetters", Tekrar("xyzy", 250), 8, 855.64 },
-    KertikAdiCase{ "OtherLettersMoveNothing", "a0y-q", 2, 99.25 }),
+    KertikAdiCase{ "AThousandLetters", Tekrar("xyzy", 250), 8, 1711.28 },
+    KertikAdiCase{ "OtherLettersMoveNothing", "a0y-q", 2, 198.5 }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -13,7 +13,8 @@
 // account: a build that went on cutting, or uniting, past it fails that.
 // Under AddressSanitizer, where a cut costs some ten times as much, each
 // kind runs only its chosen cases (Tur::Secilen), the edges of the full
-// run; the build without sanitizers runs them all.
+// run; the build without sanitizers runs them all. Every copy is counted
+// at least the triangles its solid draws.
 #include "ZelvorTestOrtami.h"
 
 #include "Eleman/CizimIsi.h"
@@ -22,10 +23,15 @@
 #include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfBuildAccount.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
+
+#include <vtkNew.h>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +225,7 @@ std::vector<int> Durumlar(const Tur& tur)
 class KesimSiniri : public ::testing::TestWithParam<Tur>
 {
 };
+
 }
 
 TEST_P(KesimSiniri, TheBuildsBooleanWorkStaysWithinWhatTheElementWasCounted)
@@ -398,14 +405,18 @@ INSTANTIATE_TEST_SUITE_P(Turler, KesimSiniri,
 // Notches on a flight of 200 treads cut its parts (vkiKesici3D): the
 // stringers in one operation, the treads the notch reaches in another, and
 // nothing else, within the count (the flight's figures as it was united
-// whole): one across the end cuts the stringers only, one across 50 m of
-// the run every tread. On the flight united whole, one notch took half a
-// second.
+// whole): one across the end cuts the stringers only, one along the side
+// every tread. One across 50 m of the run meets every tread too, but what
+// its cut would draw passes the triangles the flight is counted for (its
+// count foretells a notch across the flight by what the stringers meet):
+// it is left uncut and said. On the flight united whole, one notch took
+// half a second.
 struct UcusKertigi
 {
   const char* name;
   vkiKertik kertik;
   long long operations;
+  int leftOff;
 };
 
 class KesimSiniriUcus : public ::testing::TestWithParam<UcusKertigi>
@@ -421,19 +432,19 @@ TEST_P(KesimSiniriUcus, ANotchOnAFlightCutsThePartsItReachesWithinItsCount)
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
   EXPECT_EQ(r.Operations, GetParam().operations);
   EXPECT_EQ(r.Refused, 0);
-  EXPECT_EQ(r.Uncut.Total(), 0);
+  EXPECT_TRUE(r.Uncut == vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, GetParam().leftOff));
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * KesimIsi(e->GetKesimGovdesi(), e->GetKertikler(), nullptr));
   vkfBooleanCache::Shared().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kertikler, KesimSiniriUcus,
-  ::testing::Values(UcusKertigi{ "AcrossItsEnd", { 0, -1, 2, 2, 5, 1, std::nullopt }, 1 },
+  ::testing::Values(UcusKertigi{ "AcrossItsEnd", { 0, -1, 2, 2, 5, 1, std::nullopt }, 1, 0 },
     // Below the middle of every tread but the last few (the run is 6,000).
-    UcusKertigi{ "AcrossFiftyMetres", { 0, -1, 0.5, 0.5, 5000, 0, std::nullopt }, 2 },
+    UcusKertigi{ "AcrossFiftyMetres", { 0, -1, 0.5, 0.5, 5000, 0, std::nullopt }, 2, 1 },
     // At the xmin side, all along: 3 cm in, the left stringer alone; 10 cm
     // in, every tread's end too.
-    UcusKertigi{ "AlongItsSide", { -1, 0, 1, 1, 3, 0, std::nullopt }, 1 },
-    UcusKertigi{ "AlongItsSideIntoTheTreads", { -1, 0, 1, 1, 10, 0, std::nullopt }, 2 }),
+    UcusKertigi{ "AlongItsSide", { -1, 0, 1, 1, 3, 0, std::nullopt }, 1, 0 },
+    UcusKertigi{ "AlongItsSideIntoTheTreads", { -1, 0, 1, 1, 10, 0, std::nullopt }, 2, 0 }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // One element is built on one thread: a flight of 200 treads notched again
@@ -451,16 +462,158 @@ TEST(KesimSiniriUcusu, OneElementsCutsAreCountedInFullAndItsBuildIsCapped)
     e->AddKertik(vkiKertik{ 0, -1, 2.0 + i, 2.0 + i, 5.0 + i, 1, std::nullopt }, QString());
   }
   const double basamaklar = 200 * DegerSinirlari::IsBasamakInsasi;
-  // IsKati 12 + the treads 3,200 + more than the cap 1.25e6 units at 0.01
+  // IsKati 12 + the treads 3,200 + more than the cap 1.25e6 units at 0.02
   // each: what the cuts would take, counted whole.
-  EXPECT_GT(e->GetCizimIsi().Insa, 12 + basamaklar + 12500);
+  EXPECT_GT(e->GetCizimIsi().Insa, 12 + basamaklar + 25000);
   // The treads at 16 each are 320,000 units; the cuts' part is capped.
   EXPECT_DOUBLE_EQ(e->GetKesimIsi(), 320000 + 1.25e6);
   e->Update(true);
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
-  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (basamaklar / DegerSinirlari::IsBooleanIsi + 1.25e6));
+  EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * (basamaklar / DegerSinirlari::IsKendiBoolean + 1.25e6));
   EXPECT_EQ(r.Refused, 0);
   // Notches reaching 6 to 13 cm in: the first tread begins at 10.
   EXPECT_EQ(r.Operations, 4 + 2 * 4);
+  vkfBooleanCache::Shared().Clear();
+}
+
+namespace
+{
+/// The triangles the element's solid draws, as the many-mesh mapper
+/// triangulates its cells.
+double Cizilen(vkiElemanTaban& e)
+{
+  vtkNew<vkfSpeedyPolyDataMapper> cizici;
+  std::vector<unsigned int> uclar;
+  return static_cast<double>(cizici->BuildIndices(e.GetSolid()->GetCells(), e.GetSolid()->GetPoints(), uclar)) / 3.0;
+}
+
+/// The element built anew, everything computed afresh.
+void Yeniden(vkiElemanTaban& e)
+{
+  vkfBooleanCache::Shared().Clear();
+  e.GetModelTime().Modified();
+  e.Update(true);
+}
+
+/// The plain element the drawing work counts in: a tube of the library's
+/// 48.3 mm section standing on its support cone, as drawn.
+double DuzElemanUcgenleri(Kesitler& k)
+{
+  std::unique_ptr<vkiElemanZelvorBoru> boru(vkiElemanZelvorBoru::New());
+  boru->SetKesit(k.Yuvarlak.get());
+  boru->SetBoy(200);
+  boru->SetUcNoktalari(0, 0, 0, 0, 200, 0);
+  Yeniden(*boru);
+  EXPECT_DOUBLE_EQ(boru->GetCizimIsi().Cizim, DegerSinirlari::IsEleman) << "the plain element counts one";
+  return Cizilen(*boru);
+}
+
+class CizimUcgenleri : public ::testing::TestWithParam<Tur>
+{
+protected:
+  void TearDown() override { vkfBooleanCache::Shared().Clear(); }
+};
+}
+
+// Every copy is counted at least the plain elements its triangles make:
+// random elements of every kind, cut at random, built and drawn as the
+// mapper draws them, against a plain tube drawn alike. A kind counted by
+// less than it draws fails it: a slotted tube (442 triangles) or an anchor
+// (428) counted as a plain tube (106), the support cone left out, cuts
+// counted by the triangles foretold when geometry beats the foretelling.
+TEST_P(CizimUcgenleri, EveryCopyCountsAtLeastTheTrianglesItDraws)
+{
+  Kesitler k;
+  const double duz = DuzElemanUcgenleri(k);
+  for (int i = 0; i < GetParam().Sayi; ++i)
+  {
+    Uretici u(3000u + 1000u * static_cast<unsigned>(GetParam().Kod) + static_cast<unsigned>(i));
+    std::unique_ptr<vkiElemanTaban> e = u.Eleman(GetParam().Kod, k);
+    Yeniden(*e);
+    const double ucgenler = Cizilen(*e);
+    EXPECT_GE(e->GetCizimIsi().Cizim, ucgenler / duz)
+      << i << ": " << ucgenler << " triangles drawn, " << (e->GetKertikler() ? e->GetKertikler()->size() : 0)
+      << " notches, " << (e->GetDelikler() ? e->GetDelikler()->size() : 0) << " holes";
+    EXPECT_LE(ucgenler, e->GetCizimUcgenleri()) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, CizimUcgenleri,
+  ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
+    Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
+    Tur{ 6, "Flight", 8 }, Tur{ 7, "Flange", 6 }),
+  [](const auto& info) { return std::string(info.param.Ad); });
+
+// A flight's treads are united with its stringers, and how many triangles
+// the union gives depends on how they meet: flights of random sizes (treads
+// thicker than the stringers are high, treads that overlap, steps of
+// either sign) are counted at least what they draw.
+TEST(CizimUcgenleriUcus, FlightsOfAnySizeCountAtLeastWhatTheyDraw)
+{
+  Kesitler k;
+  const double duz = DuzElemanUcgenleri(k);
+  std::mt19937 r(11);
+  const auto aralik = [&r](double a, double b) { return std::uniform_real_distribution<double>(a, b)(r); };
+  for (int i = 0; i < 16; ++i)
+  {
+    std::unique_ptr<vkiElemanZelvorMerdiven> m(vkiElemanZelvorMerdiven::New());
+    m->SetBasamakAraligi(aralik(-5, 30));
+    m->SetBasamakBoyu(aralik(10, 120));
+    m->SetBasamakGenisligi(aralik(1, 40));
+    m->SetBasamakKalinligi(aralik(0.5, 30));
+    m->SetKirisGenisligi(aralik(0.5, 20));
+    m->SetKirisYuksekligi(aralik(1, 40));
+    m->SetBasamakSayisi(std::uniform_int_distribution<int>(1, 40)(r));
+    m->SetUcNoktalari(0, 0, 0, 0, m->GetBoy(), 0);
+    Yeniden(*m);
+    const double ucgenler = Cizilen(*m);
+    EXPECT_GE(m->GetCizimIsi().Cizim, ucgenler / duz) << i << ": " << m->GetBasamakAdedi() << " treads, " << ucgenler;
+  }
+  vkfBooleanCache::Shared().Clear();
+}
+
+namespace
+{
+/// A slotted tube (some 440 triangles) that foretells its body as a box's
+/// 12, its slots' work counted: what its cuts may add is all it is given
+/// beyond that.
+class AzSayilanBoru : public vkiElemanZelvorBoru
+{
+public:
+  static AzSayilanBoru* New() { return new AzSayilanBoru; }
+  vkiKesimGovdesi GetKesimGovdesi() const override
+  {
+    vkiKesimGovdesi govde;
+    govde.KendiIsi = DegerSinirlari::IsYariklar;
+    return govde;
+  }
+};
+}
+
+// Geometry may beat the foretelling of what cuts add, as it may beat their
+// work: a build leaves the cuts uncut, counted, that would take its solid
+// past the triangles it was counted for, and draws the body without them.
+TEST(CizimUcgenleriSiniri, CutsThatWouldDrawMoreThanCountedAreLeftUncut)
+{
+  Kesitler k;
+  std::unique_ptr<AzSayilanBoru> e(AzSayilanBoru::New());
+  e->SetKesit(k.Yuvarlak.get());
+  e->SetBoy(200);
+  e->SetUcNoktalari(0, 0, 0, 0, 200, 0);
+  e->SetKertik1(1.5);
+  e->SetKertik2(5);
+  Yeniden(*e);
+  const double govde = Cizilen(*e);
+  // A hole of 3 sides across the tube, mirrored along it: two places,
+  // counted to add 42 triangles each (12 and two for each of 15 points).
+  const int yon[3] = { 1, 0, 0 };
+  const double merkez[3] = { -10, 50, 0 };
+  e->AddDelik(yon, merkez, 0.5, QStringLiteral("y"), 0.0, 3);
+  ASSERT_LT(e->GetCizimUcgenleri(), govde) << "counted for less than the body draws";
+  Yeniden(*e);
+  EXPECT_TRUE(e->GetKesimRaporu().Uncut == vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Hole, 2))
+    << "both places of the hole left uncut, as holes left off";
+  EXPECT_EQ(e->GetKesimRaporu().Refused, 0) << "not for their work";
+  EXPECT_DOUBLE_EQ(Cizilen(*e), govde) << "the body drawn without them";
   vkfBooleanCache::Shared().Clear();
 }

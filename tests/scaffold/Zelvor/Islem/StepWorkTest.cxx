@@ -3,7 +3,8 @@
 // and the solid of an element it changes in place, which becomes one of its
 // own. A box member without holes draws 1 and builds 12 (DegerSinirlari:
 // IsEleman, IsKati); a tube's fork slots, which another section may bring,
-// build 170 more (IsYariklar).
+// build 250 more (IsYariklar), and the slotted tube draws 700 triangles, a
+// 106th each (IsUcgen), where the box drew 1.
 #include "GecmisSahnesi.h"
 
 #include <ostream>
@@ -67,7 +68,8 @@ TEST_P(StepWork, IsWhatTheStepPutsBackOrBuildsAnew)
 INSTANTIATE_TEST_SUITE_P(UndoHistory, StepWork,
   ::testing::Values(AdimIsi{ "AnAdditionTakesOutAndPutsBack", ProcessKind::AddItems, 0, 1 + 12 },
     AdimIsi{ "ADeletionPutsBackAndTakesOut", ProcessKind::RemoveItems, 1 + 12, 0 },
-    AdimIsi{ "ASectionExchangeBuildsTheSolidWithSlots", ProcessKind::SwapSection, 12 + 170, 12 + 170 },
+    AdimIsi{ "ASectionExchangeBuildsTheSolidWithSlots", ProcessKind::SwapSection, 12 + 250 + 700 / 106.0 - 1,
+      12 + 250 + 700 / 106.0 - 1 },
     AdimIsi{ "AJointTypeLeavesTheSolid", ProcessKind::SwapRecord, 0, 0 },
     AdimIsi{ "AColumnSeparatedAndJoinedBuildsItsSolid", ProcessKind::ChangeGeometry, 12, 12 }),
   [](const auto& info) { return std::string(info.param.Ad); });

@@ -726,3 +726,42 @@ TEST_F(SpeedyMapperRender, ShiftZBufferModeIsReportedAtEveryDrawAndBecomesAPolyg
     std::string::npos);
   EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 255, 255 }));
 }
+
+// Inputs set aside leave the picture and the bounds but keep their buffers:
+// a picture of others drawn in their place may be given up, and taking
+// them back draws them again without sending anything. A copy set aside
+// hides no other copy at its place.
+TEST_F(SpeedyMapperRender, InputsSetAsideAreNotDrawnAndComeBackWithoutBeingSentAgain)
+{
+  auto red = Square(-2.0, -0.5, 1.0);
+  auto green = Square(1.0, -0.5, 1.0);
+  red->SetColor(1.0, 0.0, 0.0);
+  green->SetColor(0.0, 1.0, 0.0);
+  this->Add(red);
+  this->Add(green);
+  this->Scene.Render();
+  ASSERT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  const vtkIdType sent = this->Mapper->GetNumberOfVertexBufferUploads();
+
+  this->Mapper->SetAside({ red.Get() }, true);
+  // A copy of the green square at its place, in blue, drawn over it.
+  auto blue = Square(1.0, -0.5, 1.0);
+  blue->SetColor(0.0, 0.0, 1.0);
+  this->Add(blue);
+  this->Mapper->SetAside({ blue.Get() }, true);
+  this->Mapper->ComputeInputBounds();
+  const double* b = this->Mapper->GetBounds();
+  EXPECT_EQ(b[0], 1.0) << "the bounds of the green square alone";
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 0, 0, 0 }));
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 0, 255, 0 })) << "hidden by no copy set aside";
+  EXPECT_EQ(this->PickAt(-1.5, 0.0), nullptr);
+
+  this->Mapper->SetAside({ red.Get() }, false);
+  this->Mapper->RemoveInput(blue);
+  this->Mapper->FlushPendingRemoves();
+  this->Scene.Render();
+  EXPECT_EQ(this->PixelAt(-1.5, 0.0), (Rgb{ 255, 0, 0 }));
+  EXPECT_EQ(this->PixelAt(1.5, 0.0), (Rgb{ 0, 255, 0 }));
+  EXPECT_EQ(this->Mapper->GetNumberOfVertexBufferUploads(), sent + 1) << "the blue square's only";
+}
