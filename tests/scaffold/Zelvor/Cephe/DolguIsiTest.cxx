@@ -132,8 +132,8 @@ namespace
 // file may hold down: a fill of a 100 m x 60 m facade with each sample
 // module (2 m x 2 m bays: 50 columns, 30 rows), anchored every storey,
 // staggered, braced and with a stairs tower, still saves and opens. They
-// ask 3,186 (the catalogue's), 24,425 (the full bay) and 36,636 (the
-// braced bay).
+// ask 3,186 (the catalogue's), 24,957 (the full bay) and 37,168 (the
+// braced bay), their anchors counted by the triangles they draw.
 class SampleModules : public KatalogFixture
 {
 };
