@@ -47,7 +47,7 @@ struct vkiKesimGovdesi
   double Cizilen = 0;                  ///< what it draws before any cut, where not Ucgenler (0)
   double CiftOrani = 25;               ///< pairs its check tests per triangle
   double Katmanlar[3] = { 1, 1, 1 };   ///< separate pieces a line along x, y, z may pass through
-  double KendiIsi = 0;                 ///< the kind's own operations (unions, slots), in drawing work
+  double KendiIsi = 0;                 ///< the kind's own operations (slots, an anchor's parts), in drawing work
 };
 
 /// The predicted work of cutting the notches and then the holes (either may

@@ -15,8 +15,8 @@
  * - rotations: 1e6 degrees (turns add up while a user works);
  * - the sides of a hole's cylinder: 3 to 360 (the default is 20);
  * - the treads of one stairs flight: 200 (a flight spans a module, about
- *   ten treads); the treads are united with the stringers in one Boolean
- *   operation, and 200 treads draw in under half a second;
+ *   ten treads); the treads are closed boxes beside the stringers, never
+ *   united with them, and 200 treads build in a few milliseconds;
  * - the holes of one element: 200, and the sides of all of them, each
  *   mirrored copy counted, 4,000 (200 holes of the default 20 sides, or
  *   eleven of 360). A tube has a few bolt or pin holes; all holes of an
@@ -74,33 +74,32 @@
  * Every copy drawn counts the triangles of its solid, whatever made them
  * (a 106th each: a plain tube of 25 sides and its support cone draw 96 and
  * 10), and no less than 1: a slotted tube 710 (its fork slots leave some
- * 440), an anchor 192 (its rod and plate side by side), a flight 24 and 12
- * a tread (its stringers and tread boxes side by side), and twice the
- * triangles its cuts are foretold to add (KesimIsi.h;
- * a build leaves a cut uncut that would draw more): 99,758 copies of a
- * slotted tube, counted as plain ones, took 2.2 to 2.6 times as long to
- * open as as many plain tubes. Elements of one shape share one build
- * (vkiKatiInsasi), so the building is counted once per distinct solid: 12
- * for the solid itself, and per tread 16, 250 for the four fork slots of a
- * tube and 85 for an anchor's rod and plate (the treads, rod and plate are
- * no longer united, and build in a few ms: the figures of their unions are
- * kept, so that every file counted by them opens as before); each notch
- * and hole cut by the
- * work of its Boolean operation on the body as it is when cut (KesimIsi.h).
- * A part of a
- * sloped facade counts 1/4, whatever it holds (50,051 empty parts, the
- * most the fill lays on 50 facades, took 0.97 s of CPU to open, 19 us
- * each); the outline's facades are bounded by their own work
- * (EnCokPlanIsi). The costs are set
- * from the CPU seconds of all threads that the open benchmark measured
+ * 440), an anchor 192 (its rod and plate side by side), a flight 24 and 39
+ * a tread (the figure its cuts are counted on: its stringers and tread
+ * boxes side by side draw 24 and 12 a tread, and the rest is room for what
+ * a cut through the treads adds), and twice the triangles its cuts are
+ * foretold to add (KesimIsi.h; a build leaves a cut uncut that would draw
+ * more): 99,758 copies of a slotted tube, counted as plain ones, took 2.2
+ * to 2.6 times as long to open as as many plain tubes. Elements of one
+ * shape share one build (vkiKatiInsasi), so the building is counted once
+ * per distinct solid: 12 for the solid itself, and per tread 16, 250 for
+ * the four fork slots of a tube and 85 for an anchor's rod and plate (the
+ * treads, rod and plate are no longer united, and build in a few ms: the
+ * figures of their unions are kept, so that every file counted by them
+ * opens as before); each notch and hole cut by the work of its Boolean
+ * operation on the body as it is when cut (KesimIsi.h). A part of a sloped
+ * facade counts 1/4, whatever it holds (50,051 empty parts, the most the
+ * fill lays on 50 facades, took 0.97 s of CPU to open, 19 us each); the
+ * outline's facades are bounded by their own work (EnCokPlanIsi). The
+ * costs are set from the CPU seconds of all threads that the open benchmark measured
  * for a file of each kind at the limit, to its first picture on 8 quiet
- * cores: 100,000 plain elements
- * of one length took 7.1 s, 71 us a unit; the fill of braced bays at the
- * limit 5.3 s; and a distinct solid's build 1.1 ms, a notch cut on a
- * tube 4.2 ms, a slotted tube's four slots 15.7 ms and a
- * tread's union with the stringers 1.3 ms, each counted at about 90 us a
- * unit, so that a file of any kind at the limit stays under 10 s of CPU
- * and 5 s to its picture. The largest single element (4,000 hole sides)
+ * cores: 100,000 plain elements of one length took 7.1 s, 71 us a unit;
+ * the fill of braced bays at the limit 5.3 s; and a distinct solid's build
+ * 1.1 ms, a notch cut on a tube 4.2 ms, a slotted tube's four slots
+ * 15.7 ms and a tread's union with the stringers, as it was once built,
+ * 1.3 ms; the builds are now counted at about 50 us a unit of one quiet
+ * core (IsBooleanIsi), so that a file of any kind at the limit stays under
+ * 10 s of CPU and 5 s to its picture. The largest single element (4,000 hole sides)
  * builds alone in about 2 s. The file benchmark's project of 50,000
  * elements counts 50,000, a facade of 1,000 modules with a stairs tower
  * about 17,000.

@@ -34,7 +34,8 @@ public:
   virtual void CopyAnkraj(vkiElemanZelvorAnkraj* diger);
 
   void BuildSolid() override;
-  /// The united rod and plate, which the cuts work on.
+  /// The rod and plate as once united, the figures the cuts are counted
+  /// on; side by side they draw less (vkiKesimGovdesi::Cizilen).
   vkiKesimGovdesi GetKesimGovdesi() const override;
   const char* GetClassName() const override { return StaticClassName(); }
   void Save(QDataStream& stream, vkiKayitKimlikleri& kimlikler) const override;

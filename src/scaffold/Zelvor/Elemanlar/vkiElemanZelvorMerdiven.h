@@ -71,9 +71,9 @@ public:
   /// one. A null material changes nothing.
   void SetMalzeme(vkiMalzeme* malzeme) override;
   void BuildSolid() override;
-  /// The stringers and treads united, with the union's work: long faces
-  /// the treads pierce, which the checks test against many others, and
-  /// along the run as many pieces as treads.
+  /// The flight as its stringers and treads once united: long faces the
+  /// treads pierce, which the checks test against many others, and along
+  /// the run as many pieces as treads. Its parts side by side draw less.
   vkiKesimGovdesi GetKesimGovdesi() const override;
   QString GetName() const override { return QStringLiteral("Merdiven"); }
   /// Both stringers and every tread as hollow rectangles of the stairs'

@@ -519,8 +519,9 @@ protected:
 // random elements of every kind, cut at random, built and drawn as the
 // mapper draws them, against a plain tube drawn alike. A kind counted by
 // less than it draws fails it: a slotted tube (442 triangles) or an anchor
-// (428) counted as a plain tube (106), the support cone left out, cuts
-// counted by the triangles foretold when geometry beats the foretelling.
+// (192, its rod and plate side by side) counted as a plain tube (106), the
+// support cone left out, cuts counted by the triangles foretold when
+// geometry beats the foretelling.
 TEST_P(CizimUcgenleri, EveryCopyCountsAtLeastTheTrianglesItDraws)
 {
   Kesitler k;
@@ -538,16 +539,17 @@ TEST_P(CizimUcgenleri, EveryCopyCountsAtLeastTheTrianglesItDraws)
   }
 }
 
+// Every case in every build (none chosen): each builds in milliseconds.
 INSTANTIATE_TEST_SUITE_P(Turler, CizimUcgenleri,
-  ::testing::Values(Tur{ 0, "Tube", 12 }, Tur{ 1, "SlottedTube", 8 }, Tur{ 2, "Box", 12 },
-    Tur{ 3, "DeckAndSheet", 12 }, Tur{ 4, "FootPlateOrTube", 12 }, Tur{ 5, "Anchor", 8 },
-    Tur{ 6, "Flight", 8 }, Tur{ 7, "Flange", 6 }),
+  ::testing::Values(Tur{ 0, "Tube", 12, {} }, Tur{ 1, "SlottedTube", 8, {} }, Tur{ 2, "Box", 12, {} },
+    Tur{ 3, "DeckAndSheet", 12, {} }, Tur{ 4, "FootPlateOrTube", 12, {} }, Tur{ 5, "Anchor", 8, {} },
+    Tur{ 6, "Flight", 8, {} }, Tur{ 7, "Flange", 6, {} }),
   [](const auto& info) { return std::string(info.param.Ad); });
 
-// A flight's treads are united with its stringers, and how many triangles
-// the union gives depends on how they meet: flights of random sizes (treads
-// thicker than the stringers are high, treads that overlap, steps of
-// either sign) are counted at least what they draw.
+// A flight's treads lie beside its stringers, and how many boxes they make
+// depends on how they meet (treads that touch are one box): flights of
+// random sizes (treads thicker than the stringers are high, treads that
+// overlap, steps of either sign) are counted at least what they draw.
 TEST(CizimUcgenleriUcus, FlightsOfAnySizeCountAtLeastWhatTheyDraw)
 {
   Kesitler k;
