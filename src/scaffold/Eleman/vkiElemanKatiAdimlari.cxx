@@ -105,7 +105,12 @@ vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::SupportCone(double p0, bool 
 
 vtkSmartPointer<vtkPolyData> vkiElemanKatiAdimlari::Unite(vtkPolyData* a, vtkPolyData* b)
 {
+  // In double precision, as the parts are built: the cuts work on these
+  // points, and a body rounded to floats may cut itself.
   auto both = vtkSmartPointer<vtkPolyData>::New();
+  auto points = vtkSmartPointer<vtkPoints>::New();
+  points->SetDataTypeToDouble();
+  both->SetPoints(points);
   AppendPolyDataShifted(both, a);
   AppendPolyDataShifted(both, b);
   return both;

@@ -268,6 +268,7 @@ bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
       }
       this->CutWithin(adim, yerler, ucgenler, hesap);
     }
+    this->Govde = nullptr;
     this->KesimRaporu = hesap.GetReport();
   }
   this->Solid->SetColorP(renk);
@@ -286,8 +287,7 @@ void vkiElemanTaban::CutWithin(
   // What the cuts add is foretold, but geometry may beat any foretelling:
   // cuts that would take the solid past the triangles it was counted for
   // (its every copy draws them) are left uncut, as cuts past its work are.
-  auto once = vtkSmartPointer<vtkPolyData>::New();
-  once->DeepCopy(this->Solid->GetPolyData());
+  const vtkSmartPointer<vtkPolyData> once = this->Govde;
   (this->*adim)();
   if (vkiElemanKatiAdimlari::TriangleCount(this->Solid->GetCells()) > ucgenler)
   {
@@ -393,30 +393,48 @@ void vkiElemanTaban::BuildSolid()
     const bool dikdortgen = this->Kesit->GetKesitCinsi() == 1; // "DikdortgenKesit"
     auto koni = vkiElemanKatiAdimlari::SupportCone(this->Kesit->GetParametre0(), dikdortgen);
     auto birlesik = vkiElemanKatiAdimlari::Unite(kesitKatisi, koni);
-    this->Solid->SetCells(birlesik, VTK_POLYGON);
+    this->ReplaceSolid(birlesik);
   }
   else
   {
-    this->Solid->SetCells(kesitKatisi, VTK_POLYGON);
+    this->ReplaceSolid(kesitKatisi);
   }
   this->KesitKatisi->Delete();
   this->KesitKatisi = nullptr;
 }
 
+void vkiElemanTaban::LowerSolid(double dz)
+{
+  if (!this->Govde)
+  {
+    return;
+  }
+  // A copy: the body built may share its points with the memo of builds.
+  auto lowered = vtkSmartPointer<vtkPolyData>::New();
+  lowered->DeepCopy(this->Govde);
+  vtkPoints* points = lowered->GetPoints();
+  for (vtkIdType i = 0; points && i < points->GetNumberOfPoints(); ++i)
+  {
+    double p[3];
+    points->GetPoint(i, p);
+    points->SetPoint(i, p[0], p[1], p[2] - dz);
+  }
+  this->ReplaceSolid(lowered);
+}
+
 void vkiElemanTaban::ApplyKertikler()
 {
-  if (this->Kertikler && !this->Kertikler->empty())
+  if (this->Govde && this->Kertikler && !this->Kertikler->empty())
   {
-    this->ReplaceSolid(
-      vkiElemanKatiAdimlari::CutNotches(this->Solid->GetPolyData(), *this->Kertikler));
+    this->ReplaceSolid(vkiElemanKatiAdimlari::CutNotches(this->Govde, *this->Kertikler));
   }
 }
 
 void vkiElemanTaban::ApplyDelikler()
 {
-  if (this->Delikler && !this->Delikler->empty())
+  if (this->Govde && this->Delikler && !this->Delikler->empty())
   {
-    this->ReplaceSolid(vkiElemanKatiAdimlari::CutHoles(this->Solid->GetPolyData(), *this->Delikler));
+    this->ReplaceSolid(vkiElemanKatiAdimlari::CutHoles(this->Govde, *this->Delikler));
   }
 }
 
@@ -424,6 +442,7 @@ void vkiElemanTaban::ReplaceSolid(vtkPolyData* cut)
 {
   this->Solid->SetCells(cut, VTK_POLYGON);
   this->Solid->ReleaseCachedPolyData();
+  this->Govde = cut;
 }
 
 void vkiElemanTaban::AppendDelikNoktalari()

@@ -32,6 +32,7 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
 #include <QString>
+#include <vtkSmartPointer.h>
 #include <vtkTimeStamp.h>
 
 #include <array>
@@ -388,6 +389,10 @@ protected:
   /// Hands over the section solid for the next BuildSolid (takes the
   /// caller's reference; a previous one is deleted).
   void SetKesitKatisi(vtkPolyDataAlgorithm* kati);
+  /// Moves the body BuildSolid made down by dz (cm), before any cut:
+  /// solids generated standing on z = 0 are centred on the member's axis
+  /// this way.
+  void LowerSolid(double dz);
   /// Creates the placement transform unless it exists (the foot configures
   /// it before ApplyTransform runs).
   vkfTransform* CreateTransformFilter();
@@ -414,7 +419,8 @@ private:
   void CutWithin(void (vkiElemanTaban::*adim)(), const vkfUncut& yerler, double ucgenler, vkfBooleanWork& hesap);
   /// The placement part of Update, when the transform stamp is due.
   void PlaceSolid(bool markBuilt);
-  /// The cut result becomes the solid; the poly-data view is let go.
+  /// The cut result becomes the solid, and the body the next cut works
+  /// on; the poly-data view is let go.
   void ReplaceSolid(vtkPolyData* cut);
   /// The model stamp or the section's parameters changed since the build.
   bool IsModelDue() const;
@@ -447,6 +453,10 @@ private:
   vtkTimeStamp InsaZamani; // built
   double Boy = 0;
   vkfSpeedyPolyData* Solid = nullptr;
+  // The body the cuts work on while the solid is built: the build's own
+  // points, in double precision (the solid keeps floats, and a body
+  // rounded to them may cut itself, which the next cut refuses).
+  vtkSmartPointer<vtkPolyData> Govde;
   vtkPolyDataAlgorithm* KesitKatisi = nullptr;
   vkiMalzeme* Malzeme = nullptr;
   vkiKesit* Kesit = nullptr;

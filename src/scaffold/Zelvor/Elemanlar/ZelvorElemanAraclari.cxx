@@ -2,22 +2,6 @@
 
 #include "Eleman/vkiElemanTaban.h"
 
-#include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
-
-#include <vtkPoints.h>
-
-void LowerSolid(vkfSpeedyPolyData* solid, double dz)
-{
-  vtkPoints* points = solid->GetPoints();
-  for (vtkIdType i = 0; i < points->GetNumberOfPoints(); ++i)
-  {
-    double p[3];
-    points->GetPoint(i, p);
-    points->SetPoint(i, p[0], p[1], p[2] - dz);
-  }
-  points->Modified();
-}
-
 void CopyOwnerAndBase(vkiElemanTaban& hedef, vkiElemanTaban* kaynak)
 {
   if (!kaynak)

@@ -26,7 +26,7 @@ void vkiElemanZelvorKutu::BuildSolid()
   this->SetKesitKatisi(kutu);
   this->vkiElemanTaban::BuildSolid();
   // Generated standing on z = 0: centre it on the axis before any cut.
-  LowerSolid(this->GetSolid(), p0 / 2.0);
+  this->LowerSolid(p0 / 2.0);
 }
 
 bool vkiElemanZelvorKutu::AppendSolidShapeKey(std::string& key) const

@@ -151,7 +151,7 @@ void vkiElemanZelvorSac::BuildSolid()
   this->SetKesitKatisi(sac);
   this->vkiElemanTaban::BuildSolid();
   // By the section's half height, also under a custom plate height.
-  LowerSolid(this->GetSolid(), p0 / 2.0);
+  this->LowerSolid(p0 / 2.0);
 }
 
 double vkiElemanZelvorSac::GetSacAgirligi() const
