@@ -80,6 +80,9 @@ protected:
     SetUrlOpener(this->Onceki);
     QApplication::setPalette(this->Palet);
     qApp->setStyleSheet(this->Stil);
+    // A theme chosen here is no later test's: a window it makes would
+    // start in it.
+    gSettings->clear();
   }
   QPalette Palet;
   QString Stil;
