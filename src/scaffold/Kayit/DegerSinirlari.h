@@ -91,16 +91,16 @@
  * facade counts 1/4, whatever it holds (50,051 empty parts, the most the
  * fill lays on 50 facades, took 0.97 s of CPU to open, 19 us each); the
  * outline's facades are bounded by their own work (EnCokPlanIsi). The
- * costs are set from the CPU seconds of all threads that the open benchmark measured
- * for a file of each kind at the limit, to its first picture on 8 quiet
- * cores: 100,000 plain elements of one length took 7.1 s, 71 us a unit;
- * the fill of braced bays at the limit 5.3 s; and a distinct solid's build
- * 1.1 ms, a notch cut on a tube 4.2 ms, a slotted tube's four slots
- * 15.7 ms and a tread's union with the stringers, as it was once built,
- * 1.3 ms; the builds are now counted at about 50 us a unit of one quiet
- * core (IsBooleanIsi), so that a file of any kind at the limit stays under
- * 10 s of CPU and 5 s to its picture. The largest single element (4,000 hole sides)
- * builds alone in about 2 s. The file benchmark's project of 50,000
+ * costs are set from the CPU seconds of all threads that the open
+ * benchmark measured for a file of each kind at the limit, to its first
+ * picture on 8 quiet cores: 100,000 plain elements of one length took
+ * 7.1 s, 71 us a unit; the fill of braced bays at the limit 5.3 s; and a
+ * distinct solid's build 1.1 ms, a notch cut on a tube 4.2 ms, a slotted
+ * tube's four slots 15.7 ms and a tread's union with the stringers, as it
+ * was once built, 1.3 ms; the builds are now counted at about 50 us a unit
+ * of one quiet core (IsBooleanIsi), so that a file of any kind at the
+ * limit stays under 10 s of CPU and 5 s to its picture. The largest single
+ * element (4,000 hole sides) builds alone in about 2 s. The file benchmark's project of 50,000
  * elements counts 50,000, a facade of 1,000 modules with a stairs tower
  * about 17,000.
  *
