@@ -1,7 +1,9 @@
-// A facade's analysis on a worker of Qt's global thread pool while the GUI
-// thread keeps drawing the same facade's solids in a render window and
-// reading the facade collection. Built and run under ThreadSanitizer too
-// (ZK_TSAN), where any race between the two threads fails the run.
+// A facade's analysis on a worker thread while the GUI thread keeps drawing
+// the same facade's solids in a render window and reading the facade
+// collection. Built and run under ThreadSanitizer too (ZK_TSAN), where any
+// race between the two threads fails the run. The worker is a pool of the
+// test's own, ended with the test: a thread still ending when the process
+// exits has crashed LeakSanitizer's check there.
 #include "Zelvor/Modul/KatalogFixture.h"
 #include "Zelvor/Modul/OrnekModul.h"
 
@@ -16,6 +18,7 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrent>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,8 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
   ASSERT_GT(lit, once.size() / 50) << "the scaffold is drawn";
 
   const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
+  QThreadPool isci;
+  isci.setMaxThreadCount(1);
   for (int tur = 0; tur < 3; ++tur)
   {
     cephe->Modified();
@@ -154,7 +159,7 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
     gPaylasim.Bitti.store(false);
     gPaylasim.Sonuc.store(0);
     gPaylasim.Is.store(is.get(), std::memory_order_release);
-    QFuture<void> gorev = QtConcurrent::run([] { IsciGorevi(); });
+    QFuture<void> gorev = QtConcurrent::run(&isci, [] { IsciGorevi(); });
     int farkli = 0;
     std::size_t okunan = 0;
     int kare = 0;
