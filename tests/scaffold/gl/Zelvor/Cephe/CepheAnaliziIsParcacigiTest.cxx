@@ -1,9 +1,7 @@
-// A facade's analysis on a worker thread while the GUI thread keeps drawing
-// the same facade's solids in a render window and reading the facade
-// collection. Built and run under ThreadSanitizer too (ZK_TSAN), where any
-// race between the two threads fails the run. The worker is a pool of the
-// test's own, ended with the test: a thread still ending when the process
-// exits has crashed LeakSanitizer's check there.
+// A facade's analysis on a worker of Qt's global thread pool while the GUI
+// thread keeps drawing the same facade's solids in a render window and
+// reading the facade collection. Built and run under ThreadSanitizer too
+// (ZK_TSAN), where any race between the two threads fails the run.
 #include "Zelvor/Modul/KatalogFixture.h"
 #include "Zelvor/Modul/OrnekModul.h"
 
@@ -18,7 +16,6 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 
 #include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrent>
 
 #include <gtest/gtest.h>
@@ -148,8 +145,6 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
   ASSERT_GT(lit, once.size() / 50) << "the scaffold is drawn";
 
   const vkiCepheAnalizIsi::ModulOlculeri modul{ gModul()->GetW(), gModul()->GetG() };
-  QThreadPool isci;
-  isci.setMaxThreadCount(1);
   for (int tur = 0; tur < 3; ++tur)
   {
     cephe->Modified();
@@ -159,7 +154,7 @@ TEST_F(FacadeAnalysisOnAWorker, DrawingGoesOnUndisturbed)
     gPaylasim.Bitti.store(false);
     gPaylasim.Sonuc.store(0);
     gPaylasim.Is.store(is.get(), std::memory_order_release);
-    QFuture<void> gorev = QtConcurrent::run(&isci, [] { IsciGorevi(); });
+    QFuture<void> gorev = QtConcurrent::run([] { IsciGorevi(); });
     int farkli = 0;
     std::size_t okunan = 0;
     int kare = 0;
