@@ -11,8 +11,8 @@
 #   and never releases (a buffer, a texture, a shader, a context) is still
 #   held by the driver and is reported by nobody.
 # - intercept_tls_get_addr=0: the run time of this compiler guesses the
-#   size of a library's thread-local block (the driver's, loaded at run
-#   time) from the 16 bytes before it; when malloc places the block 16 bytes
+#   size of the thread-local block of a library loaded at run time from
+#   the 16 bytes before it; when malloc places the block 16 bytes
 #   past a page boundary, it reads AddressSanitizer's own chunk header there
 #   and LeakSanitizer's scan at the exit dies on the bogus range ("Tracer
 #   caught signal 11", "DTLS 17 at 0x17d8-0x1800..."), by chance of the
