@@ -303,8 +303,8 @@ private:
   QString PencereBasligi;
   /// The document's revision last written to or read from ProjeDosyasi.
   unsigned long long KayitliRevizyon = 0;
-  /// ProjeDosyasi as this window last wrote or read it (at a new project:
-  /// as it was when chosen).
+  /// ProjeDosyasi as this window last wrote or read it (as it was when the
+  /// read began; at a new project: as it was when chosen).
   DosyaIzi ProjeIzi;
   /// While "Proje Aç" reads and exchanges the documents: the title waits.
   bool AcilisSuruyor = false;

@@ -264,6 +264,9 @@ void vkiMainWindow::ProjeAcFunc()
     // one's place, so a refused one, or one whose open was stopped, changes
     // nothing.
     ilerleme.SetResimCizici([this, &ilerleme](vkiZelvorProjesi& okunan) { return this->DrawReadProject(okunan, ilerleme); });
+    // Traced before the read: a file another program writes while the open
+    // lasts is not the one read, and a save asks before replacing it.
+    const DosyaIzi okunanIz = DosyaIzi::Al(dosya);
     bool acildi = false;
     {
       const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
@@ -274,7 +277,7 @@ void vkiMainWindow::ProjeAcFunc()
       // The title names the document on show from the exchange on; its
       // picture is on show already.
       this->ProjeDosyasi = dosya;
-      this->ProjeIzi = DosyaIzi::Al(dosya);
+      this->ProjeIzi = okunanIz;
       this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
       this->UpdateWindowTitle();
       ilerleme.Bitir();

@@ -7,15 +7,21 @@
 // replaced only after a question; "Hayır" leaves the other's work as it is.
 #include "KayitliProje.h"
 
+#include "app/AcilisIlerlemesi.h"
+#include "app/vkfProcessDialog.h"
+
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Islem/vkfProcessHandler.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -408,6 +414,38 @@ TEST_F(KayipDosya, AnOpenedFileIsTracedAsRead)
   this->Calistir(this->U()->actionProje_Ac, { Dosya(this->Yol) });
   ASSERT_FALSE(this->Isaretli());
   Yaz(this->Yol, "başka");
+  this->Degistir();
+  Gorulen soru;
+  this->Kaydet({ Tus(QMessageBox::No, &soru) });
+  EXPECT_EQ(soru.Metin, DegistiMetni(this->Yol));
+  EXPECT_EQ(DosyaIcerigi(this->Yol), QByteArray("başka"));
+}
+
+// Another program writes the file while the open builds the solids of
+// what was read: the project shown is not that file's, and the save asks.
+TEST_F(KayipDosya, AFileWrittenWhileItOpensIsNotTakenForTheOneRead)
+{
+  const qint64 gecikme = AcilisIlerlemesi::Gecikme();
+  AcilisIlerlemesi::SetGecikme(0);
+  bool yazildi = false;
+  QTimer izle;
+  QObject::connect(&izle, &QTimer::timeout, [this, &yazildi]() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+    {
+      auto* d = qobject_cast<vkfProcessDialog*>(w);
+      if (!yazildi && d && d->isVisible() && d->GetLabel()->text().startsWith(Utf("Elemanlar hazırlanıyor")))
+      {
+        Yaz(this->Yol, "başka");
+        yazildi = true;
+      }
+    }
+  });
+  izle.start(0);
+  this->Calistir(this->U()->actionProje_Ac, { Dosya(this->Yol) });
+  izle.stop();
+  AcilisIlerlemesi::SetGecikme(gecikme);
+  ASSERT_TRUE(yazildi) << "the open showed no stage of the solids";
+  ASSERT_EQ(this->Cephe(0)->GetElements().size(), this->Elemanlar);
   this->Degistir();
   Gorulen soru;
   this->Kaydet({ Tus(QMessageBox::No, &soru) });
