@@ -40,7 +40,8 @@ public:
 
   /// The union of two closed solids as a body of closed parts: both
   /// surfaces side by side, whether they overlap or not (vkfSolidParts.h),
-  /// with single-precision points. No Boolean operation.
+  /// with double-precision points (the cuts work on them). No Boolean
+  /// operation.
   static vtkSmartPointer<vtkPolyData> Unite(vtkPolyData* a, vtkPolyData* b);
 
   /// The body with the notches cut one after another; more than
