@@ -6,21 +6,24 @@ than one process per test. GoogleTest's own sharding deals the tests out in
 turn, whatever they cost: one shard could get the few tests that take a
 minute each. Here the tests are dealt by their cost instead, the costliest
 first, each to the shard with the least so far; a test's cost is its line
-in the cost table (tests/sanitizer-costs.txt), else the program's line for
-the tests not named, else one second. The plan depends only on the list of
-tests and the table, so every shard of a run reckons the same one.
+in the cost table (tests/sanitizer-costs.txt), which names every test. A
+test the table does not name yet is dealt as one of a second, and the
+program's check fails until the table is measured anew. The plan depends
+only on the list of tests and the table, so every shard of a run reckons
+the same one.
 
   test-shard.py run COSTS SHARDS INDEX PROGRAM [TIMES]
       runs shard INDEX of SHARDS (from 0) in place of this process; with
       TIMES, a folder, GoogleTest writes the tests' times there as JSON.
   test-shard.py check COSTS SHARDS PROGRAM LIMIT
-      checks that the shards' filters together select every test of the
-      program exactly once, and that no shard costs more than half LIMIT,
-      its time limit in seconds (the limits are about three times the worst
-      run measured); prints what each shard costs.
+      checks that the table names every test of the program, that the
+      shards' filters together select every test exactly once, and that no
+      shard costs more than half LIMIT, its time limit in seconds (the limits
+      are about three times the worst run measured); prints what each shard
+      costs.
   test-shard.py costs TIMES...
-      prints a cost table made from the JSON times of a run: the tests of a
-      second or more by name, the others as their program's mean.
+      prints a cost table made from the JSON times of a run: every test by
+      name.
 """
 import collections
 import json
@@ -29,9 +32,8 @@ import subprocess
 import sys
 import tempfile
 
-DEFAULT_COST = 1.0
-# Tests that take less are costed together, as their program's mean.
-NAMED_COST = 1.0
+# What a test the table does not name is dealt as, until it is measured.
+UNMEASURED_COST = 1.0
 
 
 def listed(program, test_filter=None):
@@ -52,26 +54,21 @@ def listed(program, test_filter=None):
 
 
 def read_costs(path, program):
-    """The program's named costs and its cost of a test not named."""
+    """The cost of each test of the program the table names."""
     name = os.path.basename(program)
     named = {}
-    default = DEFAULT_COST
     with open(path, encoding="utf-8") as f:
         for line in f:
             fields = line.split("#", 1)[0].split()
-            if len(fields) != 3 or fields[0] != name:
-                continue
-            if fields[1] == "*":
-                default = float(fields[2])
-            else:
+            if len(fields) == 3 and fields[0] == name:
                 named[fields[1]] = float(fields[2])
-    return named, default
+    return named
 
 
 def plan(tests, costs_path, program, shards):
     """The tests of each shard and its cost."""
-    named, default = read_costs(costs_path, program)
-    cost = {t: named.get(t, default) for t in tests}
+    named = read_costs(costs_path, program)
+    cost = {t: named.get(t, UNMEASURED_COST) for t in tests}
     loads = [0.0] * shards
     dealt = [[] for _ in range(shards)]
     for t in sorted(tests, key=lambda t: (-cost[t], t)):
@@ -119,6 +116,8 @@ def run(costs_path, shards, index, program, times=None):
 
 def check(costs_path, shards, program, limit):
     tests = listed(program)
+    named = read_costs(costs_path, program)
+    unmeasured = sorted(t for t in tests if t not in named)
     dealt, loads = plan(tests, costs_path, program, shards)
     selected = collections.Counter()
     for shard_tests in dealt:
@@ -131,14 +130,16 @@ def check(costs_path, shards, program, limit):
     print("%s: %d tests in %d shards of %s s (costed)" % (
         name, len(tests), shards, " / ".join("%.0f" % x for x in loads)))
     for what, names in (("selected by no shard", missing), ("selected twice", twice),
-                        ("selected but not listed", extra)):
+                        ("selected but not listed", extra),
+                        ("has no cost in %s: measure the table anew (scripts/test-shard.py costs)"
+                         % os.path.basename(costs_path), unmeasured)):
         for t in names:
             print("%s: %s %s" % (name, t, what))
     heavy = [k for k, x in enumerate(loads) if x > limit / 2]
     for k in heavy:
         print("%s: shard %d costs %.0f s, more than half its %.0f s limit: give the program more"
               " shards (ZK_TEST_SHARDS_%s)" % (name, k, loads[k], limit, name))
-    return 1 if missing or twice or extra or heavy else 0
+    return 1 if missing or twice or extra or unmeasured or heavy else 0
 
 
 def costs(paths):
@@ -149,16 +150,12 @@ def costs(paths):
             for s in json.load(f)["testsuites"]:
                 for t in s["testsuite"]:
                     times[program][s["name"] + "." + t["name"]] = float(t["time"].rstrip("s"))
-    print("# What each test costs in the AddressSanitizer build, in seconds: the tests")
-    print("# of a second or more by name, the others as their program's mean (*).")
+    print("# What each test costs in the AddressSanitizer build, in seconds, every test")
+    print("# by name (a program's check fails on a test not named here).")
     print("# Made by: scripts/test-shard.py costs build-asan/test-artifacts/times/*.json")
     for program in sorted(times):
-        rest = [x for x in times[program].values() if x < NAMED_COST]
-        if rest:
-            print("%s * %.2f" % (program, sum(rest) / len(rest)))
         for test, x in sorted(times[program].items(), key=lambda i: (-i[1], i[0])):
-            if x >= NAMED_COST:
-                print("%s %s %.1f" % (program, test, x))
+            print("%s %s %.2f" % (program, test, x))
 
 
 def main(argv):
