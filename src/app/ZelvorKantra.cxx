@@ -101,7 +101,7 @@ bool AskWelcome(QSettings& settings)
     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
   if (cevap == QMessageBox::Yes)
   {
-    OpenWebPage(QUrl(GetHelpPageUrl(1)));
+    ShowWebPage(nullptr, QUrl(GetHelpPageUrl(1)));
   }
   settings.setValue(anahtar, 0);
   return true;

@@ -37,7 +37,6 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStatusBar>
-#include <QUrl>
 
 #include <vtkCamera.h>
 #include <vtkDataObject.h>
@@ -74,11 +73,6 @@ const char* const GidenDosya = "Projenin dosyası artık yerinde yok (silinmiş,
 const char* const DegisenDosyaSorusu = "Projenin dosyası, bu program son yazdığından ya da okuduğundan beri "
                                        "başka bir program tarafından değiştirilmiş:\n%1\n\nÜzerine yazılırsa o "
                                        "değişiklikler kaybolur.\nÜzerine yazılsın mı?";
-
-void OpenHelpPage(const QString& sayfa)
-{
-  OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa));
-}
 }
 
 void vkiMainWindow::ConnectProjectCommands()
@@ -89,13 +83,13 @@ void vkiMainWindow::ConnectProjectCommands()
   ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
   ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
+  this->ui->MainWindow->SetHelpOpener(&ShowHelpPage);
 }
 
 void vkiMainWindow::PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const
 {
   dialog.SetLineMapper(this->GridMapper);
-  dialog.SetHelpOpener(&OpenHelpPage);
+  dialog.SetHelpOpener(&ShowHelpPage);
 }
 
 // --- Title ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "ArdisikYanitlar.h"
 #include "PencereYanitlari.h"
 #include "HataResmi.h"
 
@@ -128,6 +129,26 @@ TEST_P(HosGeldin, QuestionOnFirstStartOnly)
   const std::vector<QString> beklenen =
     d.SayfaAcildi ? std::vector<QString>{ gCompanyWeb + "/service/zelvorkantra/help/1.html" } : std::vector<QString>{};
   EXPECT_EQ(this->Acilan, beklenen);
+}
+
+// Yes with no browser to open the tutorial: said, with the page's address,
+// before the start goes on; the flag is written all the same.
+TEST_F(Baslangic, ATutorialNoBrowserOpensIsSaidWithItsAddress)
+{
+  gSettings->setValue("Installing/NewlyInstalled", 1);
+  SetUrlOpener([](const QUrl&) { return false; });
+  Gorulen uyari;
+  {
+    SiraliYanitlar sirali({ Tus(QMessageBox::Yes), Tus(QMessageBox::Ok, &uyari) });
+    EXPECT_TRUE(AskWelcome(*gSettings));
+    EXPECT_TRUE(sirali.Bitti()) << "the question, then the warning";
+  }
+  EXPECT_EQ(uyari.Baslik, QString("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    "Sayfa açılamadı: bu bilgisayarda bir web tarayıcısı başlatılamadı.\n\nSayfayı bir tarayıcıda açmak için "
+    "adresini buradan seçip kopyalayabilirsiniz:\n" +
+      gCompanyWeb + "/service/zelvorkantra/help/1.html");
+  EXPECT_EQ(gSettings->value("Installing/NewlyInstalled").toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ayarlar, HosGeldin,
