@@ -107,14 +107,6 @@ bool AskWelcome(QSettings& settings)
   return true;
 }
 
-void ApplyDefaultTheme(QSettings& settings)
-{
-  if (!settings.contains(QStringLiteral("thema/value")))
-  {
-    settings.setValue(QStringLiteral("thema/value"), QStringLiteral("White"));
-  }
-}
-
 void CenterOnDesktop(QWidget& window)
 {
   const QRect masaustu = QApplication::desktop()->geometry();
@@ -152,7 +144,6 @@ int RunZelvorKantra(QApplication& app)
     QMessageBox::warning(nullptr, QApplication::tr("Uyarı!"), ayarUyarisi, QMessageBox::Ok);
   }
   AskWelcome(*ayarlar);
-  ApplyDefaultTheme(*ayarlar);
 
   int sonuc = 0;
   {

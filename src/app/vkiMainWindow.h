@@ -284,6 +284,8 @@ private:
   void BuildScene();
   /// Makes an axes marker in the lower right corner of a view.
   static vtkOrientationMarkerWidget* MakeAxesMarker(vtkRenderWindowInteractor* interactor);
+  /// Shows the theme the settings store holds ("Black" dark, anything
+  /// else light) and checks its action; writes nothing.
   void ApplyThemeFromSettings();
   /// Connects the settings, view and help actions to their commands.
   void ConnectSettingsCommands();
@@ -295,9 +297,10 @@ private:
   /// word when the store cannot keep them (TellSettingsNotKept).
   void BeyazTemaSecildi(bool R);
   void SiyahTemaSecildi(bool R);
-  /// The theme command for the action `secilen` checked (R) or unchecked.
-  void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
-    const QString& ad);
+  /// The theme of the action `secilen` checked (R) or unchecked, shown:
+  /// false when it was the only one checked, which stays checked and
+  /// shown, else true. Writes no setting.
+  bool ShowTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil);
 
   QString ProjeDosyasi;
   QString PencereBasligi;

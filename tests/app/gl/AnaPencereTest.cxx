@@ -163,7 +163,7 @@ struct TemaDurumu
   std::string Ad;
   QVariant Deger; // invalid: the key is missing
   bool Koyu;
-  const char* Yazilan;
+  QVariant Kalan; // what the store holds once the window is up: what it held
 };
 void PrintTo(const TemaDurumu& d, std::ostream* os)
 {
@@ -181,13 +181,13 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
   {
     gSettings->setValue("thema/value", d.Deger);
   }
-  ApplyDefaultTheme(*gSettings);
   vkiMainWindow pencere;
   const QColor pencereRengi = QApplication::palette().color(QPalette::Window);
   EXPECT_EQ(pencereRengi == QColor(53, 53, 53), d.Koyu);
   EXPECT_EQ(pencere.GetUi()->actionSiyah_Tema->isChecked(), d.Koyu);
   EXPECT_EQ(pencere.GetUi()->actionBeyaz_Tema->isChecked(), !d.Koyu);
-  EXPECT_EQ(gSettings->value("thema/value").toString(), QString(d.Yazilan));
+  // Shown, not chosen: a window that starts writes no theme.
+  EXPECT_EQ(gSettings->value("thema/value"), d.Kalan);
   if (d.Koyu)
   {
     EXPECT_EQ(qApp->styleSheet(),
@@ -208,8 +208,8 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
 }
 
 INSTANTIATE_TEST_SUITE_P(Temalar, Tema,
-  ::testing::Values(TemaDurumu{ "Missing", QVariant(), false, "White" },
-    TemaDurumu{ "Black", "Black", true, "Black" }, TemaDurumu{ "Gri", "Gri", false, "White" },
+  ::testing::Values(TemaDurumu{ "Missing", QVariant(), false, QVariant() },
+    TemaDurumu{ "Black", "Black", true, "Black" }, TemaDurumu{ "Gri", "Gri", false, "Gri" },
     TemaDurumu{ "White", "White", false, "White" }),
   [](const auto& info) { return info.param.Ad; });
 
