@@ -141,10 +141,12 @@ public:
   /// there are unsaved changes.
   void UpdateWindowTitle();
   /// With unsaved changes, or when the project's file went since this
-  /// window wrote or read it, asks "Çıkış Onayı!" with the text (after a
-  /// paragraph that says the file is gone and where it was): Save All (true
-  /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
-  /// the default and Escape's answer. Otherwise true at once.
+  /// window wrote or read it, asks "Çıkış Onayı!" with the text, which asks
+  /// about unsaved changes (after a paragraph that says the file is gone and
+  /// where it was; gone with no change, the paragraph and a question whether
+  /// to close the project unsaved instead of the text): Save All (true only
+  /// when the save succeeded), Discard (true) or Cancel (false), Cancel the
+  /// default and Escape's answer. Otherwise true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: the outline, the project
   /// actions, the elements' solids, the camera and a render.

@@ -70,6 +70,9 @@ const char* const CikisSorusu = "Yaptığınız değişiklikleri kaydetmeden\nÇ
 const char* const GidenDosya = "Projenin dosyası artık yerinde yok (silinmiş, taşınmış ya da sürücüsü "
                                "çıkarılmış olabilir):\n%1\nProje şu an yalnızca bu pencerede; kaydedilirse bu "
                                "yola yazılır.\n\n";
+// After the paragraph above when nothing was changed: leaving loses the
+// project all the same, but no change of the user's.
+const char* const GidenDosyaSorusu = "Projeyi kaydetmeden kapatmak istediğinize emin misiniz?";
 const char* const DegisenDosyaSorusu = "Projenin dosyası, bu program son yazdığından ya da okuduğundan beri "
                                        "başka bir program tarafından değiştirilmiş:\n%1\n\nÜzerine yazılırsa o "
                                        "değişiklikler kaybolur.\nÜzerine yazılsın mı?";
@@ -151,12 +154,16 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
   // A project whose file went is kept nowhere else: leaving it loses it
   // whole, changes or not.
   const bool gitti = this->ProjeIzi.Gitti(this->ProjeDosyasi);
-  if (!gitti && !this->HasUnsavedChanges())
+  const bool degisti = this->HasUnsavedChanges();
+  if (!gitti && !degisti)
   {
     return true;
   }
-  const QString metin =
-    gitti ? Metin(GidenDosya).arg(QDir::toNativeSeparators(this->ProjeDosyasi)) + text : text;
+  // The step's own text asks about unsaved changes: said only when there are.
+  const QString metin = gitti
+    ? Metin(GidenDosya).arg(QDir::toNativeSeparators(this->ProjeDosyasi)) +
+      (degisti ? text : Metin(GidenDosyaSorusu))
+    : text;
   QMessageBox soru(QMessageBox::Warning, Metin("Çıkış Onayı!"), metin,
     QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
   // Return and Escape keep the work: neither may discard it unread.
