@@ -25,9 +25,7 @@
 #include "views/KomutSiniri.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <vtkActor.h>
 #include <vtkPolyData.h>
@@ -124,8 +122,7 @@ void MainWindow::ForgetEdits()
 void MainWindow::on_pushButton_clicked()
 {
   vkiModulTasarlaGui dialog;
-  dialog.SetHelpOpener(
-    [](const QString& sayfa) { QDesktopServices::openUrl(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
+  dialog.SetHelpOpener(&ShowHelpPage);
   dialog.exec();
 }
 

@@ -1,6 +1,8 @@
 #include "ProgramBilgileri.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QtGlobal>
 
 #include <vtkVersionMacros.h>
@@ -110,4 +112,32 @@ bool OpenWebPage(const QUrl& url)
     return false;
   }
   return Acici()(url);
+}
+
+QString BrowserNotOpenedText(const QUrl& url)
+{
+  return QCoreApplication::translate("ProgramBilgileri",
+    "Sayfa açılamadı: bu bilgisayarda bir web tarayıcısı başlatılamadı.\n\nSayfayı bir tarayıcıda açmak için "
+    "adresini buradan seçip kopyalayabilirsiniz:\n%1")
+    .arg(url.toString());
+}
+
+bool ShowWebPage(QWidget* parent, const QUrl& url)
+{
+  if (OpenWebPage(url))
+  {
+    return true;
+  }
+  QMessageBox kutu(QMessageBox::Warning, QCoreApplication::translate("ProgramBilgileri", "Uyarı!"),
+    BrowserNotOpenedText(url), QMessageBox::Ok, parent);
+  kutu.setTextFormat(Qt::PlainText);
+  // The address is the user's way to the page: it is read off the box.
+  kutu.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  kutu.exec();
+  return false;
+}
+
+void ShowHelpPage(QWidget* parent, const QString& page)
+{
+  ShowWebPage(parent, QUrl(GetHelpUrl() + QLatin1Char('/') + page));
 }

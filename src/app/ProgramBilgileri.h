@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QWidget;
+
 extern QString gProgramVersion;  ///< "2.7.2"
 extern QString gProductTitle;    ///< "ZelvorKantra"
 extern QString gTitleSuffix;     ///< empty
@@ -49,5 +51,13 @@ UrlOpener SetUrlOpener(UrlOpener opener);
 /// Opens an https address through the opener; refuses (false, nothing
 /// opened) any other scheme or an invalid address.
 bool OpenWebPage(const QUrl& url);
+/// The text that says no web browser could be opened, with the address.
+QString BrowserNotOpenedText(const QUrl& url);
+/// Opens the page (OpenWebPage); when that fails, says so in a warning box
+/// "Uyarı!" over parent (none: a window of its own) whose text, the address
+/// in it, can be selected and copied. Returns whether the page was opened.
+bool ShowWebPage(QWidget* parent, const QUrl& url);
+/// ShowWebPage of a help page ("3.html") under the help address.
+void ShowHelpPage(QWidget* parent, const QString& page);
 
 #endif

@@ -101,18 +101,10 @@ bool AskWelcome(QSettings& settings)
     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
   if (cevap == QMessageBox::Yes)
   {
-    OpenWebPage(QUrl(GetHelpPageUrl(1)));
+    ShowWebPage(nullptr, QUrl(GetHelpPageUrl(1)));
   }
   settings.setValue(anahtar, 0);
   return true;
-}
-
-void ApplyDefaultTheme(QSettings& settings)
-{
-  if (!settings.contains(QStringLiteral("thema/value")))
-  {
-    settings.setValue(QStringLiteral("thema/value"), QStringLiteral("White"));
-  }
 }
 
 void CenterOnDesktop(QWidget& window)
@@ -152,7 +144,6 @@ int RunZelvorKantra(QApplication& app)
     QMessageBox::warning(nullptr, QApplication::tr("Uyarı!"), ayarUyarisi, QMessageBox::Ok);
   }
   AskWelcome(*ayarlar);
-  ApplyDefaultTheme(*ayarlar);
 
   int sonuc = 0;
   {

@@ -241,14 +241,17 @@ void vkiMainWindow::ApplyThemeFromSettings()
 {
   const QString tema = gSettings ? gSettings->value(QStringLiteral("thema/value")).toString() : QString();
   const QSignalBlocker engel(this);
+  // Shown, not chosen: the store keeps what it holds, and a store without
+  // a theme (a first start) stays without one; the light theme needs no
+  // writing to be the one a later start shows.
   if (tema == QLatin1String("Black"))
   {
-    this->SiyahTemaFunc(true);
+    this->ShowTheme(true, this->ui->actionSiyah_Tema, this->ui->actionBeyaz_Tema, gSiyahPalette, gSiyahStyleSheet);
     this->ui->actionSiyah_Tema->setChecked(true);
   }
   else
   {
-    this->BeyazTemaFunc(true);
+    this->ShowTheme(true, this->ui->actionBeyaz_Tema, this->ui->actionSiyah_Tema, gBeyazPalette, gBeyazStyleSheet);
     this->ui->actionBeyaz_Tema->setChecked(true);
   }
 }
@@ -290,24 +293,27 @@ void vkiMainWindow::GeriAlFunc()
 
 void vkiMainWindow::BeyazTemaFunc(bool R)
 {
-  this->SelectTheme(R, this->ui->actionBeyaz_Tema, this->ui->actionSiyah_Tema, gBeyazPalette, gBeyazStyleSheet,
-    QStringLiteral("White"));
+  if (this->ShowTheme(R, this->ui->actionBeyaz_Tema, this->ui->actionSiyah_Tema, gBeyazPalette, gBeyazStyleSheet))
+  {
+    ChooseSetting(QStringLiteral("thema/value"), QStringLiteral("White"));
+  }
 }
 
 void vkiMainWindow::SiyahTemaFunc(bool R)
 {
-  this->SelectTheme(R, this->ui->actionSiyah_Tema, this->ui->actionBeyaz_Tema, gSiyahPalette, gSiyahStyleSheet,
-    QStringLiteral("Black"));
+  if (this->ShowTheme(R, this->ui->actionSiyah_Tema, this->ui->actionBeyaz_Tema, gSiyahPalette, gSiyahStyleSheet))
+  {
+    ChooseSetting(QStringLiteral("thema/value"), QStringLiteral("Black"));
+  }
 }
 
-void vkiMainWindow::SelectTheme(
-  bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil, const QString& ad)
+bool vkiMainWindow::ShowTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil)
 {
   // Unchecking the only checked theme keeps it.
   if (!R && !diger->isChecked())
   {
     secilen->setChecked(true);
-    return;
+    return false;
   }
   {
     const QSignalBlocker engel(this);
@@ -316,7 +322,7 @@ void vkiMainWindow::SelectTheme(
   QApplication::setPalette(palet);
   qApp->setStyleSheet(stil);
   QApplication::processEvents();
-  ChooseSetting(QStringLiteral("thema/value"), ad);
+  return true;
 }
 
 // The theme the user chose is written at once, so that one the store cannot

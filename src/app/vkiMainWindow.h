@@ -141,10 +141,12 @@ public:
   /// there are unsaved changes.
   void UpdateWindowTitle();
   /// With unsaved changes, or when the project's file went since this
-  /// window wrote or read it, asks "Çıkış Onayı!" with the text (after a
-  /// paragraph that says the file is gone and where it was): Save All (true
-  /// only when the save succeeded), Discard (true) or Cancel (false), Cancel
-  /// the default and Escape's answer. Otherwise true at once.
+  /// window wrote or read it, asks "Çıkış Onayı!" with the text, which asks
+  /// about unsaved changes (after a paragraph that says the file is gone and
+  /// where it was; gone with no change, the paragraph and a question whether
+  /// to close the project unsaved instead of the text): Save All (true only
+  /// when the save succeeded), Discard (true) or Cancel (false), Cancel the
+  /// default and Escape's answer. Otherwise true at once.
   bool ConfirmDiscardChanges(const QString& text);
   /// After the facades were made or read: the outline, the project
   /// actions, the elements' solids, the camera and a render.
@@ -284,6 +286,8 @@ private:
   void BuildScene();
   /// Makes an axes marker in the lower right corner of a view.
   static vtkOrientationMarkerWidget* MakeAxesMarker(vtkRenderWindowInteractor* interactor);
+  /// Shows the theme the settings store holds ("Black" dark, anything
+  /// else light) and checks its action; writes nothing.
   void ApplyThemeFromSettings();
   /// Connects the settings, view and help actions to their commands.
   void ConnectSettingsCommands();
@@ -295,9 +299,10 @@ private:
   /// word when the store cannot keep them (TellSettingsNotKept).
   void BeyazTemaSecildi(bool R);
   void SiyahTemaSecildi(bool R);
-  /// The theme command for the action `secilen` checked (R) or unchecked.
-  void SelectTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil,
-    const QString& ad);
+  /// The theme of the action `secilen` checked (R) or unchecked, shown:
+  /// false when it was the only one checked, which stays checked and
+  /// shown, else true. Writes no setting.
+  bool ShowTheme(bool R, QAction* secilen, QAction* diger, const QPalette& palet, const QString& stil);
 
   QString ProjeDosyasi;
   QString PencereBasligi;

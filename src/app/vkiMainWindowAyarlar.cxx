@@ -108,7 +108,7 @@ void vkiMainWindow::ModulAyarlariFunc()
     // in place.
     const vkiZelvorProjesi::Duzenleme duzenleme(*vkiZelvorProjesi::Current());
     vkiModulTasarlaGui dialog;
-    dialog.SetHelpOpener([](const QString& sayfa) { OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa)); });
+    dialog.SetHelpOpener(&ShowHelpPage);
     dialog.exec();
   }
   this->ui->statusbar->clearMessage();
@@ -205,6 +205,6 @@ void vkiMainWindow::YardimFunc()
   if (QMessageBox::question(this, tr("Yardım Sayfası"), tr("Online yardım sayfasına gitmek istiyor musunuz?"),
         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
   {
-    OpenWebPage(QUrl(GetHelpUrl()));
+    ShowWebPage(this, QUrl(GetHelpUrl()));
   }
 }

@@ -37,7 +37,6 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStatusBar>
-#include <QUrl>
 
 #include <vtkCamera.h>
 #include <vtkDataObject.h>
@@ -71,14 +70,12 @@ const char* const CikisSorusu = "Yaptığınız değişiklikleri kaydetmeden\nÇ
 const char* const GidenDosya = "Projenin dosyası artık yerinde yok (silinmiş, taşınmış ya da sürücüsü "
                                "çıkarılmış olabilir):\n%1\nProje şu an yalnızca bu pencerede; kaydedilirse bu "
                                "yola yazılır.\n\n";
+// After the paragraph above when nothing was changed: leaving loses the
+// project all the same, but no change of the user's.
+const char* const GidenDosyaSorusu = "Projeyi kaydetmeden kapatmak istediğinize emin misiniz?";
 const char* const DegisenDosyaSorusu = "Projenin dosyası, bu program son yazdığından ya da okuduğundan beri "
                                        "başka bir program tarafından değiştirilmiş:\n%1\n\nÜzerine yazılırsa o "
                                        "değişiklikler kaybolur.\nÜzerine yazılsın mı?";
-
-void OpenHelpPage(const QString& sayfa)
-{
-  OpenWebPage(QUrl(GetHelpUrl() + QLatin1Char('/') + sayfa));
-}
 }
 
 void vkiMainWindow::ConnectProjectCommands()
@@ -89,13 +86,13 @@ void vkiMainWindow::ConnectProjectCommands()
   ConnectCommand(
     this->ui->actionProjeyi_Farkli_Kaydet, &QAction::triggered, this, &vkiMainWindow::ProjeFarkliKayitFunc);
   ConnectCommand(this->ui->actionCikis, &QAction::triggered, this, &vkiMainWindow::CikisFunc);
-  this->ui->MainWindow->SetHelpOpener(&OpenHelpPage);
+  this->ui->MainWindow->SetHelpOpener(&ShowHelpPage);
 }
 
 void vkiMainWindow::PrepareFacadeLayoutDialog(vkiCephelerAyari& dialog) const
 {
   dialog.SetLineMapper(this->GridMapper);
-  dialog.SetHelpOpener(&OpenHelpPage);
+  dialog.SetHelpOpener(&ShowHelpPage);
 }
 
 // --- Title ------------------------------------------------------------------------------
@@ -157,12 +154,16 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
   // A project whose file went is kept nowhere else: leaving it loses it
   // whole, changes or not.
   const bool gitti = this->ProjeIzi.Gitti(this->ProjeDosyasi);
-  if (!gitti && !this->HasUnsavedChanges())
+  const bool degisti = this->HasUnsavedChanges();
+  if (!gitti && !degisti)
   {
     return true;
   }
-  const QString metin =
-    gitti ? Metin(GidenDosya).arg(QDir::toNativeSeparators(this->ProjeDosyasi)) + text : text;
+  // The step's own text asks about unsaved changes: said only when there are.
+  const QString metin = gitti
+    ? Metin(GidenDosya).arg(QDir::toNativeSeparators(this->ProjeDosyasi)) +
+      (degisti ? text : Metin(GidenDosyaSorusu))
+    : text;
   QMessageBox soru(QMessageBox::Warning, Metin("Çıkış Onayı!"), metin,
     QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel, this);
   // Return and Escape keep the work: neither may discard it unread.
@@ -182,7 +183,9 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 
 QString vkiMainWindow::ChooseProjectFile(const QString& caption, bool save)
 {
-  const QString suzgec = Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
+  // "*", not "*.*": Qt's own dialog lists under "*.*" only names with a
+  // dot, and a project saved bare before may have none.
+  const QString suzgec = Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*)");
   return save ? ChooseFileToSave(this, caption, suzgec, QStringLiteral("zpd"))
               : ChooseFileToOpen(this, caption, suzgec);
 }

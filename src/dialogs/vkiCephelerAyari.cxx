@@ -274,7 +274,7 @@ void vkiCephelerAyari::on_YardimButton_clicked()
 {
   if (this->Help)
   {
-    this->Help("3.html");
+    this->Help(this, QStringLiteral("3.html"));
   }
 }
 

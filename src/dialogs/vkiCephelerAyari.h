@@ -47,8 +47,8 @@ class vkiCephelerAyari : public QDialog
 public:
   /// Makes the reader of DXF reference drawings; vkfCadHandler unless set.
   using ReaderFactory = std::function<std::unique_ptr<vkfReferansOkuyucu>()>;
-  /// Opens a help page by its file name ("3.html").
-  using HelpOpener = std::function<void(const QString& page)>;
+  /// Opens a help page by its file name ("3.html") over the dialog.
+  using HelpOpener = std::function<void(QWidget* parent, const QString& page)>;
 
   explicit vkiCephelerAyari(QWidget* parent = nullptr);
   ~vkiCephelerAyari() override;

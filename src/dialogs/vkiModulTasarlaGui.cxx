@@ -501,7 +501,7 @@ void vkiModulTasarlaGui::on_YardimButton_clicked()
 {
   if (this->Help)
   {
-    this->Help(QStringLiteral("2.html"));
+    this->Help(this, QStringLiteral("2.html"));
   }
 }
 
@@ -509,6 +509,6 @@ void vkiModulTasarlaGui::on_ModulIndirButton_clicked()
 {
   if (this->Help)
   {
-    this->Help(QStringLiteral("6.html"));
+    this->Help(this, QStringLiteral("6.html"));
   }
 }

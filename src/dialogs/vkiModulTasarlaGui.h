@@ -46,8 +46,8 @@ class vkiModulTasarlaGui : public QDialog
   Q_OBJECT
 
 public:
-  /// Opens a help page by its file name ("2.html").
-  using HelpOpener = std::function<void(const QString& page)>;
+  /// Opens a help page by its file name ("2.html") over the dialog.
+  using HelpOpener = std::function<void(QWidget* parent, const QString& page)>;
 
   explicit vkiModulTasarlaGui(QWidget* parent = nullptr);
   ~vkiModulTasarlaGui() override;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalBlocker>
 
 namespace
@@ -45,6 +46,14 @@ protected:
     auto* liste = this->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     const QStringList secilen = this->selectedFiles();
     const QString ilk = secilen.size() == 1 ? secilen.constFirst() : QString();
+    // Refused before Qt's own checks, which would ask about replacing a
+    // hidden file; the dialog stays with the name to mend.
+    const QString red = RefusedSaveName(ilk);
+    if (!red.isEmpty())
+    {
+      QMessageBox::warning(this, this->windowTitle(), red, QMessageBox::Ok);
+      return;
+    }
     const QString ekli = SuffixedSaveName(ilk, this->defaultSuffix());
     if (ad && liste && ekli != ilk)
     {
@@ -60,20 +69,33 @@ protected:
 QString SuffixedSaveName(const QString& name, const QString& suffix)
 {
   const QFileInfo dosya(name);
-  const QString ek = QLatin1Char('.') + suffix;
-  if (name.isEmpty() || suffix.isEmpty() || dosya.fileName().isEmpty() || dosya.isDir() ||
-    dosya.fileName().endsWith(ek, Qt::CaseInsensitive))
+  if (name.isEmpty() || suffix.isEmpty() || dosya.fileName().isEmpty() || dosya.isDir())
   {
     return name;
   }
-  // "Blok A." meant no suffix of its own: "Blok A.zpd", not "Blok A..zpd".
-  // The name's first character stays: a name of dots alone is still one.
+  // "Blok A." meant no suffix of its own: "Blok A.zpd", not "Blok A..zpd";
+  // and "Blok A.zpd." meant that one, not "Blok A.zpd.zpd".
   int son = name.size();
   while (son > name.size() - dosya.fileName().size() + 1 && name.at(son - 1) == QLatin1Char('.'))
   {
     --son;
   }
-  return name.left(son) + ek;
+  const QString ek = QLatin1Char('.') + suffix;
+  const QString noktasiz = name.left(son);
+  return noktasiz.endsWith(ek, Qt::CaseInsensitive) ? noktasiz : noktasiz + ek;
+}
+
+QString RefusedSaveName(const QString& name)
+{
+  const QFileInfo dosya(name);
+  if (!dosya.fileName().startsWith(QLatin1Char('.')) || dosya.isDir())
+  {
+    return QString();
+  }
+  return QCoreApplication::translate("DosyaSecimi",
+    "\"%1\" adıyla kaydedilemez: nokta ile başlayan bir ad gizli bir dosya olur ve dosya pencerelerinde "
+    "görünmez.\nLütfen nokta ile başlamayan bir ad yazınız.")
+    .arg(dosya.fileName());
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suffix)

@@ -58,8 +58,9 @@ public:
   void SetProcessHandler(vkfProcessHandler* handler) { this->ProcessHandler = handler; }
   vkfProcessHandler* GetProcessHandler() const { return this->ProcessHandler; }
   /// Opens a help page by its file name ("4.html") for the dialogs the
-  /// view opens; none by default.
-  using HelpOpener = std::function<void(const QString& page)>;
+  /// view opens, over the dialog that asks (which a failure is said
+  /// over); none by default.
+  using HelpOpener = std::function<void(QWidget* parent, const QString& page)>;
   void SetHelpOpener(HelpOpener opener) { this->Help = std::move(opener); }
 
   /// Whether a change that asks at most `added` drawing work more

@@ -246,6 +246,6 @@ void vkiCepheDialogGui::on_YardimButton_clicked()
 {
   if (this->Help)
   {
-    this->Help("4.html");
+    this->Help(this, QStringLiteral("4.html"));
   }
 }

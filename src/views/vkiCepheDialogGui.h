@@ -34,8 +34,8 @@ class vkiCepheDialogGui : public QDialog
   Q_OBJECT
 
 public:
-  /// Opens a help page by its file name ("4.html").
-  using HelpOpener = std::function<void(const QString& page)>;
+  /// Opens a help page by its file name ("4.html") over the dialog.
+  using HelpOpener = std::function<void(QWidget* parent, const QString& page)>;
 
   explicit vkiCepheDialogGui(QWidget* parent = nullptr);
   ~vkiCepheDialogGui() override;

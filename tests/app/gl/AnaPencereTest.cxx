@@ -7,6 +7,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "ArdisikYanitlar.h"
 #include "PencereYanitlari.h"
 #include "HataResmi.h"
 
@@ -130,6 +131,26 @@ TEST_P(HosGeldin, QuestionOnFirstStartOnly)
   EXPECT_EQ(this->Acilan, beklenen);
 }
 
+// Yes with no browser to open the tutorial: said, with the page's address,
+// before the start goes on; the flag is written all the same.
+TEST_F(Baslangic, ATutorialNoBrowserOpensIsSaidWithItsAddress)
+{
+  gSettings->setValue("Installing/NewlyInstalled", 1);
+  SetUrlOpener([](const QUrl&) { return false; });
+  Gorulen uyari;
+  {
+    SiraliYanitlar sirali({ Tus(QMessageBox::Yes), Tus(QMessageBox::Ok, &uyari) });
+    EXPECT_TRUE(AskWelcome(*gSettings));
+    EXPECT_TRUE(sirali.Bitti()) << "the question, then the warning";
+  }
+  EXPECT_EQ(uyari.Baslik, QString("Uyarı!"));
+  EXPECT_EQ(uyari.Metin,
+    "Sayfa açılamadı: bu bilgisayarda bir web tarayıcısı başlatılamadı.\n\nSayfayı bir tarayıcıda açmak için "
+    "adresini buradan seçip kopyalayabilirsiniz:\n" +
+      gCompanyWeb + "/service/zelvorkantra/help/1.html");
+  EXPECT_EQ(gSettings->value("Installing/NewlyInstalled").toInt(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ayarlar, HosGeldin,
   ::testing::Values(HosGeldinDurumu{ "NewlyInstalledYes", 1, QMessageBox::Yes, true, true },
     HosGeldinDurumu{ "NewlyInstalledNo", 1, QMessageBox::No, true, false },
@@ -142,7 +163,7 @@ struct TemaDurumu
   std::string Ad;
   QVariant Deger; // invalid: the key is missing
   bool Koyu;
-  const char* Yazilan;
+  QVariant Kalan; // what the store holds once the window is up: what it held
 };
 void PrintTo(const TemaDurumu& d, std::ostream* os)
 {
@@ -160,13 +181,13 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
   {
     gSettings->setValue("thema/value", d.Deger);
   }
-  ApplyDefaultTheme(*gSettings);
   vkiMainWindow pencere;
   const QColor pencereRengi = QApplication::palette().color(QPalette::Window);
   EXPECT_EQ(pencereRengi == QColor(53, 53, 53), d.Koyu);
   EXPECT_EQ(pencere.GetUi()->actionSiyah_Tema->isChecked(), d.Koyu);
   EXPECT_EQ(pencere.GetUi()->actionBeyaz_Tema->isChecked(), !d.Koyu);
-  EXPECT_EQ(gSettings->value("thema/value").toString(), QString(d.Yazilan));
+  // Shown, not chosen: a window that starts writes no theme.
+  EXPECT_EQ(gSettings->value("thema/value"), d.Kalan);
   if (d.Koyu)
   {
     EXPECT_EQ(qApp->styleSheet(),
@@ -187,8 +208,8 @@ TEST_P(Tema, WindowStartsInTheStoredTheme)
 }
 
 INSTANTIATE_TEST_SUITE_P(Temalar, Tema,
-  ::testing::Values(TemaDurumu{ "Missing", QVariant(), false, "White" },
-    TemaDurumu{ "Black", "Black", true, "Black" }, TemaDurumu{ "Gri", "Gri", false, "White" },
+  ::testing::Values(TemaDurumu{ "Missing", QVariant(), false, QVariant() },
+    TemaDurumu{ "Black", "Black", true, "Black" }, TemaDurumu{ "Gri", "Gri", false, "Gri" },
     TemaDurumu{ "White", "White", false, "White" }),
   [](const auto& info) { return info.param.Ad; });
 

@@ -168,8 +168,9 @@ TEST_P(AyarDosyasi, IsSetAsideWhenItIsNoRegularFileOfItsSize)
   }
   EXPECT_TRUE(TakeSettingsWarning().isEmpty()) << "said once";
 
-  // The session writes its settings, as the start and the theme commands do.
-  ApplyDefaultTheme(*ayarlar);
+  // The session writes its settings, as the welcome question and the theme
+  // commands do.
+  ChooseSetting("thema/value", QString(*c.tema ? c.tema : "White"));
   ayarlar->setValue("Installing/NewlyInstalled", 0);
   delete gSettings;
   gSettings = nullptr;
@@ -459,17 +460,35 @@ TEST(AyarDosyasiBaslangic, ASessionThatChangedNoSettingEndsWithoutAWord)
   EXPECT_EXIT(DoluDosyaylaKapat(), ::testing::ExitedWithCode(0), "");
 }
 
+// A first start without a settings file, closed without a setting chosen,
+// leaves none: it once wrote the light theme it starts in, which needs no
+// writing. Nor anything else in the settings folder (a lock file).
+[[noreturn]] void AyarsizBaslaKapat()
+{
+  Basla([](const QString&) {}, 0, [](const QString& yol, const Gorulen&) {
+    return !QFileInfo::exists(yol) && QDir(QFileInfo(yol).path()).isEmpty();
+  });
+}
+
+TEST(AyarDosyasiBaslangic, AFirstStartThatChangesNothingWritesNoSettingsFile)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(AyarsizBaslaKapat(), ::testing::ExitedWithCode(0), "");
+}
+
 // Only a setting the user changed, which the store refused, is said: not
-// what the start wrote, nor a theme chosen that the store already holds.
+// the theme the window starts in, which it shows without writing (a store
+// without a theme once had "White" written into it at every start).
 TEST_F(AyarDosyasi, OnlyAChangedSettingTheStoreRefusedIsSaid)
 {
   TemasizDoldur(this->Yol());
   CreateSettings();
   ASSERT_EQ(gSettings->fileName(), this->Yol());
-  ApplyDefaultTheme(*gSettings);
-  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "the start's own default theme";
-  ChooseSetting("thema/value", "White");
-  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "the theme the store holds";
+  {
+    vkiMainWindow pencere;
+  }
+  EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "the theme the window starts in";
+  EXPECT_FALSE(gSettings->contains("thema/value")) << "shown, not written";
   ChooseSetting("thema/value", "Black");
   EXPECT_EQ(TakeSettingsWriteWarning(), YazilmayanTema.arg(this->Yol()));
   EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty()) << "said once";
@@ -477,8 +496,9 @@ TEST_F(AyarDosyasi, OnlyAChangedSettingTheStoreRefusedIsSaid)
 }
 
 // A session that changes nothing writes nothing: the theme the window
-// applies at the start is the one the file holds, and a file written by
-// hand keeps its notes, which the store's own writing drops.
+// applies at the start is the one the file holds, as is the theme chosen
+// then, and a file written by hand keeps its notes, which the store's own
+// writing drops.
 TEST_F(AyarDosyasi, ASessionThatChangesNothingLeavesTheFileAsItWas)
 {
   const QByteArray elle = "; elle yazılmış bir not\n[Installing]\nNewlyInstalled=0\n\n[thema]\nvalue=Black\n";
@@ -488,6 +508,7 @@ TEST_F(AyarDosyasi, ASessionThatChangesNothingLeavesTheFileAsItWas)
   {
     vkiMainWindow pencere;
     EXPECT_TRUE(pencere.GetUi()->actionSiyah_Tema->isChecked());
+    ChooseSetting("thema/value", "Black");
   }
   EXPECT_TRUE(TakeSettingsWriteWarning().isEmpty());
   delete gSettings;

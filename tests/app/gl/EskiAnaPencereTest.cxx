@@ -2,6 +2,7 @@
 // dialogs (cancelled, refused, written and read back), the section library
 // as text, the bar-model button before and after an analysis made load
 // cases, and the undo and redo buttons following the history.
+#include "ArdisikYanitlar.h"
 #include "CepheYukCesitleri.h"
 #include "DurumAdi.h"
 #include "IskeleKurucu.h"
@@ -11,6 +12,7 @@
 #include "MainWindow.h"
 
 #include "analysis/vkiKesit.h"
+#include "app/ProgramBilgileri.h"
 #include "dialogs/vkiCubukModelDialogGui.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/KombinKaydi.h"
@@ -386,6 +388,35 @@ INSTANTIATE_TEST_SUITE_P(Window, EskiAnaPencereDialoglari,
     DialogDugmesi{ "project values", "pushButton_12", "vkiGlobalProjeDegerleri" },
     DialogDugmesi{ "combinations", "pushButton_13", "vkfKombinDialog" }),
   DurumAdi<DialogDugmesi>);
+
+// The module designer's help goes through the program's opener, which
+// tests replace, and says when no browser could be opened; it once went to
+// the desktop's browser directly.
+TEST_F(EskiAnaPencere, DesignersHelpGoesThroughTheOpenerAndSaysWhenNoBrowserOpens)
+{
+  QStringList acilan;
+  const UrlOpener onceki = SetUrlOpener([&acilan](const QUrl& u) {
+    acilan << u.toString();
+    return false;
+  });
+  Gorulen uyari;
+  bool icindekiler = false;
+  {
+    SiraliYanitlar sirali({ [&](QWidget* w) {
+      SiraliYanitlar ic({ Tus(QMessageBox::Ok, &uyari) });
+      QTest::mouseClick(w->findChild<QPushButton*>("YardimButton"), Qt::LeftButton);
+      icindekiler = ic.Bitti();
+    } });
+    this->Click("pushButton");
+    EXPECT_TRUE(sirali.Bitti());
+  }
+  SetUrlOpener(onceki);
+  EXPECT_EQ(acilan, QStringList{ gCompanyWeb + "/service/zelvorkantra/help/2.html" });
+  EXPECT_TRUE(icindekiler) << "the warning, no other window";
+  EXPECT_EQ(uyari.Baslik, QString::fromUtf8("Uyarı!"));
+  EXPECT_TRUE(uyari.Metin.endsWith("\n" + gCompanyWeb + "/service/zelvorkantra/help/2.html"))
+    << uyari.Metin.toStdString();
+}
 
 TEST_F(EskiAnaPencere, CombinationDialogListsTheProgramsCombinations)
 {

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -50,6 +51,8 @@ QString GittiMetni(const QString& yol)
     QDir::toNativeSeparators(yol) + Utf("\nProje şu an yalnızca bu pencerede; kaydedilirse bu yola yazılır.\n\n");
 }
 const char* const CikisMetni = "Yaptığınız değişiklikleri kaydetmeden\nÇıkmak istediğinize emin misiniz?";
+/// After the paragraph when nothing was changed: no word of changes.
+const char* const KapatmaMetni = "Projeyi kaydetmeden kapatmak istediğinize emin misiniz?";
 const char* const YeniMetni = "Yaptığınız değişiklikleri kaydetmeden\nYeni proje açmak istediğinize emin misiniz?";
 
 QString DegistiMetni(const QString& yol)
@@ -199,8 +202,7 @@ protected:
   bool DogruAyrildi(Adim adim, QMessageBox::StandardButton cevap)
   {
     const AdimSonucu s = this->Calistir(adim, cevap);
-    const bool cikis = adim == Adim::Cikis || adim == Adim::Kapat;
-    const QString metin = GittiMetni(this->Yol) + Utf(cikis ? CikisMetni : YeniMetni);
+    const QString metin = GittiMetni(this->Yol) + Utf(KapatmaMetni);
     vkiZelvorProjesi okunan;
     const bool yazildi = okunan.OpenProject(this->Yol, nullptr) &&
       okunan.GetCepheler()->GetFacades().size() == 4 &&
@@ -236,8 +238,9 @@ protected:
 };
 
 // The file gone and no change: each step asks with the text that says so
-// and where the file was; Save All writes it there and the step goes on,
-// Discard leaves it, Cancel stays. "Çıkış" ends the event loops of the
+// and where the file was, and whether to close the project unsaved, not of
+// changes there are none of; Save All writes it there and the step goes
+// on, Discard leaves it, Cancel stays. "Çıkış" ends the event loops of the
 // process it runs in: it runs in a process of its own.
 TEST_P(AyrilanAdim, AsksWhenTheProjectsFileWent)
 {
@@ -266,6 +269,34 @@ INSTANTIATE_TEST_SUITE_P(Adimlar, AyrilanAdim,
   ::testing::Combine(::testing::Values(Adim::Cikis, Adim::Kapat, Adim::YeniProje, Adim::ProjeAc),
     ::testing::Values(QMessageBox::SaveAll, QMessageBox::Discard, QMessageBox::Cancel)),
   &AyrilisAdi);
+
+// The file gone and changes made: the paragraph, then the step's question
+// about the changes.
+TEST_F(KayipDosya, GoneWithChangesTheStepsQuestionFollowsTheParagraph)
+{
+  this->Degistir();
+  ASSERT_TRUE(QFile::remove(this->Yol));
+  const struct
+  {
+    const char* Ad;
+    std::function<void()> Adim;
+    const char* Soru;
+  } adimlar[] = {
+    { "close", [this]() { EXPECT_FALSE(this->W->close()); }, CikisMetni },
+    { "new project", [this]() { this->U()->actionYeni_Proje->trigger(); }, YeniMetni },
+  };
+  for (const auto& a : adimlar)
+  {
+    SCOPED_TRACE(a.Ad);
+    Gorulen soru;
+    {
+      SiraliYanitlar sirali({ Tus(QMessageBox::Cancel, &soru) });
+      a.Adim();
+      EXPECT_TRUE(sirali.Bitti());
+    }
+    EXPECT_EQ(soru.Metin, GittiMetni(this->Yol) + Utf(a.Soru));
+  }
+}
 
 // With the file in its place and changes, the question is the one for
 // unsaved changes alone.
@@ -327,7 +358,7 @@ TEST_F(KayipDosya, AFolderInTheFilesPlaceIsAFileGone)
     EXPECT_FALSE(this->W->close());
     EXPECT_TRUE(sirali.Bitti());
   }
-  EXPECT_EQ(soru.Metin, GittiMetni(this->Yol) + Utf(CikisMetni));
+  EXPECT_EQ(soru.Metin, GittiMetni(this->Yol) + Utf(KapatmaMetni));
 }
 
 /// How another program leaves the file.

@@ -539,9 +539,14 @@ TEST_F(CephelerAyari, DxfGoesThroughTheReaderAndWarnsOfBlocks)
 TEST_F(CephelerAyari, HelpGoesThroughTheOpener)
 {
   QString opened;
-  this->Dialog->SetHelpOpener([&opened](const QString& page) { opened = page; });
+  QWidget* over = nullptr;
+  this->Dialog->SetHelpOpener([&](QWidget* parent, const QString& page) {
+    opened = page;
+    over = parent;
+  });
   QTest::mouseClick(this->Get<QPushButton>("YardimButton"), Qt::LeftButton);
   EXPECT_EQ(opened, "3.html");
+  EXPECT_EQ(over, this->Dialog.get()) << "a failure is said over the dialog";
 }
 
 TEST_F(CephelerAyari, ScreenshotOfCanvasModeShowsPointsAndLines)

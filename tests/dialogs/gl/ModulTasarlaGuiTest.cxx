@@ -84,7 +84,10 @@ protected:
   void Open()
   {
     auto d = std::make_unique<vkiModulTasarlaGui>();
-    d->SetHelpOpener([this](const QString& sayfa) { this->Sayfalar << sayfa; });
+    d->SetHelpOpener([this](QWidget* ust, const QString& sayfa) {
+      this->Sayfalar << sayfa;
+      this->SayfaUstleri << ust;
+    });
     this->Show(std::move(d));
   }
   /// Clicks a button while the windows it opens are answered in turn.
@@ -129,6 +132,8 @@ protected:
   }
 
   QStringList Sayfalar;
+  /// The windows the pages were opened over (a failure is said there).
+  QList<QWidget*> SayfaUstleri;
 };
 
 TEST_F(ModulTasarimi, OpensWithTheModulesValuesAndTakesTheModuleIntoItsScene)
@@ -594,5 +599,7 @@ TEST_F(ModulTasarimi, HelpButtonsOpenTheirPagesDirectly)
   ASSERT_TRUE(this->Click("YardimButton", {}));
   ASSERT_TRUE(this->Click("ModulIndirButton", {}));
   EXPECT_EQ(this->Sayfalar, (QStringList{ "2.html", "6.html" }));
+  const QList<QWidget*> tasarimci{ this->Dialog.get(), this->Dialog.get() };
+  EXPECT_EQ(this->SayfaUstleri, tasarimci) << "over the designer";
 }
 }

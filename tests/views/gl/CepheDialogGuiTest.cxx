@@ -321,9 +321,14 @@ TEST_F(CepheDialog, HelpGoesThroughTheOpener)
 {
   this->Open(this->Plain.get());
   QString opened;
-  this->Dialog->SetHelpOpener([&opened](const QString& page) { opened = page; });
+  QWidget* over = nullptr;
+  this->Dialog->SetHelpOpener([&](QWidget* parent, const QString& page) {
+    opened = page;
+    over = parent;
+  });
   this->Click("YardimButton");
   EXPECT_EQ(opened, "4.html");
+  EXPECT_EQ(over, this->Dialog.get()) << "a failure is said over the dialog";
 }
 
 TEST_F(CepheDialog, ScreenshotShowsTheForm)

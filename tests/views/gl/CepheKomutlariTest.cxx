@@ -49,7 +49,10 @@ protected:
     this->PlanActor->SetMapper(this->PlanMapper);
     this->Renderer->AddActor(this->PlanActor);
     this->Ekran->SetStatusBar(&this->Durum);
-    this->Ekran->SetHelpOpener([this](const QString& sayfa) { this->Sayfalar << sayfa; });
+    this->Ekran->SetHelpOpener([this](QWidget* ust, const QString& sayfa) {
+      this->Sayfalar << sayfa;
+      this->SayfaUstuDialog = qobject_cast<vkiCepheDialogGui*>(ust) != nullptr;
+    });
   }
   void TearDown() override
   {
@@ -88,6 +91,9 @@ protected:
   vtkNew<vtkActor> PlanActor;
   QStatusBar Durum;
   QStringList Sayfalar;
+  /// Whether the last page was opened over the facade's dialog, where a
+  /// failure is said.
+  bool SayfaUstuDialog = false;
   vkiElemanTaban* L = nullptr;
   vkiElemanTaban* F = nullptr;
 };
@@ -173,6 +179,7 @@ TEST_F(CepheKomutlari, AcceptedSettingsLayTheScaffoldOverAnEmptiedHistory)
   QSignalSpy degisti(this->Ekran, &vkfZelvorAnaEkrani::AnaEkranDegisti);
   this->SagTikSec(this->Duvar(), U("Cephe Zelvor Ayarları"), { Yerlestir("2", "1") });
   EXPECT_EQ(this->Sayfalar, QStringList{ "4.html" });
+  EXPECT_TRUE(this->SayfaUstuDialog);
   EXPECT_EQ(this->Cephe->GetColumnCount(), 2);
   EXPECT_EQ(this->Cephe->GetRowCount(), 1);
   const QVector<vkiElemanTaban*> yeni = this->Cephe->GetElements();

@@ -168,6 +168,10 @@ TEST(SuffixedSaveName, AddsTheSuffixToANameThatDoesNotEndInItWhateverItsFolders)
     { "/ev/modul1.zmd.yedek", "/ev/modul1.zmd.yedek.zmd" },
     { "/ev/a.", "/ev/a.zmd" },
     { "/ev/a...", "/ev/a.zmd" },
+    // The trailing dot names no suffix: the one before it is the name's.
+    { "/ev/a.zmd.", "/ev/a.zmd" },
+    { "/ev/a.ZMD..", "/ev/a.ZMD" },
+    { "/ev/a.b.", "/ev/a.b.zmd" },
     { "/ev/...", "/ev/..zmd" },
     { "/ev/.gizli", "/ev/.gizli.zmd" },
     { "/ev/.zmd", "/ev/.zmd" },
@@ -181,68 +185,140 @@ TEST(SuffixedSaveName, AddsTheSuffixToANameThatDoesNotEndInItWhateverItsFolders)
   EXPECT_EQ(SuffixedSaveName(QDir::tempPath(), QStringLiteral("zmd")), QDir::tempPath()) << "a folder";
 }
 
-// A project saved bare before ("Blok A.1") is not shown under the project
-// filter; its name typed opens it, and "Tüm Dosyalar" lists it.
+// A name that starts with a dot would be a hidden file, which no file
+// dialog lists: "..." was written as "..zmd". The save dialog says why and
+// stays with the name typed, to be mended; nothing is written.
+TEST(DosyaSecimiGizliAd, ANameThatStartsWithADotIsRefusedWithAWord)
+{
+  for (const char* ad : { "...", "....", ".zmd", ".gizli", "../..." })
+  {
+    SCOPED_TRACE(ad);
+    QTemporaryDir kok;
+    ASSERT_TRUE(QDir(kok.path()).mkpath(QStringLiteral("alt")));
+    Gorulen uyari;
+    bool kaldi = false;
+    QString kutuda;
+    QString secilen = QStringLiteral("-");
+    {
+      SiraliYanitlar sirali({ [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        AdYaz(QDir(kok.path()).filePath(QStringLiteral("alt")), QString::fromUtf8(ad),
+          { Tus(QMessageBox::Ok, &uyari) })(w);
+        kaldi = d->isVisible();
+        kutuda = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        d->reject();
+      } });
+      secilen = ChooseFileToSave(nullptr, QStringLiteral("Kaydet"),
+        QString::fromUtf8("Zelvor Modül Dosyası (*.zmd)"), QStringLiteral("zmd"));
+      EXPECT_TRUE(sirali.Bitti());
+    }
+    const QString dosyaAdi = QFileInfo(QString::fromUtf8(ad)).fileName();
+    EXPECT_EQ(uyari.Baslik, QStringLiteral("Kaydet"));
+    EXPECT_EQ(uyari.Metin,
+      "\"" + dosyaAdi +
+        QString::fromUtf8("\" adıyla kaydedilemez: nokta ile başlayan bir ad gizli bir dosya olur ve dosya "
+                          "pencerelerinde görünmez.\nLütfen nokta ile başlamayan bir ad yazınız."));
+    EXPECT_TRUE(kaldi) << "the dialog stays";
+    EXPECT_EQ(kutuda, QString::fromUtf8(ad)) << "with the name typed";
+    EXPECT_TRUE(secilen.isEmpty()) << secilen.toStdString();
+    const QDir klasor(kok.path(), QString(), QDir::Name, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(klasor.entryList(), QStringList{ "alt" });
+    EXPECT_TRUE(QDir(kok.filePath("alt"), QString(), QDir::Name, QDir::AllEntries | QDir::Hidden |
+      QDir::NoDotAndDotDot).isEmpty());
+  }
+}
+
+TEST(RefusedSaveName, OnlyAFileNameThatStartsWithADot)
+{
+  const struct
+  {
+    const char* Ad;
+    bool Reddedilir;
+  } durumlar[] = {
+    { "/ev/...", true },
+    { "/ev/.zmd", true },
+    { "/ev/.gizli.zmd", true },
+    { "/ev/.gizli/modul1", false }, // a hidden folder, a name of its own
+    { "/ev/modul1.", false },
+    { "/ev/a..b", false },
+    { "", false },
+  };
+  for (const auto& d : durumlar)
+  {
+    EXPECT_EQ(!RefusedSaveName(QString::fromUtf8(d.Ad)).isEmpty(), d.Reddedilir) << d.Ad;
+  }
+  EXPECT_TRUE(RefusedSaveName(QDir::tempPath() + QStringLiteral("/..")).isEmpty()) << "a folder";
+}
+
+// A project saved bare before ("Blok A.1", or "BlokA" without a dot) is not
+// shown under the project filter; its name typed opens it, and "Tüm
+// Dosyalar" lists it.
 TEST(DosyaAcma, AFileSavedBareOpensByItsNameAndIsListedUnderAllFiles)
 {
-  QTemporaryDir kok;
-  const QString yalin = kok.filePath(QStringLiteral("Blok A.1"));
-  {
-    QFile f(yalin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
-  const QString suzgec = QString::fromUtf8("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
+  const QString suzgec = QString::fromUtf8("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*)");
   const auto acmaDugmesi = [](QFileDialog* d) {
     return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
   };
-  QString secilen;
+  for (const char* const adi : { "Blok A.1", "BlokA" })
   {
-    SiraliYanitlar sirali({ [&](QWidget* w) {
-      auto* d = qobject_cast<QFileDialog*>(w);
-      ASSERT_NE(d, nullptr);
-      d->setDirectory(kok.path());
-      auto* kutu = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(kutu, nullptr);
-      kutu->setFocus();
-      kutu->setText(QStringLiteral("Blok A.1"));
-      QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
-    } });
-    secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
-    EXPECT_TRUE(sirali.Bitti());
-  }
-  EXPECT_EQ(secilen, yalin) << "typed";
+    SCOPED_TRACE(adi);
+    const QString ad = QString::fromUtf8(adi);
+    QTemporaryDir kok;
+    const QString yalin = kok.filePath(ad);
+    {
+      QFile f(yalin);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString secilen;
+    {
+      SiraliYanitlar sirali({ [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(kok.path());
+        auto* kutu = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(kutu, nullptr);
+        kutu->setFocus();
+        kutu->setText(ad);
+        QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
+      } });
+      secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
+      EXPECT_TRUE(sirali.Bitti());
+    }
+    EXPECT_EQ(secilen, yalin) << "typed";
 
-  secilen.clear();
-  {
-    SiraliYanitlar sirali({ [&](QWidget* w) {
-      auto* d = qobject_cast<QFileDialog*>(w);
-      ASSERT_NE(d, nullptr);
-      d->setDirectory(kok.path());
-      d->selectNameFilter(QString::fromUtf8("Tüm Dosyalar(*.*)"));
-      auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-      ASSERT_NE(liste, nullptr);
-      // The folder is read in the background: the file shows when it is read.
-      QModelIndex satir;
-      ASSERT_TRUE(QTest::qWaitFor([&]() {
-        const QModelIndex kok = liste->rootIndex();
-        for (int i = 0; i < liste->model()->rowCount(kok); ++i)
-        {
-          const QModelIndex s = liste->model()->index(i, 0, kok);
-          if (s.data().toString() == QStringLiteral("Blok A.1"))
+    secilen.clear();
+    {
+      SiraliYanitlar sirali({ [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(kok.path());
+        d->selectNameFilter(QString::fromUtf8("Tüm Dosyalar(*)"));
+        auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(liste, nullptr);
+        // The folder is read in the background: the file shows when it is read.
+        QModelIndex satir;
+        ASSERT_TRUE(QTest::qWaitFor([&]() {
+          const QModelIndex kok = liste->rootIndex();
+          for (int i = 0; i < liste->model()->rowCount(kok); ++i)
           {
-            satir = s;
-            return true;
+            const QModelIndex s = liste->model()->index(i, 0, kok);
+            if (s.data().toString() == ad)
+            {
+              satir = s;
+              return true;
+            }
           }
-        }
-        return false;
-      }, 10000)) << "listed";
-      liste->setCurrentIndex(satir);
-      QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
-    } });
-    secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
-    EXPECT_TRUE(sirali.Bitti());
+          return false;
+        }, 10000)) << "listed";
+        liste->setCurrentIndex(satir);
+        QTest::mouseClick(acmaDugmesi(d), Qt::LeftButton);
+      } });
+      secilen = ChooseFileToOpen(nullptr, QStringLiteral("Aç"), suzgec);
+      EXPECT_TRUE(sirali.Bitti());
+    }
+    EXPECT_EQ(secilen, yalin) << "chosen in the list";
   }
-  EXPECT_EQ(secilen, yalin) << "chosen in the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(KayitPenceresi, DosyaSecimi,
@@ -253,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(KayitPenceresi, DosyaSecimi,
     KayitAdi{ "ANameWithADotOfItsOwn", "Blok A.1", "Blok A.1.zmd", false },
     KayitAdi{ "AFullPathWithADotInTheName", "%1/a.b/Etap 2.1", "a.b/Etap 2.1.zmd", false },
     KayitAdi{ "ANameEndingInADot", "modul1.", "modul1.zmd", false },
+    KayitAdi{ "ANameEndingInItsSuffixAndADot", "modul1.zmd.", "modul1.zmd", false },
+    KayitAdi{ "AnExistingFileOfANameEndingInItsSuffixAndADot", "modul1.zmd.", "modul1.zmd", true },
     KayitAdi{ "AnExistingFileOfANameWithADotIsAskedAbout", "Blok A.1", "Blok A.1.zmd", true },
     KayitAdi{ "AnExistingFileOfTheSuffixedNameIsAskedAbout", "%1/a.b/modul1", "a.b/modul1.zmd", true },
     KayitAdi{ "OtherInnerNamesAFullPathUnderAFolderWithADot", "%1/a.b/modul1", "a.b/modul1.zmd", false, true },

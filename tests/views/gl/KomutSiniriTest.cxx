@@ -112,7 +112,7 @@ TEST(KomutSiniri, AFormsButtonConnectedByNameRunsItsSlotOnceInsideTheBoundary)
 {
   auto dialog = std::make_unique<vkiCepheDialogGui>();
   int acilan = 0;
-  dialog->SetHelpOpener([&acilan](const QString&) {
+  dialog->SetHelpOpener([&acilan](QWidget*, const QString&) {
     ++acilan;
     throw std::runtime_error("Dosya okunamadı");
   });
@@ -128,7 +128,7 @@ TEST(KomutSiniri, AFormsButtonConnectedByNameRunsItsSlotOnceInsideTheBoundary)
   EXPECT_TRUE(dialog->isVisible()) << "the dialog goes on";
 
   // The next click runs it again, once.
-  dialog->SetHelpOpener([&acilan](const QString&) { ++acilan; });
+  dialog->SetHelpOpener([&acilan](QWidget*, const QString&) { ++acilan; });
   QTest::mouseClick(Bul<QPushButton>(dialog.get(), "YardimButton"), Qt::LeftButton);
   EXPECT_EQ(acilan, 2);
 }
