@@ -183,9 +183,7 @@ bool vkiMainWindow::ConfirmDiscardChanges(const QString& text)
 
 QString vkiMainWindow::ChooseProjectFile(const QString& caption, bool save)
 {
-  // "*", not "*.*": Qt's own dialog lists under "*.*" only names with a
-  // dot, and a project saved bare before may have none.
-  const QString suzgec = Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*)");
+  const QString suzgec = Metin("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
   return save ? ChooseFileToSave(this, caption, suzgec, QStringLiteral("zpd"))
               : ChooseFileToOpen(this, caption, suzgec);
 }

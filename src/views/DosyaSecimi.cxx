@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,9 +15,29 @@
 
 namespace
 {
+// "Tüm Dosyalar(*.*)" names every file, as it does where the program's
+// filters come from; Qt's own dialog would list under "*.*" only names with
+// a dot, and a project saved bare before may have none. The dialog sets its
+// model's patterns when a filter is chosen, then says which it was.
+void ListEveryFileUnderAllFiles(QFileDialog& dialog)
+{
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!model)
+  {
+    return;
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected, model, [model](const QString& suzgec) {
+    if (suzgec.endsWith(QLatin1String("(*.*)")))
+    {
+      model->setNameFilters({ QStringLiteral("*") });
+    }
+  });
+}
+
 QString Choose(QFileDialog& dialog)
 {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ListEveryFileUnderAllFiles(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
   {
     return QString();

@@ -5,6 +5,7 @@
 #include "KayitliProje.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,13 @@ TEST_F(ProjeDosyaAdi, AProjectWithoutADotIsListedUnderAllFilesAndOpens)
     suzgecler = d->nameFilters();
     ASSERT_EQ(suzgecler.size(), 2);
     d->setDirectory(this->Klasor.path());
-    d->selectNameFilter(suzgecler[1]);
+    // As a user chooses it: the dialog's own filter box, the key that moves
+    // to the next entry.
+    auto* tur = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(tur, nullptr);
+    tur->setFocus();
+    QTest::keyClick(tur, Qt::Key_Down);
+    ASSERT_EQ(d->selectedNameFilter(), suzgecler[1]);
     auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     ASSERT_NE(liste, nullptr);
     // The folder is read in the background: its names show when read.
@@ -101,7 +108,7 @@ TEST_F(ProjeDosyaAdi, AProjectWithoutADotIsListedUnderAllFilesAndOpens)
     liste->setCurrentIndex(satir("blok"));
     QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open), Qt::LeftButton);
   } });
-  EXPECT_EQ(suzgecler, (QStringList{ Utf("Zelvor Proje Dosyası (*.zpd)"), Utf("Tüm Dosyalar(*)") }));
+  EXPECT_EQ(suzgecler, (QStringList{ Utf("Zelvor Proje Dosyası (*.zpd)"), Utf("Tüm Dosyalar(*.*)") }));
   EXPECT_EQ(this->Pencere()->GetProjectFile(), yalin);
   EXPECT_TRUE(this->Pencere()->windowTitle().startsWith("blok - ")) << this->Pencere()->windowTitle().toStdString();
 }

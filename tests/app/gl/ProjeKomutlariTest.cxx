@@ -228,7 +228,7 @@ TEST_F(ProjeKomutlari, NewProjectTakesTheChosenFileAtTheEnd)
   EXPECT_EQ(dosya.Baslik, QString("Proje Konumunu Seçiniz"));
   EXPECT_EQ(dosya.Kip, QFileDialog::AcceptSave);
   EXPECT_EQ(dosya.Sonek, QString("zpd"));
-  EXPECT_EQ(dosya.Suzgecler, (QStringList{ "Zelvor Proje Dosyası (*.zpd)", "Tüm Dosyalar(*)" }));
+  EXPECT_EQ(dosya.Suzgecler, (QStringList{ "Zelvor Proje Dosyası (*.zpd)", "Tüm Dosyalar(*.*)" }));
   EXPECT_EQ(dosya.Klasor, QDir::homePath());
 
   // The suffix comes from the dialog; nothing is written yet.

@@ -11,6 +11,7 @@
 #include "ArdisikYanitlar.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -256,7 +257,7 @@ TEST(RefusedSaveName, OnlyAFileNameThatStartsWithADot)
 // Dosyalar" lists it.
 TEST(DosyaAcma, AFileSavedBareOpensByItsNameAndIsListedUnderAllFiles)
 {
-  const QString suzgec = QString::fromUtf8("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*)");
+  const QString suzgec = QString::fromUtf8("Zelvor Proje Dosyası (*.zpd);;Tüm Dosyalar(*.*)");
   const auto acmaDugmesi = [](QFileDialog* d) {
     return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
   };
@@ -293,7 +294,13 @@ TEST(DosyaAcma, AFileSavedBareOpensByItsNameAndIsListedUnderAllFiles)
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr);
         d->setDirectory(kok.path());
-        d->selectNameFilter(QString::fromUtf8("Tüm Dosyalar(*)"));
+        // As a user chooses it: the dialog's own filter box, the key that
+        // moves to the next entry.
+        auto* tur = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(tur, nullptr);
+        tur->setFocus();
+        QTest::keyClick(tur, Qt::Key_Down);
+        ASSERT_EQ(d->selectedNameFilter(), QString::fromUtf8("Tüm Dosyalar(*.*)"));
         auto* liste = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
         ASSERT_NE(liste, nullptr);
         // The folder is read in the background: the file shows when it is read.
