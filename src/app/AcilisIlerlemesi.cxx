@@ -148,31 +148,32 @@ void AcilisIlerlemesi::SetGecikme(qint64 ms)
 
 QString AcilisIlerlemesi::BirakilanKesimMetni(const vkfUncut& yerler)
 {
-  const QString birakilan = Turler(yerler.Places[vkfUncut::LeftOff]);
-  const QString kesilemeyen = Turler(yerler.Places[vkfUncut::Failed]);
-  QString neden;
-  if (kesilemeyen.isEmpty())
+  // Each reason as it is, in vkfUncut::Why's order: only the open's time is
+  // one a faster machine changes; the element's bound and a failed cut are
+  // the same on every machine. Every reason begins with a letter that
+  // capitalises alike in Turkish and in Qt's default (no "i").
+  const char* const nedenler[vkfUncut::Whys] = {
+    QT_TRANSLATE_NOOP("AcilisIlerlemesi", "açılışın süresi yetmediği için %1"),
+    QT_TRANSLATE_NOOP("AcilisIlerlemesi", "bir elemanda çizilebilecek kesim sınırını aştığı için %1"),
+    QT_TRANSLATE_NOOP("AcilisIlerlemesi", "kesilemediği için %1") };
+  QStringList parcalar;
+  for (int w = 0; w < vkfUncut::Whys; ++w)
   {
-    if (birakilan.isEmpty())
+    const QString turler = Turler(yerler.Places[w]);
+    if (!turler.isEmpty())
     {
-      return QString();
+      parcalar << QCoreApplication::translate("AcilisIlerlemesi", nedenler[w]).arg(turler);
     }
-    neden = QCoreApplication::translate("AcilisIlerlemesi", "Açılışın süresi yetmediği için %1 çizilmedi;")
-              .arg(birakilan);
   }
-  else if (birakilan.isEmpty())
+  if (parcalar.isEmpty())
   {
-    neden = QCoreApplication::translate("AcilisIlerlemesi", "Kesilemediği için %1 çizilmedi;").arg(kesilemeyen);
+    return QString();
   }
-  else
-  {
-    neden = QCoreApplication::translate(
-      "AcilisIlerlemesi", "Açılışın süresi yetmediği için %1, kesilemediği için %2 çizilmedi;")
-              .arg(birakilan, kesilemeyen);
-  }
+  QString neden = parcalar.join(QStringLiteral(", "));
+  neden[0] = neden.at(0).toUpper();
   return neden + ' ' +
     QCoreApplication::translate("AcilisIlerlemesi",
-      "elemanlar bu kesimler olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.");
+      "çizilmedi; elemanlar bu kesimler olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.");
 }
 
 void AcilisIlerlemesi::BirakilanKesimleriSoyle(QWidget* pencere) const

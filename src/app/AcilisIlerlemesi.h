@@ -82,9 +82,10 @@ public:
   /// "Bilgi" box over `pencere` (BirakilanKesimMetni), once the open has
   /// ended.
   void BirakilanKesimleriSoyle(QWidget* pencere) const;
-  /// The box's text for `yerler`: the notches, holes and slots left off
-  /// for the open's time, then those whose cut failed, each kind named with
-  /// its count only when some were; empty when none was.
+  /// The box's text for `yerler`: the notches, holes and slots left for
+  /// the open's time, those left for their element's bound (the same on
+  /// every machine), then those whose cut failed, each reason named only
+  /// when some were, with each kind's count; empty when none was.
   static QString BirakilanKesimMetni(const vkfUncut& yerler);
   /// Whether the dialog was shown during this open.
   bool Gosterildi() const { return this->Gosterilen; }

@@ -256,17 +256,17 @@ bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
     // A stop ends the build between its steps as inside a Boolean: a step
     // on a body of many cuts copies and groups it at length before any
     // operation asks.
-    const std::pair<void (vkiElemanTaban::*)(), vkfUncut> adimlar[] = { { &vkiElemanTaban::BuildSolid, {} },
-      { &vkiElemanTaban::ApplyKertikler, vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, kertikYerleri) },
-      { &vkiElemanTaban::ApplyDelikler, vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Hole, delikYerleri) },
-      { &vkiElemanTaban::AppendDelikNoktalari, {} } };
-    for (const auto& [adim, yerler] : adimlar)
+    const KesimAdimi adimlar[] = { { &vkiElemanTaban::BuildSolid, vkfUncut::Notch, 0 },
+      { &vkiElemanTaban::ApplyKertikler, vkfUncut::Notch, kertikYerleri },
+      { &vkiElemanTaban::ApplyDelikler, vkfUncut::Hole, delikYerleri },
+      { &vkiElemanTaban::AppendDelikNoktalari, vkfUncut::Hole, 0 } };
+    for (const KesimAdimi& adim : adimlar)
     {
       if (vkfBooleanStop::Requested())
       {
         break;
       }
-      this->CutWithin(adim, yerler, ucgenler, hesap);
+      this->CutWithin(adim, ucgenler, hesap);
     }
     this->Govde = nullptr;
     this->KesimRaporu = hesap.GetReport();
@@ -276,24 +276,32 @@ bool vkiElemanTaban::RebuildSolid(vkfSpeedyPolyData* shape)
   return !vkfBooleanStop::Requested();
 }
 
-void vkiElemanTaban::CutWithin(
-  void (vkiElemanTaban::*adim)(), const vkfUncut& yerler, double ucgenler, vkfBooleanWork& hesap)
+void vkiElemanTaban::CutWithin(const KesimAdimi& adim, double ucgenler, vkfBooleanWork& hesap)
 {
-  if (yerler.Total() == 0)
+  if (adim.Yerler == 0)
   {
-    (this->*adim)();
+    (this->*adim.Yap)();
     return;
   }
   // What the cuts add is foretold, but geometry may beat any foretelling:
   // cuts that would take the solid past the triangles it was counted for
-  // (its every copy draws them) are left uncut, as cuts past its work are.
+  // (its every copy draws them) are left uncut, as cuts past its work are:
+  // over the element's bound.
   const vtkSmartPointer<vtkPolyData> once = this->Govde;
-  (this->*adim)();
+  const int sayilmis = hesap.GetReport().Uncut.CountKind(adim.Tur);
+  (this->*adim.Yap)();
   if (vkiElemanKatiAdimlari::TriangleCount(this->Solid->GetCells()) > ucgenler)
   {
     this->ReplaceSolid(once);
-    hesap.LeaveUncut(yerler);
-    vkfBuildAccount::LeaveUncut(yerler);
+    // The step's places already left uncut on its way (failed, left off)
+    // are counted: each place once.
+    const int kalan = adim.Yerler - (hesap.GetReport().Uncut.CountKind(adim.Tur) - sayilmis);
+    if (kalan > 0)
+    {
+      const vkfUncut yerler = vkfUncut::Of(vkfUncut::OverBound, adim.Tur, kalan);
+      hesap.LeaveUncut(yerler);
+      vkfBuildAccount::LeaveUncut(yerler);
+    }
   }
 }
 

@@ -412,11 +412,19 @@ private:
   /// the thread's stop (vkfBooleanStop) ended the build before it was
   /// whole: the solid stays due.
   bool RebuildSolid(vkfSpeedyPolyData* shape);
-  /// One step of the build; for a cut step (`yerler`, the places it cuts
-  /// of its kind, counted as left off), its cuts are left uncut, counted
-  /// to `hesap` and to the batch's measured account, when they would take
-  /// the solid past `ucgenler` triangles.
-  void CutWithin(void (vkiElemanTaban::*adim)(), const vkfUncut& yerler, double ucgenler, vkfBooleanWork& hesap);
+  /// A step of the build, and for a cut step the places it cuts, all of
+  /// one kind.
+  struct KesimAdimi
+  {
+    void (vkiElemanTaban::*Yap)();
+    vkfUncut::Kind Tur;
+    int Yerler;
+  };
+  /// Runs one step of the build; a cut step's cuts are left uncut when
+  /// they would take the solid past `ucgenler` triangles, their places not
+  /// yet counted (as failed or left off on the step's way) counted over
+  /// the bound to `hesap` and to the batch's measured account.
+  void CutWithin(const KesimAdimi& adim, double ucgenler, vkfBooleanWork& hesap);
   /// The placement part of Update, when the transform stamp is due.
   void PlaceSolid(bool markBuilt);
   /// The cut result becomes the solid, and the body the next cut works

@@ -47,9 +47,9 @@ public:
     return true;
   }
   /// The solids were made with `yerler` places of their cuts left uncut,
-  /// by kind: left off for what the open or one element may spend, or
-  /// failed. The file keeps them. Told once, when the stage has ended, if
-  /// any was.
+  /// by kind and by why: left off for the open's measured account, over
+  /// what one element may do, or failed. The file keeps them. Told once,
+  /// when the stage has ended, if any was.
   virtual void KesimlerBirakildi(const vkfUncut& yerler) { (void)yerler; }
 };
 

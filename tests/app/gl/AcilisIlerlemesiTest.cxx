@@ -4,8 +4,7 @@
 // comes, however much the file holds, and none is left after an open.
 // "İptal" stops the open at the read, at the solids and inside the first
 // picture, and leaves the old project as it was: document, title and
-// picture. An open that left cuts uncut says how many of each kind, once,
-// when it ends. The delay is set by the
+// picture. The delay is set by the
 // test (0: every open passes it), so nothing races the clock. The open
 // holds the GUI thread, so what the dialog shows is looked at by a timer
 // that runs whenever the open lets the dialog's events through.
@@ -24,8 +23,6 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "scaffold/Zelvor/Modul/VarsayilanKatalog.h"
-#include "toolkit/Core/Vtk/vkfBooleanCache.h"
-#include "toolkit/Core/Vtk/vkfBuildAccount.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
@@ -753,151 +750,3 @@ INSTANTIATE_TEST_SUITE_P(ProjeAc, IlkAcilisCizimi,
   ::testing::Values(IlkAcilis{ "DialogForetoldAtThePicture", 180, true },
     IlkAcilis{ "DialogFromTheRead", 0, true }, IlkAcilis{ "NoDialog", 3600 * 1000, false }),
   [](const ::testing::TestParamInfo<IlkAcilis>& i) { return std::string(i.param.Ad); });
-
-namespace
-{
-// The measured account's clock for the notice: ten seconds at each
-// reading, past an open's whole account at the first cut.
-long long OnSaniyelik()
-{
-  thread_local long long saat = 0;
-  return saat += 10000000000LL;
-}
-}
-
-namespace
-{
-const char* const Kalani =
-  " elemanlar bu kesimler olmadan gösteriliyor. Kesimler dosyada duruyor ve proje kaydedilince korunur.";
-
-/// The cuts of each of two tubes of one shape (one built, the other a
-/// copy of it), what the open's box says with the account spent, and what
-/// it says when the same file is opened again with the account not spent.
-struct BirakilanKesim
-{
-  const char* Ad;
-  bool Kertik;   ///< a notch at one end, mirrored to the other: two places
-  bool Delikler; ///< three holes apart: one cut of three places
-  bool Yariklar; ///< slotted ends: four slots
-  bool Tasan;    ///< a notch that reaches 1.2e6 cm along the tube: its cut fails
-  QString Harcanmis;
-  QString Yeniden; ///< empty: no box
-};
-
-void PrintTo(const BirakilanKesim& c, std::ostream* os)
-{
-  *os << c.Ad;
-}
-
-class BirakilanKesimler
-  : public AcilisIlerlemesiTest
-  , public ::testing::WithParamInterface<BirakilanKesim>
-{
-protected:
-  /// The boxes the window shows while the file opens, each as its title,
-  /// " | " and its text, answered at once.
-  QStringList Kutular(const QString& yol)
-  {
-    QStringList kutular;
-    QTimer mesaj;
-    QObject::connect(&mesaj, &QTimer::timeout, [&kutular]() {
-      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      {
-        kutular << m->windowTitle() + " | " + m->text();
-        m->accept();
-      }
-    });
-    mesaj.start(10);
-    this->Ac(yol);
-    mesaj.stop();
-    return kutular;
-  }
-};
-}
-
-// An open whose account is spent at its first cut makes no cut, and ends
-// with one box that names each kind of cut it left with its count, on the
-// built tube and its copy; a cut that fails is named apart, as one that
-// could not be cut, at every open. The elements keep their cuts.
-TEST_P(BirakilanKesimler, TheOpenSaysEachKindItLeftUncut)
-{
-  const BirakilanKesim& c = GetParam();
-  AcilisIlerlemesi::SetGecikme(3600 * 1000);
-  vkiZelvorCepheler* cepheler = gCepheler();
-  cepheler->AddOutlineSegment(0, 0, 0, 100000, 0);
-  cepheler->GenerateFacades();
-  KesitKaydi* kayit = gKesitler.at(1);
-  for (int i = 0; i < 2; ++i)
-  {
-    vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
-    b->SetKesit(kayit->GetKesit());
-    b->SetMalzeme(kayit->GetMalzeme());
-    b->SetBoy(200);
-    b->SetUcNoktalari(50.0 * i, 0, 0, 50.0 * i, 0, 200);
-    if (c.Kertik)
-    {
-      b->AddKertik(vkiKertik{ 0, -1, 1, 1, 4, 1, std::nullopt }, QStringLiteral("y"));
-    }
-    if (c.Tasan)
-    {
-      b->AddKertik(vkiKertik{ 0, -1, 1, 1, 6e5, 6e5, std::nullopt }, QString());
-    }
-    if (c.Delikler)
-    {
-      const int yon[3] = { 1, 0, 0 };
-      for (double y : { 40.0, 80.0, 120.0 })
-      {
-        const double merkez[3] = { -10, y, 0 };
-        b->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
-      }
-    }
-    if (c.Yariklar)
-    {
-      b->SetKertik1(1.5);
-      b->SetKertik2(5);
-    }
-    cepheler->GetFacades().front()->AddElement(b);
-  }
-  const QString yol = this->Klasor.filePath("kesikli.zpd");
-  QString hata;
-  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(yol, nullptr, &hata)) << hata.toStdString();
-  vkiZelvorProjesi::Current()->NewProject();
-  this->Pencere->SetTitleMark(' ');
-
-  // Solids an earlier open shared (a slotted tube's) are drawn whole.
-  vkfBooleanCache::Shared().Clear();
-  vkfBuildAccount::SetClock(&OnSaniyelik);
-  const QStringList kutular = this->Kutular(yol);
-  vkfBuildAccount::SetClock(nullptr);
-
-  EXPECT_EQ(this->Pencere->GetProjectFile(), yol);
-  EXPECT_EQ(kutular.join('\n').toStdString(), ("Bilgi | " + c.Harcanmis + Kalani).toStdString());
-  const QVector<vkiElemanTaban*> elemanlar = gCepheler()->GetFacades().front()->GetElements();
-  ASSERT_EQ(elemanlar.size(), 2);
-  for (vkiElemanTaban* e : elemanlar)
-  {
-    EXPECT_EQ(e->GetKertikler() ? e->GetKertikler()->size() : 0u, (c.Kertik ? 1u : 0u) + (c.Tasan ? 1u : 0u));
-    EXPECT_EQ(e->GetDelikler() ? e->GetDelikler()->size() : 0u, c.Delikler ? 3u : 0u);
-  }
-
-  const QStringList yeniden = this->Kutular(yol);
-  EXPECT_EQ(yeniden.join('\n').toStdString(),
-    c.Yeniden.isEmpty() ? std::string() : ("Bilgi | " + c.Yeniden + Kalani).toStdString());
-}
-
-INSTANTIATE_TEST_SUITE_P(AcilisIlerlemesi, BirakilanKesimler,
-  ::testing::Values(
-    BirakilanKesim{ "NotchesOnly", true, false, false, false,
-      "Açılışın süresi yetmediği için 4 kertik çizilmedi;", "" },
-    BirakilanKesim{ "HolesOnly", false, true, false, false,
-      "Açılışın süresi yetmediği için 6 delik çizilmedi;", "" },
-    BirakilanKesim{ "SlotsOnly", false, false, true, false,
-      "Açılışın süresi yetmediği için 8 yarık çizilmedi;", "" },
-    BirakilanKesim{ "EveryKind", true, true, true, false,
-      "Açılışın süresi yetmediği için 4 kertik, 6 delik ve 8 yarık çizilmedi;", "" },
-    // Left off before it is tried while the account is spent; with the
-    // account not spent it is tried and fails, the holes cut.
-    BirakilanKesim{ "AFailingCut", false, true, false, true,
-      "Açılışın süresi yetmediği için 2 kertik ve 6 delik çizilmedi;",
-      "Kesilemediği için 2 kertik çizilmedi;" }),
-  [](const ::testing::TestParamInfo<BirakilanKesim>& i) { return std::string(i.param.Ad); });

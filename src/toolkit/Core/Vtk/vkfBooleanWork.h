@@ -51,7 +51,7 @@ public:
     long long Pairs = 0;
     long long Nodes = 0;
     int Refused = 0;            ///< operations not run, or ended, for the budget
-    vkfUncut Uncut;             ///< places of cuts left uncut: for the budget or the measured work, or failed
+    vkfUncut Uncut;             ///< places of cuts left uncut: for the measured work, over the bound, or failed
   };
 
   /// Opens the calling thread's account with `budget`; one open before on

@@ -11,8 +11,9 @@
  * the clock every Often-th time there, so the checks stay cheap). Work
  * that may be left undone (Optional: an element's cuts) ends at its next
  * check once the account is spent, and the places it would have cut are
- * counted by kind (LeaveUncut), with those of cuts that failed, so that
- * whoever ran the batch can say so. All other
+ * counted by kind (LeaveUncut), apart from those of cuts left for their
+ * element's own bound or that failed, so that whoever ran the batch can
+ * say which the clock left. All other
  * work is charged and goes on: an element is always drawn, at worst
  * without its cuts.
  *

@@ -416,7 +416,7 @@ struct UcusKertigi
   const char* name;
   vkiKertik kertik;
   long long operations;
-  int leftOff;
+  int overBound; ///< places left past the triangles the flight is counted for
 };
 
 class KesimSiniriUcus : public ::testing::TestWithParam<UcusKertigi>
@@ -432,7 +432,7 @@ TEST_P(KesimSiniriUcus, ANotchOnAFlightCutsThePartsItReachesWithinItsCount)
   const vkfBooleanWork::Report& r = e->GetKesimRaporu();
   EXPECT_EQ(r.Operations, GetParam().operations);
   EXPECT_EQ(r.Refused, 0);
-  EXPECT_TRUE(r.Uncut == vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Notch, GetParam().leftOff));
+  EXPECT_TRUE(r.Uncut == vkfUncut::Of(vkfUncut::OverBound, vkfUncut::Notch, GetParam().overBound));
   EXPECT_LE(r.Work, DegerSinirlari::KesimPayi * KesimIsi(e->GetKesimGovdesi(), e->GetKertikler(), nullptr));
   vkfBooleanCache::Shared().Clear();
 }
@@ -593,8 +593,10 @@ public:
 }
 
 // Geometry may beat the foretelling of what cuts add, as it may beat their
-// work: a build leaves the cuts uncut, counted, that would take its solid
-// past the triangles it was counted for, and draws the body without them.
+// work: a build leaves the cuts uncut, counted over the element's bound,
+// that would take its solid past the triangles it was counted for, and
+// draws the body without them. A place of that step already counted on
+// its way (a hole that fails) is counted once, as what it is.
 TEST(CizimUcgenleriSiniri, CutsThatWouldDrawMoreThanCountedAreLeftUncut)
 {
   Kesitler k;
@@ -613,9 +615,21 @@ TEST(CizimUcgenleriSiniri, CutsThatWouldDrawMoreThanCountedAreLeftUncut)
   e->AddDelik(yon, merkez, 0.5, QStringLiteral("y"), 0.0, 3);
   ASSERT_LT(e->GetCizimUcgenleri(), govde) << "counted for less than the body draws";
   Yeniden(*e);
-  EXPECT_TRUE(e->GetKesimRaporu().Uncut == vkfUncut::Of(vkfUncut::LeftOff, vkfUncut::Hole, 2))
-    << "both places of the hole left uncut, as holes left off";
+  EXPECT_TRUE(e->GetKesimRaporu().Uncut == vkfUncut::Of(vkfUncut::OverBound, vkfUncut::Hole, 2))
+    << "both places of the hole left uncut, over the tube's bound";
   EXPECT_EQ(e->GetKesimRaporu().Refused, 0) << "not for their work";
   EXPECT_DOUBLE_EQ(Cizilen(*e), govde) << "the body drawn without them";
+
+  // A hole of 2 sides beside it, which the cut-out does not make: one
+  // place that failed, of the three the step would cut.
+  const double yaninda[3] = { -10, 120, 0 };
+  e->AddDelik(yon, yaninda, 0.5, QString(), 0.0, 2);
+  ASSERT_LT(e->GetCizimUcgenleri(), govde);
+  Yeniden(*e);
+  vkfUncut beklenen = vkfUncut::Of(vkfUncut::OverBound, vkfUncut::Hole, 2);
+  beklenen += vkfUncut::Of(vkfUncut::Failed, vkfUncut::Hole, 1);
+  EXPECT_TRUE(e->GetKesimRaporu().Uncut == beklenen)
+    << e->GetKesimRaporu().Uncut.Total() << " places counted for the 3 the holes make";
+  EXPECT_DOUBLE_EQ(Cizilen(*e), govde);
   vkfBooleanCache::Shared().Clear();
 }

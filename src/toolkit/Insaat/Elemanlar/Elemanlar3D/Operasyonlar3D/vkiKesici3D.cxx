@@ -209,7 +209,10 @@ bool vkiKesici3D::Cut(std::string& why, int places)
   {
     if (!this->CutGroup(groups[g], why, results[g]))
     {
-      if (vkfBuildAccount::LeftOff())
+      // Refused for the counted work, the cut is past its element's bound
+      // on any machine, even where the measured account ran out as well.
+      const bool reddedildi = sayilan && sayilan->GetReport().Refused > reddedilen;
+      if (!reddedildi && vkfBuildAccount::LeftOff())
       {
         why.clear();
         LeaveUncut(vkfUncut::LeftOff, this->Kind, places);
@@ -220,10 +223,7 @@ bool vkiKesici3D::Cut(std::string& why, int places)
         why.clear();
         return false;
       }
-      // Refused for the counted work, the cut is left off as for the
-      // measured work; any other failure is the cut's own.
-      const bool reddedildi = sayilan && sayilan->GetReport().Refused > reddedilen;
-      LeaveUncut(reddedildi ? vkfUncut::LeftOff : vkfUncut::Failed, this->Kind, places);
+      LeaveUncut(reddedildi ? vkfUncut::OverBound : vkfUncut::Failed, this->Kind, places);
       return false;
     }
   }

@@ -15,9 +15,10 @@
  * is work that may be left undone (vkfBuildAccount::Optional): once the
  * measured account of its thread is spent, or the counted work of its build
  * (vkfBooleanWork) refuses it, it is left uncut. The places of a cut left
- * off and of one that failed are counted, by the cutter's kind, to the
- * build and to the measured account (vkfUncut), so that whoever built the
- * solids can say what they lack.
+ * uncut are counted, by the cutter's kind and by why (left off for the
+ * measured account, over the counted work, failed), to the build and to
+ * the measured account (vkfUncut), so that whoever built the solids can say
+ * what they lack and why.
  */
 #ifndef vkiKesici3D_h
 #define vkiKesici3D_h
@@ -64,9 +65,11 @@ public:
   /// failure returns false, says why in `why`, keeps the body as it was and
   /// counts the places as failed; a body or cutter with a coordinate that
   /// is not finite or beyond 1e6 is not cut. A cut refused by the counted
-  /// work or left off for the measured one counts its places as left off;
-  /// once the thread's stop is requested or its measured account is spent,
-  /// nothing more is cut and `why` is empty: neither is a fault to report.
+  /// work counts its places as over the bound (even where the measured
+  /// account ran out as well), one left off for the measured work as left
+  /// off; once the thread's stop is requested or its measured account is
+  /// spent, nothing more is cut and, but for such a refusal, `why` is
+  /// empty: neither is a fault to report.
   bool Cut(std::string& why, int places = 1);
   /// Counts `places` places that cannot be cut at all (a hole of a side
   /// count the cut-out does not make) as failed.

@@ -3,8 +3,9 @@
 // account of its batch (vkfBuildAccount), so that whoever built the solids
 // can name it: a cut that fails (a body that is not closed, a cutter past
 // the coordinate bounds, a hole of a side count the cut-out does not make)
-// as failed, with a warning that says why; a cut the spent account or the
-// counted work leaves off as left off. A notch mirrored once is two places,
+// as failed, with a warning that says why; a cut the spent account leaves
+// off as left off, quietly; a cut the counted work refuses as over the
+// bound, with its warning. A notch mirrored once is two places,
 // a hole and its mirrored copy two, holes apart in one cut one each.
 #include "Core/Vtk/vkfBooleanCache.h"
 #include "Core/Vtk/vkfBooleanWork.h"
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Operasyonlar3D, UncutPlaces,
       vkfUncut::Notch, 1, "notch left uncut: coordinates out of range" },
     UncutCase{ "NotchWithTheAccountSpent", false, [] { return Notch(10, 2, "y"); }, 0, 1e12, vkfUncut::LeftOff,
       vkfUncut::Notch, 2, "" },
-    UncutCase{ "NotchOverItsCountedWork", false, [] { return Notch(10, 2, "y"); }, Enough, 0, vkfUncut::LeftOff,
+    UncutCase{ "NotchOverItsCountedWork", false, [] { return Notch(10, 2, "y"); }, Enough, 0, vkfUncut::OverBound,
       vkfUncut::Notch, 2, "notch left uncut: Boolean operation not made: over the counted work" },
     UncutCase{ "HolesCut", false, [] { return Holes(3, 20, 1, "x"); }, Enough, 1e12, vkfUncut::Failed,
       vkfUncut::Hole, 0, "" },
@@ -152,5 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Operasyonlar3D, UncutPlaces,
     UncutCase{ "HoleOfTwoSides", false, [] { return Holes(1, 2, 1, "x"); }, Enough, 1e12, vkfUncut::Failed,
       vkfUncut::Hole, 2, "hole left uncut: 2 sides" },
     UncutCase{ "HolesWithTheAccountSpent", false, [] { return Holes(3, 20, 1, "x"); }, 0, 1e12, vkfUncut::LeftOff,
-      vkfUncut::Hole, 6, "" }),
+      vkfUncut::Hole, 6, "" },
+    UncutCase{ "HolesOverTheirCountedWork", false, [] { return Holes(3, 20, 1, "x"); }, Enough, 0,
+      vkfUncut::OverBound, vkfUncut::Hole, 6, "hole left uncut: Boolean operation not made: over the counted work" }),
   [](const ::testing::TestParamInfo<UncutCase>& info) { return std::string(info.param.Name); });
