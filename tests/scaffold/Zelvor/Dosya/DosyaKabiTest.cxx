@@ -173,6 +173,24 @@ TEST(ContainerFile, APayloadIsInflatedAsFarAsItIsRead)
   EXPECT_EQ(yuk.GetAcilan(), 16777216);
 }
 
+// Bytes passed over unread are inflated and dropped, never written into
+// the payload: of 40,000,000 bytes of one letter, the first 30,000,000
+// passed over leave the payload's bytes there as they were, and the
+// stream is still checked whole.
+TEST(ContainerFile, BytesPassedOverAreNeverWrittenIntoThePayload)
+{
+  const QByteArray file = ZelvorDosyaKabi::Pack(QByteArray(40000000, 'a'));
+  QByteArray payload(40000000, 'z');
+  AcilanYuk yuk;
+  ASSERT_TRUE(yuk.Baslat(file, file.constData() + 68, file.size() - 68, 40000000, payload));
+  yuk.Gec(30000000);
+  ASSERT_TRUE(yuk.Ac(30000010));
+  EXPECT_EQ(payload.left(30000000), QByteArray(30000000, 'z'));
+  EXPECT_EQ(payload.mid(30000000, 10), QByteArray(10, 'a'));
+  EXPECT_TRUE(yuk.Bitir());
+  EXPECT_EQ(yuk.GetAcilan(), 40000000);
+}
+
 TEST(ContainerFile, AValidFileReadsItsPayload)
 {
   QTemporaryDir dir;

@@ -5,6 +5,7 @@
 // nothing else, is what the readers meet. The document open stays as it was.
 #include "DosyaMetinleri.h"
 #include "DosyaSahnesi.h"
+#include "TepeBellek.h"
 
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/vkiGenelNesneler.h"
@@ -210,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
   [](const auto& info) { return std::string(info.param.name); });
 
 // A record this program does not know is passed over by its tag and id,
-// however long its tag: the project opens as it was written.
+// however long its tag: the project opens as it was written. Its bytes are
+// passed over as they inflate, never held: the open's peak memory is that
+// of the same project without it, not 64 MB more.
 class UnknownRecord : public ProjeFixture
 {
 };
@@ -220,13 +223,19 @@ TEST_F(UnknownRecord, WithATagOf64MiBIsPassedOver)
   const QString path = this->Yol("p.zpd");
   ASSERT_TRUE(ProjeYaz(path, this->Izgara));
   QString error;
+  ResetPeak();
+  const double once = PeakMB();
   ASSERT_TRUE(ProjeOku(path, this->Izgara, &error)) << error.toStdString();
+  const double duz = PeakMB() - once;
   const QStringList plain = this->Hepsi();
   QByteArray uzun(4, '\0');
   qToBigEndian<quint32>(quint32(64) << 20, uzun.data());
   const QString withRecord = this->Yol("kayitli.zpd");
   DosyaYaz(withRecord, Packed(Payload(DosyaOku(path)) + uzun + QByteArray(64 << 20, 'a') + Int64(7)));
+  ResetPeak();
+  const double sonra = PeakMB();
   ASSERT_TRUE(ProjeOku(withRecord, this->Izgara, &error)) << error.toStdString();
+  EXPECT_LT(PeakMB() - sonra, duz + 16) << "MB over the open's start; " << duz << " MB without the record";
   AyniTarif(this->Hepsi(), plain);
 }
 }
