@@ -11,8 +11,11 @@
  * is refused before any memory is taken for it, and the stream is inflated
  * into the stated length only, never beyond it.
  *
- * Reading a file takes about its size plus the stated payload: the file is
- * read once, the digest and the inflation work on those bytes in place.
+ * Reading a file takes about its size plus the payload as far as the
+ * readers keep it: the file is read once, the digest and the inflation work
+ * on those bytes in place, and what the readers pass over unread is
+ * inflated and dropped (AcilanYuk::Gec). A file beyond MaxFileBytes is
+ * refused by its size before a byte of it is read.
  * The largest file takes seconds to read, digest and inflate: with a
  * function to ask, the reading asks it between pieces of a few MiB (some
  * tens of milliseconds) whether to go on. An open inflates the payload as
@@ -52,7 +55,10 @@ public:
   /// Unpack's checks up to the inflation, which `yuk` then makes as far as
   /// the payload is read (AcilanYuk), into `payload`, sized to the stated
   /// length. A refusal says why in `neden`, when given (nothing when
-  /// `surdur` stopped it).
+  /// `surdur` stopped it). A digest that does not match is told by what a
+  /// user can act on first: a file that is not one of this program's, a
+  /// file that ends before its compressed stream does (its length as
+  /// stated and as the stream gives it), then the digest itself.
   static bool Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur = {},
     QString* neden = nullptr);
 

@@ -12,7 +12,6 @@
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 
-#include <QCryptographicHash>
 #include <QtEndian>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
@@ -23,7 +22,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <zlib.h>
 
 using namespace DosyaSahnesi;
 
@@ -83,22 +81,6 @@ int FirstValue(const QByteArray& payload, const char* tag, int texts)
     at += 4 + static_cast<int>(qFromBigEndian<quint32>(payload.constData() + at));
   }
   return at;
-}
-
-// The payload packed as the container packs it, but stating `stated`
-// bytes: the zlib stream gives the whole payload.
-QByteArray StatingLength(const QByteArray& payload, qint64 stated)
-{
-  QByteArray zlib(static_cast<int>(compressBound(static_cast<uLong>(payload.size()))), '\0');
-  uLongf n = static_cast<uLongf>(zlib.size());
-  compress2(reinterpret_cast<Bytef*>(zlib.data()), &n, reinterpret_cast<const Bytef*>(payload.constData()),
-    static_cast<uLong>(payload.size()), 7);
-  zlib.truncate(static_cast<int>(n));
-  QByteArray length(4, '\0');
-  qToBigEndian<quint32>(static_cast<quint32>(stated), length.data());
-  // The digest over the length and the stream, as Pack takes it.
-  const QByteArray compressed = length + zlib;
-  return QCryptographicHash::hash(compressed, QCryptographicHash::Sha512) + compressed;
 }
 
 class RefusedFile : public ProjeFixture, public ::testing::WithParamInterface<RetCase>
@@ -203,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
     // Once read whole, a payload is as long as it states: a stream that
     // gives more than that is refused, even when what it states reads.
     RetCase{ "ProjectLongerThanStated", true,
-      [](const QByteArray& p) { return StatingLength(p + Tag("Fazla") + Int64(0), p.size()); },
+      [](const QByteArray& p) { return DosyaSahnesi::Packed(p + Tag("Fazla") + Int64(0), p.size(), 7); },
       "sıkıştırılmış veri, başında yazan %1 baytta bitmiyor" },
     RetCase{ "ModuleLongerThanStated", false,
-      [](const QByteArray& p) { return StatingLength(p + "abc", p.size()); },
+      [](const QByteArray& p) { return DosyaSahnesi::Packed(p + "abc", p.size(), 7); },
       "sıkıştırılmış veri, başında yazan %1 baytta bitmiyor" }),
   [](const auto& info) { return std::string(info.param.name); });
 
