@@ -212,9 +212,13 @@ ZelvorDosyaKabi::Okuma Tur(const struct stat& st)
 }
 
 ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload,
-  QString* systemText, const Surdur& surdur, AcilanYuk* yuk)
+  QString* systemText, const Surdur& surdur, AcilanYuk* yuk, QByteArray* iz)
 {
   payload.clear();
+  if (iz)
+  {
+    iz->clear();
+  }
   const QByteArray yol = QFile::encodeName(fileName);
   struct stat st
   {
@@ -250,8 +254,11 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     Reddet(systemText, QStringLiteral("dosya %1 bayt (en çok %2 olabilir)").arg(size).arg(MaxFileBytes));
     return Okuma::Bozuk;
   }
-  // At most the size found, whatever the file does meanwhile.
+  // At most the size found, whatever the file does meanwhile. The trace
+  // is of these very bytes: a file written while the open lasts is not
+  // the one read.
   QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+  QCryptographicHash izOzeti(IzOzeti);
   qint64 okunan = 0;
   while (okunan < size)
   {
@@ -264,6 +271,10 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     {
       break;
     }
+    if (iz)
+    {
+      izOzeti.addData(bytes.constData() + okunan, static_cast<int>(n));
+    }
     okunan += n;
   }
   if (file.error() != QFileDevice::NoError)
@@ -275,6 +286,10 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     return Okuma::OkumaHatasi;
   }
   bytes.truncate(static_cast<int>(okunan));
+  if (iz)
+  {
+    *iz = izOzeti.result();
+  }
   bool durdu = false;
   const auto sor = [&surdur, &durdu]() {
     durdu = !Sor(surdur);

@@ -28,6 +28,7 @@
 #include "Zelvor/Dosya/AcilanYuk.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 class ZelvorDosyaKabi
@@ -41,6 +42,8 @@ public:
   /// The largest file taken: the compressed payload is never much larger
   /// than the payload itself.
   static const qint64 MaxFileBytes = MaxPayloadBytes + (qint64(1) << 20);
+  /// The digest that traces a file as it was read or written (DosyaIzi).
+  static constexpr QCryptographicHash::Algorithm IzOzeti = QCryptographicHash::Sha256;
 
   /// The file's bytes for a payload: digest, then the compressed payload.
   static QByteArray Pack(const QByteArray& payload);
@@ -82,9 +85,11 @@ public:
   /// is refused (with `yuk`, or for a file too large). `surdur` is asked
   /// between the pieces of the read and of Unpack. With `yuk`, the payload
   /// is opened (Open) and inflated as far as it is read: its damage is
-  /// found there.
+  /// found there. With `iz`, the IzOzeti digest of the bytes read, taken
+  /// as they are read, once they are read (empty before; nothing of a file
+  /// refused by its size is read or digested).
   static Okuma ReadFile(const QString& fileName, QByteArray& payload, QString* systemText = nullptr,
-    const Surdur& surdur = {}, AcilanYuk* yuk = nullptr);
+    const Surdur& surdur = {}, AcilanYuk* yuk = nullptr, QByteArray* iz = nullptr);
 };
 
 #endif

@@ -163,6 +163,7 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
   this->ErrorText.clear();
   this->Reason.clear();
   this->Payload.clear();
+  this->Iz.clear();
   if (mode == WriteMode)
   {
     this->Target = std::make_unique<QSaveFile>(fileName);
@@ -194,7 +195,8 @@ bool vkfZelvorProjectSave::ReadContainer()
   // they refuse early is never inflated whole.
   AcilisIzleyicisi* izleyici = this->Izleyici;
   const auto surdur = [izleyici]() { return !izleyici || izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0); };
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur, &this->Yuk))
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur, &this->Yuk,
+    this->IzAl ? &this->Iz : nullptr))
   {
     case Okuma::Tamam:
       this->Work.SetPayload(&this->Yuk);

@@ -116,8 +116,15 @@ public:
   /// empty when they gave no reason.
   QString GetReason() const { return this->Reason; }
   /// The bytes of the payload the last read inflated: as far as the
-  /// readers read it.
+  /// readers read it, those passed over unread included.
   qint64 GetInflatedBytes() const { return this->Yuk.GetAcilan(); }
+  /// Whether the next reads take the trace of their file (GetReadTrace);
+  /// off at first: a trace is a digest of the whole file. Set before Open.
+  void SetTracing(bool iz) { this->IzAl = iz; }
+  /// The trace of the file the last read took (ZelvorDosyaKabi::IzOzeti
+  /// of the very bytes read, as they were read); empty without tracing, or
+  /// when its bytes were not read whole.
+  QByteArray GetReadTrace() const { return this->Iz; }
 
   ///@{
   /// The texts that begin and identify the files.
@@ -225,6 +232,8 @@ private:
   QString Reason;
   std::unique_ptr<QSaveFile> Target;
   QByteArray Payload;
+  bool IzAl = false;
+  QByteArray Iz; // of the file's bytes a read took
   AcilanYuk Yuk; // inflating a payload read into Payload
   IzlenenTampon Work;
   AcilisIzleyicisi* Izleyici = nullptr;

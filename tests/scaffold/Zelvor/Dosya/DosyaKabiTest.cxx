@@ -221,7 +221,34 @@ TEST(ContainerFile, AFileBeyondTheLargestProjectIsRefusedUnread)
   ASSERT_TRUE(file.resize(ZelvorDosyaKabi::MaxFileBytes + 1));
   file.close();
   QByteArray payload;
-  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload), ZelvorDosyaKabi::Okuma::Bozuk);
+  QString neden;
+  int sorular = 0;
+  QByteArray iz("eski");
+  AcilanYuk yuk;
+  // Refused by its size before a byte is read: nothing digested for its
+  // trace, no piece to ask between.
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload, &neden, [&sorular]() { return ++sorular > 0; }, &yuk, &iz),
+    ZelvorDosyaKabi::Okuma::Bozuk);
+  EXPECT_EQ(neden.toStdString(), "dosya 269484033 bayt (en çok 269484032 olabilir)");
+  EXPECT_EQ(sorular, 0);
+  EXPECT_TRUE(iz.isEmpty());
+}
+
+// The trace of a file read is the SHA-256 digest of the very bytes read,
+// taken as they were read: 10,000,000 bytes in three pieces.
+TEST(ContainerFile, TracesTheBytesItRead)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("iz.zpd"));
+  const QByteArray bytes = ZelvorDosyaKabi::Pack(Karisik(10000000));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  QByteArray payload;
+  QByteArray iz;
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload, nullptr, {}, nullptr, &iz), ZelvorDosyaKabi::Okuma::Tamam);
+  EXPECT_EQ(iz.toHex(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 // 10,000,000 bytes that do not compress are three pieces of 4 MiB in the
