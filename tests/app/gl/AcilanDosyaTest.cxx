@@ -1,7 +1,8 @@
 // What "Proje Aç" takes of the file it opens: the trace of the very bytes
 // it read, taken while it reads them, so that a file rewritten before the
-// read is the one a save later compares with; and a file beyond the
-// readers' bound refused by its size before a byte of it is read.
+// read is the one a save later compares with; a file beyond the readers'
+// bound refused by its size before a byte of it is read; and a refusal
+// that says what the file is, in the words of the box the user sees.
 #include "KayitliProje.h"
 
 #include "app/AcilisIlerlemesi.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -110,6 +112,40 @@ TEST_F(AcilanDosya, AFileBeyondTheBoundIsRefusedByItsSize)
   const Gorulen hata = this->Ac(buyuk);
   EXPECT_EQ(hata.Baslik, QString::fromUtf8("Dosya Hatasi"));
   EXPECT_EQ(hata.Metin.toStdString(), "Dosya yanlış veya bozuk!\ndosya 269484033 bayt (en çok 269484032 olabilir)");
+  this->Degismedi();
+}
+
+// A module file, a text file named .zpd and a project copied in part: the
+// box says what the file is, or that it is cut short, before any digest.
+TEST_F(AcilanDosya, ARefusalSaysWhatTheFileIs)
+{
+  const QString modul = this->Klasor.filePath(QStringLiteral("m.zmd"));
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveModule(modul, &hata)) << hata.toStdString();
+  EXPECT_EQ(this->Ac(modul).Metin.toStdString(), "Hatali Proje Dosyası!\nBu bir modül dosyası (.zmd), proje değil; "
+                                                "\"Ayarlar\" > \"Modül Ayarları\" penceresinde \"Modül Aç\" ile açılır.");
+  this->Degismedi();
+
+  const QString metin = this->Klasor.filePath(QStringLiteral("notlar.zpd"));
+  ASSERT_TRUE(IcerikYaz(metin, QByteArray("Cephe 1: iskele 12 m, ankraj her katta.\n").repeated(20)));
+  EXPECT_EQ(this->Ac(metin).Metin.toStdString(),
+    "Dosya yanlış veya bozuk!\nbu programın kaydettiği bir proje ya da modül dosyası değil");
+  this->Degismedi();
+
+  const QByteArray dosya = DosyaIcerigi(this->Yol);
+  QByteArray payload;
+  ASSERT_TRUE(ZelvorDosyaKabi::Unpack(dosya, payload));
+  const QString yarim = this->Klasor.filePath(QStringLiteral("yarim.zpd"));
+  ASSERT_TRUE(IcerikYaz(yarim, dosya.left(dosya.size() / 2)));
+  const QString kutu = this->Ac(yarim).Metin;
+  const QRegularExpression eksik(QString::fromUtf8(
+    "^Dosya yanlış veya bozuk!\ndosya eksik: başında yazan (\\d+) baytlık verinin (\\d+) baytı var, gerisi "
+    "kesilmiş \\(yarım kopyalanmış ya da indirilmiş olabilir\\); SHA-512 özeti de bu yüzden uymuyor$"));
+  const QRegularExpressionMatch m = eksik.match(kutu);
+  ASSERT_TRUE(m.hasMatch()) << kutu.toStdString();
+  EXPECT_EQ(m.captured(1).toInt(), payload.size());
+  EXPECT_GT(m.captured(2).toInt(), 0);
+  EXPECT_LT(m.captured(2).toInt(), payload.size());
   this->Degismedi();
 }
 }

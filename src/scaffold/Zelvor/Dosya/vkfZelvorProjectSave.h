@@ -31,7 +31,10 @@
  * one this program writes is refused with "Dosya yanlış veya bozuk!"
  * whatever its bytes, with the readers' reason under it (the facade, the
  * element, the field and its value where they can name them, as a refused
- * save says), and the target document stays as it was. A file
+ * save says), and the target document stays as it was. A module file
+ * opened as a project, or a project file opened as a module (it begins
+ * with a module block too), is refused with NotAProject or NotAModule and,
+ * under it, what the file is and where it opens. A file
  * whose facades (those a project opens with) or whose module (what the
  * module designer shows) would take too long to draw is refused and says
  * so (TooMuchToDraw), and so is one whose outline would take too long to
@@ -159,6 +162,10 @@ public:
   static QString Damaged(const QString& reason);
   static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
+  /// Under NotAProject for a module file, under NotAModule for a project
+  /// file: what the file is and where it opens.
+  static QString IsAModuleFile();
+  static QString IsAProjectFile();
   /// A file whose facades or module would take too long to draw
   /// (DegerSinirlari::EnCokCizimIsi): the work found and the most taken.
   static QString TooMuchToDraw(double work);
@@ -197,6 +204,9 @@ private:
   /// Refuses the stream with the reason (OkumaGerekcesi) and fails with
   /// Damaged.
   bool FailDamaged(QDataStream& s, const QString& reason);
+  /// Fails with the text, what the file is (IsAModuleFile or
+  /// IsAProjectFile, also the reason) on a line under it.
+  bool FailKind(const QString& text, const QString& kind);
   void WriteModuleBlock(vkiZelvorProjesi& belge);
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// The check of what was written, then the container.

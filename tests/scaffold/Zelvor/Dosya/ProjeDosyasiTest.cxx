@@ -330,6 +330,7 @@ enum class Hata
 {
   Bozuk,
   ProjeDegil,
+  ModulDosyasi,
   Surum
 };
 
@@ -368,6 +369,7 @@ TEST_P(ProjectFileRefused, WithItsTextAndNothingChanged)
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
   const QString expected = c.error == Hata::Bozuk ? metin::Bozuk() + '\n' + QString::fromUtf8(c.reason)
     : c.error == Hata::ProjeDegil                 ? metin::ProjeDegil()
+    : c.error == Hata::ModulDosyasi               ? metin::ModulDosyasiAcildi()
                                                   : metin::EskiProjeSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(this->Hepsi(), before);
@@ -426,8 +428,9 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
     ProjectCorruptCase{ "CutInTheLastFacade", [](auto& p, auto&) { return Cut(p, -9); },
       Hata::Bozuk,
       "\"Cephe-4\" cephesi: dosya bir değer okunurken bitiyor" },
+    // The module block read whole, the file ends where a project's goes on.
     ProjectCorruptCase{ "ModuleFileOpenedAsProject", [](auto&, auto& m) { return m; },
-      Hata::ProjeDegil },
+      Hata::ModulDosyasi },
     ProjectCorruptCase{ "WrongMagic",
       [](auto& p, auto&)
       {
