@@ -14,6 +14,7 @@
 #include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "Eleman/ElemanMetinleri.h"
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "analysis/vkiKayitKimlikleri.h"
@@ -600,5 +601,5 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
 bool vkiZelvorCephe::ElemanYeri(QDataStream& stream, int sira, const vkiElemanTaban* e)
 {
   return OkumaGerekcesi::BozukYer(
-    stream, QStringLiteral("%1. eleman (%2)").arg(sira + 1).arg(QString::fromLatin1(e->GetClassName())));
+    stream, QStringLiteral("%1. eleman (%2)").arg(sira + 1).arg(ElemanTuruMetni(e->GetClassName())));
 }
