@@ -11,6 +11,7 @@
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include <QtEndian>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
@@ -190,6 +191,66 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
     RetCase{ "ModuleLongerThanStated", false,
       [](const QByteArray& p) { return DosyaSahnesi::Packed(p + "abc", p.size(), 7); },
       "sıkıştırılmış veri, başında yazan %1 baytta bitmiyor" }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+struct BayrakCase
+{
+  const char* name;
+  bool sloped; // else the plain facade "Arka cephe"
+  double height;
+  const char* reason;
+};
+
+void PrintTo(const BayrakCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class FacadeFlagWithoutItsHeightBit : public ProjeFixture, public ::testing::WithParamInterface<BayrakCase>
+{
+};
+
+// A facade at a base height of its own writes the height after its flag's
+// byte, which says so. A file whose byte lost that bit reads the height's
+// bytes as the text that follows: the stream refuses that text, and the
+// reason names the flag that decided where it begins. A height whose
+// first four bytes are odd (16 cm and 2^-16) makes an odd text length;
+// 30 cm (0x403E0000) a text longer than the file.
+TEST_P(FacadeFlagWithoutItsHeightBit, NamesTheFlag)
+{
+  const BayrakCase& c = GetParam();
+  vkiZelvorCephe* cephe = c.sloped ? Egimli() : nullptr;
+  for (vkiZelvorCephe* f : gCepheler()->GetFacades())
+  {
+    cephe = cephe ? cephe : (f->GetName() == QStringLiteral("Arka cephe") ? f : nullptr);
+  }
+  ASSERT_TRUE(cephe);
+  cephe->SetBaseHeight(c.height);
+  const QString good = this->Yol("iyi.zpd");
+  ASSERT_TRUE(ProjeYaz(good, this->Izgara));
+  QByteArray payload = Payload(DosyaOku(good));
+  // After the name: three distances and three counts, then the flag's byte.
+  const QByteArray ad = Metin(cephe->GetName());
+  const int bayrak = payload.indexOf(ad) + ad.size() + 6 * 8;
+  ASSERT_EQ(payload[bayrak], '\2') << "the byte says a height follows";
+  payload[bayrak] = '\0';
+  const QString path = this->Yol("kotu.zpd");
+  DosyaYaz(path, Packed(payload));
+  QString error;
+  EXPECT_FALSE(ProjeOku(path, this->Izgara, &error));
+  EXPECT_EQ(error.toStdString(), (metin::Bozuk() + QLatin1Char('\n') + QString::fromUtf8(c.reason)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FacadeFlagWithoutItsHeightBit,
+  ::testing::Values(BayrakCase{ "OddTextLength", false, 16.0000152587890625,
+                      "\"Arka cephe\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından "
+                      "gelen metinlere uymuyor: bir metnin bayt sayısı tek" },
+    BayrakCase{ "TextLongerThanTheFile", false, 30,
+      "\"Arka cephe\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından gelen "
+      "metinlere uymuyor: dosya bir değer okunurken bitiyor" },
+    BayrakCase{ "SlopedFacade", true, 16.0000152587890625,
+      "\"Cephe-3\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından gelen "
+      "metinlere uymuyor: bir metnin bayt sayısı tek" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A record this program does not know is passed over by its tag and id,
