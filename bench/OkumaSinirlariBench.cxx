@@ -12,10 +12,13 @@
 // the file's bytes read and unpacked, the least a read must do.
 //
 // A project with a record this program does not know, whose tag is 120 MB:
-// passed over by its length, it costs the inflation of its bytes and no
-// more (read into memory, about as much again). Yardsticks in the same
-// run: the same project without the record, the same work counted, and
-// the file with it read and unpacked.
+// passed over by its length as it inflates, it costs the inflation of its
+// bytes and no more (read into memory, about as much again), and no memory:
+// the open's peak resident memory over its start (peak_MB) is that of the
+// same project without it. Yardsticks in the same run: the same project
+// without the record, the same work counted, and the file with it read
+// and unpacked, which holds the payload whole.
+#include "../tests/common/TepeBellek.h"
 #include "../tests/scaffold/Zelvor/Cephe/DuzYuruyus.h"
 
 #include "scaffold/Zelvor/Cephe/CepheZinciri.h"
@@ -214,9 +217,30 @@ BilinmeyenKayit& Bilinmeyen()
   return dosyalar;
 }
 
+// The peak resident memory of the iterations over their start, and the
+// process's whole, in MB.
+class TepeOlcer
+{
+public:
+  TepeOlcer()
+  {
+    ResetPeak();
+    this->Bas = PeakMB();
+  }
+  void Yaz(benchmark::State& state) const
+  {
+    state.counters["peak_MB"] = PeakMB() - this->Bas;
+    state.counters["process_peak_MB"] = PeakMB();
+  }
+
+private:
+  double Bas = 0;
+};
+
 // Opens the project at yol on every iteration.
 void ProjeAc(benchmark::State& state, const QString& yol)
 {
+  const TepeOlcer tepe;
   for (auto _ : state)
   {
     if (!BilinmeyenKayit::Oku(yol))
@@ -225,6 +249,7 @@ void ProjeAc(benchmark::State& state, const QString& yol)
       break;
     }
   }
+  tepe.Yaz(state);
 }
 
 void BM_BilinmeyenKayitGecilir(benchmark::State& state)
@@ -242,7 +267,10 @@ BENCHMARK(BM_Yardstick_BilinmeyenKayitsiz)->Unit(benchmark::kMillisecond)->Measu
 
 void BM_Yardstick_BilinmeyenKayit_BaytlarAcilir(benchmark::State& state)
 {
-  BaytlarAcilir(state, Bilinmeyen().Kayitli);
+  const QString& yol = Bilinmeyen().Kayitli;
+  const TepeOlcer tepe;
+  BaytlarAcilir(state, yol);
+  tepe.Yaz(state);
 }
 BENCHMARK(BM_Yardstick_BilinmeyenKayit_BaytlarAcilir)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }

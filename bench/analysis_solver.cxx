@@ -17,7 +17,7 @@
 #include "analysis/vkiSerbestlik.h"
 #include "analysis/vkiYukCesiti.h"
 
-#include "TepeBellek.h"
+#include "../tests/common/TepeBellek.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 // merge that compares every pair of nodes, run on the same
 // node list as the hashed merge, which must keep the same nodes.
 #include "IskeleKurucu.h"
-#include "TepeBellek.h"
+#include "../tests/common/TepeBellek.h"
 #include "scaffold/CubukModeli/RunAnalysis.h"
 #include "scaffold/CubukModeli/vkiCubukModelCizimi.h"
 

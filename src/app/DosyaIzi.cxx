@@ -1,5 +1,7 @@
 #include "DosyaIzi.h"
 
+#include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,7 @@ namespace
 QByteArray IcerikOzeti(const QString& path)
 {
   QFile dosya(path);
-  QCryptographicHash ozet(QCryptographicHash::Sha256);
+  QCryptographicHash ozet(ZelvorDosyaKabi::IzOzeti);
   if (!QFileInfo(path).isFile() || !dosya.open(QIODevice::ReadOnly) || !ozet.addData(&dosya))
   {
     return QByteArray();
@@ -24,6 +26,13 @@ DosyaIzi DosyaIzi::Al(const QString& path)
 {
   DosyaIzi iz;
   iz.Ozet = IcerikOzeti(path);
+  return iz;
+}
+
+DosyaIzi DosyaIzi::Okunan(const QByteArray& ozet)
+{
+  DosyaIzi iz;
+  iz.Ozet = ozet;
   return iz;
 }
 

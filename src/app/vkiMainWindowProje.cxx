@@ -265,20 +265,20 @@ void vkiMainWindow::ProjeAcFunc()
     // one's place, so a refused one, or one whose open was stopped, changes
     // nothing.
     ilerleme.SetResimCizici([this, &ilerleme](vkiZelvorProjesi& okunan) { return this->DrawReadProject(okunan, ilerleme); });
-    // Traced before the read: a file another program writes while the open
-    // lasts is not the one read, and a save asks before replacing it.
-    const DosyaIzi okunanIz = DosyaIzi::Al(dosya);
+    // Traced as the open reads it: a file another program writes while the
+    // open lasts is not the one read, and a save asks before replacing it.
+    QByteArray okunanIz;
     bool acildi = false;
     {
       const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
-      acildi = vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme);
+      acildi = vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme, &okunanIz);
     }
     if (acildi)
     {
       // The title names the document on show from the exchange on; its
       // picture is on show already.
       this->ProjeDosyasi = dosya;
-      this->ProjeIzi = okunanIz;
+      this->ProjeIzi = DosyaIzi::Okunan(okunanIz);
       this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
       this->UpdateWindowTitle();
       ilerleme.Bitir();

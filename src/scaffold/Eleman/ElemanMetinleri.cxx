@@ -1,5 +1,7 @@
 #include "Eleman/ElemanMetinleri.h"
 
+#include <QByteArray>
+
 namespace
 {
 const char* const BirlesimMetinleri[BirlesimSekliSayisi] = { "Ankastre", "Mafsallı-R3", "Mafsallı-R2",
@@ -11,6 +13,15 @@ struct YuklemeModu
   const char* Metin;
 };
 const YuklemeModu YuklemeModlari[] = { { 1, "Tüm Yüklemeler" }, { 2, "Sadece Ölü Yük" } };
+struct ElemanTuru
+{
+  const char* Sinif;
+  const char* Metin;
+};
+// A foot is a post's base jack or a foot panel; a sheet is a deck.
+const ElemanTuru ElemanTurleri[] = { { "vkiElemanZelvorBoru", "boru" }, { "vkiElemanZelvorKutu", "kutu profil" },
+  { "vkiElemanZelvorSac", "döşeme" }, { "vkiElemanZelvorFlans", "flanş" }, { "vkiElemanZelvorTemel", "ayak" },
+  { "vkiElemanZelvorAnkraj", "ankraj" }, { "vkiElemanZelvorMerdiven", "merdiven" } };
 }
 
 QString BirlesimSekliMetni(int sekil)
@@ -64,4 +75,16 @@ int YuklemeModuDegeri(const QString& metin)
     }
   }
   return 0;
+}
+
+QString ElemanTuruMetni(const char* sinif)
+{
+  for (const ElemanTuru& t : ElemanTurleri)
+  {
+    if (qstrcmp(sinif, t.Sinif) == 0)
+    {
+      return QString::fromUtf8(t.Metin);
+    }
+  }
+  return QString::fromLatin1(sinif);
 }

@@ -1,7 +1,8 @@
 /**
  * @file    ElemanMetinleri.h
  * @brief   The texts under which the windows show an element's joint type
- *          and load mode, in one table that every view and dialog reads.
+ *          and load mode, in one table that every view and dialog reads,
+ *          and the name of its kind as a reason about a file gives it.
  *
  * Joint types are the values of vkiElemanTaban::GetBirlesimSekli, load
  * modes the values of vkiElemanTaban::GetDurum.
@@ -30,5 +31,10 @@ QString IkiliBirlesimMetni(int sekil);
 QString YuklemeModuMetni(int durum);
 /// The load mode of a text, 0 for a text that names none.
 int YuklemeModuDegeri(const QString& metin);
+
+/// An element's kind as the windows call it, for a class name
+/// (GetClassName): "boru", "kutu profil", "döşeme", "flanş", "ayak",
+/// "ankraj", "merdiven"; the class name itself for any other.
+QString ElemanTuruMetni(const char* sinif);
 
 #endif

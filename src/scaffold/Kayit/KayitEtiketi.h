@@ -7,7 +7,8 @@
  * tag may be of any length; those of this program are class names of a
  * few dozen characters. A tag longer than EnUzun characters names none of
  * them: it is passed over by its stated length, a seek on the stream's
- * device, and never read into memory, however long. A tag of an odd byte
+ * device, and never read into memory, however long (an open's device drops
+ * those bytes as the payload inflates: IzlenenTampon). A tag of an odd byte
  * count, or one the file ends inside, refuses the stream with its reason
  * (OkumaGerekcesi).
  */

@@ -59,28 +59,33 @@ OkumaGerekcesi* OkumaGerekcesi::Ilk(const QDataStream& stream)
 
 QString OkumaGerekcesi::GetMetin() const
 {
-  QString neden = this->Neden;
-  if (neden.isEmpty())
-  {
-    // What failed before any reader noticed, or what no reader noticed.
-    switch (this->DurumVar ? this->IlkDurum : this->Stream->status())
-    {
-      case QDataStream::ReadPastEnd:
-        neden = QStringLiteral("dosya bir değer okunurken bitiyor");
-        break;
-      case QDataStream::ReadCorruptData: // QDataStream's only own: a string
-        neden = QStringLiteral("bir metnin bayt sayısı tek");
-        break;
-      default:
-        break;
-    }
-  }
+  // What failed before any reader noticed, or what no reader noticed.
+  const QString neden =
+    this->Neden.isEmpty() ? AkisHatasi(this->DurumVar ? this->IlkDurum : this->Stream->status()) : this->Neden;
   const QString yer = this->Yerler.join(QStringLiteral(", "));
   if (neden.isEmpty() || yer.isEmpty())
   {
     return neden.isEmpty() ? yer : neden;
   }
   return yer + QStringLiteral(": ") + neden;
+}
+
+QString OkumaGerekcesi::AkisHatasi(const QDataStream& stream)
+{
+  return AkisHatasi(stream.status());
+}
+
+QString OkumaGerekcesi::AkisHatasi(int durum)
+{
+  switch (durum)
+  {
+    case QDataStream::ReadPastEnd:
+      return QStringLiteral("dosya bir değer okunurken bitiyor");
+    case QDataStream::ReadCorruptData: // QDataStream's only own: a string
+      return QStringLiteral("bir metnin bayt sayısı tek");
+    default:
+      return QString();
+  }
 }
 
 bool OkumaGerekcesi::Bozuk(QDataStream& stream, const QString& neden)

@@ -51,6 +51,9 @@ public:
   /// Marks the stream corrupt and adds the place that gives up, outside
   /// the places added before; returns false.
   static bool BozukYer(QDataStream& stream, const QString& yer);
+  /// What the stream's own failure means: "dosya bir değer okunurken
+  /// bitiyor", "bir metnin bayt sayısı tek" (a string), empty for none.
+  static QString AkisHatasi(const QDataStream& stream);
 
   /// Whether a count read lies within 0 and enCok; otherwise Bozuk with
   /// Aralik's text for the field.
@@ -71,6 +74,7 @@ public:
   static QString Sayi(double deger);
 
 private:
+  static QString AkisHatasi(int durum);
   static OkumaGerekcesi* Bul(const QDataStream& stream);
   /// The watcher of the stream that may keep a first reason (none kept yet,
   /// no place added); records how the stream stood at the first failure.

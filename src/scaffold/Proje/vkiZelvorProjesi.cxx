@@ -372,7 +372,7 @@ void vkiZelvorProjesi::NewProject()
 }
 
 bool vkiZelvorProjesi::OpenProject(
-  const QString& path, vkfLineMapper* grid, QString* error, AcilisIzleyicisi* izleyici)
+  const QString& path, vkfLineMapper* grid, QString* error, AcilisIzleyicisi* izleyici, QByteArray* iz)
 {
   // What a watched open really spends from its first byte on, on every
   // thread that works for it: the read with the outline's facades and the
@@ -391,8 +391,14 @@ bool vkiZelvorProjesi::OpenProject(
     }
     return false;
   }
+  dosya->SetTracing(iz != nullptr);
   dosya->Open(path, 1);
-  return Report(dosya->ProjectFile(*this, grid), *dosya, error);
+  const bool acildi = Report(dosya->ProjectFile(*this, grid), *dosya, error);
+  if (acildi && iz)
+  {
+    *iz = dosya->GetReadTrace();
+  }
+  return acildi;
 }
 
 bool vkiZelvorProjesi::SaveProject(const QString& path, vkfLineMapper* grid, QString* error) const

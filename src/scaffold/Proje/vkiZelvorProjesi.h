@@ -220,9 +220,11 @@ public:
   /// the file is refused. With a watcher the solids are built before the
   /// exchange, the watcher hears how far the read and the build have come,
   /// and when it stops the open, false comes back with no error text and
-  /// nothing changed.
-  bool OpenProject(
-    const QString& path, vkfLineMapper* grid, QString* error = nullptr, AcilisIzleyicisi* izleyici = nullptr);
+  /// nothing changed. With `iz`, an open that succeeded gives the trace of
+  /// the file's bytes it read (vkfZelvorProjectSave::GetReadTrace), taken
+  /// as it read them.
+  bool OpenProject(const QString& path, vkfLineMapper* grid, QString* error = nullptr,
+    AcilisIzleyicisi* izleyici = nullptr, QByteArray* iz = nullptr);
   /// Writes this document as a project file (the first grid of the mapper
   /// when one is given). False with the error text; the old file is then
   /// left as it was.

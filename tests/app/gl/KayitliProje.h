@@ -19,6 +19,14 @@ inline QByteArray DosyaIcerigi(const QString& yol)
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+/// Whether the file at the path now holds the bytes, as another program
+/// would write it.
+inline bool IcerikYaz(const QString& yol, const QByteArray& icerik)
+{
+  QFile f(yol);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(icerik) == icerik.size();
+}
+
 class KayitliProje : public AnalizPenceresi
 {
 protected:

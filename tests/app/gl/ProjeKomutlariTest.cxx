@@ -418,7 +418,7 @@ TEST_F(ProjeKomutlari, ARefusedFileSaysWhyUnderTheMessage)
     { Dosya(QStringLiteral(ZK_TEST_DATA "/geometri/delikler_200x360.zpd")), Tus(QMessageBox::Ok, &hata) });
   EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
   EXPECT_EQ(hata.Metin, QString::fromUtf8("Dosya yanlış veya bozuk!\n\"Arka cephe\" cephesi, 2. eleman "
-                                           "(vkiElemanZelvorBoru): 201 delik (en çok 200 delik, 4000 kenar olabilir)"));
+                                           "(boru): 201 delik (en çok 200 delik, 4000 kenar olabilir)"));
   EXPECT_EQ(this->Pencere->windowTitle(), this->Baslik("p0.zpd"));
   EXPECT_EQ(FacadeLengths(), (QStringList{ "300", "1000", "300", "1000" }));
 }

@@ -10,6 +10,7 @@
 #include "analysis/vkiMalzeme.h"
 #include "scaffold/Proje/KesitKaydi.h"
 #include "scaffold/Proje/vkiGenelNesneler.h"
+#include "scaffold/Proje/vkiZelvorProjesi.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCephe.h"
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
@@ -575,6 +576,26 @@ TEST_F(ModulTasarimi, FailedSaveSaysSoAndFailedOpenChangesNothing)
   EXPECT_EQ(gModul(), once);
   EXPECT_DOUBLE_EQ(gModul()->GetH(), 250);
   EXPECT_DOUBLE_EQ(gAnkrajGirmeMesafesi, 3);
+  EXPECT_EQ(this->Text("H"), QString("250"));
+}
+
+// A project file chosen with "Modül Aç" begins with a module block too:
+// the box says it is a project file and where it opens, and the module
+// stays as it was.
+TEST_F(ModulTasarimi, AProjectFileSaysWhereItOpens)
+{
+  QTemporaryDir klasor;
+  const QString proje = klasor.filePath("p.zpd");
+  QString yazim;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(proje, nullptr, &yazim)) << yazim.toStdString();
+  Modul* once = gModul();
+  this->Type("H", "250");
+  Gorulen hata;
+  ASSERT_TRUE(this->Click("YukleButton", { Dosya(proje), Ok(&hata) }));
+  EXPECT_EQ(hata.Baslik, QString("Dosya Hatasi"));
+  EXPECT_EQ(hata.Metin, QString::fromUtf8("Seçilen Dosya Modül Dosyası Değil!\nBu bir proje dosyası (.zpd), modül "
+                                           "değil; \"Dosya\" > \"Proje Aç\" ile açılır."));
+  EXPECT_EQ(gModul(), once);
   EXPECT_EQ(this->Text("H"), QString("250"));
 }
 

@@ -1,5 +1,14 @@
-// The joint-type and load-mode texts the windows show, both ways.
+// The joint-type and load-mode texts the windows show, both ways, and the
+// kinds of element a reason about a file names.
 #include "scaffold/Eleman/ElemanMetinleri.h"
+
+#include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorFlans.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorSac.h"
+#include "Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
 
 #include <gtest/gtest.h>
 
@@ -25,4 +34,24 @@ TEST(ElemanMetinleri, LoadModes)
   EXPECT_TRUE(YuklemeModuMetni(0).isEmpty());
   EXPECT_EQ(YuklemeModuDegeri("Sadece Ölü Yük"), 2);
   EXPECT_EQ(YuklemeModuDegeri("Ölü Yük"), 0);
+}
+
+// A reason names the element as the windows call its kind ("Ankraj Ekle",
+// "Merdiveni Sil", "Ayak Sacı Ekle"), never by its class; a class no
+// window shows keeps its name.
+TEST(ElemanMetinleri, ElementKindsAsTheWindowsNameThem)
+{
+  const struct
+  {
+    const char* Sinif;
+    const char* Metin;
+  } turler[] = { { vkiElemanZelvorBoru::StaticClassName(), "boru" },
+    { vkiElemanZelvorKutu::StaticClassName(), "kutu profil" }, { vkiElemanZelvorSac::StaticClassName(), "döşeme" },
+    { vkiElemanZelvorFlans::StaticClassName(), "flanş" }, { vkiElemanZelvorTemel::StaticClassName(), "ayak" },
+    { vkiElemanZelvorAnkraj::StaticClassName(), "ankraj" },
+    { vkiElemanZelvorMerdiven::StaticClassName(), "merdiven" }, { "vkiElemanTaban", "vkiElemanTaban" } };
+  for (const auto& t : turler)
+  {
+    EXPECT_EQ(ElemanTuruMetni(t.Sinif), QString::fromUtf8(t.Metin)) << t.Sinif;
+  }
 }

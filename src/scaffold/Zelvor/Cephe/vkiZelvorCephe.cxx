@@ -14,6 +14,7 @@
 #include "Zelvor/Modul/ModulYardimcilari.h"
 #include "Zelvor/Modul/VarsayilanKatalog.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
+#include "Eleman/ElemanMetinleri.h"
 #include "Eleman/vkiElemanKimlikHaritasi.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "analysis/vkiKayitKimlikleri.h"
@@ -451,7 +452,7 @@ void vkiZelvorCephe::SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) cons
   }
 }
 
-void vkiZelvorCephe::LoadHead(QDataStream& stream)
+qint8 vkiZelvorCephe::LoadHead(QDataStream& stream)
 {
   stream >> this->Adi;
   stream >> this->ReferansUzaklik >> this->DuvarUzakligi >> this->DuvarUzakligiYerine;
@@ -469,12 +470,12 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
   }
   if (stream.status() != QDataStream::Ok || !OkumaGerekcesi::MetinIcinde(stream, "cephe adı", this->Adi))
   {
-    return;
+    return bayrak;
   }
   if ((bayrak & ~(1 | YukseklikVar)) != 0)
   {
     OkumaGerekcesi::Bozuk(stream, QStringLiteral("şaşırtmalı ankraj bayrağı %1").arg(bayrak));
-    return;
+    return bayrak;
   }
   // Rows and columns make a grid of modules to build: a count beyond any
   // scaffold would take the memory and time of millions of elements.
@@ -488,7 +489,7 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
     if (!Sinirli(deger))
     {
       G::Bozuk(stream, G::Aralik(QString::fromUtf8(ad), deger, -Uzunluk, Uzunluk));
-      return;
+      return bayrak;
     }
   }
   const std::tuple<const char*, int, int, int> sayilar[] = {
@@ -500,9 +501,25 @@ void vkiZelvorCephe::LoadHead(QDataStream& stream)
     if (deger < enAz || deger > enCok)
     {
       G::Bozuk(stream, G::Aralik(QString::fromUtf8(ad), deger, enAz, enCok));
-      return;
+      return bayrak;
     }
   }
+  return bayrak;
+}
+
+bool vkiZelvorCephe::FitsTheFlag(QDataStream& stream, qint8 bayrak, bool basOkundu)
+{
+  if (stream.status() == QDataStream::Ok || !basOkundu)
+  {
+    return stream.status() == QDataStream::Ok;
+  }
+  // The stream refused the text itself: the flag's byte read before it is
+  // what decided where it begins.
+  return OkumaGerekcesi::Reddetti(stream,
+    QStringLiteral("şaşırtmalı ankraj bayrağı %1 (yerden yükseklik %2) ardından gelen metinlere uymuyor: %3")
+      .arg(bayrak)
+      .arg((bayrak & YukseklikVar) != 0 ? QStringLiteral("yazılı") : QStringLiteral("yazılı değil"),
+        OkumaGerekcesi::AkisHatasi(stream)));
 }
 
 void vkiZelvorCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) const
@@ -525,10 +542,11 @@ void vkiZelvorCephe::SaveElementList(
 
 bool vkiZelvorCephe::Load(QDataStream& stream)
 {
-  this->LoadHead(stream);
+  const qint8 bayrak = this->LoadHead(stream);
+  const bool basOkundu = stream.status() == QDataStream::Ok;
   stream >> this->CaprazMakrosu >> this->BoyIstisnalari >> this->MerdivenMakrosu;
   this->ClearElements(false);
-  bool ok = stream.status() == QDataStream::Ok &&
+  bool ok = FitsTheFlag(stream, bayrak, basOkundu) &&
     OkumaGerekcesi::MetinIcinde(stream, "çapraz makrosu", this->CaprazMakrosu) &&
     OkumaGerekcesi::MetinIcinde(stream, "boy istisnaları", this->BoyIstisnalari) &&
     OkumaGerekcesi::MetinIcinde(stream, "merdiven makrosu", this->MerdivenMakrosu) &&
@@ -600,5 +618,5 @@ bool vkiZelvorCephe::LoadElementList(QDataStream& stream, QVector<vkiElemanTaban
 bool vkiZelvorCephe::ElemanYeri(QDataStream& stream, int sira, const vkiElemanTaban* e)
 {
   return OkumaGerekcesi::BozukYer(
-    stream, QStringLiteral("%1. eleman (%2)").arg(sira + 1).arg(QString::fromLatin1(e->GetClassName())));
+    stream, QStringLiteral("%1. eleman (%2)").arg(sira + 1).arg(ElemanTuruMetni(e->GetClassName())));
 }

@@ -272,9 +272,14 @@ protected:
   /// anchor step beyond 1,000, or an unknown bit in the flag's byte mark
   /// the stream corrupt). The flag's byte holds the staggered flag (bit 0)
   /// and whether a base height follows (YukseklikVar); a record without
-  /// it, as every older file has, reads the default height.
+  /// it, as every older file has, reads the default height. LoadHead
+  /// returns the flag's byte read.
   void SaveHead(QDataStream& stream, vkiKayitKimlikleri& ids) const;
-  void LoadHead(QDataStream& stream);
+  qint8 LoadHead(QDataStream& stream);
+  /// After a head read whole (its flag's byte `bayrak`) and the text that
+  /// follows it: false when that text could not be read, the flag named in
+  /// the reason, since it says whether a base height lies between.
+  static bool FitsTheFlag(QDataStream& stream, qint8 bayrak, bool basOkundu);
   /// An element list of a record: the count, then each element's record.
   static void SaveElementList(
     QDataStream& stream, vkiKayitKimlikleri& ids, const QVector<vkiElemanTaban*>& elemanlar);

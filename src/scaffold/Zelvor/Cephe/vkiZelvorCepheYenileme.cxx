@@ -3,6 +3,7 @@
 // for an element, and only then put in the place of the old one.
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 
+#include "Eleman/ElemanMetinleri.h"
 #include "Eleman/vkiElemanKaydi.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Zelvor/Cephe/ModulIzgarasi.h"
@@ -23,7 +24,7 @@ QString vkiZelvorCephe::InvalidElement(const QVector<vkiElemanTaban*>& elemanlar
       return QStringLiteral("\"%1\" cephesi, %2. eleman (%3): %4")
         .arg(this->Adi)
         .arg(i + 1)
-        .arg(QString::fromLatin1(elemanlar[i]->GetClassName()), neden);
+        .arg(ElemanTuruMetni(elemanlar[i]->GetClassName()), neden);
     }
   }
   return QString();

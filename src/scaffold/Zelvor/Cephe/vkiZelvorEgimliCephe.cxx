@@ -323,8 +323,10 @@ void vkiZelvorEgimliCephe::Save(QDataStream& stream, vkiKayitKimlikleri& ids) co
 
 bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
 {
-  this->LoadHead(stream);
+  const qint8 bayrak = this->LoadHead(stream);
+  const bool basOkundu = stream.status() == QDataStream::Ok;
   stream >> this->MerdivenMakrosu;
+  FitsTheFlag(stream, bayrak, basOkundu);
   stream >> this->Yukselti >> this->ModulAraligi >> this->Disari;
   for (const auto& [ad, deger] : { std::pair<const char*, double>{ "eğimli cephenin yükseltisi", this->Yukselti },
          std::pair<const char*, double>{ "eğimli cephenin modül aralığı", this->ModulAraligi } })

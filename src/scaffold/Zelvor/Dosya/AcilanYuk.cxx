@@ -4,9 +4,16 @@
 
 #include <algorithm>
 
+namespace
+{
+// What a pass over bytes unread inflates into at a time.
+constexpr qint64 KaralamaBayti = 64 << 10;
+}
+
 struct AcilanYuk::Akis
 {
   z_stream S{};
+  unsigned char Karalama[KaralamaBayti];
 };
 
 AcilanYuk::AcilanYuk() = default;
@@ -26,6 +33,7 @@ void AcilanYuk::Sifirla()
   this->Dosya.clear();
   this->Cikti = nullptr;
   this->Beyan = 0;
+  this->Atla = 0;
   this->Durdu = false;
 }
 
@@ -54,6 +62,30 @@ qint64 AcilanYuk::GetAcilan() const
   return this->Z ? static_cast<qint64>(this->Z->S.total_out) : 0;
 }
 
+void AcilanYuk::Gec(qint64 kadar)
+{
+  this->Atla = std::max(this->Atla, std::min(kadar, this->Beyan));
+}
+
+bool AcilanYuk::IsCut() const
+{
+  return this->Z && this->Durum != Z_STREAM_END && this->Durum != Z_DATA_ERROR && this->Z->S.avail_in == 0;
+}
+
+int AcilanYuk::Drop(qint64 bayt)
+{
+  z_stream& z = this->Z->S;
+  const qint64 hedef = this->GetAcilan() + bayt;
+  int durum = Z_OK;
+  while (durum == Z_OK && this->GetAcilan() < hedef)
+  {
+    z.next_out = this->Z->Karalama;
+    z.avail_out = static_cast<uInt>(std::min(KaralamaBayti, hedef - this->GetAcilan()));
+    durum = inflate(&z, Z_NO_FLUSH);
+  }
+  return durum;
+}
+
 bool AcilanYuk::Ac(qint64 enAz, const Surdur& surdur)
 {
   if (!this->Z || this->Durdu)
@@ -73,9 +105,16 @@ bool AcilanYuk::Ac(qint64 enAz, const Surdur& surdur)
       return false;
     }
     const qint64 parca = std::min(Parca, this->Beyan - verilen);
-    z.next_out = reinterpret_cast<Bytef*>(this->Cikti + verilen);
-    z.avail_out = static_cast<uInt>(parca);
-    this->Durum = inflate(&z, verilen + parca < this->Beyan ? Z_NO_FLUSH : Z_FINISH);
+    if (verilen < this->Atla)
+    {
+      this->Durum = this->Drop(std::min(parca, this->Atla - verilen));
+    }
+    else
+    {
+      z.next_out = reinterpret_cast<Bytef*>(this->Cikti + verilen);
+      z.avail_out = static_cast<uInt>(parca);
+      this->Durum = inflate(&z, verilen + parca < this->Beyan ? Z_NO_FLUSH : Z_FINISH);
+    }
     verilen = this->GetAcilan();
   }
   return verilen >= enAz;

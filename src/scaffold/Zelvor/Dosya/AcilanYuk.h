@@ -9,6 +9,11 @@
  * stream is trusted no further than the container's checks: it may end
  * short, be damaged, or give more than it states, each found when the
  * inflation comes to it, at the end (Bitir) at the latest.
+ *
+ * Bytes the readers pass over unread (a record they do not know, skipped by
+ * its length) are inflated into a small piece of scratch and dropped as the
+ * inflation comes to them, never written into the payload: its pages there
+ * are never touched, so such a record takes no memory however long.
  */
 #ifndef AcilanYuk_h
 #define AcilanYuk_h
@@ -46,19 +51,32 @@ public:
   /// Inflates the rest: true when the stream gives exactly the stated
   /// length, not a byte more.
   bool Bitir(const Surdur& surdur = {});
-  /// The bytes inflated so far.
+  /// The payload's bytes before `kadar` will not be read: those not yet
+  /// inflated are inflated and dropped when the inflation comes to them,
+  /// never kept; the payload holds nothing there.
+  void Gec(qint64 kadar);
+  /// The bytes inflated so far, those passed over included.
   qint64 GetAcilan() const;
   /// Whether `surdur` stopped it.
   bool WasStopped() const { return this->Durdu; }
+  /// After Bitir answered false without being stopped: whether the stream
+  /// ran out of bytes, neither ended nor found damaged (the file ends
+  /// inside it).
+  bool IsCut() const;
   /// Forgets the stream; the payload stays as far as it was inflated.
   void Sifirla();
 
 private:
+  /// Inflates `bayt` bytes (not beyond the stream's end) into the scratch;
+  /// zlib's result.
+  int Drop(qint64 bayt);
+
   struct Akis;
   std::unique_ptr<Akis> Z;
   QByteArray Dosya;
   char* Cikti = nullptr;
   qint64 Beyan = 0;
+  qint64 Atla = 0; // the payload before it is passed over
   int Durum = 0;
   bool Durdu = false;
 };

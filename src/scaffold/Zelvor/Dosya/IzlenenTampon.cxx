@@ -24,6 +24,15 @@ qint64 IzlenenTampon::readData(char* data, qint64 maxSize)
   return QBuffer::readData(data, maxSize);
 }
 
+bool IzlenenTampon::seek(qint64 pos)
+{
+  if (this->Yuk && pos > this->pos())
+  {
+    this->Yuk->Gec(pos);
+  }
+  return this->QBuffer::seek(pos);
+}
+
 bool IzlenenTampon::InflateRest()
 {
   return !this->Yuk || this->Yuk->Bitir([this]() { return this->Surdur(); });

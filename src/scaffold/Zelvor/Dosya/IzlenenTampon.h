@@ -8,6 +8,10 @@
  * it answers false every further read fails, so the readers end as they do
  * on a short file, and IsStopped tells the two apart. A step of the readers
  * that reads nothing for a while asks it too (OkumaNabzi::Atim).
+ *
+ * A reader that moves on past bytes it has not read (a record passed over
+ * by its length: QDataStream::skipRawData seeks) never reads them: the
+ * payload's inflation drops them (AcilanYuk::Gec).
  */
 #ifndef IzlenenTampon_h
 #define IzlenenTampon_h
@@ -30,6 +34,8 @@ public:
   bool InflateRest();
   /// Whether the watcher stopped the reading.
   bool IsStopped() const { return this->Durdu; }
+  /// A seek forward passes over the bytes between.
+  bool seek(qint64 pos) override;
 
 protected:
   qint64 readData(char* data, qint64 maxSize) override;

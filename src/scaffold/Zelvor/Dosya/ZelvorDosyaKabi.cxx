@@ -53,6 +53,72 @@ bool Digest(const char* data, qint64 size, QByteArray& digest, const ZelvorDosya
   digest = hash.result();
   return true;
 }
+
+// Whether a stated payload length is one a file may state.
+bool Beyanli(qint64 stated)
+{
+  return stated > 0 && stated <= ZelvorDosyaKabi::MaxPayloadBytes;
+}
+
+// Whether a file whose digest does not match is none of this program's:
+// its head is text (64 bytes of a digest are never all text), or neither
+// its stated length nor its zlib header is what qCompress writes. One
+// damaged byte breaks one of these two at most: a damaged file of this
+// program is never told as another's.
+bool Yabanci(const QByteArray& file, qint64 stated)
+{
+  const int z = ZelvorDosyaKabi::DigestBytes + LengthBytes;
+  const int bas = std::min(z + 2, file.size());
+  const bool metin = std::all_of(file.constBegin(), file.constBegin() + bas, [](char c) {
+    return (c >= 0x20 && c < 0x7f) || c == '\t' || c == '\n' || c == '\r';
+  });
+  // Deflate, a window of at most 32 KiB, no preset dictionary, its check.
+  const auto cmf = static_cast<unsigned char>(file[z]);
+  const auto flg = static_cast<unsigned char>(bas > z + 1 ? file[z + 1] : 0);
+  const bool zlib =
+    bas > z + 1 && (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0 && (cmf << 8 | flg) % 31 == 0;
+  return metin || (!zlib && !Beyanli(stated));
+}
+
+// False for a file whose digest does not match, saying first what the user
+// can act on: a file that is none of this program's (another file given
+// the name), one that ends inside its compressed stream (cut short: copied
+// or downloaded in part), and only then the digest (damaged). The stream is
+// inflated to its end for it, dropped as it comes; false with no reason
+// once `surdur` says to stop.
+bool Uyusmazlik(const QByteArray& file, qint64 stated, const ZelvorDosyaKabi::Surdur& surdur, QString* neden)
+{
+  if (Yabanci(file, stated))
+  {
+    return Reddet(neden, QStringLiteral("bu programın kaydettiği bir proje ya da modül dosyası değil"));
+  }
+  AcilanYuk deneme;
+  if (Beyanli(stated))
+  {
+    QByteArray bos;
+    const char* zlib = file.constData() + ZelvorDosyaKabi::DigestBytes + LengthBytes;
+    const qint64 zlibBytes = file.size() - ZelvorDosyaKabi::DigestBytes - LengthBytes;
+    if (deneme.Baslat(file, zlib, zlibBytes, stated, bos))
+    {
+      deneme.Gec(stated);
+      if (!deneme.Bitir(surdur) && deneme.WasStopped())
+      {
+        return false;
+      }
+    }
+  }
+  if (!deneme.IsCut())
+  {
+    return Reddet(neden, QStringLiteral("SHA-512 özeti dosyanın içeriğine uymuyor"));
+  }
+  const qint64 verilen = deneme.GetAcilan();
+  const QString eksik = verilen < stated
+    ? QStringLiteral("başında yazan %1 baytlık verinin %2 baytı var, gerisi kesilmiş").arg(stated).arg(verilen)
+    : QStringLiteral("sıkıştırılmış verinin sonu kesilmiş");
+  return Reddet(neden, QStringLiteral("dosya eksik: %1 (yarım kopyalanmış ya da indirilmiş olabilir); "
+                                      "SHA-512 özeti de bu yüzden uymuyor")
+                        .arg(eksik));
+}
 }
 
 QByteArray ZelvorDosyaKabi::Pack(const QByteArray& payload)
@@ -91,13 +157,13 @@ bool ZelvorDosyaKabi::Open(
   {
     return false;
   }
-  if (digest != QByteArray::fromRawData(file.constData(), DigestBytes))
-  {
-    return Reddet(neden, QStringLiteral("SHA-512 özeti dosyanın içeriğine uymuyor"));
-  }
   const qint64 stated = qFromBigEndian<quint32>(compressed);
   const qint64 zlibBytes = compressedBytes - LengthBytes;
-  if (stated <= 0 || stated > MaxPayloadBytes)
+  if (digest != QByteArray::fromRawData(file.constData(), DigestBytes))
+  {
+    return Uyusmazlik(file, stated, surdur, neden);
+  }
+  if (!Beyanli(stated))
   {
     return Reddet(neden, QStringLiteral("başında yazan veri uzunluğu %1 bayt (1 ile %2 arasında olmalıdır)")
       .arg(stated)
@@ -146,9 +212,13 @@ ZelvorDosyaKabi::Okuma Tur(const struct stat& st)
 }
 
 ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteArray& payload,
-  QString* systemText, const Surdur& surdur, AcilanYuk* yuk)
+  QString* systemText, const Surdur& surdur, AcilanYuk* yuk, QByteArray* iz)
 {
   payload.clear();
+  if (iz)
+  {
+    iz->clear();
+  }
   const QByteArray yol = QFile::encodeName(fileName);
   struct stat st
   {
@@ -184,8 +254,11 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     Reddet(systemText, QStringLiteral("dosya %1 bayt (en çok %2 olabilir)").arg(size).arg(MaxFileBytes));
     return Okuma::Bozuk;
   }
-  // At most the size found, whatever the file does meanwhile.
+  // At most the size found, whatever the file does meanwhile. The trace
+  // is of these very bytes: a file written while the open lasts is not
+  // the one read.
   QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+  QCryptographicHash izOzeti(IzOzeti);
   qint64 okunan = 0;
   while (okunan < size)
   {
@@ -198,6 +271,10 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     {
       break;
     }
+    if (iz)
+    {
+      izOzeti.addData(bytes.constData() + okunan, static_cast<int>(n));
+    }
     okunan += n;
   }
   if (file.error() != QFileDevice::NoError)
@@ -209,6 +286,10 @@ ZelvorDosyaKabi::Okuma ZelvorDosyaKabi::ReadFile(const QString& fileName, QByteA
     return Okuma::OkumaHatasi;
   }
   bytes.truncate(static_cast<int>(okunan));
+  if (iz)
+  {
+    *iz = izOzeti.result();
+  }
   bool durdu = false;
   const auto sor = [&surdur, &durdu]() {
     durdu = !Sor(surdur);

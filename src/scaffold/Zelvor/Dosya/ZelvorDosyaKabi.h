@@ -11,8 +11,11 @@
  * is refused before any memory is taken for it, and the stream is inflated
  * into the stated length only, never beyond it.
  *
- * Reading a file takes about its size plus the stated payload: the file is
- * read once, the digest and the inflation work on those bytes in place.
+ * Reading a file takes about its size plus the payload as far as the
+ * readers keep it: the file is read once, the digest and the inflation work
+ * on those bytes in place, and what the readers pass over unread is
+ * inflated and dropped (AcilanYuk::Gec). A file beyond MaxFileBytes is
+ * refused by its size before a byte of it is read.
  * The largest file takes seconds to read, digest and inflate: with a
  * function to ask, the reading asks it between pieces of a few MiB (some
  * tens of milliseconds) whether to go on. An open inflates the payload as
@@ -25,6 +28,7 @@
 #include "Zelvor/Dosya/AcilanYuk.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 class ZelvorDosyaKabi
@@ -38,6 +42,8 @@ public:
   /// The largest file taken: the compressed payload is never much larger
   /// than the payload itself.
   static const qint64 MaxFileBytes = MaxPayloadBytes + (qint64(1) << 20);
+  /// The digest that traces a file as it was read or written (DosyaIzi).
+  static constexpr QCryptographicHash::Algorithm IzOzeti = QCryptographicHash::Sha256;
 
   /// The file's bytes for a payload: digest, then the compressed payload.
   static QByteArray Pack(const QByteArray& payload);
@@ -52,7 +58,10 @@ public:
   /// Unpack's checks up to the inflation, which `yuk` then makes as far as
   /// the payload is read (AcilanYuk), into `payload`, sized to the stated
   /// length. A refusal says why in `neden`, when given (nothing when
-  /// `surdur` stopped it).
+  /// `surdur` stopped it). A digest that does not match is told by what a
+  /// user can act on first: a file that is not one of this program's, a
+  /// file that ends before its compressed stream does (its length as
+  /// stated and as the stream gives it), then the digest itself.
   static bool Open(const QByteArray& file, QByteArray& payload, AcilanYuk& yuk, const Surdur& surdur = {},
     QString* neden = nullptr);
 
@@ -76,9 +85,11 @@ public:
   /// is refused (with `yuk`, or for a file too large). `surdur` is asked
   /// between the pieces of the read and of Unpack. With `yuk`, the payload
   /// is opened (Open) and inflated as far as it is read: its damage is
-  /// found there.
+  /// found there. With `iz`, the IzOzeti digest of the bytes read, taken
+  /// as they are read, once they are read (empty before; nothing of a file
+  /// refused by its size is read or digested).
   static Okuma ReadFile(const QString& fileName, QByteArray& payload, QString* systemText = nullptr,
-    const Surdur& surdur = {}, AcilanYuk* yuk = nullptr);
+    const Surdur& surdur = {}, AcilanYuk* yuk = nullptr, QByteArray* iz = nullptr);
 };
 
 #endif

@@ -60,6 +60,17 @@ QString vkfZelvorProjectSave::OtherModuleVersion(const QString& fileVersion)
   return VersionText("Modül", fileVersion, ProjectVersion());
 }
 
+QString vkfZelvorProjectSave::IsAModuleFile()
+{
+  return QStringLiteral("Bu bir modül dosyası (.zmd), proje değil; \"Ayarlar\" > \"Modül Ayarları\" penceresinde "
+                        "\"Modül Aç\" ile açılır.");
+}
+
+QString vkfZelvorProjectSave::IsAProjectFile()
+{
+  return QStringLiteral("Bu bir proje dosyası (.zpd), modül değil; \"Dosya\" > \"Proje Aç\" ile açılır.");
+}
+
 QString vkfZelvorProjectSave::TooMuchToDraw(double work)
 {
   return QStringLiteral("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok %2 açılır (düz bir eleman 1 sayılır).\n"
@@ -137,6 +148,12 @@ bool vkfZelvorProjectSave::FailDamaged(QDataStream& s, const QString& reason)
   return this->Fail(Damaged());
 }
 
+bool vkfZelvorProjectSave::FailKind(const QString& text, const QString& kind)
+{
+  this->Reason = kind;
+  return this->Fail(WithReason(text, kind));
+}
+
 void vkfZelvorProjectSave::Close()
 {
   this->IsOpen = false;
@@ -163,6 +180,7 @@ bool vkfZelvorProjectSave::Open(const QString& fileName, int mode)
   this->ErrorText.clear();
   this->Reason.clear();
   this->Payload.clear();
+  this->Iz.clear();
   if (mode == WriteMode)
   {
     this->Target = std::make_unique<QSaveFile>(fileName);
@@ -194,7 +212,8 @@ bool vkfZelvorProjectSave::ReadContainer()
   // they refuse early is never inflated whole.
   AcilisIzleyicisi* izleyici = this->Izleyici;
   const auto surdur = [izleyici]() { return !izleyici || izleyici->Ilerle(AcilisIzleyicisi::Okuma, 0.0); };
-  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur, &this->Yuk))
+  switch (ZelvorDosyaKabi::ReadFile(this->FileName, this->Payload, &sistem, surdur, &this->Yuk,
+    this->IzAl ? &this->Iz : nullptr))
   {
     case Okuma::Tamam:
       this->Work.SetPayload(&this->Yuk);
@@ -261,18 +280,30 @@ bool vkfZelvorProjectSave::CheckDrawingWork(QDataStream& s, vkiZelvorProjesi& ok
   return true;
 }
 
-bool vkfZelvorProjectSave::CheckHeader(QDataStream& s, const QString& expectedMagic,
-  const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
+namespace
 {
-  // The magic compared as it is written, length and text: another length
-  // is another file, refused without reading the bytes it states (a
-  // crafted one may state a gigabyte).
+// Whether the stream goes on with the magic, compared as it is written,
+// length and text: another length is another file, refused without reading
+// the bytes it states (a crafted one may state a gigabyte).
+bool ReadsMagic(QDataStream& s, const QString& magic)
+{
   QByteArray beklenen;
   QDataStream yazilan(&beklenen, QIODevice::WriteOnly);
   SetUp(yazilan);
-  yazilan << expectedMagic;
-  QByteArray magic(beklenen.size(), Qt::Uninitialized);
-  if (s.readRawData(magic.data(), magic.size()) != magic.size() || magic != beklenen)
+  yazilan << magic;
+  if (RemainingBytes(s) < beklenen.size())
+  {
+    return false; // read, they would fail the stream before its reason is given
+  }
+  QByteArray okunan(beklenen.size(), Qt::Uninitialized);
+  return s.readRawData(okunan.data(), okunan.size()) == okunan.size() && okunan == beklenen;
+}
+}
+
+bool vkfZelvorProjectSave::CheckHeader(QDataStream& s, const QString& expectedMagic,
+  const QString& expectedVersion, const QString& notThisFile, QString (*otherVersion)(const QString&))
+{
+  if (!ReadsMagic(s, expectedMagic))
   {
     return this->Fail(notThisFile);
   }
@@ -300,11 +331,22 @@ bool vkfZelvorProjectSave::ReadPayload(
   {
     return this->Fail(Damaged());
   }
+  // A module file is its module block alone; a project file goes on after
+  // it with the project's magic: each told where it opens.
   if (!project)
   {
-    return (s.atEnd() ||
-             this->FailDamaged(s, QStringLiteral("modül kaydından sonra %1 bayt fazla").arg(RemainingBytes(s)))) &&
-      this->CheckDrawingWork(s, yeni, false);
+    if (s.atEnd())
+    {
+      return this->CheckDrawingWork(s, yeni, false);
+    }
+    const qint64 fazla = RemainingBytes(s);
+    return ReadsMagic(s, ProjectMagic())
+      ? this->FailKind(NotAModule(), IsAProjectFile())
+      : this->FailDamaged(s, QStringLiteral("modül kaydından sonra %1 bayt fazla").arg(fazla));
+  }
+  if (s.atEnd())
+  {
+    return this->FailKind(NotAProject(), IsAModuleFile());
   }
   if (!this->CheckHeader(s, ProjectMagic(), ProjectVersion(), NotAProject(), &OtherProjectVersion))
   {
@@ -349,7 +391,10 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
         QStringLiteral("sıkıştırılmış veri, başında yazan %1 baytta bitmiyor").arg(this->Payload.size())));
   if (!okundu)
   {
-    this->Reason = gerekce.GetMetin();
+    if (this->Reason.isEmpty())
+    {
+      this->Reason = gerekce.GetMetin(); // else what the file is, said already
+    }
     if (gerekce.IsSiniriAsildi())
     {
       // Nothing is wrong in the file: only how long it would take to open.

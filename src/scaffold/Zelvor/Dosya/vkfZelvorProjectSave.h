@@ -31,7 +31,10 @@
  * one this program writes is refused with "Dosya yanlış veya bozuk!"
  * whatever its bytes, with the readers' reason under it (the facade, the
  * element, the field and its value where they can name them, as a refused
- * save says), and the target document stays as it was. A file
+ * save says), and the target document stays as it was. A module file
+ * opened as a project, or a project file opened as a module (it begins
+ * with a module block too), is refused with NotAProject or NotAModule and,
+ * under it, what the file is and where it opens. A file
  * whose facades (those a project opens with) or whose module (what the
  * module designer shows) would take too long to draw is refused and says
  * so (TooMuchToDraw), and so is one whose outline would take too long to
@@ -116,8 +119,15 @@ public:
   /// empty when they gave no reason.
   QString GetReason() const { return this->Reason; }
   /// The bytes of the payload the last read inflated: as far as the
-  /// readers read it.
+  /// readers read it, those passed over unread included.
   qint64 GetInflatedBytes() const { return this->Yuk.GetAcilan(); }
+  /// Whether the next reads take the trace of their file (GetReadTrace);
+  /// off at first: a trace is a digest of the whole file. Set before Open.
+  void SetTracing(bool iz) { this->IzAl = iz; }
+  /// The trace of the file the last read took (ZelvorDosyaKabi::IzOzeti
+  /// of the very bytes read, as they were read); empty without tracing, or
+  /// when its bytes were not read whole.
+  QByteArray GetReadTrace() const { return this->Iz; }
 
   ///@{
   /// The texts that begin and identify the files.
@@ -152,6 +162,10 @@ public:
   static QString Damaged(const QString& reason);
   static QString NotAModule() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
   static QString NotAProject() { return QStringLiteral("Hatali Proje Dosyası!"); }
+  /// Under NotAProject for a module file, under NotAModule for a project
+  /// file: what the file is and where it opens.
+  static QString IsAModuleFile();
+  static QString IsAProjectFile();
   /// A file whose facades or module would take too long to draw
   /// (DegerSinirlari::EnCokCizimIsi): the work found and the most taken.
   static QString TooMuchToDraw(double work);
@@ -190,6 +204,9 @@ private:
   /// Refuses the stream with the reason (OkumaGerekcesi) and fails with
   /// Damaged.
   bool FailDamaged(QDataStream& s, const QString& reason);
+  /// Fails with the text, what the file is (IsAModuleFile or
+  /// IsAProjectFile, also the reason) on a line under it.
+  bool FailKind(const QString& text, const QString& kind);
   void WriteModuleBlock(vkiZelvorProjesi& belge);
   void WriteProject(vkiZelvorProjesi& belge, vkfLineMapper* mapper);
   /// The check of what was written, then the container.
@@ -225,6 +242,8 @@ private:
   QString Reason;
   std::unique_ptr<QSaveFile> Target;
   QByteArray Payload;
+  bool IzAl = false;
+  QByteArray Iz; // of the file's bytes a read took
   AcilanYuk Yuk; // inflating a payload read into Payload
   IzlenenTampon Work;
   AcilisIzleyicisi* Izleyici = nullptr;

@@ -115,7 +115,7 @@ TEST_F(IskeleYenileme, AScaffoldTheReaderWouldRefuseIsNotLaid)
 {
   this->Cephe->SetBaseHeight(2000000);
   const QString neden = this->Cephe->ReplaceScaffold();
-  EXPECT_TRUE(neden.startsWith(QString::fromUtf8("\"Ön\" cephesi, 1. eleman ("))) << neden.toStdString();
+  EXPECT_TRUE(neden.startsWith(QString::fromUtf8("\"Ön\" cephesi, 1. eleman (ayak): "))) << neden.toStdString();
   EXPECT_TRUE(neden.contains(QStringLiteral("2000000"))) << neden.toStdString();
   EXPECT_TRUE(neden.contains(QString::fromUtf8("(her biri -1000000 ile 1000000 arasında olmalıdır)")))
     << neden.toStdString();

@@ -50,7 +50,7 @@ TEST_F(HeavyDrawingFile, TubeWith200HolesOf360SidesIsRefused)
   const QStringList before = this->Hepsi();
   QString error;
   EXPECT_FALSE(ProjeOku(Dosya("delikler_200x360.zpd"), this->Izgara, &error));
-  EXPECT_EQ(error.toStdString(), "Dosya yanlış veya bozuk!\n\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): "
+  EXPECT_EQ(error.toStdString(), "Dosya yanlış veya bozuk!\n\"Arka cephe\" cephesi, 2. eleman (boru): "
                                  "201 delik (en çok 200 delik, 4000 kenar olabilir)");
   AyniTarif(this->Hepsi(), before);
 }

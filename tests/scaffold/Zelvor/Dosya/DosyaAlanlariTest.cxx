@@ -273,7 +273,7 @@ const AlanCase Alanlar[] = {
       Uye()->SetUcNoktalari(v, 0, 0, b[0], b[1], b[2]);
     },
     [] { return Uye()->GetBaslangicNoktasiPtr()[0]; }, U, UstteBir,
-    "\"Cephe-2\" cephesi, 1. eleman (vkiElemanZelvorTemel): başlangıç noktası (1000000.0000000001, 0, 0)" },
+    "\"Cephe-2\" cephesi, 1. eleman (ayak): başlangıç noktası (1000000.0000000001, 0, 0)" },
   AlanCase{ "ElementLength", Dosya::Proje,
     [](double v) { Uye()->SetBoy(v); },
     [] { return Uye()->GetBoy(); }, U, UstteBir, "boy 1000000.0000000001 (-1000000 ile 1000000" },
@@ -432,7 +432,7 @@ TEST_F(KutuphanedenOlmayanKesit, AnElementOfASectionOutsideTheLibraryIsRefusedBy
   EXPECT_FALSE(ProjeYaz(path, this->Izgara, &error));
   EXPECT_EQ(error.toStdString(),
     (metin::KayitYapilmadi() +
-      QString::fromUtf8("\n\"Cephe-2\" cephesi, 1. eleman (vkiElemanZelvorTemel): kesiti kesit listesinde yok; "
+      QString::fromUtf8("\n\"Cephe-2\" cephesi, 1. eleman (ayak): kesiti kesit listesinde yok; "
                         "başlangıç noktası (1400, 830, 20)")) // the filled facade's first foot
       .toStdString());
   EXPECT_EQ(DosyaOku(path), old);

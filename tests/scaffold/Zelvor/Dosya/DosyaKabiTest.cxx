@@ -2,6 +2,8 @@
 // refused before it is read, and a compressed stream that states one length
 // but inflates to another, or states more than a project can be, is refused
 // without being inflated beyond its stated length.
+#include "DosyaSahnesi.h"
+
 #include "Zelvor/Dosya/AcilanYuk.h"
 #include "Zelvor/Dosya/ZelvorDosyaKabi.h"
 
@@ -14,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -86,6 +89,111 @@ INSTANTIATE_TEST_SUITE_P(Container, ContainerStatedLength,
     KabiCase{ "StatesLessThanItGivesOverPieces", 6000000, 10000000, false, true }),
   [](const auto& info) { return std::string(info.param.name); });
 
+// The container of a payload in stored blocks (DosyaSahnesi::Packed at
+// level 0): after the digest (64 bytes), the length (4) and the stream's
+// header (2), each block of at most 65,535 bytes follows its 5-byte header,
+// and the stream ends with its 4-byte checksum. Where a cut falls is known
+// to the byte.
+QByteArray Saklanan(const QByteArray& payload)
+{
+  return DosyaSahnesi::Packed(payload, payload.size(), 0);
+}
+
+QByteArray Degisik(QByteArray file, int at)
+{
+  file[at] = static_cast<char>(file[at] ^ 0x5a);
+  return file;
+}
+
+struct NedenCase
+{
+  const char* name;
+  QByteArray (*file)(const QByteArray& saklanan); // made of Saklanan(Karisik(200000))
+  const char* reason;
+};
+
+void PrintTo(const NedenCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class ContainerReason : public ::testing::TestWithParam<NedenCase>
+{
+};
+
+const char* const Ozet = "SHA-512 özeti dosyanın içeriğine uymuyor";
+const char* const Yabanci = "bu programın kaydettiği bir proje ya da modül dosyası değil";
+
+// A file whose digest does not match says first what a user can act on:
+// a file that is no file of this program (another file under the name), a
+// file that ends inside its stream (copied or downloaded in part), and only
+// then the digest (damaged). One byte damaged anywhere is damage, never
+// another program's file.
+TEST_P(ContainerReason, SaysFirstWhatAUserCanActOn)
+{
+  const QByteArray saklanan = Saklanan(Karisik(200000));
+  QByteArray payload;
+  ASSERT_TRUE(ZelvorDosyaKabi::Unpack(saklanan, payload)) << "the whole file is a valid one";
+  AcilanYuk yuk;
+  QString neden;
+  EXPECT_FALSE(ZelvorDosyaKabi::Open(GetParam().file(saklanan), payload, yuk, {}, &neden));
+  EXPECT_EQ(neden.toStdString(), std::string(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, ContainerReason,
+  ::testing::Values(
+    NedenCase{ "TextFileRenamed",
+      [](const QByteArray&) { return QByteArray("Cephe 1: 12 m x 30 m, ankrajlar her katta\r\n").repeated(10); },
+      Yabanci },
+    // A zip archive's bytes where the length and the stream's header go.
+    NedenCase{ "AnotherProgramsFile",
+      [](const QByteArray&) { return Karisik(64) + QByteArray::fromHex("ffffffff504b0304") + Karisik(300); },
+      Yabanci },
+    // 1,000 bytes into the first block: the stream gives those alone.
+    NedenCase{ "CutInsideTheStream", [](const QByteArray& f) { return f.left(64 + 4 + 2 + 5 + 1000); },
+      "dosya eksik: başında yazan 200000 baytlık verinin 1000 baytı var, gerisi kesilmiş (yarım kopyalanmış ya da "
+      "indirilmiş olabilir); SHA-512 özeti de bu yüzden uymuyor" },
+    NedenCase{ "CutAfterTheStreamsHeader", [](const QByteArray& f) { return f.left(64 + 4 + 2); },
+      "dosya eksik: başında yazan 200000 baytlık verinin 0 baytı var, gerisi kesilmiş (yarım kopyalanmış ya da "
+      "indirilmiş olabilir); SHA-512 özeti de bu yüzden uymuyor" },
+    // The payload whole, two bytes of the checksum gone.
+    NedenCase{ "CutInsideTheChecksum", [](const QByteArray& f) { return f.left(f.size() - 2); },
+      "dosya eksik: sıkıştırılmış verinin sonu kesilmiş (yarım kopyalanmış ya da indirilmiş olabilir); SHA-512 özeti "
+      "de bu yüzden uymuyor" },
+    NedenCase{ "ByteChangedInTheStream", [](const QByteArray& f) { return Degisik(f, 64 + 4 + 2 + 5 + 500); }, Ozet },
+    NedenCase{ "StreamsHeaderDamaged", [](const QByteArray& f) { return Degisik(f, 68); }, Ozet },
+    NedenCase{ "LengthDamaged", [](const QByteArray& f) { return Degisik(f, 64); }, Ozet },
+    NedenCase{ "DigestDamaged", [](const QByteArray& f) { return Degisik(f, 10); }, Ozet },
+    NedenCase{ "BytesAfterTheStream", [](const QByteArray& f) { return f + "abc"; }, Ozet }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// Telling a cut file inflates its stream to where it ends: asked between
+// its pieces, it stops at the first no. 10,000,000 bytes cut at 9,000,000
+// are two questions in the digest (before its second and third piece of
+// 4 MiB), then the inflation's, before its second piece.
+TEST(ContainerFile, TellingACutFileStopsWhenAsked)
+{
+  const QByteArray kesik = Saklanan(Karisik(10000000)).left(9000000);
+  for (const int hayir : { 3, 99 })
+  {
+    int sorular = 0;
+    QByteArray payload;
+    AcilanYuk yuk;
+    QString neden;
+    EXPECT_FALSE(ZelvorDosyaKabi::Open(kesik, payload, yuk, [&sorular, hayir]() { return ++sorular < hayir; }, &neden));
+    if (hayir == 3)
+    {
+      EXPECT_EQ(sorular, 3);
+      EXPECT_TRUE(neden.isEmpty()) << neden.toStdString();
+    }
+    else
+    {
+      EXPECT_TRUE(neden.startsWith(QString::fromUtf8("dosya eksik: başında yazan 10000000 baytlık verinin ")))
+        << neden.toStdString();
+    }
+  }
+}
+
 TEST(ContainerFile, WhatIsNotARegularFileIsRefusedUnread)
 {
   QByteArray payload;
@@ -113,7 +221,34 @@ TEST(ContainerFile, AFileBeyondTheLargestProjectIsRefusedUnread)
   ASSERT_TRUE(file.resize(ZelvorDosyaKabi::MaxFileBytes + 1));
   file.close();
   QByteArray payload;
-  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload), ZelvorDosyaKabi::Okuma::Bozuk);
+  QString neden;
+  int sorular = 0;
+  QByteArray iz("eski");
+  AcilanYuk yuk;
+  // Refused by its size before a byte is read: nothing digested for its
+  // trace, no piece to ask between.
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload, &neden, [&sorular]() { return ++sorular > 0; }, &yuk, &iz),
+    ZelvorDosyaKabi::Okuma::Bozuk);
+  EXPECT_EQ(neden.toStdString(), "dosya 269484033 bayt (en çok 269484032 olabilir)");
+  EXPECT_EQ(sorular, 0);
+  EXPECT_TRUE(iz.isEmpty());
+}
+
+// The trace of a file read is the SHA-256 digest of the very bytes read,
+// taken as they were read: 10,000,000 bytes in three pieces.
+TEST(ContainerFile, TracesTheBytesItRead)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("iz.zpd"));
+  const QByteArray bytes = ZelvorDosyaKabi::Pack(Karisik(10000000));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  QByteArray payload;
+  QByteArray iz;
+  EXPECT_EQ(ZelvorDosyaKabi::ReadFile(path, payload, nullptr, {}, nullptr, &iz), ZelvorDosyaKabi::Okuma::Tamam);
+  EXPECT_EQ(iz.toHex(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 // 10,000,000 bytes that do not compress are three pieces of 4 MiB in the
@@ -171,6 +306,24 @@ TEST(ContainerFile, APayloadIsInflatedAsFarAsItIsRead)
   EXPECT_TRUE(yuk.WasStopped());
   EXPECT_EQ(sorular, 3);
   EXPECT_EQ(yuk.GetAcilan(), 16777216);
+}
+
+// Bytes passed over unread are inflated and dropped, never written into
+// the payload: of 40,000,000 bytes of one letter, the first 30,000,000
+// passed over leave the payload's bytes there as they were, and the
+// stream is still checked whole.
+TEST(ContainerFile, BytesPassedOverAreNeverWrittenIntoThePayload)
+{
+  const QByteArray file = ZelvorDosyaKabi::Pack(QByteArray(40000000, 'a'));
+  QByteArray payload(40000000, 'z');
+  AcilanYuk yuk;
+  ASSERT_TRUE(yuk.Baslat(file, file.constData() + 68, file.size() - 68, 40000000, payload));
+  yuk.Gec(30000000);
+  ASSERT_TRUE(yuk.Ac(30000010));
+  EXPECT_EQ(payload.left(30000000), QByteArray(30000000, 'z'));
+  EXPECT_EQ(payload.mid(30000000, 10), QByteArray(10, 'a'));
+  EXPECT_TRUE(yuk.Bitir());
+  EXPECT_EQ(yuk.GetAcilan(), 40000000);
 }
 
 TEST(ContainerFile, AValidFileReadsItsPayload)

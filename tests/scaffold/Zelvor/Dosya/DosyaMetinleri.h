@@ -26,6 +26,10 @@ inline QString OkumaHatasi() { return QStringLiteral("Dosya Okunamadı!\nOkuma h
 inline QString Bozuk() { return QStringLiteral("Dosya yanlış veya bozuk!"); }
 inline QString ModulDegil() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!"); }
 inline QString ProjeDegil() { return QStringLiteral("Hatali Proje Dosyası!"); }
+/// A module file opened as a project, and a project file opened as a
+/// module: the refusal, then what the file is and where it opens.
+inline QString ModulDosyasiAcildi() { return QStringLiteral("Hatali Proje Dosyası!\nBu bir modül dosyası (.zmd), proje değil; \"Ayarlar\" > \"Modül Ayarları\" penceresinde \"Modül Aç\" ile açılır."); }
+inline QString ProjeDosyasiAcildi() { return QStringLiteral("Seçilen Dosya Modül Dosyası Değil!\nBu bir proje dosyası (.zpd), modül değil; \"Dosya\" > \"Proje Aç\" ile açılır."); }
 /// A module file of version 2.5.0: the program's version named is the
 /// project version.
 inline QString EskiModulSurumu() { return QStringLiteral("Farklı Version Modül Dosyası \nDosya Versionu :2.5.0\nProgram Versiyonu :2.7.0"); }

@@ -15,6 +15,7 @@
 #include "analysis/vkiKesit.h"
 #include "analysis/vkiMalzeme.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <QtEndian>
+#include <zlib.h>
 
 using vkiElemanlarZelvor::ZelvorModulu;
 
@@ -260,6 +262,20 @@ QByteArray Cut(const QByteArray& file, int keep)
 {
   const QByteArray payload = Payload(file);
   return ZelvorDosyaKabi::Pack(payload.left(keep < 0 ? payload.size() + keep : keep));
+}
+
+QByteArray Packed(const QByteArray& payload, qint64 stated, int level)
+{
+  QByteArray zlib(static_cast<int>(compressBound(static_cast<uLong>(payload.size()))), '\0');
+  uLongf n = static_cast<uLongf>(zlib.size());
+  compress2(reinterpret_cast<Bytef*>(zlib.data()), &n, reinterpret_cast<const Bytef*>(payload.constData()),
+    static_cast<uLong>(payload.size()), level);
+  zlib.truncate(static_cast<int>(n));
+  QByteArray compressed(4, '\0');
+  qToBigEndian<quint32>(static_cast<quint32>(stated), compressed.data());
+  compressed += zlib;
+  // The digest over the length and the stream, as the container takes it.
+  return QCryptographicHash::hash(compressed, QCryptographicHash::Sha512) + compressed;
 }
 
 QByteArray Double(double v)

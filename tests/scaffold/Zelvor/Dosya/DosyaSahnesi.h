@@ -78,6 +78,11 @@ QByteArray Flip(const QByteArray& file, int at);
 /// replaced by to, or cut to keep bytes (from the end when negative).
 QByteArray Repacked(const QByteArray& file, const QByteArray& from, const QByteArray& to);
 QByteArray Cut(const QByteArray& file, int keep);
+/// A file packed as the container packs it, with a valid digest, but by
+/// zlib at `level` and stating `stated` bytes of payload: at level 0 the
+/// stream keeps the payload in stored blocks of at most 65,535 bytes, each
+/// behind a 5-byte header, after the stream's own 2-byte header.
+QByteArray Packed(const QByteArray& payload, qint64 stated, int level);
 
 /// QDataStream's encoding of a string (32-bit byte count, UTF-16BE).
 QByteArray Metin(const QString& s);

@@ -173,6 +173,7 @@ enum class Beklenen
 {
   Bozuk,
   ModulDegil,
+  ProjeDosyasi,
   Surum
 };
 
@@ -214,6 +215,7 @@ TEST_P(ModuleFileRefused, WithItsTextAndNothingChanged)
   EXPECT_FALSE(ModulOku(bad, &error));
   const QString expected = c.error == Beklenen::Bozuk ? metin::Bozuk() + '\n' + QString::fromUtf8(c.reason)
     : c.error == Beklenen::ModulDegil                 ? metin::ModulDegil()
+    : c.error == Beklenen::ProjeDosyasi               ? metin::ProjeDosyasiAcildi()
                                                       : metin::EskiModulSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(Tarif(), before);
@@ -257,6 +259,20 @@ INSTANTIATE_TEST_SUITE_P(ModuleFile, ModuleFileRefused,
     CorruptCase{ "OlderVersion",
       [](const QByteArray& f) { return Repacked(f, Metin("2.6.0"), Metin("2.5.0")); },
       Beklenen::Surum },
+    // A project file begins with a module block: what follows it is the
+    // project's magic.
+    CorruptCase{ "ProjectFileOpenedAsModule",
+      [](const QByteArray&)
+      {
+        QTemporaryDir dir;
+        const QString proje = dir.filePath("p.zpd");
+        return ProjeYaz(proje, nullptr) ? DosyaOku(proje) : QByteArray();
+      },
+      Beklenen::ProjeDosyasi },
+    // A module block followed by anything else is a damaged module file.
+    CorruptCase{ "BytesAfterTheModuleBlock",
+      [](const QByteArray& f) { return ZelvorDosyaKabi::Pack(Payload(f) + Metin("Brovik_Zelvor_AnaEkrab")); },
+      Beklenen::Bozuk, "modül kaydından sonra 48 bayt fazla" },
     CorruptCase{ "UnknownEntryId",
       [](const QByteArray& f)
       {

@@ -330,6 +330,7 @@ enum class Hata
 {
   Bozuk,
   ProjeDegil,
+  ModulDosyasi,
   Surum
 };
 
@@ -368,6 +369,7 @@ TEST_P(ProjectFileRefused, WithItsTextAndNothingChanged)
   EXPECT_FALSE(ProjeOku(bad, this->Izgara, &error));
   const QString expected = c.error == Hata::Bozuk ? metin::Bozuk() + '\n' + QString::fromUtf8(c.reason)
     : c.error == Hata::ProjeDegil                 ? metin::ProjeDegil()
+    : c.error == Hata::ModulDosyasi               ? metin::ModulDosyasiAcildi()
                                                   : metin::EskiProjeSurumu();
   EXPECT_EQ(error.toStdString(), expected.toStdString());
   AyniTarif(this->Hepsi(), before);
@@ -422,12 +424,13 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
       "dosya 64 bayt (en az 69 olmalıdır)" },
     ProjectCorruptCase{ "TruncatedPayloadWithValidDigest",
       [](auto& p, auto&) { return Cut(p, Payload(p).size() / 2); }, Hata::Bozuk,
-      "\"Cephe-2\" cephesi, 77. eleman (vkiElemanZelvorTemel): dosya bir değer okunurken bitiyor" },
+      "\"Cephe-2\" cephesi, 77. eleman (ayak): dosya bir değer okunurken bitiyor" },
     ProjectCorruptCase{ "CutInTheLastFacade", [](auto& p, auto&) { return Cut(p, -9); },
       Hata::Bozuk,
       "\"Cephe-4\" cephesi: dosya bir değer okunurken bitiyor" },
+    // The module block read whole, the file ends where a project's goes on.
     ProjectCorruptCase{ "ModuleFileOpenedAsProject", [](auto&, auto& m) { return m; },
-      Hata::ProjeDegil },
+      Hata::ModulDosyasi },
     ProjectCorruptCase{ "WrongMagic",
       [](auto& p, auto&)
       {
@@ -442,10 +445,10 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, ProjectFileRefused,
     ProjectCorruptCase{ "UnknownSectionId",
       // id, start, end, count 0, length, material: the section id follows.
       [](auto& p, auto&) { return ElementField(p, 6 * 8, 999); }, Hata::Bozuk,
-      "\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): kesiti kesit listesinde yok; başlangıç noktası (1500, 600, 200)" },
+      "\"Arka cephe\" cephesi, 2. eleman (boru): kesiti kesit listesinde yok; başlangıç noktası (1500, 600, 200)" },
     ProjectCorruptCase{ "UnknownElementLink",
       [](auto& p, auto&) { return ElementField(p, 8, 999); }, Hata::Bozuk,
-      "\"Arka cephe\" cephesi, 2. eleman (vkiElemanZelvorBoru): bağlı olduğu bir eleman bu cephede değil" },
+      "\"Arka cephe\" cephesi, 2. eleman (boru): bağlı olduğu bir eleman bu cephede değil" },
     // The combo box has three items, 0 to 2.
     ProjectCorruptCase{ "WindTransferStyleThree",
       [](auto& p, auto&) { return WithWindTransfer(p, { 3 }); }, Hata::Bozuk,

@@ -5,13 +5,14 @@
 // nothing else, is what the readers meet. The document open stays as it was.
 #include "DosyaMetinleri.h"
 #include "DosyaSahnesi.h"
+#include "TepeBellek.h"
 
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "Proje/vkiGenelNesneler.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
-#include <QCryptographicHash>
 #include <QtEndian>
 #include <vtkActor.h> // vkfLineMapper.h needs both complete
 #include <vtkRenderer.h>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <zlib.h>
 
 using namespace DosyaSahnesi;
 
@@ -82,22 +82,6 @@ int FirstValue(const QByteArray& payload, const char* tag, int texts)
     at += 4 + static_cast<int>(qFromBigEndian<quint32>(payload.constData() + at));
   }
   return at;
-}
-
-// The payload packed as the container packs it, but stating `stated`
-// bytes: the zlib stream gives the whole payload.
-QByteArray StatingLength(const QByteArray& payload, qint64 stated)
-{
-  QByteArray zlib(static_cast<int>(compressBound(static_cast<uLong>(payload.size()))), '\0');
-  uLongf n = static_cast<uLongf>(zlib.size());
-  compress2(reinterpret_cast<Bytef*>(zlib.data()), &n, reinterpret_cast<const Bytef*>(payload.constData()),
-    static_cast<uLong>(payload.size()), 7);
-  zlib.truncate(static_cast<int>(n));
-  QByteArray length(4, '\0');
-  qToBigEndian<quint32>(static_cast<quint32>(stated), length.data());
-  // The digest over the length and the stream, as Pack takes it.
-  const QByteArray compressed = length + zlib;
-  return QCryptographicHash::hash(compressed, QCryptographicHash::Sha512) + compressed;
 }
 
 class RefusedFile : public ProjeFixture, public ::testing::WithParamInterface<RetCase>
@@ -202,15 +186,77 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
     // Once read whole, a payload is as long as it states: a stream that
     // gives more than that is refused, even when what it states reads.
     RetCase{ "ProjectLongerThanStated", true,
-      [](const QByteArray& p) { return StatingLength(p + Tag("Fazla") + Int64(0), p.size()); },
+      [](const QByteArray& p) { return DosyaSahnesi::Packed(p + Tag("Fazla") + Int64(0), p.size(), 7); },
       "sıkıştırılmış veri, başında yazan %1 baytta bitmiyor" },
     RetCase{ "ModuleLongerThanStated", false,
-      [](const QByteArray& p) { return StatingLength(p + "abc", p.size()); },
+      [](const QByteArray& p) { return DosyaSahnesi::Packed(p + "abc", p.size(), 7); },
       "sıkıştırılmış veri, başında yazan %1 baytta bitmiyor" }),
   [](const auto& info) { return std::string(info.param.name); });
 
+struct BayrakCase
+{
+  const char* name;
+  bool sloped; // else the plain facade "Arka cephe"
+  double height;
+  const char* reason;
+};
+
+void PrintTo(const BayrakCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class FacadeFlagWithoutItsHeightBit : public ProjeFixture, public ::testing::WithParamInterface<BayrakCase>
+{
+};
+
+// A facade at a base height of its own writes the height after its flag's
+// byte, which says so. A file whose byte lost that bit reads the height's
+// bytes as the text that follows: the stream refuses that text, and the
+// reason names the flag that decided where it begins. A height whose
+// first four bytes are odd (16 cm and 2^-16) makes an odd text length;
+// 30 cm (0x403E0000) a text longer than the file.
+TEST_P(FacadeFlagWithoutItsHeightBit, NamesTheFlag)
+{
+  const BayrakCase& c = GetParam();
+  vkiZelvorCephe* cephe = c.sloped ? Egimli() : nullptr;
+  for (vkiZelvorCephe* f : gCepheler()->GetFacades())
+  {
+    cephe = cephe ? cephe : (f->GetName() == QStringLiteral("Arka cephe") ? f : nullptr);
+  }
+  ASSERT_TRUE(cephe);
+  cephe->SetBaseHeight(c.height);
+  const QString good = this->Yol("iyi.zpd");
+  ASSERT_TRUE(ProjeYaz(good, this->Izgara));
+  QByteArray payload = Payload(DosyaOku(good));
+  // After the name: three distances and three counts, then the flag's byte.
+  const QByteArray ad = Metin(cephe->GetName());
+  const int bayrak = payload.indexOf(ad) + ad.size() + 6 * 8;
+  ASSERT_EQ(payload[bayrak], '\2') << "the byte says a height follows";
+  payload[bayrak] = '\0';
+  const QString path = this->Yol("kotu.zpd");
+  DosyaYaz(path, Packed(payload));
+  QString error;
+  EXPECT_FALSE(ProjeOku(path, this->Izgara, &error));
+  EXPECT_EQ(error.toStdString(), (metin::Bozuk() + QLatin1Char('\n') + QString::fromUtf8(c.reason)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FacadeFlagWithoutItsHeightBit,
+  ::testing::Values(BayrakCase{ "OddTextLength", false, 16.0000152587890625,
+                      "\"Arka cephe\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından "
+                      "gelen metinlere uymuyor: bir metnin bayt sayısı tek" },
+    BayrakCase{ "TextLongerThanTheFile", false, 30,
+      "\"Arka cephe\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından gelen "
+      "metinlere uymuyor: dosya bir değer okunurken bitiyor" },
+    BayrakCase{ "SlopedFacade", true, 16.0000152587890625,
+      "\"Cephe-3\" cephesi: şaşırtmalı ankraj bayrağı 0 (yerden yükseklik yazılı değil) ardından gelen "
+      "metinlere uymuyor: bir metnin bayt sayısı tek" }),
+  [](const auto& info) { return std::string(info.param.name); });
+
 // A record this program does not know is passed over by its tag and id,
-// however long its tag: the project opens as it was written.
+// however long its tag: the project opens as it was written. Its bytes are
+// passed over as they inflate, never held: the open's peak memory is that
+// of the same project without it, not 64 MB more.
 class UnknownRecord : public ProjeFixture
 {
 };
@@ -220,13 +266,19 @@ TEST_F(UnknownRecord, WithATagOf64MiBIsPassedOver)
   const QString path = this->Yol("p.zpd");
   ASSERT_TRUE(ProjeYaz(path, this->Izgara));
   QString error;
+  ResetPeak();
+  const double once = PeakMB();
   ASSERT_TRUE(ProjeOku(path, this->Izgara, &error)) << error.toStdString();
+  const double duz = PeakMB() - once;
   const QStringList plain = this->Hepsi();
   QByteArray uzun(4, '\0');
   qToBigEndian<quint32>(quint32(64) << 20, uzun.data());
   const QString withRecord = this->Yol("kayitli.zpd");
   DosyaYaz(withRecord, Packed(Payload(DosyaOku(path)) + uzun + QByteArray(64 << 20, 'a') + Int64(7)));
+  ResetPeak();
+  const double sonra = PeakMB();
   ASSERT_TRUE(ProjeOku(withRecord, this->Izgara, &error)) << error.toStdString();
+  EXPECT_LT(PeakMB() - sonra, duz + 16) << "MB over the open's start; " << duz << " MB without the record";
   AyniTarif(this->Hepsi(), plain);
 }
 }

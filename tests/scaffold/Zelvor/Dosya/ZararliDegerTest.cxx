@@ -146,7 +146,7 @@ const ZararliCase CizilenDegerler[] = {
         ElleUye()->AddDelik(yon, merkez, 0.5, QString(), 0.0, 2e9);
         return ElleUye();
       },
-      "1. eleman (vkiElemanZelvorTemel): 1. deliğin kenar sayısı 2000000000 (3 ile 360 arasında olmalıdır)" },
+      "1. eleman (ayak): 1. deliğin kenar sayısı 2000000000 (3 ile 360 arasında olmalıdır)" },
     ZararliCase{ "HoleSides1e300",
       []
       {
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileValue,
         ElleUye()->SetDurum(7);
         return static_cast<vkiElemanTaban*>(nullptr);
       },
-      "\"Cephe-2\" cephesi, 1. eleman (vkiElemanZelvorTemel): yükleme modu 7 (1 ya da 2 olmalıdır)" },
+      "\"Cephe-2\" cephesi, 1. eleman (ayak): yükleme modu 7 (1 ya da 2 olmalıdır)" },
     ZararliCase{ "JointType9",
       []
       {

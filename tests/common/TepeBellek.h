@@ -1,4 +1,5 @@
-// Peak resident memory of a benchmark process, resettable (Linux).
+// Peak resident memory of the process, resettable (Linux): for the
+// benchmarks, and for the tests of what a step holds in memory.
 #ifndef TepeBellek_h
 #define TepeBellek_h
 
