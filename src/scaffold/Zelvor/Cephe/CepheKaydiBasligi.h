@@ -8,7 +8,13 @@
 
 #include "Kayit/KayitEtiketi.h"
 
+#include <QString>
+
 class QDataStream;
+
+/// A facade's kind as the windows name it ("düz cephe", "eğimli cephe"),
+/// by its class; any other class by its name.
+QString CepheTuruMetni(const char* sinif);
 
 struct CepheKaydiBasligi
 {
@@ -23,6 +29,8 @@ struct CepheKaydiBasligi
   bool Read(QDataStream& stream);
   /// Whether the tag names the given class.
   bool Is(const char* sinif) const { return this->Etiket.Is(sinif); }
+  /// The kind the tag names (CepheTuruMetni), else the tag as it reads.
+  QString Tur() const;
 };
 
 #endif

@@ -571,8 +571,8 @@ bool vkiZelvorCepheler::LoadFacade(QDataStream& stream, KayitEslemesi& eslesme)
   vkiZelvorCephe* cephe = this->Cepheler[enYakin];
   if (!baslik.Is(cephe->GetClassName()))
   {
-    return OkumaGerekcesi::Bozuk(stream, QStringLiteral("\"%1\" cephesinin türü \"%2\", kaydının türü %3")
-      .arg(cephe->GetName(), QLatin1String(cephe->GetClassName()), baslik.Etiket.Tarif()));
+    return OkumaGerekcesi::Bozuk(stream, QStringLiteral("\"%1\" cephesi %2, kaydı ise %3 kaydı")
+      .arg(cephe->GetName(), CepheTuruMetni(cephe->GetClassName()), baslik.Tur()));
   }
   if (!cephe->Load(stream))
   {

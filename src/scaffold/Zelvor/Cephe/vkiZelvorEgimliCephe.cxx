@@ -355,9 +355,9 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
     if (!baslik.Is(vkiZelvorCephe::StaticClassName()))
     {
       // A part is always a plain facade.
-      OkumaGerekcesi::Bozuk(stream, QStringLiteral("%1. parçasının türü %2 (\"%3\" olmalıdır)")
+      OkumaGerekcesi::Bozuk(stream, QStringLiteral("%1. parçasının kaydı %2 kaydı (%3 kaydı olmalıdır)")
         .arg(this->Parcalar.size() + 1)
-        .arg(baslik.Etiket.Tarif(), QLatin1String(vkiZelvorCephe::StaticClassName())));
+        .arg(baslik.Tur(), CepheTuruMetni(vkiZelvorCephe::StaticClassName())));
       ok = false;
       break;
     }

@@ -247,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CountsOfAProject,
       [](const QByteArray& f) { return Parcalar(f, 3601); }, nullptr },
     SayiCase{ "OnePartOver", [](vkfLineMapper*) { UcParca(); }, [](const QByteArray& f) { return Parcalar(f, 3602); },
       "eğimli cephenin parça sayısı 3602 (0 ile 3601 arasında olmalıdır)" },
+    // A sloped facade's part read as one: its record is of another kind.
+    SayiCase{ "APartOfASlopedFacadesKind", [](vkfLineMapper*) { UcParca(); },
+      [](const QByteArray& f)
+      {
+        QByteArray payload = Payload(f);
+        const QByteArray ilk = Int64(3) + Metin(QStringLiteral("vkiZelvorCephe"));
+        const int at = payload.indexOf(ilk);
+        EXPECT_GE(at, 0);
+        return ZelvorDosyaKabi::Pack(
+          payload.replace(at, ilk.size(), Int64(3) + Metin(QStringLiteral("vkiZelvorEgimliCephe"))));
+      },
+      "1. parçasının kaydı eğimli cephe kaydı (düz cephe kaydı olmalıdır)" },
     SayiCase{ "AThousandLinks", [](vkfLineMapper*) { Baglar(1000); }, nullptr, nullptr },
     SayiCase{ "AThousandAndOneLinks", [](vkfLineMapper*) { Baglar(1001); }, nullptr,
       "1. eleman (boru): bağ sayısı 1001 (0 ile 1000 arasında olmalıdır)" },

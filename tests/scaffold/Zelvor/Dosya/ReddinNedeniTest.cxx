@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, RefusedFile,
     RetCase{ "SlopedRecordForAPlainFacade", true,
       [](const QByteArray& p)
       { return Packed(FirstReplaced(p, Tag("vkiZelvorCephe"), Tag("vkiZelvorEgimliCephe"))); },
-      "\"Cephe-1\" cephesinin türü \"vkiZelvorCephe\", kaydının türü \"vkiZelvorEgimliCephe\"" },
+      "\"Cephe-1\" cephesi düz cephe, kaydı ise eğimli cephe kaydı" },
     RetCase{ "UnknownElementKind", true,
       [](const QByteArray& p)
       { return Packed(FirstReplaced(p, Tag("vkiElemanZelvorKutu"), Tag("vkiElemanZelvorKutX"))); },
