@@ -7,6 +7,7 @@
 
 #include "analysis/vkiCozum.h"
 #include "analysis/vkiDugum.h"
+#include "analysis/vkiKayitKimlikleri.h"
 #include "analysis/vkiSerbestlik.h"
 #include "Eleman/vkiElemanTaban.h"
 #include "Proje/vkiZelvorProjesi.h"
@@ -15,6 +16,8 @@
 #include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 #include "Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -275,5 +278,48 @@ TEST_F(SlopedFacadeAnchors, CountsThoseOfAllItsParts)
   egri->GetParts()[2]->Modified();
   ASSERT_EQ(egri->RunAnalysis(), 1);
   EXPECT_EQ(egri->GetWallLessAnchorCount(), 2);
+}
+
+// The parts a project file brings hold on to their sloped facade's arc,
+// as the parts it lays do: every point of the plan meets the wall of each
+// part read exactly where it meets the sloped facade's.
+TEST_F(SlopedFacadeAnchors, PartsReadFromARecordMeetItsArc)
+{
+  const std::unique_ptr<vkiZelvorCepheler> bina = EgriBina(1000);
+  vkiZelvorEgimliCephe* egri = Egri(*bina);
+  ASSERT_NE(egri, nullptr);
+  egri->PlaceModules();
+  QByteArray kayit;
+  {
+    QDataStream s(&kayit, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_15);
+    vkiKayitKimlikleri ids;
+    bina->Save(s, ids);
+  }
+  std::unique_ptr<vkiZelvorCepheler> okunan(vkiZelvorCepheler::New());
+  QDataStream s(kayit);
+  s.setVersion(QDataStream::Qt_5_15);
+  QString etiket;
+  qint64 kimlik = 0;
+  s >> etiket >> kimlik;
+  ASSERT_TRUE(okunan->Load(s));
+  auto* okunanEgri = dynamic_cast<vkiZelvorEgimliCephe*>(okunan->GetFacades().value(1));
+  ASSERT_NE(okunanEgri, nullptr);
+  ASSERT_EQ(okunanEgri->GetParts().size(), 6);
+  const AnkrajDuvari yay = okunanEgri->GetAnchorWall();
+  for (const vkiZelvorCephe* parca : okunanEgri->GetParts())
+  {
+    const AnkrajDuvari duvar = parca->GetAnchorWall();
+    int farkli = 0;
+    for (double x = 300; x <= 1700; x += 25)
+    {
+      for (double y = 500; y <= 1300; y += 25)
+      {
+        const double p[3] = { x, y, 20 };
+        farkli += duvar.Meets(p) != yay.Meets(p);
+      }
+    }
+    EXPECT_EQ(farkli, 0) << parca->GetName().toStdString();
+  }
 }
 }
