@@ -2,6 +2,7 @@
 // thread, what the user sees meanwhile, and result mode after a success.
 #include "vkiMainWindow.h"
 
+#include "DuvarsizAnkrajNotu.h"
 #include "SonucPaneli.h"
 #include "vkfProcessDialog.h"
 #include "vkiMainWindowForm.h"
@@ -167,6 +168,14 @@ void vkiMainWindow::AnalizFunc()
   }
   this->Panel->SetAnalizSonucu(analizSonucu);
   sonuclar.RunEnded(cepheler, analizSonucu == -1 ? rapor->Hatali : -1);
+  // Said once a run, before its outcome: what was analysed lacks those
+  // supports, and an unstable frame may be why.
+  const QString duvarsiz =
+    WallLessAnchorsNote(std::vector<vkiZelvorCephe*>(cepheler.begin(), cepheler.begin() + rapor->Baslanan));
+  if (!duvarsiz.isEmpty())
+  {
+    QMessageBox::warning(this, tr("Uyarı!"), duvarsiz, QMessageBox::Ok);
+  }
   if (analizSonucu == -1)
   {
     QMessageBox::critical(nullptr, tr("Hata!"),

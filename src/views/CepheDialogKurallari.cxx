@@ -5,6 +5,7 @@
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
+#include "scaffold/Zelvor/Cephe/AnkrajDuvari.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 #include "scaffold/Zelvor/Cephe/DolguIsi.h"
 #include "scaffold/Zelvor/Cephe/EgimliCepheGeometrisi.h"
@@ -345,6 +346,44 @@ QString FillWorkWarning(double work, int rows, int columns)
       .arg(columns)
       .arg(rows) +
     QCoreApplication::translate("vkiCepheDialogGui", "\nModül sayısını azaltınız.");
+}
+
+int ModulesPastTheEnd(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul)
+{
+  const int sutunSayisi = CountFromText(g.Genislik);
+  if (sutunSayisi == 0 || CountFromText(g.Yukseklik) == 0)
+  {
+    return 0; // nothing is laid
+  }
+  if (IsSlopedFacade(cephe))
+  {
+    EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
+    o.ReferansUzakligi = AlanDegeri(g.Referans);
+    o.ModulAraligi = AlanDegeri(g.ModulArasi);
+    o.DuvarUzakligi = AlanDegeri(g.CepheyeUzaklik);
+    return std::max(0, sutunSayisi - WalkParts(o, 0, false, nullptr));
+  }
+  const double pay = AnkrajDuvari::DuzPayi;
+  const double boy = cephe.GetLength();
+  double x = AlanDegeri(g.Referans);
+  int disarida = 0;
+  for (double sutun : ColumnLengths(cephe, g, modul, sutunSayisi))
+  {
+    disarida += x < -pay || x + sutun > boy + pay;
+    x += sutun;
+  }
+  return disarida;
+}
+
+QString PastTheEndQuestion(int moduller, bool ankrajli)
+{
+  QString metin = Tr("Yazılan modül sayısıyla %1 modül cephenin ucunu geçiyor.").arg(moduller);
+  if (ankrajli)
+  {
+    metin += Tr("\nCephenin dışında duvar olmadığından bu modüllerin dışarıda kalan ankrajları atılmayacak.");
+  }
+  return metin + Tr("\nYine de yerleştirilsin mi?");
 }
 
 OnerilenSayilar ProposedCounts(int satir, int sutun)

@@ -97,6 +97,20 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
 /// most rows that fit with its columns.
 QString FillWorkWarning(double work, int rows, int columns);
 
+/// How many of the modules along the facade that the inputs lay stand
+/// past the facade's ends, wholly or in part: for a plain facade the
+/// columns whose span along the line (from the reference distance, each
+/// column of its length, as the fill lays them) leaves the line by more
+/// than the anchors' tolerance (AnkrajDuvari::DuzPayi); for a sloped one
+/// the parts beyond those its arc holds (a column count of 0 lays only
+/// those). Past the end no anchor is laid (no wall is there).
+int ModulesPastTheEnd(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g,
+  const vkiElemanlarZelvor::ZelvorModulu& modul);
+/// The question before a fill with modules past the facade's end: how
+/// many, that they get no anchor there when anchors are laid (ankrajli),
+/// and whether to lay it.
+QString PastTheEndQuestion(int moduller, bool ankrajli);
+
 /// The counts "Otomatik Hesapla" proposes for the modules that fit on the
 /// facade, up and along: each held within DegerSinirlari::ModulSayisi, the
 /// most one fill takes.

@@ -4,6 +4,7 @@
 #include "AralikGirdisi.h"
 #include "GosterilenDegerler.h"
 #include "KomutSiniri.h"
+#include "OnaySorusu.h"
 
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Proje/vkiZelvorProjesi.h"
@@ -170,6 +171,14 @@ void vkiCepheDialogGui::on_buttonBox_accepted()
     QMessageBox::warning(this, tr("Uyari!"),
       FillWorkWarning(is, MostRowsThatFit(*this->Cephe, *gCepheler(), g, *gModul()), CountFromText(g.Genislik)),
       QMessageBox::Ok);
+    return;
+  }
+  // A scaffold run past the facade's end is laid as typed once the user
+  // knows it; "Hayır" leaves the inputs to be changed.
+  const int disarida = yeniden ? ModulesPastTheEnd(*this->Cephe, g, *gModul()) : 0;
+  if (disarida > 0 &&
+    !YikiciSoru(this, QMessageBox::Question, tr("Uyari!"), PastTheEndQuestion(disarida, CountFromText(g.AnkrajAtimi) > 0)))
+  {
     return;
   }
   this->Secim = { this->ui->CepheIsmi->text(), g, yeniden };

@@ -113,10 +113,14 @@ public:
   /// A facade of n bays (200 cm along x) by m storeys (200 cm) and 70 cm
   /// deep: posts on feet, ledgers along x front and back, transoms along y,
   /// a deck sheet per bay and storey, a brace per bay and storey in the
-  /// front plane and an anchor at every second post and storey.
-  void Cephe(int n, int m)
+  /// front plane and an anchor at every second post and storey, 40 cm
+  /// long. The posts stand at y = 0 and y = 70, the anchors reach from the
+  /// first to y = -40; with yon -1 the scaffold is mirrored (posts at y = 0
+  /// and y = -70, anchors to y = 40: into a wall along the x axis with the
+  /// building at y > 0).
+  void Cephe(int n, int m, double yon = 1)
   {
-    const double G = 200, W = 70, H = 200;
+    const double G = 200, W = 70 * yon, H = 200;
     std::vector<std::vector<vkiElemanTaban*>> alt(n + 1, std::vector<vkiElemanTaban*>(2, nullptr));
     for (int i = 0; i <= n; ++i)
     {
@@ -139,7 +143,7 @@ public:
         travers[i] = this->Boruyu(i * G, 0, z1, i * G, W, z1, kolon[i][0], kolon[i][1]);
         if (i % 2 == 0 && k % 2 == 1)
         {
-          this->Ekle<vkiElemanZelvorAnkraj>(this->Ankraj, i * G, 0, z1 - 20, i * G, -40, z1 - 20, kolon[i][0]);
+          this->Ekle<vkiElemanZelvorAnkraj>(this->Ankraj, i * G, 0, z1 - 20, i * G, -40 * yon, z1 - 20, kolon[i][0]);
         }
       }
       for (int i = 0; i < n; ++i)

@@ -3,6 +3,7 @@
 // zero, never negative, never beyond an int.
 #include "CepheDialogKurallari.h"
 #include "PlanHatti.h"
+#include "../scaffold/Zelvor/Modul/KatalogFixture.h"
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Zelvor/Cephe/CizimYuku.h"
 
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -293,4 +296,85 @@ TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
     EXPECT_DOUBLE_EQ(is, FacadesDrawingWork(*cepheler)) << d.Sutun << " x " << d.Satir;
     EXPECT_DOUBLE_EQ(is, d.Is) << d.Sutun << " x " << d.Satir;
   }
+}
+
+namespace
+{
+struct DisaridaCase
+{
+  const char* name;
+  const char* columns;
+  const char* rows;
+  const char* reference;
+  const char* exceptions;
+  int past;
+};
+
+void PrintTo(const DisaridaCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class ModulesPastTheEndCase : public KatalogParamFixture<DisaridaCase>
+{
+};
+}
+
+// Columns of 200 cm (the catalogue's module) on a 1000 cm facade, each
+// from where the one before ends, the first at the reference distance.
+TEST_P(ModulesPastTheEndCase, CountsTheColumnsThatLeaveTheFacade)
+{
+  const DisaridaCase& c = GetParam();
+  std::unique_ptr<vkiZelvorCephe> cephe(vkiZelvorCephe::New());
+  cephe->SetLine(0, 300, 1000, 300);
+  ASSERT_TRUE(UsesLengthExceptions(*cephe, *gModul()));
+  CepheDialogGirdileri g;
+  g.Genislik = c.columns;
+  g.Yukseklik = c.rows;
+  g.Referans = c.reference;
+  g.BoyIstisnalari = c.exceptions;
+  g.CepheyeUzaklik = "20";
+  EXPECT_EQ(ModulesPastTheEnd(*cephe, g, *gModul()), c.past);
+}
+
+INSTANTIATE_TEST_SUITE_P(CepheDialog, ModulesPastTheEndCase,
+  ::testing::Values(DisaridaCase{ "FiveFillItToItsEnd", "5", "3", "0", "", 0 },
+    DisaridaCase{ "SevenLeaveTwoPastIt", "7", "3", "0", "", 2 },
+    // 100 + 5 x 200: the last column stands from 900 to 1100.
+    DisaridaCase{ "FiveFromAReferenceOfAHundred", "5", "3", "100", "", 1 },
+    // Within the anchors' centimetre of the end.
+    DisaridaCase{ "HalfACentimetreOver", "5", "3", "0.5", "", 0 },
+    DisaridaCase{ "AColumnBeforeTheStart", "3", "3", "-100", "", 1 },
+    // Column 5 of 250 cm: from 800 to 1050.
+    DisaridaCase{ "ALongerFifthColumn", "5", "3", "0", "5-250", 1 },
+    DisaridaCase{ "NoRowsLayNothing", "7", "0", "0", "", 0 }),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// The sloped facade of the plan lays six parts along its arc 30 cm off it;
+// the parts asked for beyond those walk on past its end.
+using PastTheEnd = KatalogFixture;
+
+TEST_F(PastTheEnd, OfASlopedFacadeArePartsBeyondThoseItsArcHolds)
+{
+  vkiZelvorCephe* egri = EgriDuvar();
+  ASSERT_NE(egri, nullptr);
+  CepheDialogGirdileri g;
+  g.Yukseklik = "1";
+  g.Referans = "0";
+  g.ModulArasi = "0";
+  g.CepheyeUzaklik = "30";
+  for (const auto& [sutun, disarida] : { std::pair{ "8", 2 }, { "6", 0 }, { "0", 0 } })
+  {
+    g.Genislik = sutun;
+    EXPECT_EQ(ModulesPastTheEnd(*egri, g, *gModul()), disarida) << sutun;
+  }
+}
+
+TEST(PastTheEndQuestion, SaysHowManyAndWhetherAnchorsStayOff)
+{
+  EXPECT_EQ(PastTheEndQuestion(2, true),
+    QString::fromUtf8("Yazılan modül sayısıyla 2 modül cephenin ucunu geçiyor.\nCephenin dışında duvar olmadığından "
+                      "bu modüllerin dışarıda kalan ankrajları atılmayacak.\nYine de yerleştirilsin mi?"));
+  EXPECT_EQ(PastTheEndQuestion(1, false),
+    QString::fromUtf8("Yazılan modül sayısıyla 1 modül cephenin ucunu geçiyor.\nYine de yerleştirilsin mi?"));
 }

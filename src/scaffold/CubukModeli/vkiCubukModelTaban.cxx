@@ -185,7 +185,8 @@ void vkiCubukModelTaban::AddElemanParcali(vkiElemanTaban* eleman, std::vector<vk
   {
     const std::string sinif = bagli->GetClassName();
     if (std::find(this->BaglantiHaricSiniflar.begin(), this->BaglantiHaricSiniflar.end(), sinif) !=
-      this->BaglantiHaricSiniflar.end())
+        this->BaglantiHaricSiniflar.end() ||
+      this->BaglantiHaricElemanlar.count(bagli) != 0)
     {
       continue;
     }

@@ -191,6 +191,8 @@ protected:
   std::vector<vkiElemanTaban*> OzelElemanlar;
   std::vector<vkiDugum*> Dugumler;
   std::vector<std::string> BaglantiHaricSiniflar;
+  /// Elements a derived build leaves out of the frame: never linked either.
+  std::unordered_set<const vkiElemanTaban*> BaglantiHaricElemanlar;
   std::vector<vkiDugum*> MesnetDugumleri;
   vkiCubukHash CubukHash;
   std::unique_ptr<std::map<vkiElemanTaban*, std::vector<vkiKullaniciYuku>>> KullaniciYukleri;

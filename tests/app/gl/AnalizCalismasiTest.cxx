@@ -3,6 +3,7 @@
 // the load-case list of the run, the refusal, and result mode with its
 // way back.
 #include "AnalizPenceresi.h"
+#include "ArdisikYanitlar.h"
 #include "ProjeYanitlari.h"
 
 #include "analysis/vkiYukCesiti.h"
@@ -106,6 +107,50 @@ TEST_F(AnalizCalismasi, UnstableSecondFacadeStopsTheRunAndTheNextRunSkipsTheFirs
   EXPECT_EQ(this->Cephe(0)->GetResultNodes(), sonuclar);
   EXPECT_TRUE(m2.Text.endsWith(QStringLiteral("Cephe-2")));
   EXPECT_FALSE(Analizli(this->Cephe(2)));
+}
+
+// A project file whose Cephe-1 holds anchors that reach no wall: its
+// scaffold's two anchors end 40 cm in front of the wall (as a program that
+// laid anchors into air wrote them). F4 says so once, naming the facade as
+// the windows name it with the count, before it shows what the wall really
+// holds; Cephe-2, anchored into its wall, is not named.
+TEST_F(AnalizCalismasi, AnchorsOfAFileThatMeetNoWallAreNamedBeforeTheResults)
+{
+  IskeleKurucu havada;
+  havada.Cephe(2, 3); // anchors from the posts at y = 0 to y = -40, out of the building
+  this->Doldur(this->Cephe(0), havada);
+  this->Katli(1, 2, 3);
+  QTemporaryDir klasor;
+  const QString yol = klasor.filePath(QStringLiteral("havada.zpd"));
+  this->W->RefreshProjectView();
+  {
+    SiraliYanitlar kaydet({ Dosya(yol) });
+    U()->actionProjeyi_Farkli_Kaydet->trigger();
+    ASSERT_TRUE(kaydet.Bitti());
+  }
+  {
+    SiraliYanitlar ac({ Dosya(yol) });
+    U()->actionProje_Ac->trigger();
+    ASSERT_TRUE(ac.Bitti());
+  }
+  int ankrajlar = 0;
+  for (vkiElemanTaban* e : this->Cephe(0)->GetElements())
+  {
+    ankrajlar += vkiElemanZelvorAnkraj::SafeDownCast(e) != nullptr;
+  }
+  ASSERT_EQ(ankrajlar, 2) << "the file brings them";
+  this->HepsiSecili();
+  GorulenMesaj m;
+  this->MesajaTamam(&m);
+  this->AnalizEt();
+  EXPECT_EQ(m.Title, QStringLiteral("Uyarı!"));
+  EXPECT_EQ(m.Icon, QMessageBox::Warning);
+  EXPECT_EQ(m.Text, QStringLiteral("Duvar ucu cephenin duvarına denk gelmeyen ankrajlar mesnet alınmadı ve modele "
+                                  "katılmadı:\n Cephe-1: 2 ankraj\nAnaliz, duvara gerçekten bağlı ankrajlarla yapıldı."));
+  ASSERT_TRUE(this->W->GetSonuclarHazir()) << "what the wall holds stands";
+  EXPECT_EQ(this->W->GetAnalizSonucu(), 1);
+  EXPECT_EQ(this->Cephe(0)->GetWallLessAnchorCount(), 2);
+  EXPECT_EQ(this->Cephe(1)->GetWallLessAnchorCount(), 0);
 }
 
 TEST_F(AnalizCalismasi, TheRunTakesTheFirstOfTheLongestLoadCaseLists)

@@ -170,11 +170,12 @@ protected:
     Doldur(this->Cephe(i), k);
   }
   /// n bays by m storeys with feet, decks (one live-load case per storey),
-  /// braces and anchors.
+  /// braces and anchors, in front of Cephe-1 with the anchors reaching into
+  /// the building (so into each wall of the plan: n up to 5, m up to 3).
   void Katli(int i, int n, int m)
   {
     IskeleKurucu k;
-    k.Cephe(n, m);
+    k.Cephe(n, m, -1);
     Doldur(this->Cephe(i), k);
   }
   /// The main view, shown for a project, looking from close in front of

@@ -202,7 +202,9 @@ TEST_F(EksenVeGecmis, UndoAndRedoActionsRedrawTheMainView)
   ASSERT_EQ(this->Cephe(0)->GetElements().size(), elemanlar - n);
   ekran->RenderView();
   const QImage silinmis = Resim(ekran, "history_deleted");
-  ASSERT_GT(Farkli(once, silinmis), 2000) << "the decks are seen to go";
+  // Seen from above in front of the building's wall, the six decks draw
+  // some 1,900 pixels.
+  ASSERT_GT(Farkli(once, silinmis), 1000) << "the decks are seen to go";
   ASSERT_TRUE(U()->actionGeri_Al->isEnabled());
 
   {

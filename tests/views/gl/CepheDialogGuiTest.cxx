@@ -232,6 +232,40 @@ TEST_F(CepheDialog, AFractionalCountIsRefusedAndASignIsNotTaken)
   EXPECT_EQ(this->Plain->GetAnchorStep(), 1);
 }
 
+// Six columns of 200 cm on the 1050 cm facade: the sixth stands past its
+// end. OK asks first, "Hayır" the default: the dialog stays open with what
+// was typed and nothing is chosen; "Evet" takes the choice as typed.
+TEST_F(CepheDialog, ColumnsPastTheEndAreAskedAboutFirst)
+{
+  OrnekModul::Kur(gModul());
+  this->Open(this->Plain.get());
+  this->Type("ZelvorGenislik", "6");
+  this->Type("ZelvorYukseklik", "2");
+  this->Type("AnkrajAtimi", "1");
+  this->Type("CepheyeUzaklik", "20");
+  const auto soruyaYanit = [this](QMessageBox::StandardButton tus) {
+    GorulenMesaj seen;
+    QObject context;
+    AnswerMessage(&context, &seen, tus);
+    QTest::mouseClick(this->Get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    YanitiBekle([&]() { return seen.Shown; });
+    return seen;
+  };
+  const GorulenMesaj hayir = soruyaYanit(QMessageBox::No);
+  EXPECT_EQ(hayir.Title, "Uyari!");
+  EXPECT_EQ(hayir.Icon, QMessageBox::Question);
+  EXPECT_EQ(hayir.Text, "Yazılan modül sayısıyla 1 modül cephenin ucunu geçiyor.\nCephenin dışında duvar "
+                        "olmadığından bu modüllerin dışarıda kalan ankrajları atılmayacak.\nYine de yerleştirilsin mi?");
+  EXPECT_TRUE(this->Dialog->isVisible());
+  EXPECT_EQ(this->Text("ZelvorGenislik"), "6") << "the inputs stay to be changed";
+  EXPECT_EQ(this->Plain->GetColumnCount(), 0);
+
+  soruyaYanit(QMessageBox::Yes);
+  ASSERT_TRUE(YanitiBekle([this]() { return !this->Dialog->isVisible(); }));
+  this->Apply(this->Plain.get());
+  EXPECT_EQ(this->Plain->GetColumnCount(), 6) << "laid as typed";
+}
+
 TEST_F(CepheDialog, AnchorStepWithoutModuleAnchorsIsRefusedOnce)
 {
   ASSERT_FALSE(gModul()->HasAnchors()) << "the catalogue module has no anchors";

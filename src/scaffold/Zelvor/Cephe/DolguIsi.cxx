@@ -52,6 +52,7 @@ DolguIsi::Ayarlar DolguIsi::Of(const vkiZelvorCephe& cephe)
   a.BoyIstisnalari = cephe.GetLengthExceptions();
   a.MerdivenMakrosu = cephe.GetStairsMacro();
   a.DuvarUzakligi = cephe.GetEffectiveWallDistance();
+  a.BinaYuksekligi = cephe.GetSahip() ? cephe.GetSahip()->GetBuildingHeight() : 0.0;
   return a;
 }
 
@@ -64,6 +65,8 @@ DolguIsi::DolguIsi(ZelvorModulu& modul, const Ayarlar& a)
   })
 {
   vkiZelvorCephe& c = *this->Cephe;
+  this->Sahip.Yukseklik = a.BinaYuksekligi;
+  c.SetSahip(&this->Sahip);
   c.SetAnchorStep(a.AnkrajAtimi);
   c.SetStaggeredAnchors(a.Sasirtmali);
   c.SetBracingSystem(a.CaprazSistemi);

@@ -23,11 +23,17 @@
  * template is rebuilt in its own frame and keeps drawing where it drew);
  * the facade given is only read for its settings. GUI thread (it lays
  * elements).
+ *
+ * The fill lays no anchor past the facade's ends or above the building
+ * (AnkrajDuvari), which the periods do not repeat: a grid whose small
+ * grids stand within the wall and that itself reaches past it is counted
+ * with those anchors too, more than it asks (never less).
  */
 #ifndef DolguIsi_h
 #define DolguIsi_h
 
 #include "Eleman/CizimIsi.h"
+#include "Zelvor/Cephe/vkiCepheSahibi.h"
 
 #include <QString>
 
@@ -47,9 +53,11 @@ class DolguIsi
 public:
   /// The settings a fill lays with (what the facade dialog writes): the
   /// anchor step, staggered anchors, bracing system, the three macros, the
-  /// wall distance that decides whether anchors are made, and where the
-  /// grid starts (the facade's line and side, the reference distance and
-  /// the height above the ground, which lays the foot plates).
+  /// wall distance that decides whether anchors are made, where the grid
+  /// starts (the facade's line and side, the reference distance and the
+  /// height above the ground, which lays the foot plates), and the
+  /// building's height (0: unknown), which with the line decides which
+  /// anchors meet the wall (AnkrajDuvari).
   struct Ayarlar
   {
     double Cizgi[4] = { 0, 0, 1, 0 };
@@ -63,6 +71,7 @@ public:
     QString BoyIstisnalari;
     QString MerdivenMakrosu;
     double DuvarUzakligi = 0;
+    double BinaYuksekligi = 0;
   };
 
   /// The settings of a facade as they stand.
@@ -90,8 +99,17 @@ private:
   /// grids laid whole.
   double Extrapolated(int rows, int columns, double vkiCizimIsi::*part);
 
+  /// The building the grids are laid against: its height, and nobody to
+  /// hear of the changes.
+  struct Bina final : vkiCepheSahibi
+  {
+    double Yukseklik = 0;
+    double GetBuildingHeight() const override { return this->Yukseklik; }
+  };
+
   vkiElemanlarZelvor::ZelvorModulu& Sablon;
   vkfSpeedyPolyDataMapper* Cizici;
+  Bina Sahip; // outlives the facade
   std::unique_ptr<vkiZelvorCephe, void (*)(vkiZelvorCephe*)> Cephe;
   int SutunEsigi;    // columns from which periods repeat
   int AnkrajAtimi;

@@ -1,6 +1,7 @@
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 
 #include "Geometri/PlanGeometrisi.h"
+#include "Zelvor/Cephe/AnkrajDuvari.h"
 #include "Zelvor/Cephe/AnkrajSasirtma.h"
 #include "Zelvor/Cephe/IzgaraMakrolari.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
@@ -168,6 +169,8 @@ void ModulIzgarasi::BuildModuleGrid(ZelvorModulu* sablon, vkiZelvorCephe* cephe,
     bekleyen.swap(yeni);
   }
   Destroy(alttaki);
+  // Staggered among the anchors that hold: every second one of those.
+  RemoveWallLessAnchors(cephe);
   if (cephe->GetStaggeredAnchors())
   {
     StaggerAnchors(cephe);
@@ -233,6 +236,65 @@ void ModulIzgarasi::HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
   }
 }
 
+namespace
+{
+bool IsAnchor(const vkiElemanTaban* e)
+{
+  return std::strcmp(e->GetClassName(), vkiElemanZelvorAnkraj::StaticClassName()) == 0;
+}
+
+// Takes the flagged elements out of the list in one pass (rather than one
+// scan per removal) and deletes them.
+void DeleteFlagged(QVector<vkiElemanTaban*>& elemanlar, const std::vector<bool>& silinecek)
+{
+  QVector<vkiElemanTaban*> kalanlar;
+  std::vector<vkiElemanTaban*> silinenler;
+  kalanlar.reserve(elemanlar.size());
+  for (int i = 0; i < elemanlar.size(); ++i)
+  {
+    if (silinecek[static_cast<size_t>(i)])
+    {
+      silinenler.push_back(elemanlar[i]);
+    }
+    else
+    {
+      kalanlar.append(elemanlar[i]);
+    }
+  }
+  elemanlar.swap(kalanlar);
+  for (vkiElemanTaban* e : silinenler)
+  {
+    e->SetModul(nullptr);
+    delete e;
+  }
+}
+}
+
+void ModulIzgarasi::RemoveWallLessAnchors(vkiZelvorCephe* cephe)
+{
+  const AnkrajDuvari duvar = cephe->GetAnchorWall();
+  QVector<vkiElemanTaban*>& elemanlar = cephe->IzgaraListesi();
+  std::vector<bool> silinecek(static_cast<size_t>(elemanlar.size()), false);
+  bool herhangi = false;
+  for (int i = 0; i < elemanlar.size(); ++i)
+  {
+    if (!IsAnchor(elemanlar[i]))
+    {
+      continue;
+    }
+    double uc[3];
+    AnkrajDuvarUcu(*elemanlar[i], uc);
+    if (!duvar.Meets(uc))
+    {
+      silinecek[static_cast<size_t>(i)] = herhangi = true;
+    }
+  }
+  if (herhangi)
+  {
+    DeleteFlagged(elemanlar, silinecek);
+  }
+}
+
 void ModulIzgarasi::StaggerAnchors(vkiZelvorCephe* cephe)
 {
   QVector<vkiElemanTaban*>& elemanlar = cephe->IzgaraListesi();
@@ -240,7 +302,7 @@ void ModulIzgarasi::StaggerAnchors(vkiZelvorCephe* cephe)
   std::vector<AnkrajBaslangici> baslangiclar;
   for (int i = 0; i < elemanlar.size(); ++i)
   {
-    if (std::strcmp(elemanlar[i]->GetClassName(), vkiElemanZelvorAnkraj::StaticClassName()) == 0)
+    if (IsAnchor(elemanlar[i]))
     {
       const double* p = elemanlar[i]->GetBaslangicNoktasiPtr();
       ankrajlar.push_back(i);
@@ -248,30 +310,10 @@ void ModulIzgarasi::StaggerAnchors(vkiZelvorCephe* cephe)
     }
   }
   const std::vector<bool> cikar = SasirtmaliCikarilacaklar(baslangiclar);
-  // One pass over the list rather than one removal (a scan) per anchor.
   std::vector<bool> silinecek(static_cast<size_t>(elemanlar.size()), false);
-  std::vector<vkiElemanTaban*> silinenler;
   for (size_t k = 0; k < ankrajlar.size(); ++k)
   {
-    if (cikar[k])
-    {
-      silinecek[ankrajlar[k]] = true;
-      silinenler.push_back(elemanlar[ankrajlar[k]]);
-    }
+    silinecek[static_cast<size_t>(ankrajlar[k])] = cikar[k];
   }
-  QVector<vkiElemanTaban*> kalanlar;
-  kalanlar.reserve(elemanlar.size() - static_cast<int>(silinenler.size()));
-  for (int i = 0; i < elemanlar.size(); ++i)
-  {
-    if (!silinecek[i])
-    {
-      kalanlar.append(elemanlar[i]);
-    }
-  }
-  elemanlar.swap(kalanlar);
-  for (vkiElemanTaban* ankraj : silinenler)
-  {
-    ankraj->SetModul(nullptr);
-    delete ankraj;
-  }
+  DeleteFlagged(elemanlar, silinecek);
 }

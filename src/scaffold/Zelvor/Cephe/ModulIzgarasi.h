@@ -10,8 +10,10 @@
  * rule holds there (first or last column, top or bottom row, the diagonals
  * the column's diagonal code or the bracing system ask for), anchors in
  * every anchor-step-th row; the copies go, the elements they handed over
- * stay on the facade. Then the anchors are staggered when asked and the
- * stairs macro's columns get stairs between every two rows.
+ * stay on the facade. Then the anchors whose wall end meets no wall (the
+ * facade's GetAnchorWall: past its ends, above the building) go, the rest
+ * are staggered when asked, and the stairs macro's columns get stairs
+ * between every two rows.
  *
  * Rows are made and handed over in turn, so that only three rows of copies
  * live at a time; time and memory grow linearly with the cell count.
@@ -50,6 +52,8 @@ private:
   static void HandOverRow(vkiZelvorCephe* cephe, int satir, int satirlar,
     const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& moduller,
     const std::vector<vkiElemanlarZelvor::ZelvorModulu*>& alttaki, int ankrajAtimi);
+  /// Takes out the anchors whose wall end (AnkrajDuvarUcu) meets no wall.
+  static void RemoveWallLessAnchors(vkiZelvorCephe* cephe);
   /// Takes out every second anchor of each anchor level, alternating.
   static void StaggerAnchors(vkiZelvorCephe* cephe);
 };

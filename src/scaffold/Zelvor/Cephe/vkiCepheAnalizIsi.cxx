@@ -63,11 +63,12 @@ vkiYukCesiti* Kopya(const vkiYukCesiti& liste)
 
 std::unique_ptr<vkiCubukModelZelvor, void (*)(vkiCubukModelZelvor*)> vkiCepheAnalizIsi::BuildModel(
   const std::vector<vkfSpeedyPolyData*>& katilar, const vkiElemanKonumlari& konumlar, vkiYukCesiti* yukCesitleri,
-  const ProjeDegerleri& degerler)
+  const ProjeDegerleri& degerler, const AnkrajDuvari& duvar)
 {
   std::unique_ptr<vkiCubukModelZelvor, void (*)(vkiCubukModelZelvor*)> model(vkiCubukModelZelvor::New(), ModeliBirak);
   model->SetElemanListesi(&katilar);
   model->SetKonumlar(&konumlar);
+  model->SetAnkrajDuvari(duvar);
   model->SetYukCesitleri(yukCesitleri);
   model->SetProjectValues(degerler);
   model->Build();
@@ -90,6 +91,7 @@ std::unique_ptr<vkiCepheAnalizIsi> vkiCepheAnalizIsi::Prepare(
     p->Yeni = true;
     const Donusum2B ileri = parca.GetLocalTransform(orijin, modul.W, p->YerelOrijin);
     p->YerelDonusum = ileri.Inverse();
+    p->Duvar = parca.GetAnchorWall().InFrame(p->YerelDonusum);
     for (vkiElemanTaban* e : parca.GetElements())
     {
       p->Katilar.push_back(e->GetSolid());
@@ -166,8 +168,13 @@ int vkiCepheAnalizIsi::Run()
   std::vector<ModelPtr> modeller;
   for (const auto& p : this->Parcalar)
   {
-    modeller.push_back(p->Yeni ? BuildModel(p->Katilar, p->Konumlar, p->YukCesitleri, this->Degerler)
+    modeller.push_back(p->Yeni ? BuildModel(p->Katilar, p->Konumlar, p->YukCesitleri, this->Degerler, p->Duvar)
                                : ModelPtr(nullptr, ModeliBirak));
+    if (p->Yeni)
+    {
+      // Known before any solve: a failed one reports them too.
+      p->Duvarsiz = static_cast<int>(modeller.back()->GetDuvarsizAnkrajlar().size());
+    }
   }
   if (this->Egimli)
   {
@@ -270,6 +277,7 @@ int vkiCepheAnalizIsi::Attach()
     }
     vkiZelvorCepheAnaliz::DeleteResults(c);
     c.YukCesitleri->CopyFrom(*p.YukCesitleri); // with the cases the build added
+    c.DuvarsizAnkrajlar = p.Duvarsiz;
     if (!basarili)
     {
       continue;
@@ -292,6 +300,10 @@ int vkiCepheAnalizIsi::Attach()
     vkiZelvorEgimliCephe& egimli = static_cast<vkiZelvorEgimliCephe&>(c);
     vkiZelvorCepheAnaliz::DeleteResults(c);
     c.YukCesitleri->CopyFrom(*this->OrtakCesitler);
+    for (const auto& p : this->Parcalar)
+    {
+      c.DuvarsizAnkrajlar += p->Cephe->DuvarsizAnkrajlar; // the parts analysed earlier keep theirs
+    }
     if (basarili)
     {
       c.SonucDugumleri.swap(this->Dugumler);

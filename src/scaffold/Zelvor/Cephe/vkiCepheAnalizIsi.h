@@ -22,6 +22,8 @@
  * - Attach runs on the GUI thread after Run has returned. The facade takes
  *   over the results, the result meshes and the grown load-case lists and
  *   is marked analysed; a failed run leaves the facade without results.
+ *   Either way the facade learns how many of its anchors met no wall
+ *   (GetWallLessAnchorCount).
  * Between Prepare and Attach the facade must not be edited, deleted or
  * analysed otherwise; drawing it and reading it are fine.
  */
@@ -32,6 +34,7 @@
 #include "Eleman/vkiElemanKonumlari.h"
 #include "Geometri/Donusum2B.h"
 #include "Proje/ProjeDegerleri.h"
+#include "Zelvor/Cephe/AnkrajDuvari.h"
 
 #include <memory>
 #include <vector>
@@ -70,10 +73,11 @@ public:
   vkiCepheAnalizIsi& operator=(const vkiCepheAnalizIsi&) = delete;
 
   /// The model of one facade's elements as the table places them, with the
-  /// load cases (added to the given list) and the project values; built.
+  /// load cases (added to the given list), the project values and the wall
+  /// its anchors hold on to (in the table's frame); built.
   static std::unique_ptr<vkiCubukModelZelvor, void (*)(vkiCubukModelZelvor*)> BuildModel(
     const std::vector<vkfSpeedyPolyData*>& katilar, const vkiElemanKonumlari& konumlar,
-    vkiYukCesiti* yukCesitleri, const ProjeDegerleri& degerler);
+    vkiYukCesiti* yukCesitleri, const ProjeDegerleri& degerler, const AnkrajDuvari& duvar = AnkrajDuvari());
 
 private:
   vkiCepheAnalizIsi() = default;
@@ -86,6 +90,8 @@ private:
     bool Yeni = false;               // analysed in this job
     double YerelOrijin[2] = { 0, 0 };
     Donusum2B YerelDonusum; // back from the local frame
+    AnkrajDuvari Duvar;     // the facade's wall, in the local frame
+    int Duvarsiz = 0;       // anchors the model left out: their wall end met no wall
     std::vector<vkfSpeedyPolyData*> Katilar;
     vkiElemanKonumTablosu Konumlar;
     vkiYukCesiti* YukCesitleri = nullptr; // a copy; the build adds to it

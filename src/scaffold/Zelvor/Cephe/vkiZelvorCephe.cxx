@@ -308,6 +308,26 @@ void vkiZelvorCephe::GetStartPoint(double extra, double nokta[3]) const
   nokta[2] = this->YerdenYukseklik;
 }
 
+AnkrajDuvari vkiZelvorCephe::GetAnchorWall() const
+{
+  return this->DuvarCephesi ? this->DuvarCephesi->OwnWall() : this->OwnWall();
+}
+
+AnkrajDuvari vkiZelvorCephe::OwnWall() const
+{
+  // The scaffold stands on the side its start corner is offset to (taken
+  // at a positive distance, whatever the wall distance's sign); the
+  // building on the other.
+  const double a[3] = { this->P1[0], this->P1[1], 0.0 };
+  const double b[3] = { this->P2[0], this->P2[1], 0.0 };
+  double sag[3] = { 0.0, 0.0, 0.0 };
+  double sol[3] = { 0.0, 0.0, 0.0 };
+  PerpendicularPointPair(a, b, 0.0, 1.0, sag, sol, 0.0);
+  const double* iskele = this->Taraf ? sag : sol;
+  const double sola = (b[0] - a[0]) * (iskele[1] - a[1]) - (b[1] - a[1]) * (iskele[0] - a[0]);
+  return AnkrajDuvari::Duz(this->P1, this->P2, sola < 0, this->Sahip ? this->Sahip->GetBuildingHeight() : 0.0);
+}
+
 void vkiZelvorCephe::GetModuleCounts(int& satir, int& sutun) const
 {
   const vkiElemanlarZelvor::ZelvorModulu* modul = this->Proje().GetModul();

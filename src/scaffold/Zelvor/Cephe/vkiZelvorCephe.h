@@ -23,6 +23,7 @@
 
 #include "Geometri/Donusum2B.h"
 #include "CubukModeli/vkiCubukHash.h"
+#include "Zelvor/Cephe/AnkrajDuvari.h"
 #include "Eleman/vkiElemanSahibi.h"
 
 #include <QString>
@@ -142,6 +143,20 @@ public:
   const std::vector<vkiTaban*>& GetResultObjects() const { return this->SonucNesneleri; }
   const std::vector<vkiDugum*>& GetResultNodes() const { return this->SonucDugumleri; }
   const vkiCubukHash& GetResultBars() const { return this->SonucCubuklari; }
+  /// The anchors whose wall end met no wall (GetAnchorWall) in the facade's
+  /// last analysis, which made no bar and no support of them (a sloped
+  /// facade: of all its parts); 0 before an analysis and once the results go.
+  int GetWallLessAnchorCount() const { return this->DuvarsizAnkrajlar; }
+
+  // --- The wall its anchors hold on to ------------------------------------------
+  /// The wall the anchors are fixed into (AnkrajDuvari): a part's is its
+  /// sloped facade's; a plain facade's is its line, with the building on
+  /// the side away from the one its scaffold is laid on, as high as its
+  /// holder's building (without a top when it has no holder).
+  AnkrajDuvari GetAnchorWall() const;
+  /// The sloped facade a part belongs to, whose wall its anchors meet;
+  /// null (the default) for a facade of its own. Not owned.
+  void SetWallOf(const vkiZelvorCephe* cephe) { this->DuvarCephesi = cephe; }
 
   // --- Design of the members -------------------------------------------------
   /// The parts the facade is laid out in: 1 for a straight facade.
@@ -308,6 +323,8 @@ protected:
   void Degistir(T& alan, const T& deger);
   /// Tells the holder, if any, that a value the record keeps changed.
   void KayitDegisti();
+  /// The facade's own wall, for GetAnchorWall.
+  virtual AnkrajDuvari OwnWall() const;
 
   QString Adi;
   double P1[2] = { 0.0, 0.0 };
@@ -346,6 +363,8 @@ protected:
   vtkPolyData* MesnetIsaretleri = nullptr; // support cones
   vtkPolyData* MafsalIsaretleri = nullptr; // hinge markers
   std::vector<vkiTaban*> SonucNesneleri;   // the nodes, then the bars
+  int DuvarsizAnkrajlar = 0;               // anchors of the results that met no wall
+  const vkiZelvorCephe* DuvarCephesi = nullptr; // a part's sloped facade
   vtkTimeStamp DegisimZamani;
   vtkTimeStamp AnalizZamani;
   vtkTimeStamp TasarimDegisimZamani;

@@ -78,6 +78,7 @@ void vkiZelvorCepheAnaliz::DeleteResults(vkiZelvorCephe& c)
   c.SonucDugumleri.clear();
   c.KenardaKalanlar.clear();
   c.SonucNesneleri.clear();
+  c.DuvarsizAnkrajlar = 0;
   Birak(c.Cerceve);
   Birak(c.NumaraEtiketleri);
   Birak(c.MesnetIsaretleri);

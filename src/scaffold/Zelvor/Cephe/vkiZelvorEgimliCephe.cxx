@@ -215,6 +215,12 @@ void vkiZelvorEgimliCephe::Modified()
 
 // --- Parts --------------------------------------------------------------------
 
+AnkrajDuvari vkiZelvorEgimliCephe::OwnWall() const
+{
+  return AnkrajDuvari::Egimli(this->GetOlculer(), this->Proje().AnkrajGirmeMesafesi,
+    this->Sahip ? this->Sahip->GetBuildingHeight() : 0.0);
+}
+
 EgimliCepheOlculeri vkiZelvorEgimliCephe::GetOlculer() const
 {
   EgimliCepheOlculeri o;
@@ -262,6 +268,7 @@ void vkiZelvorEgimliCephe::MakePart(QVector<vkiZelvorCephe*>& parcalar, const Pl
   parcalar.push_back(parca);
   parca->SetName(
     QCoreApplication::translate("vkiZelvorEgimliCephe", "%1 Modül-%2").arg(this->Adi).arg(parcalar.size()));
+  parca->SetWallOf(this);
   parca->SetMapper(mapper);
   parca->SetSahip(sahip);
   OrientOutward(*parca, s, t, w + ProbePayi, g / 2.0, w + ProbePayi,
@@ -362,6 +369,7 @@ bool vkiZelvorEgimliCephe::Load(QDataStream& stream)
       break;
     }
     vkiZelvorCephe* parca = vkiZelvorCephe::New();
+    parca->SetWallOf(this);
     parca->SetMapper(this->Mapper);
     parca->SetSahip(this->Sahip);
     parca->SetLine(baslik.X1, baslik.Y1, baslik.X2, baslik.Y2);

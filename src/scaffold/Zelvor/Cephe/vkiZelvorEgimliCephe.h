@@ -101,6 +101,8 @@ public:
 
 protected:
   vkiZelvorEgimliCephe();
+  /// The half ellipse over the line, the building inside it when outward.
+  AnkrajDuvari OwnWall() const override;
 
 private:
   friend class vkiCepheAnalizIsi;

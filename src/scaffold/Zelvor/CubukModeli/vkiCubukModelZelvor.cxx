@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -131,6 +132,19 @@ void vkiCubukModelZelvor::Build()
   this->MesnetDugumleri.clear();
   this->SacDosemeVar = false;
   this->IkiCubukluDosemeler.clear();
+  // Anchors that hold nothing are known before any element is split at
+  // its connections, so that none is linked to them.
+  this->DuvarsizAnkrajlar.clear();
+  this->BaglantiHaricElemanlar.clear();
+  for (vkfSpeedyPolyData* kati : *this->ElemanListesi)
+  {
+    vkiElemanTaban* e = SahipEleman(kati);
+    if (e && std::string(e->GetClassName()) == "vkiElemanZelvorAnkraj" && this->IsDuvarsiz(e))
+    {
+      this->DuvarsizAnkrajlar.push_back(e);
+      this->BaglantiHaricElemanlar.insert(e);
+    }
+  }
   for (vkfSpeedyPolyData* kati : *this->ElemanListesi)
   {
     vkiElemanTaban* e = SahipEleman(kati);
@@ -174,6 +188,8 @@ void vkiCubukModelZelvor::Clear()
   this->KatDosemeleri.clear();
   this->KolonListesi.clear();
   this->IkiCubukluDosemeler.clear();
+  this->DuvarsizAnkrajlar.clear();
+  this->BaglantiHaricElemanlar.clear();
   this->vkiCubukModelTaban::Clear();
 }
 
@@ -288,39 +304,57 @@ void vkiCubukModelZelvor::AddHorizontal(vkiElemanTaban* eleman)
   }
 }
 
+namespace
+{
+// Which ends of an anchor's bar from pi to pj stand at the wall, the anchor
+// being fastened to an element that starts at S: end i unless its x and y
+// are S's, end j unless they are S's when all are cut to whole centimetres.
+std::pair<bool, bool> DuvarUclari(const double* pi, const double* pj, const double* S)
+{
+  return { !(pi[0] == S[0] && pi[1] == S[1]),
+    !(std::trunc(pj[0]) == std::trunc(S[0]) && std::trunc(pj[1]) == std::trunc(S[1])) };
+}
+}
+
+bool vkiCubukModelZelvor::IsDuvarsiz(vkiElemanTaban* ankraj) const
+{
+  vkiElemanTaban* dayanak = ankraj->GetBaslangicUcElemani();
+  if (!dayanak)
+  {
+    return false;
+  }
+  double s[3], t[3];
+  this->GetKonumlar().CubukUcNoktalari(ankraj, s, t);
+  const auto [i, j] = DuvarUclari(s, t, this->GetKonumlar().Baslangic(dayanak));
+  return (i && !this->Duvar.Meets(s)) || (j && !this->Duvar.Meets(t));
+}
+
 void vkiCubukModelZelvor::AddAnchor(vkiElemanTaban* eleman)
 {
   vkiElemanTaban* dayanak = eleman->GetBaslangicUcElemani();
-  if (!dayanak)
+  if (!dayanak || this->BaglantiHaricElemanlar.count(eleman) != 0)
   {
-    return; // neither end can be told to be the wall end
+    return; // neither end can be told to be the wall end, or it holds nothing
   }
   vkiCubuk* c = this->AddEleman(eleman);
-  const double* S = this->GetKonumlar().Baslangic(dayanak);
   vkiSerbestlik* serbestlik = this->BirlesimSerbestligi(eleman);
-  const double* pi = c->GetDugum(0)->GetKoordinat();
-  const double* pj = c->GetDugum(1)->GetKoordinat();
-  if (pi[0] == S[0] && pi[1] == S[1])
-  {
-    if (serbestlik)
-    {
-      c->SetSerbestlikI(serbestlik);
-    }
-  }
-  else
+  const auto [i, j] = DuvarUclari(
+    c->GetDugum(0)->GetKoordinat(), c->GetDugum(1)->GetKoordinat(), this->GetKonumlar().Baslangic(dayanak));
+  if (i)
   {
     c->GetDugum(0)->SetSerbestlik(this->MafsalliSerbestlik);
   }
-  if (std::trunc(pj[0]) == std::trunc(S[0]) && std::trunc(pj[1]) == std::trunc(S[1]))
+  else if (serbestlik)
   {
-    if (serbestlik)
-    {
-      c->SetSerbestlikJ(serbestlik);
-    }
+    c->SetSerbestlikI(serbestlik);
   }
-  else
+  if (j)
   {
     c->GetDugum(1)->SetSerbestlik(this->MafsalliSerbestlik);
+  }
+  else if (serbestlik)
+  {
+    c->SetSerbestlikJ(serbestlik);
   }
 }
 

@@ -8,7 +8,8 @@
  * gets a pinned support at its foot when it stands on nothing; a deck
  * (a level plate between two level ledgers) is a beam hinged at both ends,
  * or two such beams along the plate's edges for a custom plate; an anchor is
- * one bar, pinned at its wall end; everything else is split at its
+ * one bar, pinned at its wall end, or nothing at all when that end meets
+ * no wall (SetAnkrajDuvari); everything else is split at its
  * connections. Joint types become end releases. After the merge every node
  * and bar end still without a restraint or release gets the free (node) or
  * fixed (bar end) preset, and the loads follow: "RuzgarX" and "RuzgarY", a
@@ -19,7 +20,8 @@
  * Create with New, set the inputs (SetElemanListesi, SetYukCesitleri,
  * SetOrtuTutturmaStili, SetStoreyCount, SetWindParameters, SetLiveLoad, or
  * all project values at once with SetProjectValues; SetKonumlar for
- * elements in another frame), call Build once, then RunAnalysis. The model
+ * elements in another frame; SetAnkrajDuvari for the wall the anchors hold
+ * on to), call Build once, then RunAnalysis. The model
  * reads no program-wide object: everything comes in through its inputs.
  */
 #ifndef vkiCubukModelZelvor_h
@@ -28,6 +30,7 @@
 #include "Yukler/IskeleYukHesabi.h"
 #include "CubukModeli/vkiCubukModelTaban.h"
 #include "Proje/ProjeDegerleri.h"
+#include "Zelvor/Cephe/AnkrajDuvari.h"
 
 #include <map>
 #include <unordered_set>
@@ -48,7 +51,8 @@ public:
   /// Builders per element kind, the base build, the loads, the renumbering.
   /// Nothing without elements.
   void Build() override;
-  /// Empties the deck levels and the column list, then the base's Clear.
+  /// Empties the deck levels, the column list and the anchors left out,
+  /// then the base's Clear.
   void Clear() override;
 
   /// Start and end exactly above each other, on a tube or rectangle section.
@@ -62,7 +66,8 @@ public:
   virtual void AddColumn(vkiElemanTaban* eleman);
   virtual void AddDeck(vkiElemanTaban* eleman);
   virtual void AddHorizontal(vkiElemanTaban* eleman);
-  /// An anchor without the element it is fastened to makes no bar.
+  /// An anchor without the element it is fastened to makes no bar; nor
+  /// does one whose wall end meets no wall (the build leaves it out).
   virtual void AddAnchor(vkiElemanTaban* eleman);
   /// Load cases and loads (after the merge, before the renumbering).
   virtual void BuildLoads();
@@ -85,6 +90,16 @@ public:
   /// The wind-transfer mode, storeys to load, wind parameters and live
   /// load of the project values.
   void SetProjectValues(const ProjeDegerleri& degerler);
+  /// The wall the anchors are fixed into, in the model's frame. An anchor
+  /// whose end away from the scaffold meets it is pinned there; one whose
+  /// wall end meets no wall holds nothing and is held only by the scaffold,
+  /// so it makes no bar and no support (a bar hinged to the scaffold and
+  /// free at its tip would be a mechanism, and its weight is a few kg) and
+  /// is listed in GetDuvarsizAnkrajlar. Without a wall every wall end meets
+  /// one (loose elements).
+  void SetAnkrajDuvari(const AnkrajDuvari& duvar) { this->Duvar = duvar; }
+  /// The anchors of the build whose wall end met no wall, in element order.
+  const std::vector<vkiElemanTaban*>& GetDuvarsizAnkrajlar() const { return this->DuvarsizAnkrajlar; }
 
   bool GetSacDosemeVar() const { return this->SacDosemeVar; }
   /// Deck elements of load state 1 by the z of their start point.
@@ -97,6 +112,9 @@ protected:
 
   /// The release preset of the element's joint type, or null.
   vkiSerbestlik* BirlesimSerbestligi(vkiElemanTaban* eleman) const;
+  /// Whether an end of the anchor that stands at the wall (see AddAnchor)
+  /// meets no wall; false for an anchor fastened to nothing.
+  bool IsDuvarsiz(vkiElemanTaban* ankraj) const;
 
   vkiSerbestlik* SerbestSerbestlik;
   vkiSerbestlik* MafsalliSerbestlik;
@@ -111,6 +129,8 @@ protected:
   bool SacDosemeVar = false;
   std::multimap<double, vkiElemanTaban*> KatDosemeleri;
   std::vector<vkiElemanTaban*> KolonListesi;
+  AnkrajDuvari Duvar;
+  std::vector<vkiElemanTaban*> DuvarsizAnkrajlar;
 
 private:
   /// A wind line load (t/m) on an element, along x (yon 0) or y (yon 1).

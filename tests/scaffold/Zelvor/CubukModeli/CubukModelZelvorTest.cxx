@@ -362,3 +362,52 @@ TEST(CubukModeliZelvor, PlateDeckOnFewerThanTwoMembersIsOneBeam)
   EXPECT_EQ(k.M->GetCubukHash().Values(e).size(), 1u);
   EXPECT_FALSE(k.M->GetSacDosemeVar());
 }
+
+// An anchor from a column at x = 100 to a wall end 40 cm out at 150 cm; the
+// wall runs along x at y = -40, the building beyond it (y < -40).
+struct DuvarCase
+{
+  friend void PrintTo(const DuvarCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  double baslangic; // where the wall starts along x
+  double yukseklik; // the building's height
+  bool tutar;       // the wall end meets the wall
+};
+
+class DuvardakiAnkraj : public GenelNesnelerParamFixture<DuvarCase>
+{
+};
+
+TEST_P(DuvardakiAnkraj, PinnedAtTheWallOrLeftOutOfTheFrame)
+{
+  const DuvarCase& c = GetParam();
+  IskeleModeli k;
+  k.E.push_back(k.K.Boruyu(100, 0, 0, 100, 0, 200));
+  k.E.push_back(k.K.Ekle<vkiElemanZelvorAnkraj>(k.K.Ankraj, 100, 0, 150, 100, -40, 150, k.E[0]));
+  k.M = k.K.Model(k.Cesitler);
+  const double p1[2] = { c.baslangic, -40 };
+  const double p2[2] = { 600, -40 };
+  k.M->SetAnkrajDuvari(AnkrajDuvari::Duz(p1, p2, false, c.yukseklik));
+  k.M->Build();
+  if (c.tutar)
+  {
+    EXPECT_EQ(SupportAt(*k.M, 100, -40, 150), Mafsalli);
+    EXPECT_EQ(BarCount(k, k.E[1]), 1u);
+    EXPECT_EQ(BarCount(k, k.E[0]), 2u) << "the column is split where the anchor is fastened";
+    EXPECT_TRUE(k.M->GetDuvarsizAnkrajlar().empty());
+    return;
+  }
+  // Nothing holds it but the scaffold: no bar, no node at the wall end, no
+  // split of the column, and it is listed.
+  EXPECT_EQ(BarCount(k, k.E[1]), 0u);
+  EXPECT_EQ(SupportAt(*k.M, 100, -40, 150)[0], -2) << "no node at the wall end";
+  EXPECT_EQ(BarCount(k, k.E[0]), 1u) << "the column is not linked to it";
+  EXPECT_EQ(k.M->GetDuvarsizAnkrajlar(), std::vector<vkiElemanTaban*>{ k.E[1] });
+  EXPECT_EQ(SupportAt(*k.M, 100, 0, 0), Mafsalli) << "the column's foot still stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(CubukModeliZelvor, DuvardakiAnkraj,
+  ::testing::Values(DuvarCase{ "WallAlongIt", 0, 600, true },
+    DuvarCase{ "WallStartsPastIt", 200, 600, false },
+    DuvarCase{ "BuildingLowerThanIt", 0, 120, false }),
+  [](const auto& info) { return std::string(info.param.name); });

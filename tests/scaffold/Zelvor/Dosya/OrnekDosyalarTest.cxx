@@ -100,6 +100,8 @@ TEST_F(OrnekDosyalar, TheProjectAnalysesEveryFilledFacade)
     EXPECT_GT(ankraj, 0);
     ASSERT_EQ(c->RunAnalysis(), 1) << "the system stands";
     ASSERT_FALSE(c->GetResultNodes().empty());
+    // The steps lay no anchor above the 600 cm roof: all of them hold.
+    EXPECT_EQ(c->GetWallLessAnchorCount(), 0);
     const vkiYukCesiti* durumlar = c->GetYukCesitleri();
     ASSERT_GT(durumlar->GetSayi(), 0);
     for (int i = 0; i < durumlar->GetSayi(); ++i)
