@@ -3,6 +3,8 @@
 #include "CizimBeklemesi.h"
 #include "vkfProcessDialog.h"
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -37,10 +39,13 @@ constexpr int AsamaAdimi = 100;
 constexpr qint64 Tazeleme = 40;
 
 qint64 gGecikme = 1000;
-// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms: the
-// open benchmark's first pictures on 8 quiet cores, 2.9 s for 100,000
-// plain members.
-constexpr double CizimBirimi = 0.03;
+// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms, on the
+// slower machines the program runs on: the open benchmark's first pictures
+// took 2.9 s for 100,000 plain members on 8 quiet cores, and machines two
+// and a half times slower are in use. A picture foretold too long brings a
+// dialog it did not need; one foretold too short freezes the window with
+// no "İptal".
+constexpr double CizimBirimi = 0.075;
 
 // While the dialog is up, the user's input goes to it alone: the open holds
 // the window it would change. Not a modal dialog, so that nothing waiting
@@ -115,6 +120,21 @@ QString Turler(const int yerler[vkfUncut::Kinds])
   const QString son = turler.takeLast();
   return turler.join(QStringLiteral(", ")) + ' ' + QCoreApplication::translate("AcilisIlerlemesi", "ve") + ' ' + son;
 }
+
+// What an open let go of, held by the application until the event loop
+// frees it.
+class BirakilanBelgeler : public QObject
+{
+public:
+  explicit BirakilanBelgeler(std::vector<std::unique_ptr<vkiZelvorProjesi>> belgeler)
+    : QObject(qApp)
+    , Belgeler(std::move(belgeler))
+  {
+  }
+
+private:
+  std::vector<std::unique_ptr<vkiZelvorProjesi>> Belgeler;
+};
 
 // The open's dialog goes only when the open has ended (Bitir): Escape and
 // the window's close ask what "İptal" asks, and nothing more.
@@ -194,15 +214,33 @@ AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere)
 AcilisIlerlemesi::~AcilisIlerlemesi()
 {
   this->Bitir();
+  if (!this->Birakilanlar.empty())
+  {
+    // Freed when control is back in the event loop; the application
+    // frees them, if it goes first.
+    auto* tasiyici = new BirakilanBelgeler(std::move(this->Birakilanlar));
+    tasiyici->deleteLater();
+  }
+}
+
+bool AcilisIlerlemesi::Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara)
+{
+  if (this->Cizici)
+  {
+    return this->Cizici(okunan, izgara);
+  }
+  izgara();
+  return true;
+}
+
+void AcilisIlerlemesi::Birak(std::unique_ptr<vkiZelvorProjesi> belge)
+{
+  this->Birakilanlar.push_back(std::move(belge));
 }
 
 void AcilisIlerlemesi::Bitir()
 {
-  if (this->Cizici)
-  {
-    this->Cizici->RemoveObserver(this->CizimGozcusu);
-    this->Cizici = nullptr;
-  }
+  this->CizimiBirak();
   this->Girdi.reset();
   if (this->Dialog)
   {
@@ -274,16 +312,23 @@ bool AcilisIlerlemesi::Ciziliyor(double cizilecek)
 
 void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay, vtkRenderWindow* pencere)
 {
-  if (this->Cizici)
-  {
-    this->Cizici->RemoveObserver(this->CizimGozcusu);
-  }
+  this->CizimiBirak();
   vtkNew<vtkCallbackCommand> gozcu;
   gozcu->SetCallback(&AcilisIlerlemesi::CizimIlerledi);
   gozcu->SetClientData(this);
-  this->Cizici = cizici;
+  this->Izlenen = cizici;
   this->CizimPenceresi = pencere;
   this->CizimGozcusu = cizici->AddObserver(olay, gozcu);
+}
+
+void AcilisIlerlemesi::CizimiBirak()
+{
+  if (this->Izlenen)
+  {
+    this->Izlenen->RemoveObserver(this->CizimGozcusu);
+    this->Izlenen = nullptr;
+  }
+  this->CizimPenceresi = nullptr;
 }
 
 void AcilisIlerlemesi::CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran)
