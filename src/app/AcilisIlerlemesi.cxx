@@ -121,8 +121,9 @@ QString Turler(const int yerler[vkfUncut::Kinds])
   return turler.join(QStringLiteral(", ")) + ' ' + QCoreApplication::translate("AcilisIlerlemesi", "ve") + ' ' + son;
 }
 
-// What an open let go of, held by the application until the event loop
-// frees it.
+// What an open let go of, freed by the event loop's next turn (a timer's:
+// any loop, nested or not, lets it through), or with the application if
+// that goes first.
 class BirakilanBelgeler : public QObject
 {
 public:
@@ -130,7 +131,11 @@ public:
     : QObject(qApp)
     , Belgeler(std::move(belgeler))
   {
+    this->startTimer(0);
   }
+
+protected:
+  void timerEvent(QTimerEvent*) override { delete this; }
 
 private:
   std::vector<std::unique_ptr<vkiZelvorProjesi>> Belgeler;
@@ -216,10 +221,7 @@ AcilisIlerlemesi::~AcilisIlerlemesi()
   this->Bitir();
   if (!this->Birakilanlar.empty())
   {
-    // Freed when control is back in the event loop; the application
-    // frees them, if it goes first.
-    auto* tasiyici = new BirakilanBelgeler(std::move(this->Birakilanlar));
-    tasiyici->deleteLater();
+    new BirakilanBelgeler(std::move(this->Birakilanlar));
   }
 }
 

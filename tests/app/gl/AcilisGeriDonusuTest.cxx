@@ -522,6 +522,6 @@ TEST_F(KatilarinBirakilmasi, AStopGivesTheWindowBackBeforeTheSolidsReadAreFreed)
   EXPECT_EQ(IptalBasici::Dialog(), nullptr);
   EXPECT_EQ(cizici->GetInputs(), eskiler);
   EXPECT_FALSE(silindi) << "the window is given back before the solids read are freed";
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(silindi) << "freed by the event loop";
 }
