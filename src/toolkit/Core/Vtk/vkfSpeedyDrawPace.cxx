@@ -44,11 +44,11 @@ double vkfSpeedyDrawPace::WorkOf(const double bounds[6], vtkIdType triangles) co
   return pixels + TrianglePixels * static_cast<double>(triangles) + ContainerPixels;
 }
 
-void vkfSpeedyDrawPace::BatchDone(double work, double ms)
+void vkfSpeedyDrawPace::Seen(double work, double ms)
 {
   if (work <= 0.0 || ms <= 0.0)
   {
     return;
   }
-  this->Budget = std::clamp(work / ms * this->Aralik, ContainerPixels, 4.0 * this->Budget);
+  this->Budget = std::clamp(work / ms * this->Aralik, ContainerPixels, 2.0 * this->Budget);
 }

@@ -11,10 +11,12 @@
  * its bounding box covers in the picture (clipped to the view; the whole
  * view when the box reaches behind the eye), plus a share for each triangle
  * and for the container itself, all in pixels' worth. The first batch is
- * what a busy machine draws in the interval wanted; after each one the
- * next may hold what the draw did per millisecond times that interval, at
- * most four times the last, so that the looks come about that often on a
- * quiet machine and a busy one.
+ * what a busy machine draws in the interval wanted; after each look the
+ * next may hold what the draw has done per millisecond so far times that
+ * interval, at most twice the last, so that the looks come about that often
+ * on a quiet machine and a busy one. (The rate is taken over the whole draw
+ * so far: a batch is still being filled when the next is handed over, so
+ * the time of one look to the next is not its own.)
  */
 #ifndef vkfSpeedyDrawPace_h
 #define vkfSpeedyDrawPace_h
@@ -45,10 +47,10 @@ public:
 
   /// The work a batch may hold now.
   double GetBudget() const { return this->Budget; }
-  /// A batch of `work` took `ms` from the look before it to its own: the
-  /// next may hold what that rate does in the interval (at least one
-  /// container's share, at most four times this one).
-  void BatchDone(double work, double ms);
+  /// By a look, `work` was drawn in the `ms` since the draw began: the next
+  /// batch may hold what that rate does in the interval (at least one
+  /// container's share, at most twice this one).
+  void Seen(double work, double ms);
 
 private:
   double WorldToDevice[16];

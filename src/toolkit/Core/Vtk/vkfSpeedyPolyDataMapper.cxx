@@ -430,8 +430,13 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   }
   if (this->CopiesStale)
   {
+    // A pass over every input: a look after it, before the draw.
     vkfSpeedyCoincidentCopies::Hide(this->GetInputRecords());
     this->CopiesStale = false;
+    if (izlenen && !this->ReportProgress(gonderme, renderer))
+    {
+      return;
+    }
   }
   vkfSpeedyChunk* bound = izlenen ? this->DrawWatched(program, renderer, gonderme) : nullptr;
   for (size_t i = 0; !izlenen && i < this->Chunks.size(); ++i)
@@ -481,10 +486,11 @@ vkfSpeedyChunk* vkfSpeedyPolyDataMapper::DrawWatched(vtkShaderProgram* program, 
       toplam += isler[i].back();
     }
   }
-  double yapilan = 0;
+  double yapilan = 0; // issued before the last look
   double bekleyen = 0; // issued since the last look
-  GLsync onceki = nullptr; // the fence after the batch before the last look
-  auto sonBakis = std::chrono::steady_clock::now();
+  double biten = 0; // done by the last look: issued before the look before it
+  GLsync onceki = nullptr; // the fence after the batches before the last look
+  const auto bas = std::chrono::steady_clock::now();
   const auto bak = [&](bool son) {
     GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
@@ -492,11 +498,10 @@ vkfSpeedyChunk* vkfSpeedyPolyDataMapper::DrawWatched(vtkShaderProgram* program, 
     {
       glClientWaitSync(onceki, GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
       glDeleteSync(onceki);
+      biten = yapilan;
     }
     onceki = cit;
-    const auto simdi = std::chrono::steady_clock::now();
-    pace.BatchDone(bekleyen, std::chrono::duration<double, std::milli>(simdi - sonBakis).count());
-    sonBakis = simdi;
+    pace.Seen(biten, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
     yapilan += bekleyen;
     bekleyen = 0;
     return this->ReportProgress(son ? 1.0 : gonderme + (1.0 - gonderme) * yapilan / std::max(toplam, 1.0), renderer);

@@ -2,8 +2,8 @@
 // in the picture (clipped to the view; the whole view when it reaches
 // behind the eye), 16 per triangle and 256 for the container; the first
 // batch holds what a busy machine draws in the interval (50,000 a ms), and
-// each next one what the draw did per ms in the interval, between one
-// container's 256 and four times the last batch.
+// each next one what the draw has done per ms so far in the interval,
+// between one container's 256 and twice the last batch.
 #include "Core/Vtk/vkfSpeedyDrawPace.h"
 
 #include <gtest/gtest.h>
@@ -56,17 +56,18 @@ TEST(SpeedyDrawPace, TheBatchesFollowTheRateSeen)
   vkfSpeedyDrawPace pace(Ekran, 100, 50);
   // 50,000 a ms for 40 ms.
   EXPECT_DOUBLE_EQ(pace.GetBudget(), 2.0e6);
-  // 10^6 in 10 ms: 10^5 a ms, 4 x 10^6 in 40 ms.
-  pace.BatchDone(1.0e6, 10.0);
-  EXPECT_DOUBLE_EQ(pace.GetBudget(), 4.0e6);
-  // A much faster batch: no more than four times the last, 1.6 x 10^7.
-  pace.BatchDone(1.0e9, 1.0);
-  EXPECT_DOUBLE_EQ(pace.GetBudget(), 1.6e7);
+  // 1.5 x 10^6 in 20 ms: 75,000 a ms, 3 x 10^6 in 40 ms.
+  pace.Seen(1.5e6, 20.0);
+  EXPECT_DOUBLE_EQ(pace.GetBudget(), 3.0e6);
+  // Much faster: no more than twice the last, 6 x 10^6.
+  pace.Seen(1.0e9, 30.0);
+  EXPECT_DOUBLE_EQ(pace.GetBudget(), 6.0e6);
   // 200 in 100 ms: 2 a ms, 80 in the interval; one container's 256.
-  pace.BatchDone(200.0, 100.0);
+  pace.Seen(200.0, 100.0);
   EXPECT_DOUBLE_EQ(pace.GetBudget(), 256.0);
-  // A batch of no measured time tells nothing.
-  pace.BatchDone(1.0e6, 0.0);
+  // Nothing done yet, or no time measured, tells nothing.
+  pace.Seen(0.0, 10.0);
+  pace.Seen(1.0e6, 0.0);
   EXPECT_DOUBLE_EQ(pace.GetBudget(), 256.0);
 }
 
@@ -74,7 +75,7 @@ TEST(SpeedyDrawPace, NoIntervalPutsEveryContainerInABatchOfItsOwn)
 {
   vkfSpeedyDrawPace pace(Ekran, 100, 50, 0.0);
   EXPECT_DOUBLE_EQ(pace.GetBudget(), 256.0);
-  pace.BatchDone(1.0e6, 1.0);
+  pace.Seen(1.0e6, 1.0);
   EXPECT_DOUBLE_EQ(pace.GetBudget(), 256.0);
 }
 }

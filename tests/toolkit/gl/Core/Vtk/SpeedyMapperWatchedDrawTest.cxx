@@ -107,7 +107,8 @@ class SpeedyMapperWatchedBatches
 // 2,000,000 (50,000 a ms for 40 ms), so the first look comes after the
 // 50th, half the drawing, at 0.5 + 0.5 x 0.5. Squares of 0.01 (0.4 pixels
 // wide) ask 288 each: the whole draw is one batch, seen at its end. Sending
-// one chunk reports nothing before the draw.
+// one chunk reports nothing; the look for copies over one another, before
+// the draw, reports the half that sending takes.
 TEST_P(SpeedyMapperWatchedBatches, TheFirstBatchHoldsWhatItsContainersFill)
 {
   const Kesim& c = GetParam();
@@ -129,7 +130,7 @@ TEST_P(SpeedyMapperWatchedBatches, TheFirstBatchHoldsWhatItsContainersFill)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedyMapperWatchedDraw, SpeedyMapperWatchedBatches,
-  ::testing::Values(Kesim{ "EachFillingTheView", 6.0, { 0.75 } }, Kesim{ "EachOfLessThanAPixel", 0.01, { 1.0 } }),
+  ::testing::Values(Kesim{ "EachFillingTheView", 6.0, { 0.5, 0.75 } }, Kesim{ "EachOfLessThanAPixel", 0.01, { 0.5, 1.0 } }),
   [](const ::testing::TestParamInfo<Kesim>& i) { return std::string(i.param.Ad); });
 
 // With no interval wanted every container is a batch of its own: an abort
