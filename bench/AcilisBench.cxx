@@ -42,10 +42,10 @@
 // wait for (gap_max_s), and the looks (looks).
 // Run under an X display (scripts/with-display.sh).
 #include "app/AcilisIlerlemesi.h"
-#include "app/vkfProcessDialog.h"
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "AcilisDialogu.h"
 #include "ArdisikYanitlar.h"
 #include "PlanHatti.h"
 #include "ProjeYanitlari.h"
@@ -841,7 +841,7 @@ public:
     // At the solids the dialog's events go through at each of its looks;
     // it is pressed once half of them are made.
     QObject::connect(&this->Izle, &QTimer::timeout, [this]() {
-      vkfProcessDialog* d = Dialog();
+      vkfProcessDialog* d = GorunenIslemDialogu();
       if (this->Asama == AcilisIzleyicisi::Katilar && d &&
         d->GetLabel()->text().startsWith(QString::fromUtf8("Elemanlar hazırlanıyor")))
       {
@@ -854,7 +854,7 @@ public:
     this->Gozcu->SetClientData(this);
     this->Gozcu->SetCallback([](vtkObject*, unsigned long, void* bu, void* pay) {
       auto* b = static_cast<Durdurma*>(bu);
-      vkfProcessDialog* d = Dialog();
+      vkfProcessDialog* d = GorunenIslemDialogu();
       if (b->Asama == AcilisIzleyicisi::Cizim && d)
       {
         b->Bakislar.push_back(Saat::now());
@@ -874,29 +874,15 @@ public:
   bool Basti = false;
 
 private:
-  static vkfProcessDialog* Dialog()
-  {
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-      auto* d = qobject_cast<vkfProcessDialog*>(w);
-      if (d && d->isVisible())
-      {
-        return d;
-      }
-    }
-    return nullptr;
-  }
   void BasIse(vkfProcessDialog* d, bool simdi)
   {
-    for (QPushButton* b : d->findChildren<QPushButton*>())
+    QPushButton* iptal = IptalDugmesi(d);
+    if (simdi && !this->Basti && iptal && iptal->isEnabled())
     {
-      if (simdi && !this->Basti && b->isEnabled() && b->text() == QString::fromUtf8("İptal"))
-      {
-        this->Basti = true;
-        this->Basildi = Saat::now();
-        this->BasildigindaCpu = Islemci();
-        QTest::mouseClick(b, Qt::LeftButton);
-      }
+      this->Basti = true;
+      this->Basildi = Saat::now();
+      this->BasildigindaCpu = Islemci();
+      QTest::mouseClick(iptal, Qt::LeftButton);
     }
   }
 

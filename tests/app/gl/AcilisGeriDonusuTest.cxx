@@ -10,6 +10,7 @@
 // (its view hidden, no project on show) at the picture. A stop gives the window back
 // before the document it read, with its solids, is freed: that waits for
 // the event loop.
+#include "AcilisDialogu.h"
 #include "AnalizPenceresi.h"
 #include "ProjeYanitlari.h"
 
@@ -164,19 +165,6 @@ struct PencereHali
       this->Resim = Oturmus(ui->MainWindow);
     }
   }
-
-  /// The view's picture once it draws the same twice in a row.
-  static QImage Oturmus(QVTKOpenGLNativeWidget* v)
-  {
-    QImage resim;
-    EXPECT_TRUE(QTest::qWaitFor([v, &resim]() {
-      const QImage a = v->grabFramebuffer();
-      QCoreApplication::processEvents();
-      resim = v->grabFramebuffer();
-      return a == resim;
-    }, 20000));
-    return resim;
-  }
 };
 
 /// Dark pixels (a label's shadowed strokes) in the picture within a box
@@ -213,7 +201,7 @@ public:
     , Cizici(cizici)
   {
     QObject::connect(&this->Izle, &QTimer::timeout, [this]() {
-      vkfProcessDialog* d = Dialog();
+      vkfProcessDialog* d = GorunenIslemDialogu();
       if (!this->Metin.isEmpty() && d && d->GetLabel()->text().startsWith(this->Metin))
       {
         this->Bas(d);
@@ -223,7 +211,7 @@ public:
     this->Gozcu->SetCallback([](vtkObject*, unsigned long, void* bu, void* oran) {
       auto* b = static_cast<IptalBasici*>(bu);
       b->Raporlar += b->Basildi ? 0 : 1;
-      vkfProcessDialog* d = Dialog();
+      vkfProcessDialog* d = GorunenIslemDialogu();
       if (b->Metin.isEmpty() && *static_cast<double*>(oran) >= 0.75 && d)
       {
         b->Bas(d);
@@ -236,19 +224,6 @@ public:
   IptalBasici(const IptalBasici&) = delete;
   IptalBasici& operator=(const IptalBasici&) = delete;
 
-  static vkfProcessDialog* Dialog()
-  {
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-      auto* d = qobject_cast<vkfProcessDialog*>(w);
-      if (d && d->isVisible())
-      {
-        return d;
-      }
-    }
-    return nullptr;
-  }
-
   bool Basildi = false;
   QString Goruldu; // the dialog's label when pressed
   int Raporlar = 0; // the picture's reports before the press
@@ -257,17 +232,15 @@ public:
 private:
   void Bas(vkfProcessDialog* d)
   {
-    for (QPushButton* b : d->findChildren<QPushButton*>())
+    QPushButton* iptal = IptalDugmesi(d);
+    if (!this->Basildi && iptal && iptal->isEnabled())
     {
-      if (!this->Basildi && b->text() == Utf("İptal") && b->isEnabled())
+      this->Goruldu = d->GetLabel()->text();
+      QTest::mouseClick(iptal, Qt::LeftButton);
+      this->Basildi = true;
+      if (this->Basinca)
       {
-        this->Goruldu = d->GetLabel()->text();
-        QTest::mouseClick(b, Qt::LeftButton);
-        this->Basildi = true;
-        if (this->Basinca)
-        {
-          this->Basinca();
-        }
+        this->Basinca();
       }
     }
   }
@@ -435,7 +408,7 @@ TEST_P(AcilisGeriDonusu, GivesTheWindowBackAsItWas)
   cizici->SetDrawReportInterval(vkfSpeedyDrawPace::Interval);
 
   const PencereHali sonra(*this->W);
-  EXPECT_EQ(IptalBasici::Dialog(), nullptr);
+  EXPECT_EQ(GorunenIslemDialogu(), nullptr);
   EXPECT_EQ(sonra.Etkin, once.Etkin);
   EXPECT_EQ(sonra.Gorunur, once.Gorunur);
   EXPECT_EQ(sonra.SonucModu, sonucModu);
@@ -519,7 +492,7 @@ TEST_F(KatilarinBirakilmasi, AStopGivesTheWindowBackBeforeTheSolidsReadAreFreed)
     ASSERT_TRUE(basici.Basildi);
   }
   cizici->SetDrawReportInterval(vkfSpeedyDrawPace::Interval);
-  EXPECT_EQ(IptalBasici::Dialog(), nullptr);
+  EXPECT_EQ(GorunenIslemDialogu(), nullptr);
   EXPECT_EQ(cizici->GetInputs(), eskiler);
   EXPECT_FALSE(silindi) << "the window is given back before the solids read are freed";
   QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "AcilisDialogu.h"
 #include "CizimSayaci.h"
 #include "ProjeYanitlari.h"
 
@@ -187,19 +188,6 @@ protected:
   qint64 Gecikme = 0;         // the program's own delay, put back after each test
 };
 
-/// The view's picture once it draws the same twice in a row.
-QImage Oturmus(QVTKOpenGLNativeWidget* v)
-{
-  QImage resim;
-  EXPECT_TRUE(QTest::qWaitFor([v, &resim]() {
-    const QImage a = v->grabFramebuffer();
-    QCoreApplication::processEvents();
-    resim = v->grabFramebuffer();
-    return a == resim;
-  }, 20000));
-  return resim;
-}
-
 /// Counts the paints a widget gets.
 class BoyamaSayaci : public QObject
 {
@@ -284,18 +272,6 @@ vkfProcessDialog* AcilisDialogu()
     if (auto* d = qobject_cast<vkfProcessDialog*>(w))
     {
       return d;
-    }
-  }
-  return nullptr;
-}
-
-QPushButton* IptalDugmesi(vkfProcessDialog* d)
-{
-  for (QPushButton* b : d->findChildren<QPushButton*>())
-  {
-    if (b->text() == QString("İptal"))
-    {
-      return b;
     }
   }
   return nullptr;

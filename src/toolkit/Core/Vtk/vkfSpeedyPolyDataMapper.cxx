@@ -442,12 +442,10 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   for (size_t i = 0; !izlenen && i < this->Chunks.size(); ++i)
   {
     vkfSpeedyChunk* chunk = this->Chunks[i].get();
-    if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
+    if (!this->BindChunk(chunk, program))
     {
       continue;
     }
-    this->SetChunkAttributes(chunk);
-    this->Camera.SetModelView(program, chunk->Shift);
     bound = chunk;
     const vtkIdType indices = chunk->Draw();
     this->DrawCalls += indices > 0 ? 1 : 0;
@@ -511,12 +509,10 @@ vkfSpeedyChunk* vkfSpeedyPolyDataMapper::DrawWatched(vtkShaderProgram* program, 
   for (size_t i = 0; surer && i < this->Chunks.size(); ++i)
   {
     vkfSpeedyChunk* chunk = this->Chunks[i].get();
-    if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
+    if (!this->BindChunk(chunk, program))
     {
       continue;
     }
-    this->SetChunkAttributes(chunk);
-    this->Camera.SetModelView(program, chunk->Shift);
     bound = chunk;
     bool cagrildi = false;
     size_t bas = 0;
@@ -548,6 +544,17 @@ vkfSpeedyChunk* vkfSpeedyPolyDataMapper::DrawWatched(vtkShaderProgram* program, 
     glDeleteSync(onceki);
   }
   return bound;
+}
+
+bool vkfSpeedyPolyDataMapper::BindChunk(vkfSpeedyChunk* chunk, vtkShaderProgram* program)
+{
+  if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
+  {
+    return false;
+  }
+  this->SetChunkAttributes(chunk);
+  this->Camera.SetModelView(program, chunk->Shift);
+  return true;
 }
 
 bool vkfSpeedyPolyDataMapper::ReportProgress(double oran, vtkRenderer* renderer)

@@ -248,6 +248,9 @@ private:
   /// `gonderme` (the share the sending took) to 1, until the render is
   /// aborted. Returns the chunk bound last, or null.
   vkfSpeedyChunk* DrawWatched(vtkShaderProgram* program, vtkRenderer* renderer, double gonderme);
+  /// Binds a chunk that holds anything for drawing with the program, at its
+  /// shift; false, nothing bound, for an empty one.
+  bool BindChunk(vkfSpeedyChunk* chunk, vtkShaderProgram* program);
   /// Sends DrawProgressEvent with `oran`; false when the render window was
   /// asked to stop the render (vtkRenderWindow::SetAbortRender).
   bool ReportProgress(double oran, vtkRenderer* renderer);

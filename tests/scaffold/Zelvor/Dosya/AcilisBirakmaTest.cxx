@@ -6,17 +6,16 @@
 // it gets it from the open once, and a stopped picture none.
 #include "DosyaSahnesi.h"
 #include "PlanHatti.h"
+#include "ZelvorDosyaGirdisi.h"
 
 #include "Eleman/vkiElemanTaban.h"
 #include "Proje/AcilisIzleyicisi.h"
-#include "Proje/KesitKaydi.h"
 #include "Proje/vkiGenelNesneler.h"
 #include "Proje/vkiZelvorProjesi.h"
 #include "Zelvor/Cephe/CizimYuku.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "Zelvor/Dosya/ProjeOkumasi.h"
-#include "Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
 #include "toolkit/Core/Grid/vkfLineMapper.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyData.h"
 
@@ -99,15 +98,11 @@ TEST_P(AcilisBirakma, WhatTheOpenLetsGoOfGoesToTheWatcherAlive)
   const Birakma& b = GetParam();
   // The file: ten tubes and a grid of "5x100".
   vkiZelvorCephe* cephe = BosCephe();
-  KesitKaydi* kayit = gKesitler.at(1);
   for (int i = 0; i < 10; ++i)
   {
-    vkiElemanZelvorBoru* boru = vkiElemanZelvorBoru::New();
-    boru->SetKesit(kayit->GetKesit());
-    boru->SetMalzeme(kayit->GetMalzeme());
-    boru->SetBoy(200);
-    boru->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
-    cephe->AddElement(boru);
+    const double alt[3] = { 10.0 * i, 0, 0 };
+    const double ust[3] = { 10.0 * i, 0, 200 };
+    ZelvorDosyaGirdisi::Boru(cephe, alt, ust);
   }
   vtkNew<vkfLineMapper> izgara;
   ProjeOkumasi::ShowGrid(izgara, { true, { "5x100", "3x200", "=0" } });
