@@ -190,12 +190,12 @@ private:
   void ShowView();
   /// What the window shows a project with, for AcilisOncesi.
   AcilisSahnesi Sahne();
-  /// RefreshProjectView's part after the outline: the view shown, the
-  /// elements' solids, the camera and one render. With the progress of an
-  /// open, the picture's stage: the dialog foretold by `elemanIsi` units
-  /// of the elements' drawn work with the outline's and the grid's
-  /// (IlkResimIsi.h); false when it was stopped, before or inside the
-  /// render.
+  /// RefreshProjectView's part after the outline: the project's actions
+  /// (EnableProjectActions), the elements' solids, the camera and one
+  /// render. With the progress of an open, the picture's stage, the view
+  /// shown alone: the dialog foretold by `elemanIsi` units of the
+  /// elements' drawn work with the outline's and the grid's (IlkResimIsi.h);
+  /// false when it was stopped, before or inside the render.
   bool ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi = 0);
   /// The first picture of an open (AcilisIlerlemesi::SetResimCizici): the
   /// project read drawn in the current one's place, its grid given by

@@ -459,7 +459,6 @@ void vkiMainWindow::RefreshProjectView()
   // with the facades they named, when the collection told of them.
   // The collection keeps the outline poly data; the mapper shares it.
   this->PlanMapper->SetInputData(this->Cepheler->BuildOutlineActor());
-  this->EnableProjectActions();
   this->ShowScene(nullptr);
 }
 
@@ -469,10 +468,19 @@ bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi)
   // already), so that the camera frames the whole scene and one render
   // shows it; the view, shown only then, draws it once.
   vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
-  // The dialog's events may lay out a view shown here for the first time,
-  // whose paint would draw the whole scene before the render below.
+  // A view shown here for the first time is laid out at once, and its
+  // paint after the layout would draw the whole scene before the render
+  // below. An open's picture shows the view alone: the project's actions
+  // come when the open is taken.
   const vkfZelvorAnaEkrani::TekCizim tekCizim(*ekran);
-  this->ShowView();
+  if (ilerleme)
+  {
+    this->ShowView();
+  }
+  else
+  {
+    this->EnableProjectActions();
+  }
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
   ekran->FitCameraToScene();
