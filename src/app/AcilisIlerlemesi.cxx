@@ -37,6 +37,8 @@ constexpr int AsamaAdimi = 100;
 // How often the dialog's events go through within a stage, in ms: the bar
 // moves smoothly and "İptal" answers at once, for a small share of the time.
 constexpr qint64 Tazeleme = 40;
+// How often the bar is painted inside the picture's render, in ms.
+constexpr qint64 CubukAraligi = 100;
 
 qint64 gGecikme = 1000;
 // What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms, on the
@@ -345,10 +347,19 @@ void AcilisIlerlemesi::Cizdikce(double oran)
     return;
   }
   const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
-  if (deger != this->Dialog->GetProgressBar()->value())
+  QProgressBar* cubuk = this->Dialog->GetProgressBar();
+  if (deger != cubuk->value())
   {
-    this->Dialog->GetProgressBar()->setValue(deger);
-    this->Dialog->repaint();
+    cubuk->setValue(deger);
+    // Painted at once, as nothing else paints it inside the render, but
+    // not at every step: a paint costs a few ms, a hundred of them a tenth
+    // of a plain picture's time.
+    const qint64 simdi = this->Sure.elapsed();
+    if (this->CubukBoyandi < 0 || simdi - this->CubukBoyandi >= CubukAraligi)
+    {
+      cubuk->repaint();
+      this->CubukBoyandi = simdi;
+    }
   }
   // Inside the render only the dialog's own input goes through (the
   // window's repaints wait, the rest of the input is held back); whatever

@@ -117,8 +117,8 @@ private:
   /// Shows the dialog and waits until the window system has put it on the
   /// screen.
   void Goster();
-  /// The bar at `oran` of the picture, the dialog drawn at once when the
-  /// bar has moved a step.
+  /// The bar at `oran` of the picture, painted at once when it has moved a
+  /// step (at most every tenth of a second).
   void Cizdikce(double oran);
   static void CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran);
   /// "İptal", Escape or the close: the open stops at its next report when
@@ -128,6 +128,7 @@ private:
   QWidget* Pencere;
   QElapsedTimer Sure;
   qint64 SonGosterim = -1; // when the dialog's events went through last, in ms of Sure
+  qint64 CubukBoyandi = -1; // when the bar was painted last inside the picture, in ms of Sure
   int SonAsama = 0;
   std::unique_ptr<vkfProcessDialog> Dialog;
   QPushButton* IptalDugmesi = nullptr; // the dialog's
