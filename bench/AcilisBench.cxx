@@ -34,10 +34,11 @@
 // CPU seconds: the read (read_*), the solids (solids_*) and the first
 // picture (draw_*), and the outline's facades made once more on their own
 // (outline_wall_s, outline_units of PlanIsi's work), a part of the read.
-// Beside the plain members of one length, and the copies stacked at one
-// place, opened whole: "İptal" pressed at the solids (Stop/AtTheSolids) and
-// inside the first picture (Stop/AtThePicture), with the wall and CPU
-// seconds from the press until the window is given back (latency_*), the
+// Beside the plain members of one length, the copies stacked at one place
+// and the members of their own lengths, opened whole: "İptal" pressed at
+// the solids (Stop/AtTheSolids) and inside the first picture
+// (Stop/AtThePicture), with the wall and CPU seconds from the press until
+// the window is given back (latency_*), the
 // longest wall time between two looks the stage made, which a press may
 // wait for (gap_max_s), and the looks (looks).
 // Run under an X display (scripts/with-display.sh).
@@ -1035,8 +1036,9 @@ int main(int argc, char** argv)
     dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + reddedilen, DuzDosya(QString::fromStdString(reddedilen) + "_duz", d.Bayt));
   }
   // "İptal" at the solids and inside the picture of the plain members of one
-  // length and of the copies stacked at one place, beside their opens.
-  for (const std::string ad : { "PlainMembersOfOneLength", "CopiesStackedAtOnePlace" })
+  // length, of the copies stacked at one place and of the members of their
+  // own lengths (each a solid of its own to build), beside their opens.
+  for (const std::string ad : { "PlainMembersOfOneLength", "CopiesStackedAtOnePlace", "PlainMembersOfTheirOwn" })
   {
     const std::string katilar = "Stop/AtTheSolids/" + ad;
     const std::string resim = "Stop/AtThePicture/" + ad;
