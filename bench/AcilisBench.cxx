@@ -38,9 +38,9 @@
 // and the members of their own lengths, opened whole: "İptal" pressed at
 // the solids (Stop/AtTheSolids) and inside the first picture
 // (Stop/AtThePicture), with the wall and CPU seconds from the press until
-// the window is given back (latency_*), the
-// longest wall time between two looks the stage made, which a press may
-// wait for (gap_max_s), and the looks (looks).
+// the window is given back (latency_*), the longest wall time between two
+// looks the stage made, which a press may wait for (gap_max_s), and the
+// looks (looks).
 // Run under an X display (scripts/with-display.sh).
 #include "app/AcilisIlerlemesi.h"
 #include "app/vkiMainWindow.h"

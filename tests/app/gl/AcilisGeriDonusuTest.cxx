@@ -7,9 +7,9 @@
 // "İptal" while the file was read, while the solids were made, when the
 // dialog said "Proje çiziliyor..." before the render, and inside the
 // render, each in edit and in result mode, and in a window just started
-// (its view hidden, no project on show) at the picture. A stop gives the window back
-// before the document it read, with its solids, is freed: that waits for
-// the event loop.
+// (its view hidden, no project on show) at the picture. A stop gives the
+// window back before the document it read, with its solids, is freed:
+// that waits for the event loop.
 #include "AcilisDialogu.h"
 #include "AnalizPenceresi.h"
 #include "ProjeYanitlari.h"
