@@ -15,8 +15,10 @@
 #include <QMenu>
 
 #include <vtkCamera.h>
+#include <vtkCommand.h>
 #include <vtkDataObject.h>
 #include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
 namespace
@@ -59,10 +61,16 @@ AcilisOncesi::AcilisOncesi(const AcilisSahnesi& sahne)
     }
   }
   this->Kamera->DeepCopy(sahne.Renderer->GetActiveCamera());
+  this->CizimGozcusu->SetClientData(&this->Cizildi);
+  this->CizimGozcusu->SetCallback([](vtkObject*, unsigned long, void* cizildi, void*) {
+    *static_cast<bool*>(cizildi) = true;
+  });
+  this->CizimEtiketi = sahne.Ekran->renderWindow()->AddObserver(vtkCommand::StartEvent, this->CizimGozcusu);
 }
 
 AcilisOncesi::~AcilisOncesi()
 {
+  this->S.Ekran->renderWindow()->RemoveObserver(this->CizimEtiketi);
   if (!this->Ustlenildi)
   {
     this->GeriVer();
@@ -82,7 +90,6 @@ void AcilisOncesi::KatilariDegistir(
     m->AddInput(k);
   }
   m->FlushPendingAdds();
-  this->Cizildi = true;
 }
 
 void AcilisOncesi::GeriVer()

@@ -15,7 +15,9 @@
  * destruction gives all of it back from here, drops the new solids from
  * the mapper at once (the document that holds them is freed later, by
  * whoever the open gave it to) and draws the old picture again, labels and
- * all, when the open had drawn anything. GUI thread only.
+ * all, when the view rendered in the meantime: a picture stopped before
+ * its render left the old one on the view and in its buffers (the depth a
+ * pick reads among them). GUI thread only.
  */
 #ifndef AcilisOncesi_h
 #define AcilisOncesi_h
@@ -28,6 +30,7 @@
 #include <QString>
 #include <QVector>
 
+#include <vtkCallbackCommand.h>
 #include <vtkNew.h>
 #include <vtkSmartPointer.h>
 #include <vtkType.h>
@@ -77,9 +80,6 @@ public:
   /// The picture is about to show `yeni` in the place of `eski`: the old
   /// solids are set aside (their buffers kept), the new ones added last.
   void KatilariDegistir(const std::vector<vkfSpeedyPolyData*>& eski, const std::vector<vkfSpeedyPolyData*>& yeni);
-  /// The open changed what is drawn (the outline, the grid, the camera or
-  /// the caption): the old picture is drawn again when it is given back.
-  void CizimDegisti() { this->Cizildi = true; }
   /// The open was taken: nothing is given back.
   void Ustlen() { this->Ustlenildi = true; }
 
@@ -88,7 +88,9 @@ private:
 
   AcilisSahnesi S;
   bool Ustlenildi = false;
-  bool Cizildi = false;
+  bool Cizildi = false; // the view rendered since
+  vtkNew<vtkCallbackCommand> CizimGozcusu;
+  unsigned long CizimEtiketi = 0;
   std::vector<std::pair<QPointer<QAction>, bool>> Eylemler;
   std::vector<std::pair<QPointer<QMenu>, bool>> Menuler;
   /// Widgets shown and enabled: the main view, the bar-model view, the dock.

@@ -522,7 +522,6 @@ bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, const std::functio
   // caption. The current one's solids are set aside, their buffers kept;
   // `once` gives everything back when the picture is stopped.
   vkiZelvorCepheler* yeni = okunan.GetCepheler();
-  once.CizimDegisti();
   izgara();
   once.KatilariDegistir(FacadeSolids(*this->Cepheler), FacadeSolids(*yeni));
   this->PlanMapper->SetInputData(yeni->BuildOutlineActor());

@@ -12,6 +12,7 @@
 // that waits for the event loop.
 #include "AcilisDialogu.h"
 #include "AnalizPenceresi.h"
+#include "CizimSayaci.h"
 #include "ProjeYanitlari.h"
 
 #include "app/AcilisIlerlemesi.h"
@@ -391,6 +392,7 @@ TEST_P(AcilisGeriDonusu, GivesTheWindowBackAsItWas)
   cizici->SetDrawReportInterval(0);
   {
     IptalBasici basici(d.Metin, cizici);
+    const CizimSayaci cizimler(this->U()->MainWindow->renderWindow());
     QPointer<QTimer> izci = SiraylaYanitla({ Dosya(yeni) });
     U()->actionProje_Ac->trigger();
     delete izci.data();
@@ -399,10 +401,15 @@ TEST_P(AcilisGeriDonusu, GivesTheWindowBackAsItWas)
     {
       EXPECT_TRUE(basici.Goruldu.startsWith(Utf(d.Metin))) << basici.Goruldu.toStdString();
       EXPECT_EQ(basici.Raporlar, 0) << "stopped before the picture's render";
+      // The old picture never left the view: nothing is drawn again.
+      EXPECT_EQ(cizimler.Sayi, 0);
     }
     else
     {
       EXPECT_GT(basici.Raporlar, 1) << "stopped inside the picture's render";
+      // The stopped picture's render, and the old picture's again where
+      // there is one to show.
+      EXPECT_EQ(cizimler.Sayi, d.Ne == Kip::Taze ? 1 : 2);
     }
   }
   cizici->SetDrawReportInterval(vkfSpeedyDrawPace::Interval);
