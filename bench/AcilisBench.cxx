@@ -34,10 +34,19 @@
 // CPU seconds: the read (read_*), the solids (solids_*) and the first
 // picture (draw_*), and the outline's facades made once more on their own
 // (outline_wall_s, outline_units of PlanIsi's work), a part of the read.
+// Beside the plain members of one length, the copies stacked at one place
+// and the members of their own lengths, opened whole: "İptal" pressed at
+// the solids (Stop/AtTheSolids) and inside the first picture
+// (Stop/AtThePicture), with the wall and CPU seconds from the press until
+// the window is given back (latency_*), the longest wall time between two
+// looks the stage made, which a press may wait for (gap_max_s), and the
+// looks (looks).
 // Run under an X display (scripts/with-display.sh).
+#include "app/AcilisIlerlemesi.h"
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "AcilisDialogu.h"
 #include "ArdisikYanitlar.h"
 #include "PlanHatti.h"
 #include "ProjeYanitlari.h"
@@ -63,6 +72,7 @@
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
+#include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +80,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +93,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -815,6 +829,118 @@ void Olc(benchmark::State& state, const AcilacakDosya& d)
   state.counters["elements"] = d.Elemanlar;
   state.counters["file_bytes"] = static_cast<double>(d.Bayt);
 }
+
+/// "İptal" pressed at a stage of an open: the looks the stage made (their
+/// times), the press and the return.
+class Durdurma
+{
+public:
+  using Saat = std::chrono::steady_clock;
+  explicit Durdurma(AcilisIzleyicisi::Asama asama)
+    : Asama(asama)
+  {
+    // At the solids the dialog's events go through at each of its looks;
+    // it is pressed once half of them are made.
+    QObject::connect(&this->Izle, &QTimer::timeout, [this]() {
+      vkfProcessDialog* d = GorunenIslemDialogu();
+      if (this->Asama == AcilisIzleyicisi::Katilar && d &&
+        d->GetLabel()->text().startsWith(QString::fromUtf8("Elemanlar hazırlanıyor")))
+      {
+        this->Bakislar.push_back(Saat::now());
+        this->BasIse(d, d->GetProgressBar()->value() >= 150);
+      }
+    });
+    this->Izle.start(0);
+    // Inside the picture, at three quarters of it.
+    this->Gozcu->SetClientData(this);
+    this->Gozcu->SetCallback([](vtkObject*, unsigned long, void* bu, void* pay) {
+      auto* b = static_cast<Durdurma*>(bu);
+      vkfProcessDialog* d = GorunenIslemDialogu();
+      if (b->Asama == AcilisIzleyicisi::Cizim && d)
+      {
+        b->Bakislar.push_back(Saat::now());
+        b->BasIse(d, *static_cast<double*>(pay) >= 0.75);
+      }
+    });
+    this->Etiket = P().W->GetElemanMapper()->AddObserver(vkfSpeedyPolyDataMapper::DrawProgressEvent, this->Gozcu);
+  }
+  ~Durdurma() { P().W->GetElemanMapper()->RemoveObserver(this->Etiket); }
+  Durdurma(const Durdurma&) = delete;
+  Durdurma& operator=(const Durdurma&) = delete;
+
+  AcilisIzleyicisi::Asama Asama;
+  std::vector<Saat::time_point> Bakislar;
+  Saat::time_point Basildi;
+  double BasildigindaCpu = 0;
+  bool Basti = false;
+
+private:
+  void BasIse(vkfProcessDialog* d, bool simdi)
+  {
+    QPushButton* iptal = IptalDugmesi(d);
+    if (simdi && !this->Basti && iptal && iptal->isEnabled())
+    {
+      this->Basti = true;
+      this->Basildi = Saat::now();
+      this->BasildigindaCpu = Islemci();
+      QTest::mouseClick(iptal, Qt::LeftButton);
+    }
+  }
+
+  QTimer Izle;
+  vtkNew<vtkCallbackCommand> Gozcu;
+  unsigned long Etiket = 0;
+};
+
+/// The file opened through "Proje Aç" with the dialog from its start, and
+/// stopped at the stage, each time over an empty project.
+void OlcDurdurma(benchmark::State& state, const AcilacakDosya& d, AcilisIzleyicisi::Asama asama)
+{
+  double yuk = 0;
+  getloadavg(&yuk, 1);
+  const qint64 gecikme = AcilisIlerlemesi::Gecikme();
+  AcilisIlerlemesi::SetGecikme(0);
+  double duvar = 0;
+  double cpu = 0;
+  double aralik = 0;
+  double bakislar = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    vkfBooleanCache::Shared().Clear();
+    vkiZelvorProjesi::Current()->NewProject();
+    P().W->SetTitleMark(' ');
+    QCoreApplication::processEvents(); // what the open before let go of goes
+    state.ResumeTiming();
+    Durdurma durdurma(asama);
+    QPointer<QTimer> izci = SiraylaYanitla({ Dosya(d.Yol) });
+    P().W->GetUi()->actionProje_Ac->trigger();
+    const auto son = Durdurma::Saat::now();
+    const double sonCpu = Islemci();
+    delete izci.data();
+    if (!durdurma.Basti || P().W->GetProjectFile() == d.Yol)
+    {
+      state.SkipWithError("the open was not stopped");
+      break;
+    }
+    duvar += std::chrono::duration<double>(son - durdurma.Basildi).count();
+    cpu += sonCpu - durdurma.BasildigindaCpu;
+    for (size_t i = 1; i < durdurma.Bakislar.size(); ++i)
+    {
+      const double a = std::chrono::duration<double>(durdurma.Bakislar[i] - durdurma.Bakislar[i - 1]).count();
+      aralik = std::max(aralik, a);
+    }
+    bakislar += static_cast<double>(durdurma.Bakislar.size());
+  }
+  AcilisIlerlemesi::SetGecikme(gecikme);
+  const double n = std::max<double>(1, state.iterations());
+  state.counters["latency_wall_s"] = duvar / n;
+  state.counters["latency_cpu_s"] = cpu / n;
+  state.counters["gap_max_s"] = aralik;
+  state.counters["looks"] = bakislar / n;
+  state.counters["load"] = yuk;
+  state.counters["elements"] = d.Elemanlar;
+}
 }
 
 int main(int argc, char** argv)
@@ -908,6 +1034,27 @@ int main(int argc, char** argv)
       ->Iterations(2)
       ->UseRealTime();
     dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + reddedilen, DuzDosya(QString::fromStdString(reddedilen) + "_duz", d.Bayt));
+  }
+  // "İptal" at the solids and inside the picture of the plain members of one
+  // length, of the copies stacked at one place and of the members of their
+  // own lengths (each a solid of its own to build), beside their opens.
+  for (const std::string ad : { "PlainMembersOfOneLength", "CopiesStackedAtOnePlace", "PlainMembersOfTheirOwn" })
+  {
+    const std::string katilar = "Stop/AtTheSolids/" + ad;
+    const std::string resim = "Stop/AtThePicture/" + ad;
+    if (!std::regex_search(katilar, suzgec) && !std::regex_search(resim, suzgec))
+    {
+      continue;
+    }
+    const AcilacakDosya d = Yaz(QString::fromStdString(ad) + "_durdurulan", Turler.at(ad));
+    for (const auto& [satir, asama] :
+      { std::make_pair(katilar, AcilisIzleyicisi::Katilar), std::make_pair(resim, AcilisIzleyicisi::Cizim) })
+    {
+      benchmark::RegisterBenchmark(satir.c_str(), [d, asama = asama](benchmark::State& s) { OlcDurdurma(s, d, asama); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->UseRealTime();
+    }
   }
   for (const auto& [ad, d] : dosyalar)
   {

@@ -3,6 +3,8 @@
 #include "CizimBeklemesi.h"
 #include "vkfProcessDialog.h"
 
+#include "scaffold/Proje/vkiZelvorProjesi.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -35,12 +37,17 @@ constexpr int AsamaAdimi = 100;
 // How often the dialog's events go through within a stage, in ms: the bar
 // moves smoothly and "İptal" answers at once, for a small share of the time.
 constexpr qint64 Tazeleme = 40;
+// How often the bar is painted inside the picture's render, in ms.
+constexpr qint64 CubukAraligi = 100;
 
 qint64 gGecikme = 1000;
-// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms: the
-// open benchmark's first pictures on 8 quiet cores, 2.9 s for 100,000
-// plain members.
-constexpr double CizimBirimi = 0.03;
+// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms, on the
+// slower machines the program runs on: the open benchmark's first pictures
+// took 2.9 s for 100,000 plain members on 8 quiet cores, and machines two
+// and a half times slower are in use. A picture foretold too long brings a
+// dialog it did not need; one foretold too short freezes the window with
+// no "İptal".
+constexpr double CizimBirimi = 0.075;
 
 // While the dialog is up, the user's input goes to it alone: the open holds
 // the window it would change. Not a modal dialog, so that nothing waiting
@@ -115,6 +122,26 @@ QString Turler(const int yerler[vkfUncut::Kinds])
   const QString son = turler.takeLast();
   return turler.join(QStringLiteral(", ")) + ' ' + QCoreApplication::translate("AcilisIlerlemesi", "ve") + ' ' + son;
 }
+
+// What an open let go of, freed by the event loop's next turn (a timer's:
+// any loop, nested or not, lets it through), or with the application if
+// that goes first.
+class BirakilanBelgeler : public QObject
+{
+public:
+  explicit BirakilanBelgeler(std::vector<std::unique_ptr<vkiZelvorProjesi>> belgeler)
+    : QObject(qApp)
+    , Belgeler(std::move(belgeler))
+  {
+    this->startTimer(0);
+  }
+
+protected:
+  void timerEvent(QTimerEvent*) override { delete this; }
+
+private:
+  std::vector<std::unique_ptr<vkiZelvorProjesi>> Belgeler;
+};
 
 // The open's dialog goes only when the open has ended (Bitir): Escape and
 // the window's close ask what "İptal" asks, and nothing more.
@@ -195,15 +222,30 @@ AcilisIlerlemesi::AcilisIlerlemesi(QWidget* pencere)
 AcilisIlerlemesi::~AcilisIlerlemesi()
 {
   this->Bitir();
+  if (!this->Birakilanlar.empty())
+  {
+    new BirakilanBelgeler(std::move(this->Birakilanlar));
+  }
+}
+
+bool AcilisIlerlemesi::Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara)
+{
+  if (this->Cizici)
+  {
+    return this->Cizici(okunan, izgara);
+  }
+  izgara();
+  return true;
+}
+
+void AcilisIlerlemesi::Birak(std::unique_ptr<vkiZelvorProjesi> belge)
+{
+  this->Birakilanlar.push_back(std::move(belge));
 }
 
 void AcilisIlerlemesi::Bitir()
 {
-  if (this->Cizici)
-  {
-    this->Cizici->RemoveObserver(this->CizimGozcusu);
-    this->Cizici = nullptr;
-  }
+  this->CizimiBirak();
   this->Girdi.reset();
   if (this->Dialog)
   {
@@ -275,16 +317,23 @@ bool AcilisIlerlemesi::Ciziliyor(double cizilecek)
 
 void AcilisIlerlemesi::CizimiIzle(vtkObject* cizici, unsigned long olay, vtkRenderWindow* pencere)
 {
-  if (this->Cizici)
-  {
-    this->Cizici->RemoveObserver(this->CizimGozcusu);
-  }
+  this->CizimiBirak();
   vtkNew<vtkCallbackCommand> gozcu;
   gozcu->SetCallback(&AcilisIlerlemesi::CizimIlerledi);
   gozcu->SetClientData(this);
-  this->Cizici = cizici;
+  this->Izlenen = cizici;
   this->CizimPenceresi = pencere;
   this->CizimGozcusu = cizici->AddObserver(olay, gozcu);
+}
+
+void AcilisIlerlemesi::CizimiBirak()
+{
+  if (this->Izlenen)
+  {
+    this->Izlenen->RemoveObserver(this->CizimGozcusu);
+    this->Izlenen = nullptr;
+  }
+  this->CizimPenceresi = nullptr;
 }
 
 void AcilisIlerlemesi::CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran)
@@ -299,10 +348,19 @@ void AcilisIlerlemesi::Cizdikce(double oran)
     return;
   }
   const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
-  if (deger != this->Dialog->GetProgressBar()->value())
+  QProgressBar* cubuk = this->Dialog->GetProgressBar();
+  if (deger != cubuk->value())
   {
-    this->Dialog->GetProgressBar()->setValue(deger);
-    this->Dialog->repaint();
+    cubuk->setValue(deger);
+    // Painted at once, as nothing else paints it inside the render, but
+    // not at every step: a paint costs a few ms, a hundred of them a tenth
+    // of a plain picture's time.
+    const qint64 simdi = this->Sure.elapsed();
+    if (this->CubukBoyandi < 0 || simdi - this->CubukBoyandi >= CubukAraligi)
+    {
+      cubuk->repaint();
+      this->CubukBoyandi = simdi;
+    }
   }
   // Inside the render only the dialog's own input goes through (the
   // window's repaints wait, the rest of the input is held back); whatever

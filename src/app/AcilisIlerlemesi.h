@@ -12,11 +12,13 @@
  * drawn by whoever the open was given (SetResimCizici); it is one render
  * that holds the thread, where no clock can bring the dialog: it comes
  * before the picture when the open will have lasted the second by the
- * picture's end, as the picture's drawing work foretells, and its bar
- * follows the chunks sent and drawn. While it is up the user's input goes
- * to it alone, inside the render too: "İptal" (or Escape, or the window's
- * close) stops the open at its next report, at every stage, and the old
- * project stays as it was. The dialog goes only when the open has ended
+ * picture's end, as the work of all the picture draws foretells, and its
+ * bar follows the chunks sent and the batches drawn. While it is up the
+ * user's input goes to it alone, inside the render too: "İptal" (or
+ * Escape, or the window's close) stops the open at its next report, at
+ * every stage, and the old project stays as it was. What the open lets go
+ * of (the document read when it stops, the one replaced when it ends) is
+ * freed only once the window is given back. The dialog goes only when the open has ended
  * (Bitir), never by itself. The main window's repaints wait while the
  * dialog's events are handled (it would draw a project half taken in). Its
  * window and box titles and its label tell what is going on.
@@ -33,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CizimBeklemesi;
 class QObject;
@@ -58,7 +61,8 @@ public:
   /// "İptal" was pressed.
   bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
   /// The first picture is about to be drawn, of `cizilecek` units of
-  /// drawing work (FacadesDrawnWork). No clock can bring the dialog while
+  /// drawing work (FacadesDrawnWork's units: the elements', the outline's
+  /// and the grid's, IlkResimIsi.h). No clock can bring the dialog while
   /// the one render holds the thread, so it comes now if the open has
   /// lasted Gecikme, or will have by the picture's end as the work
   /// foretells. False once "İptal" was pressed.
@@ -69,11 +73,19 @@ public:
   /// made current again after, and "İptal" asks the render to stop
   /// (vtkRenderWindow::SetAbortRender).
   void CizimiIzle(vtkObject* cizici, unsigned long olay, vtkRenderWindow* pencere);
+  /// The picture is drawn or stopped: its progress is followed no more, so
+  /// that no later render (the old picture given back) is taken for it.
+  void CizimiBirak();
   /// Who draws the first picture of the project read, before it takes the
-  /// old one's place (AcilisIzleyicisi::Cizdir): false when it was stopped,
-  /// what it drew given up.
-  void SetResimCizici(std::function<bool(vkiZelvorProjesi&)> cizici) { this->ResimCizici = std::move(cizici); }
-  bool Cizdir(vkiZelvorProjesi& okunan) override { return !this->ResimCizici || this->ResimCizici(okunan); }
+  /// old one's place (AcilisIzleyicisi::Cizdir, with the grid to give):
+  /// false when it was stopped.
+  using ResimCizici = std::function<bool(vkiZelvorProjesi&, const std::function<void()>&)>;
+  void SetResimCizici(ResimCizici cizici) { this->Cizici = std::move(cizici); }
+  bool Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara) override;
+  /// Keeps what the open lets go of until this object goes, then hands it
+  /// to the event loop: it is freed once the window is given back to the
+  /// user, not while the user waits for the open to end.
+  void Birak(std::unique_ptr<vkiZelvorProjesi> belge) override;
   /// Closes the dialog now (before a message about a failed open).
   void Bitir();
   /// Keeps the places of the cuts the solids were made without, by kind.
@@ -106,8 +118,8 @@ private:
   /// Shows the dialog and waits until the window system has put it on the
   /// screen.
   void Goster();
-  /// The bar at `oran` of the picture, the dialog drawn at once when the
-  /// bar has moved a step.
+  /// The bar at `oran` of the picture, painted at once when it has moved a
+  /// step (at most every tenth of a second).
   void Cizdikce(double oran);
   static void CizimIlerledi(vtkObject*, unsigned long, void* bu, void* oran);
   /// "İptal", Escape or the close: the open stops at its next report when
@@ -117,6 +129,7 @@ private:
   QWidget* Pencere;
   QElapsedTimer Sure;
   qint64 SonGosterim = -1; // when the dialog's events went through last, in ms of Sure
+  qint64 CubukBoyandi = -1; // when the bar was painted last inside the picture, in ms of Sure
   int SonAsama = 0;
   std::unique_ptr<vkfProcessDialog> Dialog;
   QPushButton* IptalDugmesi = nullptr; // the dialog's
@@ -125,10 +138,11 @@ private:
   bool Gosterilen = false;
   bool Iptal = false;
   vkfUncut BirakilanKesimler;
-  vtkSmartPointer<vtkObject> Cizici; // followed until Bitir
+  vtkSmartPointer<vtkObject> Izlenen; // followed until Bitir
   unsigned long CizimGozcusu = 0;
   vtkRenderWindow* CizimPenceresi = nullptr; // whose render the progress comes from
-  std::function<bool(vkiZelvorProjesi&)> ResimCizici;
+  ResimCizici Cizici;
+  std::vector<std::unique_ptr<vkiZelvorProjesi>> Birakilanlar;
 };
 
 #endif

@@ -34,6 +34,8 @@ namespace Ui
 class vkiMainWindow;
 }
 class AcilisIlerlemesi;
+class AcilisOncesi;
+struct AcilisSahnesi;
 class QAction;
 class QCloseEvent;
 class SonucPaneli;
@@ -183,20 +185,26 @@ protected:
 private:
   /// Connects the project actions and the change signals.
   void ConnectProjectCommands();
-  /// The main view and the actions that need a project, on or off.
-  void EnableProjectActions(bool acik);
-  /// RefreshProjectView's part after the outline: the elements' solids,
-  /// the camera, the project actions and one render. With the progress of
-  /// an open, the picture's stage, of `cizilecek` units of drawn work;
-  /// false when it was stopped, before or inside the render, which then
-  /// shows nothing of what it drew.
-  bool ShowScene(AcilisIlerlemesi* ilerleme, double cizilecek = 0);
+  /// The main view shown, and the actions and menus that need a project
+  /// enabled as the mode allows (ApplyModeActions).
+  void EnableProjectActions();
+  /// The main view enabled and shown, laid out at once.
+  void ShowView();
+  /// What the window shows a project with, for AcilisOncesi.
+  AcilisSahnesi Sahne();
+  /// RefreshProjectView's part after the outline: the project's actions
+  /// (EnableProjectActions), the elements' solids, the camera and one
+  /// render. With the progress of an open, the picture's stage, the view
+  /// shown alone: the dialog foretold by `elemanIsi` units of the
+  /// elements' drawn work with the outline's and the grid's (IlkResimIsi.h);
+  /// false when it was stopped, before or inside the render.
+  bool ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi = 0);
   /// The first picture of an open (AcilisIlerlemesi::SetResimCizici): the
-  /// project read drawn in the current one's place before the exchange.
-  /// False when the picture was stopped: the view is as it was (solids,
-  /// outline, camera, caption, a fresh window's hidden view), the current
-  /// solids' buffers kept.
-  bool DrawReadProject(vkiZelvorProjesi& okunan, AcilisIlerlemesi& ilerleme);
+  /// project read drawn in the current one's place, its grid given by
+  /// `izgara`, before the exchange. False when the picture was stopped;
+  /// `once`, taken before, gives the window back.
+  bool DrawReadProject(vkiZelvorProjesi& okunan, const std::function<void()>& izgara, AcilisIlerlemesi& ilerleme,
+    AcilisOncesi& once);
   /// Clears the selection and the history, writes the project to path;
   /// the revision written counts as saved only when the file was written.
   bool WriteProject(const QString& path);

@@ -4,6 +4,8 @@
 #include "vkiMainWindow.h"
 
 #include "AcilisIlerlemesi.h"
+#include "AcilisOncesi.h"
+#include "IlkResimIsi.h"
 #include "KurtarmaKopyasi.h"
 #include "ProgramBilgileri.h"
 #include "ZelvorKantra.h"
@@ -29,6 +31,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -38,8 +42,12 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <functional>
+#include <optional>
+
 #include <vtkCamera.h>
 #include <vtkDataObject.h>
+#include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkRenderer.h>
 
@@ -255,50 +263,54 @@ void vkiMainWindow::ProjeAcFunc()
     return;
   }
   const QString dosya = this->ChooseProjectFile(Metin("Zelvor Proje Dosyası Aç"), false);
-  if (!dosya.isEmpty())
+  if (dosya.isEmpty())
   {
-    this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
-    QString hata;
-    AcilisIlerlemesi ilerleme(this);
-    // The file is read whole into a document of its own, its solids built
-    // and its first picture drawn; only an accepted file takes the current
-    // one's place, so a refused one, or one whose open was stopped, changes
-    // nothing.
-    ilerleme.SetResimCizici([this, &ilerleme](vkiZelvorProjesi& okunan) { return this->DrawReadProject(okunan, ilerleme); });
-    // Traced as the open reads it: a file another program writes while the
-    // open lasts is not the one read, and a save asks before replacing it.
-    QByteArray okunanIz;
-    bool acildi = false;
-    {
-      const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
-      acildi = vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme, &okunanIz);
-    }
-    if (acildi)
-    {
-      // The title names the document on show from the exchange on; its
-      // picture is on show already.
-      this->ProjeDosyasi = dosya;
-      this->ProjeIzi = DosyaIzi::Okunan(okunanIz);
-      this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
-      this->UpdateWindowTitle();
-      ilerleme.Bitir();
-      this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
-      // Said once, on the picture: what the elements shown lack.
-      ilerleme.BirakilanKesimleriSoyle(this);
-    }
-    else
-    {
-      ilerleme.Bitir();
-      this->ui->statusbar->clearMessage();
-      if (!ilerleme.IptalEdildi())
-      {
-        QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
-      }
-      // The old project as it was (the file dialog, the message or a
-      // picture stopped covered it): its solids' buffers were kept.
-      this->ui->MainWindow->RenderView();
-    }
+    return;
   }
+  this->ui->statusbar->showMessage(Metin("Proje Açılıyor Lütfen Bekleyiniz!"));
+  QString hata;
+  AcilisIlerlemesi ilerleme(this);
+  // The file is read whole into a document of its own, its solids built
+  // and its first picture drawn; only an accepted file takes the current
+  // one's place. Whatever the picture changed in the window comes back
+  // from `once` unless the open is taken, so a refused file, or one whose
+  // open was stopped, changes nothing.
+  std::optional<AcilisOncesi> once(std::in_place, this->Sahne());
+  ilerleme.SetResimCizici([this, &ilerleme, &once](vkiZelvorProjesi& okunan, const std::function<void()>& izgara) {
+    return this->DrawReadProject(okunan, izgara, ilerleme, *once);
+  });
+  // Traced as the open reads it: a file another program writes while the
+  // open lasts is not the one read, and a save asks before replacing it.
+  QByteArray okunanIz;
+  bool acildi = false;
+  {
+    const QScopedValueRollback<bool> baslikBekler(this->AcilisSuruyor, true);
+    acildi = vkiZelvorProjesi::Current()->OpenProject(dosya, this->GridMapper, &hata, &ilerleme, &okunanIz);
+  }
+  if (!acildi)
+  {
+    // The window as it was, its picture drawn again when the open drew.
+    once.reset();
+    ilerleme.Bitir();
+    this->ui->statusbar->clearMessage();
+    if (!ilerleme.IptalEdildi())
+    {
+      QMessageBox::critical(this, Metin("Dosya Hatasi"), hata, QMessageBox::Ok);
+    }
+    return;
+  }
+  once->Ustlen();
+  // The title names the document on show from the exchange on; its
+  // picture is on show already, and the project's actions follow the mode.
+  this->ProjeDosyasi = dosya;
+  this->ProjeIzi = DosyaIzi::Okunan(okunanIz);
+  this->KayitliRevizyon = vkiZelvorProjesi::Current()->GetRevizyon();
+  this->EnableProjectActions();
+  this->UpdateWindowTitle();
+  ilerleme.Bitir();
+  this->ui->statusbar->showMessage(Metin("Proje Açıldı"));
+  // Said once, on the picture: what the elements shown lack.
+  ilerleme.BirakilanKesimleriSoyle(this);
 }
 
 bool vkiMainWindow::ProjeKayitFunc()
@@ -410,19 +422,36 @@ void vkiMainWindow::closeEvent(QCloseEvent* event)
 
 // --- View -------------------------------------------------------------------------------
 
-void vkiMainWindow::EnableProjectActions(bool acik)
+AcilisSahnesi vkiMainWindow::Sahne()
 {
-  this->ui->MainWindow->setEnabled(acik);
-  this->ui->MainWindow->setVisible(acik);
+  return { this, this->ui->MainWindow, this->Panel.get(), this->ProcessHandler, this->AnaRenderer,
+    this->ElemanMapper, this->PlanMapper, this->GridMapper };
+}
+
+void vkiMainWindow::ShowView()
+{
+  vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
+  ekran->setEnabled(true);
+  ekran->setVisible(true);
+  // Laid out now rather than by the next events: the camera is fitted and
+  // the picture drawn at the view's size, also in a window just started.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void vkiMainWindow::EnableProjectActions()
+{
+  this->ShowView();
   for (QMenu* m : { this->ui->menu_Araclar, this->ui->menu_Ayarlar, this->ui->menu_Pencere })
   {
-    m->setEnabled(acik);
+    m->setEnabled(true);
   }
   for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet,
          this->ui->action_Analiz_Et, this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler })
   {
-    a->setEnabled(acik);
+    a->setEnabled(true);
   }
+  // The mode has the last word: results on show keep the model locked.
+  this->ApplyModeActions();
 }
 
 void vkiMainWindow::RefreshProjectView()
@@ -434,85 +463,69 @@ void vkiMainWindow::RefreshProjectView()
   this->ShowScene(nullptr);
 }
 
-bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double cizilecek)
+bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi)
 {
   // The elements' new solids are made first (an open has built them
   // already), so that the camera frames the whole scene and one render
   // shows it; the view, shown only then, draws it once.
+  vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
+  // A view shown here for the first time is laid out at once, and its
+  // paint after the layout would draw the whole scene before the render
+  // below. An open's picture shows the view alone: the project's actions
+  // come when the open is taken.
+  const vkfZelvorAnaEkrani::TekCizim tekCizim(*ekran);
+  if (ilerleme)
+  {
+    this->ShowView();
+  }
+  else
+  {
+    this->EnableProjectActions();
+  }
   this->ElemanMapper->UpdateOwners();
   this->ElemanMapper->ComputeInputBounds();
-  this->ui->MainWindow->FitCameraToScene();
+  ekran->FitCameraToScene();
+  if (ilerleme)
   {
-    // The dialog's events may lay out a view shown here for the first
-    // time, whose paint would draw the whole scene before the render below.
-    const vkfZelvorAnaEkrani::TekCizim tekCizim(*this->ui->MainWindow);
-    this->EnableProjectActions(true);
-    if (ilerleme)
+    // Foretold whole, on the picture's camera: the elements, the outline,
+    // the grid and its labels.
+    vtkPolyData* plan = vtkPolyData::SafeDownCast(this->PlanMapper->GetInput());
+    const double is = elemanIsi + PlanResmiIsi(plan, this->AnaRenderer) + IzgaraResmiIsi(this->GridMapper);
+    if (!ilerleme->Ciziliyor(is))
     {
-      if (!ilerleme->Ciziliyor(cizilecek))
-      {
-        return false;
-      }
-      ilerleme->CizimiIzle(
-        this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent, this->ui->MainWindow->renderWindow());
+      return false;
     }
-    this->ui->MainWindow->RenderView();
+    ilerleme->CizimiIzle(this->ElemanMapper, vkfSpeedyPolyDataMapper::DrawProgressEvent, ekran->renderWindow());
   }
-  if (ilerleme && ilerleme->IptalEdildi())
+  ekran->RenderView();
+  if (ilerleme)
   {
-    return false;
+    ilerleme->CizimiBirak();
+    if (ilerleme->IptalEdildi())
+    {
+      return false;
+    }
   }
   if (ilerleme && ilerleme->Gosterildi())
   {
-    // The first picture while the dialog says so: drawn now, not after.
-    this->ui->MainWindow->repaint();
+    // The first picture while the dialog says so: put on the screen now,
+    // not after.
+    ekran->repaint();
   }
   return true;
 }
 
-bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, AcilisIlerlemesi& ilerleme)
+bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, const std::function<void()>& izgara,
+  AcilisIlerlemesi& ilerleme, AcilisOncesi& once)
 {
-  // The project read is drawn in the current one's place: its solids and
-  // outline, the camera framing them, without the current one's caption.
-  // The current one's solids are set aside, their buffers kept, so that a
-  // stop puts everything back at once and its picture is drawn again
-  // without sending anything.
-  vkfZelvorAnaEkrani* ekran = this->ui->MainWindow;
+  // The project read is drawn in the current one's place: its solids, its
+  // outline and grid, the camera framing them, without the current one's
+  // caption. The current one's solids are set aside, their buffers kept;
+  // `once` gives everything back when the picture is stopped.
   vkiZelvorCepheler* yeni = okunan.GetCepheler();
-  const std::vector<vkfSpeedyPolyData*> eskiKatilar = FacadeSolids(*this->Cepheler);
-  const std::vector<vkfSpeedyPolyData*> yeniKatilar = FacadeSolids(*yeni);
-  this->ElemanMapper->SetAside(eskiKatilar, true);
-  for (vkfSpeedyPolyData* k : yeniKatilar)
-  {
-    this->ElemanMapper->AddInput(k);
-  }
-  this->ElemanMapper->FlushPendingAdds();
-  const vtkSmartPointer<vtkDataObject> eskiPlan = this->PlanMapper->GetInputDataObject(0, 0);
+  izgara();
+  once.KatilariDegistir(FacadeSolids(*this->Cepheler), FacadeSolids(*yeni));
   this->PlanMapper->SetInputData(yeni->BuildOutlineActor());
-  vtkCamera* kamera = this->AnaRenderer->GetActiveCamera();
-  vtkNew<vtkCamera> eskiKamera;
-  eskiKamera->DeepCopy(kamera);
-  const bool gorunuyordu = ekran->isVisible();
-  const bool altyazi = ekran->GetCaptionWidget()->GetEnabled();
-  ekran->GetCaptionWidget()->EnabledOff();
-  if (this->ShowScene(&ilerleme, FacadesDrawnWork(*yeni)))
-  {
-    return true;
-  }
-  for (vkfSpeedyPolyData* k : yeniKatilar)
-  {
-    this->ElemanMapper->RemoveInput(k);
-  }
-  this->ElemanMapper->FlushPendingRemoves();
-  this->ElemanMapper->SetAside(eskiKatilar, false);
-  this->ElemanMapper->ComputeInputBounds();
-  this->PlanMapper->SetInputDataObject(eskiPlan);
-  kamera->DeepCopy(eskiKamera);
-  ekran->GetCaptionWidget()->SetEnabled(altyazi);
-  if (!gorunuyordu)
-  {
-    // A window that had no project shows none.
-    this->EnableProjectActions(false);
-  }
-  return false;
+  this->ui->MainWindow->GetCaptionWidget()->EnabledOff();
+  return this->ShowScene(&ilerleme, FacadesDrawnWork(*yeni));
 }

@@ -11,12 +11,17 @@
  * is drawn by the watcher, of the document read, before it takes the
  * current one's place. An answer of false stops the open before the
  * document read takes the current one's place; the current document then
- * stays as it was.
+ * stays as it was. Whichever document the open lets go of (the one read,
+ * when the open stops or refuses it, or the one it replaced) goes to the
+ * watcher, who decides when it is freed.
  */
 #ifndef AcilisIzleyicisi_h
 #define AcilisIzleyicisi_h
 
 #include "toolkit/Core/Vtk/vkfUncut.h"
+
+#include <functional>
+#include <memory>
 
 class vkiZelvorProjesi;
 
@@ -37,15 +42,21 @@ public:
   virtual bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) = 0;
   /// The document read, its solids made and its picture's count checked,
   /// is about to take the current one's place: the watcher may draw its
-  /// first picture now (stage Cizim), the grid read already given to the
-  /// open's grid mapper. False stops the open: the current document stays
-  /// as it was, and so must the picture on show; the open puts the grid
-  /// back.
-  virtual bool Cizdir(vkiZelvorProjesi& okunan)
+  /// first picture now (stage Cizim). `izgara` gives the open's grid mapper
+  /// the file's grid; the watcher calls it once it has taken what it would
+  /// put back, and the open calls it after a picture drawn without it.
+  /// False stops the open: the current document stays as it was, and so
+  /// must everything on show, the grid included; the watcher puts back
+  /// what it changed.
+  virtual bool Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara)
   {
     (void)okunan;
+    izgara();
     return true;
   }
+  /// A document the open lets go of, with its elements and their solids:
+  /// freed at once unless the watcher keeps it to free it later.
+  virtual void Birak(std::unique_ptr<vkiZelvorProjesi> belge);
   /// The solids were made with `yerler` places of their cuts left uncut,
   /// by kind and by why: left off for the open's measured account, over
   /// what one element may do, or failed. The file keeps them. Told once,

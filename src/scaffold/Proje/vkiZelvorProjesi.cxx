@@ -58,6 +58,13 @@ bool Report(bool ok, const vkfZelvorProjectSave& dosya, QString* error)
 }
 }
 
+// --- The open's watcher ----------------------------------------------------------------
+
+void AcilisIzleyicisi::Birak(std::unique_ptr<vkiZelvorProjesi> belge)
+{
+  belge.reset();
+}
+
 // --- Load-case pointer ----------------------------------------------------------------
 
 vkiYukCesitiIsaretcisi::~vkiYukCesitiIsaretcisi()

@@ -13,6 +13,7 @@
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"
 
+#include "AcilisDialogu.h"
 #include "CizimSayaci.h"
 #include "ProjeYanitlari.h"
 
@@ -47,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -183,19 +185,6 @@ protected:
   qint64 Gecikme = 0;         // the program's own delay, put back after each test
 };
 
-/// The view's picture once it draws the same twice in a row.
-QImage Oturmus(QVTKOpenGLNativeWidget* v)
-{
-  QImage resim;
-  EXPECT_TRUE(QTest::qWaitFor([v, &resim]() {
-    const QImage a = v->grabFramebuffer();
-    QCoreApplication::processEvents();
-    resim = v->grabFramebuffer();
-    return a == resim;
-  }, 20000));
-  return resim;
-}
-
 /// Counts the paints a widget gets.
 class BoyamaSayaci : public QObject
 {
@@ -246,6 +235,33 @@ private:
   QWidget* W;
 };
 
+/// Calls a function when the window's title changes.
+class BaslikAninda : public QObject
+{
+public:
+  BaslikAninda(QWidget* w, std::function<void()> f)
+    : W(w)
+    , F(std::move(f))
+  {
+    w->installEventFilter(this);
+  }
+  ~BaslikAninda() override { this->W->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* olay) override
+  {
+    if (olay->type() == QEvent::WindowTitleChange)
+    {
+      this->F();
+    }
+    return false;
+  }
+
+private:
+  QWidget* W;
+  std::function<void()> F;
+};
+
 vkfProcessDialog* AcilisDialogu()
 {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -253,18 +269,6 @@ vkfProcessDialog* AcilisDialogu()
     if (auto* d = qobject_cast<vkfProcessDialog*>(w))
     {
       return d;
-    }
-  }
-  return nullptr;
-}
-
-QPushButton* IptalDugmesi(vkfProcessDialog* d)
-{
-  for (QPushButton* b : d->findChildren<QPushButton*>())
-  {
-    if (b->text() == QString("İptal"))
-    {
-      return b;
     }
   }
   return nullptr;
@@ -322,7 +326,7 @@ TEST_F(AcilisIlerlemesiTest, AnOpenPastTheDelayShowsEachStageOnTheScreen)
 // "İptal" enabled, and the bar follows the picture's progress, the dialog
 // painted as it moves. A picture foretold to end before the delay brings
 // none. (The delay is an hour: only the foretold work can pass it; a unit
-// of drawn work is foretold at 0.03 ms.)
+// of drawn work is foretold at 0.075 ms.)
 TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAndMovesItsBar)
 {
   AcilisIlerlemesi::SetGecikme(3600 * 1000);
@@ -334,7 +338,7 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
   }
   AcilisIlerlemesi ilerleme(this->Pencere.get());
   vtkNew<vtkObject> cizici;
-  EXPECT_TRUE(ilerleme.Ciziliyor(3600 * 1000 / 0.03));
+  EXPECT_TRUE(ilerleme.Ciziliyor(3600 * 1000 / 0.075));
   ilerleme.CizimiIzle(cizici, vtkCommand::UserEvent, nullptr);
   ASSERT_TRUE(ilerleme.Gosterildi());
   vkfProcessDialog* d = nullptr;
@@ -576,19 +580,27 @@ namespace
 {
 /// Presses "İptal" from within the first picture, at its first report of
 /// progress at or past a share, and counts the reports of that picture
-/// after the press (the old project's picture drawn afterwards has none).
+/// after the press, until its render ends (the old project's picture drawn
+/// afterwards is another render).
 struct CizimIcindeIptal
 {
   double Oran;  // the share of the picture (sending is its first half)
   int Sonra = -1; // reports after the press; -1: never pressed
+  bool Bitti = false; // the render pressed in has ended
 };
+
+void CizimBitti(vtkObject*, unsigned long, void* veri, void*)
+{
+  auto* c = static_cast<CizimIcindeIptal*>(veri);
+  c->Bitti = c->Sonra >= 0;
+}
 
 void Basar(vtkObject*, unsigned long, void* veri, void* oran)
 {
   auto* c = static_cast<CizimIcindeIptal*>(veri);
   if (c->Sonra >= 0)
   {
-    c->Sonra += DialogKaldi() ? 1 : 0;
+    c->Sonra += c->Bitti ? 0 : 1;
     return;
   }
   vkfProcessDialog* d = AcilisDialogu();
@@ -605,11 +617,11 @@ class CizimDurdurma : public AcilisIlerlemesiTest, public ::testing::WithParamIn
 {
 };
 
-// The first picture is sent and drawn chunk by chunk, and "İptal" stops it
-// at the chunk it is in, counted by the reports that follow the press, not
-// by the clock: pressed while the new solids are sent (the first half of
-// the picture) or while they are drawn, the picture goes no further than
-// the next report, the render draws no chunk after it, and the project
+// The first picture is sent chunk by chunk and drawn batch by batch, and
+// "İptal" stops it where it is, counted by the reports that follow the
+// press, not by the clock: pressed while the new solids are sent (the
+// first half of the picture) or while they are drawn, the picture goes no
+// further than the next report, the render draws nothing after it, and the project
 // opened before stays as it was: document, file, title and picture.
 TEST_P(CizimDurdurma, IptalInsideThePictureStopsItAtTheChunkItIsIn)
 {
@@ -617,14 +629,21 @@ TEST_P(CizimDurdurma, IptalInsideThePictureStopsItAtTheChunkItIsIn)
   const QString yeni = this->Proje("yeni.zpd", 200);
   ASSERT_TRUE(this->Ac(eski).empty());
   const GosterilenProje once(*this->Pencere);
-  // A few tubes a chunk: the 200 take some seventy.
+  // A few tubes a chunk: the 200 take some seventy; each tube is drawn in
+  // a batch of its own.
   vkfSpeedyPolyDataMapper* cizici = this->Pencere->GetElemanMapper();
   cizici->SetMaxChunkVertices(200);
+  cizici->SetDrawReportInterval(0);
   CizimIcindeIptal c{ GetParam() };
   vtkNew<vtkCallbackCommand> gozcu;
   gozcu->SetCallback(&Basar);
   gozcu->SetClientData(&c);
   const unsigned long etiket = cizici->AddObserver(vkfSpeedyPolyDataMapper::DrawProgressEvent, gozcu);
+  vtkNew<vtkCallbackCommand> son;
+  son->SetCallback(&CizimBitti);
+  son->SetClientData(&c);
+  vtkRenderWindow* pencere = this->Pencere->GetUi()->MainWindow->renderWindow();
+  const unsigned long sonEtiketi = pencere->AddObserver(vtkCommand::EndEvent, son);
   AcilisIlerlemesi::SetGecikme(0);
   {
     MesajSayaci mesajlar;
@@ -632,6 +651,7 @@ TEST_P(CizimDurdurma, IptalInsideThePictureStopsItAtTheChunkItIsIn)
     EXPECT_EQ(mesajlar.Sayi, 0);
   }
   cizici->RemoveObserver(etiket);
+  pencere->RemoveObserver(sonEtiketi);
 
   ASSERT_GE(c.Sonra, 0) << "pressed inside the picture";
   EXPECT_LE(c.Sonra, 1) << "no further than the next report";
@@ -677,14 +697,16 @@ int FarkliPikseller(const QImage& a, const QImage& b)
   return farkli;
 }
 
-// The first open of a fresh main window shows its view for the first time,
-// and the view is laid out by the first events handled after that. A dialog
-// shown before the picture handles them; the view's paint after its layout
-// rendered the whole scene by itself, and the open's own render drew it
-// again. From the open's start until its picture is on the view, at the
-// view's size, the render window renders once: the dialog foretold at the
-// picture, the dialog from the read, and no dialog (whose picture is drawn
-// by the layout after the open). The view shows that render's picture.
+// The first open of a fresh main window shows its view for the first time;
+// the view is laid out at once, within the open, not by the events handled
+// after it (a dialog's, or the window's after the open, whose picture was
+// drawn after the title already named the file, outside the open). The
+// view's paint after its layout rendered the whole scene by itself, and the
+// open's own render drew it again. From the open's start until its picture
+// is on the view, at the view's size, the render window renders once,
+// before the title names the file: with the dialog foretold at the
+// picture, with the dialog from the read, and with no dialog. The view
+// shows that render's picture.
 struct IlkAcilis
 {
   const char* Ad;
@@ -714,7 +736,18 @@ TEST_P(IlkAcilisCizimi, RendersTheNewSceneOnce)
   ASSERT_FALSE(ekran->isVisible()) << "a fresh window shows its view only once a project is in it";
   AcilisIlerlemesi::SetGecikme(c.Gecikme);
   const CizimSayaci cizimler(ekran->renderWindow());
+  // The renders, and the size of the last, when the title names the file.
+  int baslikta = -1;
+  QSize basliktakiBoyut;
+  BaslikAninda baslik(this->Pencere.get(), [&]() {
+    baslikta = cizimler.Sayi;
+    basliktakiBoyut = cizimler.Boyut;
+  });
   const std::vector<Gorunum> gorulen = this->Ac(yol);
+  // Drawn within the open, at the view's size, before the title names the
+  // file: not by the view's layout afterwards.
+  EXPECT_EQ(baslikta, 1);
+  EXPECT_EQ(basliktakiBoyut, ekran->size() * ekran->devicePixelRatioF());
   QTRY_VERIFY_WITH_TIMEOUT(cizimler.Sayi > 0 && cizimler.Boyut == ekran->size() * ekran->devicePixelRatioF(), 60000);
   // Whatever the open left to be handled, handled.
   QCoreApplication::sendPostedEvents();
@@ -743,10 +776,10 @@ TEST_P(IlkAcilisCizimi, RendersTheNewSceneOnce)
 }
 
 // 6,000 tubes are 6,000 units of drawn work (one each), foretold at
-// 6,000 x 0.03 ms = 180 ms: a delay of 180 ms is passed by the picture's end
+// 6,000 x 0.075 ms = 450 ms: a delay of 450 ms is passed by the picture's end
 // on any machine. A busier one may pass it earlier and bring the dialog at
 // the read or the solids; either way it is up at the picture.
 INSTANTIATE_TEST_SUITE_P(ProjeAc, IlkAcilisCizimi,
-  ::testing::Values(IlkAcilis{ "DialogForetoldAtThePicture", 180, true },
+  ::testing::Values(IlkAcilis{ "DialogForetoldAtThePicture", 450, true },
     IlkAcilis{ "DialogFromTheRead", 0, true }, IlkAcilis{ "NoDialog", 3600 * 1000, false }),
   [](const ::testing::TestParamInfo<IlkAcilis>& i) { return std::string(i.param.Ad); });

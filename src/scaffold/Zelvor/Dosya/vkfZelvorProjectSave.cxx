@@ -411,15 +411,25 @@ std::unique_ptr<vkiZelvorProjesi> vkfZelvorProjectSave::ReadDocument(
       this->Durdu = true;
       this->ErrorText.clear();
     }
+    this->LetGo(std::move(yeni));
     return nullptr;
   }
   if (!this->AcceptRead(*yeni))
   {
     this->Fail(Damaged());
+    this->LetGo(std::move(yeni));
     return nullptr;
   }
   yeni->GetModul()->SetMapper(belge.GetModul()->GetMapper());
   return yeni;
+}
+
+void vkfZelvorProjectSave::LetGo(std::unique_ptr<vkiZelvorProjesi> belge)
+{
+  if (this->Izleyici)
+  {
+    this->Izleyici->Birak(std::move(belge));
+  }
 }
 
 bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
@@ -598,22 +608,36 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
     return false;
   }
   Okuma okuma;
-  const std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, true, okuma);
-  if (!yeni || (this->Izleyici && (!this->BuildSolids(*yeni) || !this->CheckPicture(*yeni))))
+  std::unique_ptr<vkiZelvorProjesi> yeni = this->ReadDocument(belge, true, okuma);
+  if (!yeni)
   {
     return false;
   }
-  // The first picture shows the file's grid: given now, the grid on show
-  // put back when the picture is stopped.
-  const ProjeOkumasi::Izgara gosterilen = ProjeOkumasi::GridOf(mapper);
-  okuma.Proje->ApplyGrid(mapper);
-  if (this->Izleyici && !this->Izleyici->Cizdir(*yeni))
+  if (this->Izleyici && (!this->BuildSolids(*yeni) || !this->CheckPicture(*yeni)))
   {
-    ProjeOkumasi::ShowGrid(mapper, gosterilen);
+    this->LetGo(std::move(yeni));
+    return false;
+  }
+  // The first picture shows the file's grid, given once: by the watcher,
+  // which puts back the grid on show when the picture is stopped, or here.
+  bool izgaraVerildi = false;
+  const auto izgara = [&okuma, mapper, &izgaraVerildi]() {
+    if (!izgaraVerildi)
+    {
+      okuma.Proje->ApplyGrid(mapper);
+      izgaraVerildi = true;
+    }
+  };
+  if (this->Izleyici && !this->Izleyici->Cizdir(*yeni, izgara))
+  {
     this->Durdu = true;
+    this->LetGo(std::move(yeni));
     return false;
   }
+  izgara();
   yeni->SetCatalogueFromFile();
   belge.Swap(*yeni);
-  return true; // the old project goes with the reading's document
+  // The old project is in the reading's document now.
+  this->LetGo(std::move(yeni));
+  return true;
 }

@@ -233,6 +233,9 @@ private:
   /// within the drawing work a file may ask (FacadesDrawnWork); else false
   /// with the error text.
   bool CheckPicture(vkiZelvorProjesi& okunan);
+  /// A document read that the open lets go of: the watcher's to free
+  /// (AcilisIzleyicisi::Birak); without one it goes now.
+  void LetGo(std::unique_ptr<vkiZelvorProjesi> belge);
   void Close();
 
   QString FileName;

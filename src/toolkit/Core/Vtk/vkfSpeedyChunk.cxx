@@ -14,6 +14,50 @@ namespace
 // Beyond this many separate runs a multi-draw costs more than sending the
 // chunk again.
 constexpr size_t MaxRuns = 256;
+
+// Adds a drawn record's triangles to the runs: to the last one when they
+// follow it in the index buffer.
+void AddToRuns(const vkfSpeedyDrawRecord* record, vtkIdType& runEnd, std::vector<int>& counts,
+  std::vector<const void*>& starts)
+{
+  if (record->IndexOffset == runEnd)
+  {
+    counts.back() += static_cast<int>(record->IndexCount);
+  }
+  else
+  {
+    counts.push_back(static_cast<int>(record->IndexCount));
+    starts.push_back(
+      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(record->IndexOffset) * sizeof(unsigned int)));
+  }
+  runEnd = record->IndexOffset + record->IndexCount;
+}
+
+bool Drawn(const vkfSpeedyDrawRecord* record)
+{
+  return record->IndexCount > 0 && record->VertexCount > 0 && !record->Hidden && !record->Aside;
+}
+
+// One indexed draw for one run, a multi-draw for several; the indices drawn.
+vtkIdType DrawRuns(const std::vector<int>& counts, const std::vector<const void*>& starts, vtkIdType vertexEnd)
+{
+  if (counts.size() == 1)
+  {
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(std::max<vtkIdType>(vertexEnd, 1) - 1), counts[0],
+      GL_UNSIGNED_INT, starts[0]);
+  }
+  else if (!counts.empty())
+  {
+    glMultiDrawElements(
+      GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(counts.size()));
+  }
+  vtkIdType drawn = 0;
+  for (int count : counts)
+  {
+    drawn += count;
+  }
+  return drawn;
+}
 }
 
 vkfSpeedyChunk::vkfSpeedyChunk(const double shift[3])
@@ -109,21 +153,10 @@ void vkfSpeedyChunk::UpdateRuns()
     // Hidden records take their room as any other: only the draw skips them.
     this->PlacedRuns += record->IndexOffset == placedEnd ? 0 : 1;
     placedEnd = record->IndexOffset + record->IndexCount;
-    if (record->Hidden || record->Aside)
+    if (Drawn(record))
     {
-      continue;
+      AddToRuns(record, runEnd, this->RunCounts, this->RunStarts);
     }
-    if (record->IndexOffset == runEnd)
-    {
-      this->RunCounts.back() += static_cast<int>(record->IndexCount);
-    }
-    else
-    {
-      this->RunCounts.push_back(static_cast<int>(record->IndexCount));
-      this->RunStarts.push_back(reinterpret_cast<const void*>(
-        static_cast<std::uintptr_t>(record->IndexOffset) * sizeof(unsigned int)));
-    }
-    runEnd = record->IndexOffset + record->IndexCount;
   }
 }
 
@@ -174,24 +207,20 @@ void vkfSpeedyChunk::WriteIndices(vtkIdType first, const std::vector<unsigned in
 vtkIdType vkfSpeedyChunk::Draw()
 {
   this->UpdateRuns();
-  if (this->RunCounts.empty())
+  return DrawRuns(this->RunCounts, this->RunStarts, this->VertexEnd);
+}
+
+vtkIdType vkfSpeedyChunk::DrawRecords(const std::vector<vkfSpeedyDrawRecord*>& records, size_t first, size_t last) const
+{
+  std::vector<int> counts;
+  std::vector<const void*> starts;
+  vtkIdType runEnd = -1;
+  for (size_t i = first; i < last; ++i)
   {
-    return 0;
+    if (Drawn(records[i]))
+    {
+      AddToRuns(records[i], runEnd, counts, starts);
+    }
   }
-  if (this->RunCounts.size() == 1)
-  {
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(std::max<vtkIdType>(this->VertexEnd, 1) - 1),
-      this->RunCounts[0], GL_UNSIGNED_INT, this->RunStarts[0]);
-  }
-  else
-  {
-    glMultiDrawElements(GL_TRIANGLES, this->RunCounts.data(), GL_UNSIGNED_INT, this->RunStarts.data(),
-      static_cast<GLsizei>(this->RunCounts.size()));
-  }
-  vtkIdType drawn = 0;
-  for (int count : this->RunCounts)
-  {
-    drawn += count;
-  }
-  return drawn;
+  return DrawRuns(counts, starts, this->VertexEnd);
 }

@@ -71,6 +71,10 @@ public:
   /// The vertex array and index buffer must be bound. Returns the indices
   /// drawn.
   vtkIdType Draw();
+  /// Draws the triangles in use and not hidden of records[first..last),
+  /// records being this chunk's (GetRecords) in order; the same binding as
+  /// Draw. Returns the indices drawn.
+  vtkIdType DrawRecords(const std::vector<vkfSpeedyDrawRecord*>& records, size_t first, size_t last) const;
 
   double Shift[3];
   vtkOpenGLIndexBufferObject* IndexBuffer;

@@ -27,10 +27,11 @@ vtkIdType vkfSpeedyInputList::IndexOf(const vkfSpeedyPolyData* container) const
 
 vkfSpeedyDrawRecord* vkfSpeedyInputList::At(vtkIdType index) const
 {
-  if (index < 0 || index >= this->Live)
-  {
-    return nullptr;
-  }
+  return index < 0 || index >= this->Live ? nullptr : this->Slots[this->SlotAt(index)].get();
+}
+
+size_t vkfSpeedyInputList::SlotAt(vtkIdType index) const
+{
   // Descend the tree for the slot holding the (index+1)-th occupied entry.
   const size_t n = this->Slots.size();
   size_t step = 1;
@@ -48,7 +49,7 @@ vkfSpeedyDrawRecord* vkfSpeedyInputList::At(vtkIdType index) const
       remaining -= this->Tree[pos];
     }
   }
-  return this->Slots[pos].get();
+  return pos;
 }
 
 void vkfSpeedyInputList::Append(std::unique_ptr<vkfSpeedyDrawRecord> record)
@@ -86,6 +87,31 @@ std::unique_ptr<vkfSpeedyDrawRecord> vkfSpeedyInputList::Remove(
     this->Compact();
   }
   return record;
+}
+
+std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> vkfSpeedyInputList::TakeFrom(vtkIdType first)
+{
+  std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> taken;
+  if (first < 0 || first >= this->Live)
+  {
+    return taken;
+  }
+  const size_t from = this->SlotAt(first);
+  taken.reserve(static_cast<size_t>(this->Live - first));
+  for (size_t slot = from; slot < this->Slots.size(); ++slot)
+  {
+    if (this->Slots[slot])
+    {
+      this->SlotOf.erase(this->Slots[slot]->Container);
+      taken.push_back(std::move(this->Slots[slot]));
+    }
+  }
+  this->Slots.resize(from);
+  // Node i covers slots (i - LowBit(i), i]: those of the slots kept count
+  // none of the slots taken.
+  this->Tree.resize(from + 1);
+  this->Live = first;
+  return taken;
 }
 
 vtkIdType vkfSpeedyInputList::CountBefore(size_t slot) const

@@ -36,6 +36,9 @@ public:
   void Append(std::unique_ptr<vkfSpeedyDrawRecord> record);
   /// Takes an input out, keeping the order of the others; null when absent.
   std::unique_ptr<vkfSpeedyDrawRecord> Remove(const vkfSpeedyPolyData* container);
+  /// Takes out every input from position `first` on, in order: each costs
+  /// its look-up entry alone, as they are the last.
+  std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> TakeFrom(vtkIdType first);
 
   /// Calls f(record) for every input in order.
   template <typename F>
@@ -55,6 +58,8 @@ private:
   void operator=(const vkfSpeedyInputList&) = delete;
 
   vtkIdType CountBefore(size_t slot) const;
+  /// The slot of the input at a position (0..GetSize()-1).
+  size_t SlotAt(vtkIdType index) const;
   void AddToTree(size_t slot, vtkIdType delta);
   void Compact();
 

@@ -8,8 +8,10 @@
 #include "Core/Vtk/vkfSpeedyShaderSource.h"
 
 #include <vtkActor.h>
+#include <vtkCamera.h>
 #include <vtkLight.h>
 #include <vtkLightCollection.h>
+#include <vtkMatrix4x4.h>
 #include <vtkMath.h>
 #include <vtkObjectFactory.h>
 #include <vtkOpenGLIndexBufferObject.h>
@@ -26,6 +28,7 @@
 #include <vtk_glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -144,6 +147,43 @@ void vkfSpeedyPolyDataMapper::FlushPendingRemoves()
     container->UnRegister(this);
   }
   this->PendingRemoves.clear();
+}
+
+void vkfSpeedyPolyDataMapper::RemoveInputsFrom(vtkIdType first)
+{
+  std::vector<std::unique_ptr<vkfSpeedyDrawRecord>> records = this->Inputs->TakeFrom(first);
+  if (records.empty())
+  {
+    return;
+  }
+  bool emptied = false;
+  for (const auto& record : records)
+  {
+    if (vkfSpeedyChunk* chunk = record->Chunk)
+    {
+      chunk->Remove(record.get());
+      emptied = emptied || chunk->GetNumberOfRecords() == 0;
+    }
+    this->QueuedRemoves.erase(record->Container);
+    record->Container->UnRegister(this);
+  }
+  if (emptied)
+  {
+    // One pass over the chunks, however many went.
+    auto kept = std::stable_partition(this->Chunks.begin(), this->Chunks.end(),
+      [](const std::unique_ptr<vkfSpeedyChunk>& c) { return c->GetNumberOfRecords() > 0; });
+    for (auto it = kept; it != this->Chunks.end(); ++it)
+    {
+      if ((*it)->HasGraphicsResources())
+      {
+        this->Dropped.push_back(std::move(*it));
+      }
+    }
+    this->Chunks.erase(kept, this->Chunks.end());
+  }
+  this->CopiesStale = true;
+  this->BoundsInvalidTime.Modified();
+  this->Modified();
 }
 
 void vkfSpeedyPolyDataMapper::SetAside(const std::vector<vkfSpeedyPolyData*>& containers, bool aside)
@@ -370,10 +410,8 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   {
     return;
   }
-  // A software renderer shades and fills each chunk as it is drawn: a
-  // picture of a hundred thousand members takes seconds, which an observer
-  // of the progress (the open's dialog) follows chunk by chunk, sent and
-  // drawn, and may stop there.
+  // The progress is followed (the open's dialog) while the new inputs are
+  // sent and while everything is drawn, and the draw may be stopped there.
   const bool izlenen = this->HasObserver(DrawProgressEvent);
   bool yeniler = false; // inputs not placed in a chunk yet
   if (izlenen)
@@ -392,41 +430,131 @@ void vkfSpeedyPolyDataMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* a
   }
   if (this->CopiesStale)
   {
+    // A pass over every input: a look after it, before the draw.
     vkfSpeedyCoincidentCopies::Hide(this->GetInputRecords());
     this->CopiesStale = false;
+    if (izlenen && !this->ReportProgress(gonderme, renderer))
+    {
+      return;
+    }
   }
-  vkfSpeedyChunk* bound = nullptr;
-  const double parcalar = static_cast<double>(this->Chunks.size());
-  double cizilen = 0;
-  for (auto& chunk : this->Chunks)
+  vkfSpeedyChunk* bound = izlenen ? this->DrawWatched(program, renderer, gonderme) : nullptr;
+  for (size_t i = 0; !izlenen && i < this->Chunks.size(); ++i)
   {
-    ++cizilen;
-    if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
+    vkfSpeedyChunk* chunk = this->Chunks[i].get();
+    if (!this->BindChunk(chunk, program))
     {
       continue;
     }
-    this->SetChunkAttributes(chunk.get());
-    this->Camera.SetModelView(program, chunk->Shift);
-    bound = chunk.get();
+    bound = chunk;
     const vtkIdType indices = chunk->Draw();
     this->DrawCalls += indices > 0 ? 1 : 0;
     this->TrianglesDrawn += indices / 3;
-    if (izlenen)
-    {
-      // Finished before it is told: otherwise the renderer would keep the
-      // work for the picture's end, where nobody could stop it.
-      glFinish();
-      if (!this->ReportProgress(gonderme + (1.0 - gonderme) * cizilen / parcalar, renderer))
-      {
-        break;
-      }
-    }
   }
   if (bound)
   {
     bound->VertexArray->Release();
   }
   this->ForceRebuild = false;
+}
+
+vkfSpeedyChunk* vkfSpeedyPolyDataMapper::DrawWatched(vtkShaderProgram* program, vtkRenderer* renderer, double gonderme)
+{
+  // A software renderer shades and fills as it is drawn: a picture of a
+  // hundred thousand members takes seconds, which the watcher follows and
+  // may stop. The draw is cut into batches of about the same time, each
+  // container's work foretold on this camera; after each batch the one
+  // before it is waited for (a fence), so that at most two are under way
+  // when the watcher looks and the renderer never runs dry in between.
+  vtkMatrix4x4* kamera =
+    renderer->GetActiveCamera()->GetCompositeProjectionTransformMatrix(renderer->GetTiledAspectRatio(), -1, 1);
+  const int* boyut = renderer->GetSize();
+  vkfSpeedyDrawPace pace(&kamera->Element[0][0], boyut[0], boyut[1], this->DrawReportInterval);
+  std::vector<std::vector<vkfSpeedyDrawRecord*>> kayitlar(this->Chunks.size());
+  std::vector<std::vector<double>> isler(this->Chunks.size());
+  double toplam = 0;
+  for (size_t i = 0; i < this->Chunks.size(); ++i)
+  {
+    kayitlar[i] = this->Chunks[i]->GetRecords();
+    for (vkfSpeedyDrawRecord* record : kayitlar[i])
+    {
+      const bool cizilir = !record->Hidden && !record->Aside && record->IndexCount > 0;
+      const double* kutu = record->Container->GetPoints()->GetBounds();
+      isler[i].push_back(cizilir ? pace.WorkOf(kutu, record->IndexCount / 3) : 0.0);
+      toplam += isler[i].back();
+    }
+  }
+  double yapilan = 0; // issued before the last look
+  double bekleyen = 0; // issued since the last look
+  double biten = 0; // done by the last look: issued before the look before it
+  GLsync onceki = nullptr; // the fence after the batches before the last look
+  const auto bas = std::chrono::steady_clock::now();
+  const auto bak = [&](bool son) {
+    GLsync cit = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (onceki)
+    {
+      glClientWaitSync(onceki, GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
+      glDeleteSync(onceki);
+      biten = yapilan;
+    }
+    onceki = cit;
+    pace.Seen(biten, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
+    yapilan += bekleyen;
+    bekleyen = 0;
+    return this->ReportProgress(son ? 1.0 : gonderme + (1.0 - gonderme) * yapilan / std::max(toplam, 1.0), renderer);
+  };
+  vkfSpeedyChunk* bound = nullptr;
+  bool surer = true;
+  for (size_t i = 0; surer && i < this->Chunks.size(); ++i)
+  {
+    vkfSpeedyChunk* chunk = this->Chunks[i].get();
+    if (!this->BindChunk(chunk, program))
+    {
+      continue;
+    }
+    bound = chunk;
+    bool cagrildi = false;
+    size_t bas = 0;
+    for (size_t k = 0; surer && k < kayitlar[i].size(); ++k)
+    {
+      bekleyen += isler[i][k];
+      const bool son = k + 1 == kayitlar[i].size();
+      if (bekleyen < pace.GetBudget() && !son)
+      {
+        continue;
+      }
+      const vtkIdType indices = chunk->DrawRecords(kayitlar[i], bas, k + 1);
+      cagrildi = cagrildi || indices > 0;
+      this->TrianglesDrawn += indices / 3;
+      bas = k + 1;
+      if (bekleyen >= pace.GetBudget())
+      {
+        surer = bak(false);
+      }
+    }
+    this->DrawCalls += cagrildi ? 1 : 0;
+  }
+  if (surer)
+  {
+    bak(true);
+  }
+  if (onceki)
+  {
+    glDeleteSync(onceki);
+  }
+  return bound;
+}
+
+bool vkfSpeedyPolyDataMapper::BindChunk(vkfSpeedyChunk* chunk, vtkShaderProgram* program)
+{
+  if (chunk->VertexEnd == 0 || chunk->IndexEnd == 0)
+  {
+    return false;
+  }
+  this->SetChunkAttributes(chunk);
+  this->Camera.SetModelView(program, chunk->Shift);
+  return true;
 }
 
 bool vkfSpeedyPolyDataMapper::ReportProgress(double oran, vtkRenderer* renderer)

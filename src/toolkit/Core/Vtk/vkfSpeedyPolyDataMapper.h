@@ -30,6 +30,7 @@
 #define vkfSpeedyPolyDataMapper_h
 
 #include "Core/Vtk/vkfDirectDrawMapper.h"
+#include "Core/Vtk/vkfSpeedyDrawPace.h"
 #include "Core/Vtk/vkfSpeedyDrawRecord.h"
 
 #include <vtkCommand.h>
@@ -45,6 +46,7 @@ class vkfSpeedyInputList;
 class vkfSpeedyPolyData;
 class vtkCellArray;
 class vtkPoints;
+class vtkShaderProgram;
 class vtkWorldPointPicker;
 
 class vkfSpeedyPolyDataMapper : public vkfDirectDrawMapper
@@ -55,7 +57,9 @@ public:
   void PrintSelf(ostream& os, vtkIndent indent) override;
 
   /// Sent, when anything observes it, after each chunk of new inputs is
-  /// sent to the card and after each chunk is drawn and finished, with the
+  /// sent to the card, after each batch of the draw (cut by the work its
+  /// containers carry, vkfSpeedyDrawPace, so that the batches come about
+  /// as often whatever they draw) and when the draw has ended, with the
   /// share of the draw done (a double, 0 to 1: half for sending, half for
   /// drawing, all for drawing when nothing is new). Not VTK's
   /// ProgressEvent, which the pipeline also sends when the mapper's input
@@ -77,6 +81,12 @@ public:
   void FlushPendingAdds();
   /// Drops the queued inputs and releases their references.
   void FlushPendingRemoves();
+  /// Drops every input from position `first` on at once and releases their
+  /// references, as FlushPendingRemoves would one by one (their queued
+  /// removals go with them); what they leave on the card goes at the next
+  /// draw. The inputs added last go in time proportional to their number,
+  /// a chunk that held only them whole.
+  void RemoveInputsFrom(vtkIdType first);
   /// FlushPendingRemoves, FlushPendingAdds, then ComputeInputBounds.
   void UpdateInputs();
   /// Leaves the inputs out of the draws, the bounds and the picking, their
@@ -157,6 +167,11 @@ public:
   vtkGetMacro(MaxChunkVertices, vtkIdType);
   ///@}
 
+  /// The time wanted between two reports of a watched draw, in ms
+  /// (vkfSpeedyDrawPace): 40 by default; 0 reports after every container.
+  vtkSetClampMacro(DrawReportInterval, double, 0.0, 1000.0);
+  vtkGetMacro(DrawReportInterval, double);
+
   /// Which colour the vertex colours stand for (VTK_MATERIALMODE_DEFAULT,
   /// _AMBIENT, _DIFFUSE, _AMBIENT_AND_DIFFUSE); default follows the
   /// property's larger coefficient. A change, or a change of the property's
@@ -228,6 +243,14 @@ private:
   /// others unplaced.
   std::vector<std::unique_ptr<vkfSpeedyChunk>> LayOut(const std::vector<vkfSpeedyDrawRecord*>& records, bool open,
     const std::function<bool(size_t)>& goOn = nullptr);
+  /// The draw while DrawProgressEvent is observed: in batches of about the
+  /// same time (vkfSpeedyDrawPace), the progress sent after each, from
+  /// `gonderme` (the share the sending took) to 1, until the render is
+  /// aborted. Returns the chunk bound last, or null.
+  vkfSpeedyChunk* DrawWatched(vtkShaderProgram* program, vtkRenderer* renderer, double gonderme);
+  /// Binds a chunk that holds anything for drawing with the program, at its
+  /// shift; false, nothing bound, for an empty one.
+  bool BindChunk(vkfSpeedyChunk* chunk, vtkShaderProgram* program);
   /// Sends DrawProgressEvent with `oran`; false when the render window was
   /// asked to stop the render (vtkRenderWindow::SetAbortRender).
   bool ReportProgress(double oran, vtkRenderer* renderer);
@@ -276,6 +299,7 @@ private:
   vtkIdType DrawCalls = 0;
   vtkIdType TrianglesDrawn = 0;
   vtkIdType MaxChunkVertices = 65536;
+  double DrawReportInterval = vkfSpeedyDrawPace::Interval;
   bool CopiesStale = true; // inputs or their points changed since copies were looked for
 
   double InputBounds[6];

@@ -142,8 +142,48 @@ TEST(SpeedyMapperInputs, DestroyingTheMapperReleasesInputsAndQueuedContainers)
   EXPECT_EQ(b->GetReferenceCount(), alone);
 }
 
+// The inputs from a position on go at once, as one removal each would take
+// them: their references released, their queued removals with them, the
+// earlier ones kept in order and place, and the bounds shrunk.
+TEST(SpeedyMapperInputs, RemovingFromAPositionDropsTheLastInputsAtOnce)
+{
+  vtkNew<vkfSpeedyPolyDataMapper> mapper;
+  Containers kare = Squares(10);
+  const int alone = kare[0]->GetReferenceCount();
+  for (auto& k : kare)
+  {
+    mapper->AddInput(k);
+    mapper->FlushPendingAdds(); // one at a time: in order
+  }
+  // A gap before the position, and a removal queued after it.
+  mapper->RemoveInput(kare[3]);
+  mapper->FlushPendingRemoves();
+  mapper->RemoveInput(kare[8]);
+
+  mapper->RemoveInputsFrom(5); // squares 6 to 9
+  EXPECT_EQ(mapper->GetInputs(), (std::vector<vkfSpeedyPolyData*>{ kare[0], kare[1], kare[2], kare[4], kare[5] }));
+  EXPECT_EQ(mapper->GetInputIndex(kare[5]), 4);
+  EXPECT_EQ(mapper->GetInputAt(4), kare[5].Get());
+  EXPECT_EQ(mapper->GetInputAt(5), nullptr);
+  EXPECT_FALSE(mapper->IsQueuedForRemoval(kare[8]));
+  for (int i : { 3, 6, 7, 8, 9 })
+  {
+    EXPECT_EQ(kare[i]->GetReferenceCount(), alone) << i;
+  }
+  // Square i spans x = 2i .. 2i + 1: the last kept ends at 11.
+  EXPECT_DOUBLE_EQ(mapper->GetBounds()[1], 11.0);
+  mapper->FlushPendingRemoves(); // the removal it took with it is gone
+  EXPECT_EQ(mapper->GetNumberOfInputs(), 5);
+  mapper->RemoveInputsFrom(5);
+  EXPECT_EQ(mapper->GetNumberOfInputs(), 5) << "nothing from the end on";
+  mapper->AddInput(kare[9]);
+  mapper->FlushPendingAdds();
+  EXPECT_EQ(mapper->GetInputIndex(kare[9]), 5);
+}
+
 // Positions and membership agree with a plain ordered list through a long
-// random run of additions and removals (which compacts the list many times).
+// random run of additions, removals (which compact the list many times) and
+// removals of all inputs from a position on.
 TEST(SpeedyMapperInputs, OrderAndPositionsFollowAPlainListUnderChurn)
 {
   vtkNew<vkfSpeedyPolyDataMapper> mapper;
@@ -154,7 +194,13 @@ TEST(SpeedyMapperInputs, OrderAndPositionsFollowAPlainListUnderChurn)
   {
     vkfSpeedyPolyData* c = pool[random() % pool.size()];
     auto where = std::find(model.begin(), model.end(), c);
-    if (where == model.end())
+    if (step % 151 == 150 && !model.empty())
+    {
+      const size_t from = random() % model.size();
+      mapper->RemoveInputsFrom(static_cast<vtkIdType>(from));
+      model.resize(from);
+    }
+    else if (where == model.end())
     {
       mapper->AddInput(c);
       mapper->FlushPendingAdds();
