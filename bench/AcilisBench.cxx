@@ -104,6 +104,10 @@ namespace
 {
 QTemporaryDir gKlasor;
 
+/// Plain members of one length at the limit: each drawn as one, their
+/// solid built once.
+const int DuzSinir = static_cast<int>((DegerSinirlari::EnCokCizimIsi - DegerSinirlari::IsKati) / DegerSinirlari::IsEleman);
+
 /// A member on the library's tube section, i-th of a row of a thousand.
 vkiElemanZelvorBoru* Boru(int i, double boy)
 {
@@ -336,7 +340,8 @@ void Kopyalar(vkiZelvorCephe* c, const std::function<vkiElemanTaban*(int)>& yap)
 {
   vkiElemanTaban* ilk = yap(0);
   const vkiCizimIsi w = ilk->GetCizimIsi();
-  const int n = static_cast<int>((DegerSinirlari::EnCokCizimIsi - w.Insa) / w.Cizim);
+  // No more than a file holds, however little each asks.
+  const int n = std::min(DuzSinir, static_cast<int>((DegerSinirlari::EnCokCizimIsi - w.Insa) / w.Cizim));
   c->AddElement(ilk);
   for (int i = 1; i < n; ++i)
   {
@@ -579,7 +584,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       // hundred places 10 cm apart along a wall of 10 m: the view frames
       // the wall, and each copy covers as much of it as a member can.
       vkiZelvorCephe* c = Duvar(1000);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(i % 100, 200));
       }
@@ -587,14 +592,14 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "CopiesStackedAtOnePlace",
     [](vkiZelvorCephe*) {
       vkiZelvorCephe* c = Duvar(100);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(0, 200));
       }
     } },
   { "PlainMembersOfOneLength",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(i, 200));
       }
@@ -603,12 +608,12 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   // turned a thousandth of a degree about its axis more than the one
   // before, or moved a ten-thousandth of a cm along x (no two alike); a
   // tenth of the limit so turned; decks stacked so.
-  { "CopiesTurnedAHairAtOnePlace", [](vkiZelvorCephe*) { UstUsteDonen(99988); } },
+  { "CopiesTurnedAHairAtOnePlace", [](vkiZelvorCephe*) { UstUsteDonen(DuzSinir); } },
   { "ATenthOfTheLimitTurnedAtOnePlace", [](vkiZelvorCephe*) { UstUsteDonen(9999); } },
   { "CopiesMovedAHairAtOnePlace",
     [](vkiZelvorCephe*) {
       vkiZelvorCephe* c = Duvar(100);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         vkiElemanZelvorBoru* b = Boru(0, 200);
         b->SetUcNoktalari(1e-4 * i, 0, 0, 1e-4 * i, 0, 200);
@@ -618,7 +623,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "DecksMovedAHairAtOnePlace",
     [](vkiZelvorCephe*) {
       vkiZelvorCephe* c = Duvar(300);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         vkiElemanZelvorSac* e = Levha<vkiElemanZelvorSac>(0, 200);
         e->SetUcNoktalari(1e-4 * i, 0, 0, 1e-4 * i, 200, 0);
@@ -1044,7 +1049,7 @@ int main(int argc, char** argv)
     else if (ayniSayi)
     {
       // A tenth of the limit stacked is measured beside the whole plain file.
-      const int n = ad.rfind("ATenth", 0) == 0 ? 99988 : agir.Elemanlar;
+      const int n = ad.rfind("ATenth", 0) == 0 ? DuzSinir : agir.Elemanlar;
       dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n](vkiZelvorCephe* c) {
         for (int i = 0; i < n; ++i)
         {

@@ -18,9 +18,8 @@ struct Ongoru
   double Kesim;
   double Ucgenler;
 
-  /// Drawn every time: as many plain elements as its triangles make, one
-  /// at least.
-  double Cizim() const { return std::max(DegerSinirlari::IsEleman, this->Ucgenler * DegerSinirlari::IsUcgen); }
+  /// Drawn every time: a copy's own cost and its triangles'.
+  double Cizim() const { return DegerSinirlari::CopyWork(this->Ucgenler); }
 };
 
 /// The body with the element's cuts, on its support cone (`koni`) or not.

@@ -145,30 +145,49 @@ constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
-// Drawing work, in plain elements (see above): drawn for every element, at
-// least one, or as many as its triangles make plain elements: a plain
-// tube of 25 sides standing on its support cone draws 106 (96 and 10) ...
+// Drawing work, in plain elements (see above). The most an element's
+// record asks of the readers, and so the most elements a file holds ...
 constexpr double IsEleman = 1;
-constexpr double IsUcgen = 1.0 / 106;
-// ... and built once for each distinct solid: the solid, a tread (once
-// united with the stringers), a tube's four fork slots (13.3 ms on one
-// quiet core, counted at 53 us a unit), an anchor's rod and plate (85: the
-// 8,300 units of Boolean work their union once took, measured as below) ...
-constexpr double IsKati = 12;
-constexpr double IsBasamakInsasi = 16;
-constexpr double IsYariklar = 250;
-constexpr double IsAnkraj = 85;
+// ... and what every copy drawn asks: its own cost and its triangles', a
+// plain tube of 25 sides standing on its support cone (96 and 10) exactly
+// one ...
+constexpr double IsUcgen = 1.0 / 250;
+constexpr double IsKopya = 1 - 106 * IsUcgen;
+/// What a copy of a solid of that many triangles asks each time it is drawn.
+constexpr double CopyWork(double ucgenler)
+{
+  return IsKopya + IsUcgen * ucgenler;
+}
+// ... and what the first picture paints beyond the copies' own: the view's
+// height squared the pixels its triangles may cover come to, seen from any
+// direction (BoyamaIsi.h), each worth IsBoyama; the first BosBoyama of
+// them come with the copies.
+constexpr double IsBoyama = 2160.0 * 2160.0 / 800;
+constexpr double BosBoyama = 5;
+// ... and built once for each distinct solid, every build counted
+// InsaPayi times what it took on the machine the figures were measured on,
+// so that a machine that much slower builds a file at the limit within
+// the open's account (AcilisKatiSuresi): the solid (12), a tread (16, once
+// united with the stringers), a tube's four fork slots (250: 13.3 ms on
+// one quiet core, counted at 53 us a unit), an anchor's rod and plate (85:
+// the 8,300 units of Boolean work their union once took, measured as
+// below) ...
+constexpr double InsaPayi = 2.5;
+constexpr double IsKati = 12 * InsaPayi;
+constexpr double IsBasamakInsasi = 16 * InsaPayi;
+constexpr double IsYariklar = 250 * InsaPayi;
+constexpr double IsAnkraj = 85 * InsaPayi;
 // ... the kinds' own operations above given a hundredth of an element's
-// worth for each unit of their Boolean work (vkfBooleanWork) they may
-// spend ...
-constexpr double IsKendiBoolean = 0.01;
+// worth (as many times) for each unit of their Boolean work
+// (vkfBooleanWork) they may spend ...
+constexpr double IsKendiBoolean = 0.01 * InsaPayi;
 // ... and each cut, by the work of its Boolean operations (KesimIsi.h, in
 // vkfBooleanWork's units): fifty units an element's worth. On one quiet
 // core two notches on a tube took 8.2 ms for 111 units (74 us a unit),
 // 100 holes on one 0.69 s for 6,889 (100 us); counted twice that, a file
 // at the limit cuts all within the open's account (AcilisKatiSuresi). A
 // build may do KesimPayi times what its cuts were counted, and no more.
-constexpr double IsBooleanIsi = 0.02;
+constexpr double IsBooleanIsi = 0.02 * InsaPayi;
 constexpr double KesimPayi = 2;
 // One element is built on one thread, however many cores there are: its
 // cuts may do no more than this (1.1 s of a quiet core, twice that with
