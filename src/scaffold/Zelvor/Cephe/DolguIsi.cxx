@@ -130,10 +130,13 @@ double DolguIsi::Work(int rows, int columns, int parts, double beside)
   {
     return 0;
   }
-  // Parts laid alike draw each its own elements and build the same solids.
-  return parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Cizim; }) +
-    this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Insa; }) +
-    PaintWork(this->Paint(rows, columns, parts) + beside);
+  // Parts laid alike draw and read each its own elements and build the
+  // same solids.
+  vkiCizimIsi is;
+  is.Cizim = parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Cizim; });
+  is.Insa = this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Insa; });
+  is.Okuma = parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Okuma; });
+  return DrawingWork(is) + PaintWork(this->Paint(rows, columns, parts) + beside);
 }
 
 double DolguIsi::Paint(int rows, int columns, int parts)
@@ -155,7 +158,10 @@ double DolguIsi::Paint(int rows, int columns, int parts)
     const double plan = parts * this->Sablon.GetG() / vtkMath::Pi();
     kare = std::max(kare, plan * plan + dz * dz);
   }
-  const double alan = parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Alan; });
+  // The solids keep their points as floats: a copy far along the facade
+  // paints a little more or less than the one laid here, a hundredth at
+  // the most over a grid.
+  const double alan = 1.01 * parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Alan; });
   return ViewSquares(alan, std::sqrt(kare));
 }
 
