@@ -11,12 +11,19 @@
 // work does not count (the most facades, named as long as a file holds)
 // beside plain members of many lengths at the limit, the plain members of
 // one length stacked a thousand at each of a hundred places and all at one
-// place, the costliest outline: segments that cross one another, as
+// place (drawn once where they coincide, but counted each: refused), the
+// costliest outline: segments that cross one another, as
 // many as the work of their facades takes (PlanIsi), and the cuts the
 // count foretells least well: tubes whose notches keep cutting one place,
 // each just within one element's limit (EnCokKesimIsi), copies of a
 // flight whose long notch cuts every tread, decks of the most holes, and
-// one element at the limit alone. Each must
+// one element at the limit alone; copies drawn over one another at one
+// place, each turned a thousandth of a degree more than the one before or
+// moved a ten-thousandth of a cm (a tenth of the limit so turned, beside
+// the whole plain file; decks so moved), none coincident, which the
+// picture's count refuses: their rows time the open until the refusal;
+// copies of a box (12 triangles), the least a copy costs; and the file
+// tests' project filled 48 x 30. Each must
 // open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
 // threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
@@ -33,7 +40,11 @@
 // open made stage by stage as "Proje Aç" makes it, each stage's wall and
 // CPU seconds: the read (read_*), the solids (solids_*) and the first
 // picture (draw_*), and the outline's facades made once more on their own
-// (outline_wall_s, outline_units of PlanIsi's work), a part of the read.
+// (outline_wall_s, outline_units of PlanIsi's work), a part of the read;
+// and of its first picture, the pixels its elements' triangles paint
+// (painted_px, each as often as a triangle covers it), the main view's
+// height (view_h_px) and what the count bounds them by, in the view's
+// height squared (paint_bound_h2, BoyamaIsi.h).
 // Run under an X display (scripts/with-display.sh).
 #include "app/vkiMainWindow.h"
 #include "app/vkiMainWindowForm.h"

@@ -17,9 +17,10 @@
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -108,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(BoyamaIsi, PaintedAreaOf,
     // A 2 x 3 x 4 box: |(2 x 12, 2 x 8, 2 x 6)| = sqrt(976).
     AlanCase{ "Box", [] { return Kutu(5, -7, 2, 2, 3, 4); }, std::sqrt(976.0), 52 },
     // One face, seen from one side or the other: once.
-    AlanCase{ "OneQuad", [] { return Kati({ { 0, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 0, 1, 0 } }, { { 0, 1, 2, 3 } }); }, 2,
-      2 },
+    AlanCase{ "OneQuad",
+      [] { return Kati({ { 0, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 0, 1, 0 } }, { { 0, 1, 2, 3 } }); }, 2, 2 },
     // An L of six points, not convex: its fan from the first point covers
     // it once, 3 cm^2.
     AlanCase{ "LShapedPolygon",
       [] {
-        return Kati({ { 0, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 1, 1, 0 }, { 1, 2, 0 }, { 0, 2, 0 } }, { { 0, 1, 2, 3, 4, 5 } });
+        return Kati(
+          { { 0, 0, 0 }, { 2, 0, 0 }, { 2, 1, 0 }, { 1, 1, 0 }, { 1, 2, 0 }, { 0, 2, 0 } }, { { 0, 1, 2, 3, 4, 5 } });
       },
       3, 3 },
     // Cells of fewer than three points are drawn as nothing.
@@ -137,7 +139,9 @@ double IzdusumAlani(const std::vector<vtkSmartPointer<vkfSpeedyPolyData>>& katil
   vtkCamera* kamera = r->GetActiveCamera();
   kamera->SetFocalPoint(0, 0, 0);
   kamera->SetPosition(-yon[0], -yon[1], -yon[2]);
-  kamera->SetViewUp(std::abs(yon[2]) > 0.9 ? 0 : 0, std::abs(yon[2]) > 0.9 ? 1 : 0, std::abs(yon[2]) > 0.9 ? 0 : 1);
+  // Any up but the direction itself.
+  const bool dikey = std::abs(yon[2]) > 0.9 * std::sqrt(yon[0] * yon[0] + yon[1] * yon[1] + yon[2] * yon[2]);
+  kamera->SetViewUp(0, dikey ? 1 : 0, dikey ? 0 : 1);
   r->ResetCamera(sinir);
   vtkMatrix4x4* m = kamera->GetCompositeProjectionTransformMatrix(1.0, -1, 1);
   double alan = 0;
@@ -216,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(BoyamaIsi, FirstPictureOf,
     // A plate of 100 x 100 seen face on paints 2 x 10,000 cm^2 at the
     // scene's centre, 273 cm from the camera, where a view height spans
     // 146.4 cm: 0.93 view heights squared, of a bound of 1.70.
-    SahneCase{ "APlate", [] { return std::vector<vtkSmartPointer<vkfSpeedyPolyData>>{ Kutu(0, 0, 0, 100, 100, 0.01) }; },
-      0.5 },
+    SahneCase{ "APlate",
+      [] { return std::vector<vtkSmartPointer<vkfSpeedyPolyData>>{ Kutu(0, 0, 0, 100, 100, 0.01) }; }, 0.5 },
     // A tower of plates one over the other, each nearer the camera than
     // the one below.
     SahneCase{ "PlatesStacked",

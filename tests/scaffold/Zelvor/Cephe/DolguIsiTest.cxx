@@ -180,7 +180,8 @@ void Yigin(int n)
   {
     for (int i = 0; i < n; ++i)
     {
-      m->AddMember(gKesitler.at(1), flanslar[static_cast<size_t>(seviye + a)], flanslar[static_cast<size_t>(seviye + b)], 0);
+      m->AddMember(
+        gKesitler.at(1), flanslar[static_cast<size_t>(seviye + a)], flanslar[static_cast<size_t>(seviye + b)], 0);
     }
   }
 }
