@@ -207,9 +207,13 @@ vkiZelvorCephe* Duvar(double boy)
   return cepheler->GetFacades().front();
 }
 
+/// Plain members each a solid of its own, drawn 1 and built IsKati each:
+/// as many as the limit takes (3,225 ask 99,975).
+const int KendiSinir = static_cast<int>(DegerSinirlari::EnCokCizimIsi / (1 + DegerSinirlari::IsKati));
+
 /// n plain members of lengths 100, 100 + 1/64, ... cm: each a solid of its
-/// own, 13 each (7,692 ask 99,996).
-void KendiBoylari(vkiZelvorCephe* c, int n = 7692)
+/// own.
+void KendiBoylari(vkiZelvorCephe* c, int n = KendiSinir)
 {
   for (int i = 0; i < n; ++i)
   {
