@@ -70,8 +70,8 @@
  * yardstick: a plain tube on its support cone copied 100,000 times, spread
  * over the plan), on an 8-core machine drawing with llvmpipe, also while
  * other work keeps its cores busy. The work is counted in plain elements
- * (the yardstick took 7.1 to 10 s of CPU of all threads to its picture, 71
- * to 100 us a copy, quiet and at a load of 20 to 28):
+ * (the yardstick took 7.0 to 7.4 s of CPU of all threads to its picture
+ * near rest, 70 to 74 us a copy, and up to 10 s at a load of 20 to 28):
  * - every element's record asks 1 of the readers, so a file holds 100,000
  *   elements at the most (IsEleman, EnCokEleman);
  * - every copy drawn counts 0.576 of its own and a 250th of each triangle
@@ -84,14 +84,14 @@
  *   triangles its cuts are foretold to add (KesimIsi.h; a build leaves a
  *   cut uncut that would draw more). Copies of one solid, each at its own
  *   place, opened beside as many plain ones' worth: a box's (12 triangles)
- *   at 0.37 to 0.49 of a plain tube, an anchor's at 0.70 to 0.85, a slotted
- *   tube's at 1.9 to 2.0 and a flight's (7,824) at 20.9 (load 17 to 30):
- *   0.34 a copy and 0.0026 a triangle, the plain tube more than its
- *   triangles say (its caps of 25 points); counted a half more a triangle
- *   (0.004) and the rest of the plain tube's one a copy, which is 1.3 times
- *   a box's. 99,758 copies of a slotted tube, counted as plain ones, took
- *   2.2 to 2.6 times as long to open as as many plain tubes: they count
- *   3.4 each;
+ *   at 0.37 to 0.49 of a plain tube, an anchor's at 0.70 to 0.86, a slotted
+ *   tube's at 1.6 to 2.0 and a flight's (7,824) at 16 to 21 (near rest and
+ *   at a load of 17 to 30): 0.34 a copy and 0.0026 a triangle, the plain
+ *   tube more than its triangles say (its caps of 25 points); counted a
+ *   half more a triangle (0.004) and the rest of the plain tube's one a
+ *   copy, which is 1.3 times a box's. 99,758 copies of a slotted tube,
+ *   counted as plain ones, took 2.2 to 2.6 times as long to open as as many
+ *   plain tubes: they count 3.4 each;
  * - the first picture paints every pixel of every triangle, front and
  *   back: what a file's solids paint from any direction on the camera that
  *   frames them is at most their painted area times 1.7 view heights
@@ -117,9 +117,9 @@
  *   2.5 times slower than this one (where the plain file at the limit takes
  *   17.5 s of CPU near rest) cuts every cut of a file within the limit in
  *   the open's account (AcilisKatiSuresi): at the limit, slotted members of
- *   their own lengths spend 2.9 s of CPU to their solids here (load 17),
- *   holed ones 1.9 s, notched ones 1.7 s and notched slotted tubes 1.5 s,
- *   within 8 / 2.5;
+ *   their own lengths spend 2.3 to 2.4 s of CPU to their solids here near
+ *   rest (2.9 s at a load of 17), holed ones 1.2 to 1.8 s, notched ones 1.6
+ *   to 1.7 s and notched slotted tubes 1.5 s, within 8 / 2.5;
  * - a part of a sloped facade counts 1/4, whatever it holds (50,051 empty
  *   parts, the most the fill lays on 50 facades, took 0.97 s of CPU to
  *   open, 19 us each); the outline's facades are bounded by their own work
