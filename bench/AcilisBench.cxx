@@ -11,12 +11,19 @@
 // work does not count (the most facades, named as long as a file holds)
 // beside plain members of many lengths at the limit, the plain members of
 // one length stacked a thousand at each of a hundred places and all at one
-// place, the costliest outline: segments that cross one another, as
+// place (drawn once where they coincide, but counted each: refused), the
+// costliest outline: segments that cross one another, as
 // many as the work of their facades takes (PlanIsi), and the cuts the
 // count foretells least well: tubes whose notches keep cutting one place,
 // each just within one element's limit (EnCokKesimIsi), copies of a
 // flight whose long notch cuts every tread, decks of the most holes, and
-// one element at the limit alone. Each must
+// one element at the limit alone; copies drawn over one another at one
+// place, each turned a thousandth of a degree more than the one before or
+// moved a ten-thousandth of a cm (a tenth of the limit so turned, beside
+// the whole plain file; decks so moved), none coincident, which the
+// picture's count refuses: their rows time the open until the refusal;
+// copies of a box (12 triangles), the least a copy costs; and the file
+// tests' project filled 48 x 30. Each must
 // open within 5 s on 8 quiet cores, spending at most 10 s of CPU in all
 // threads. Yardstick in the same run:
 // beside each, a plain file of the same size in bytes (members of one
@@ -33,7 +40,11 @@
 // open made stage by stage as "Proje Aç" makes it, each stage's wall and
 // CPU seconds: the read (read_*), the solids (solids_*) and the first
 // picture (draw_*), and the outline's facades made once more on their own
-// (outline_wall_s, outline_units of PlanIsi's work), a part of the read.
+// (outline_wall_s, outline_units of PlanIsi's work), a part of the read;
+// and of its first picture, the pixels its elements' triangles paint
+// (painted_px, each as often as a triangle covers it), the main view's
+// height (view_h_px) and what the count bounds them by, in the view's
+// height squared (paint_bound_h2, BoyamaIsi.h).
 // Beside the plain members of one length, the copies stacked at one place
 // and the members of their own lengths, opened whole: "İptal" pressed at
 // the solids (Stop/AtTheSolids) and inside the first picture
@@ -49,8 +60,10 @@
 #include "AcilisDialogu.h"
 #include "ArdisikYanitlar.h"
 #include "PlanHatti.h"
+#include "DosyaSahnesi.h"
 #include "ProjeYanitlari.h"
 
+#include "scaffold/Eleman/BoyamaIsi.h"
 #include "scaffold/Eleman/CizimIsi.h"
 #include "scaffold/Eleman/KesimIsi.h"
 #include "scaffold/Kayit/DegerSinirlari.h"
@@ -64,6 +77,7 @@
 #include "scaffold/Zelvor/Cephe/vkiZelvorCepheler.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorAnkraj.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorBoru.h"
+#include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorKutu.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorMerdiven.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorSac.h"
 #include "scaffold/Zelvor/Elemanlar/vkiElemanZelvorTemel.h"
@@ -71,6 +85,7 @@
 #include "scaffold/Zelvor/Dosya/ZelvorDosyaKabi.h"
 #include "scaffold/Zelvor/Dosya/vkfZelvorProjectSave.h"
 #include "scaffold/Zelvor/Modul/ZelvorModulu.h"
+#include "analysis/vkiKesit.h"
 #include "toolkit/Core/Vtk/vkfBooleanCache.h"
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
@@ -89,6 +104,14 @@
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
+#include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
+#include <vtkMatrix4x4.h>
+#include <vtkPoints.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkRendererCollection.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 
 #include <sys/resource.h>
@@ -105,6 +128,10 @@
 namespace
 {
 QTemporaryDir gKlasor;
+
+/// Plain members of one length at the limit: each drawn as one, their
+/// solid built once.
+const int DuzSinir = static_cast<int>((DegerSinirlari::EnCokCizimIsi - DegerSinirlari::IsKati) / DegerSinirlari::IsEleman);
 
 /// A member on the library's tube section, i-th of a row of a thousand.
 vkiElemanZelvorBoru* Boru(int i, double boy)
@@ -194,9 +221,13 @@ vkiZelvorCephe* Duvar(double boy)
   return cepheler->GetFacades().front();
 }
 
+/// Plain members each a solid of its own, drawn 1 and built IsKati each:
+/// as many as the limit takes (3,225 ask 99,975).
+const int KendiSinir = static_cast<int>(DegerSinirlari::EnCokCizimIsi / (1 + DegerSinirlari::IsKati));
+
 /// n plain members of lengths 100, 100 + 1/64, ... cm: each a solid of its
-/// own, 13 each (7,692 ask 99,996).
-void KendiBoylari(vkiZelvorCephe* c, int n = 7692)
+/// own.
+void KendiBoylari(vkiZelvorCephe* c, int n = KendiSinir)
 {
   for (int i = 0; i < n; ++i)
   {
@@ -263,6 +294,31 @@ T* Levha(int i, double boy)
   return e;
 }
 
+/// A box member of a 4 x 4 cm section, 200 cm long, the i-th of a row: 12
+/// triangles, the least a solid draws. The section's library entry is
+/// made with the first.
+vkiElemanZelvorKutu* Kutu(int i)
+{
+  if (i == 0)
+  {
+    vkiKesit* k = vkiKesit::New();
+    k->SetKesitCinsi(1);
+    k->SetParametre0(4);
+    k->SetParametre1(4);
+    AddSectionRecord(k, gKesitler.at(1)->GetMalzeme(), QColor(12, 34, 56));
+    k->UnRegister();
+  }
+  KesitKaydi* kayit = gKesitler.last();
+  vkiElemanZelvorKutu* e = vkiElemanZelvorKutu::New();
+  e->SetKesit(kayit->GetKesit());
+  e->SetMalzeme(kayit->GetMalzeme());
+  e->SetBoy(200);
+  const double x = 10.0 * (i % 1000);
+  const double y = 30.0 * (i / 1000);
+  e->SetUcNoktalari(x, y, 0, x, y, 200);
+  return e;
+}
+
 /// An anchor on the library's tube section, `boy` long, the i-th of a row.
 vkiElemanZelvorAnkraj* Ankraj(int i, double boy = 60)
 {
@@ -313,7 +369,8 @@ void Kopyalar(vkiZelvorCephe* c, const std::function<vkiElemanTaban*(int)>& yap)
 {
   vkiElemanTaban* ilk = yap(0);
   const vkiCizimIsi w = ilk->GetCizimIsi();
-  const int n = static_cast<int>((DegerSinirlari::EnCokCizimIsi - w.Insa) / w.Cizim);
+  // No more than a file holds, however little each asks.
+  const int n = std::min(DuzSinir, static_cast<int>((DegerSinirlari::EnCokCizimIsi - w.Insa) / w.Cizim));
   c->AddElement(ilk);
   for (int i = 1; i < n; ++i)
   {
@@ -332,6 +389,19 @@ vkiElemanTaban* DelikliLevha(int i)
     e->AddDelik(yon, merkez, 0.5, QString(), 0.0, 20);
   }
   return e;
+}
+
+/// n plain members of one length over one another on a wall of 1 m, the
+/// i-th turned i thousandths of a degree about its axis.
+void UstUsteDonen(int n)
+{
+  vkiZelvorCephe* c = Duvar(100);
+  for (int i = 0; i < n; ++i)
+  {
+    vkiElemanZelvorBoru* b = Boru(0, 200);
+    b->SetRotationZ(1e-3 * i);
+    c->AddElement(b);
+  }
 }
 
 /// The kinds of file, each as many as the limit takes (the counts from the
@@ -480,6 +550,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       });
     } },
   { "CopiesOfAnAnchor", [](vkiZelvorCephe* c) { Kopyalar(c, [](int i) { return Ankraj(i); }); } },
+  { "CopiesOfABox", [](vkiZelvorCephe* c) { Kopyalar(c, &Kutu); } },
   { "OneElementAtTheLimit",
     [](vkiZelvorCephe* c) {
       vkiElemanZelvorBoru* b = Boru(0, 200);
@@ -542,7 +613,7 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
       // hundred places 10 cm apart along a wall of 10 m: the view frames
       // the wall, and each copy covers as much of it as a member can.
       vkiZelvorCephe* c = Duvar(1000);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(i % 100, 200));
       }
@@ -550,17 +621,54 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
   { "CopiesStackedAtOnePlace",
     [](vkiZelvorCephe*) {
       vkiZelvorCephe* c = Duvar(100);
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(0, 200));
       }
     } },
   { "PlainMembersOfOneLength",
     [](vkiZelvorCephe* c) {
-      for (int i = 0; i < 99988; ++i)
+      for (int i = 0; i < DuzSinir; ++i)
       {
         c->AddElement(Boru(i, 200));
       }
+    } },
+  // Copies over one another that the drawing cannot tell are copies: each
+  // turned a thousandth of a degree about its axis more than the one
+  // before, or moved a ten-thousandth of a cm along x (no two alike); a
+  // tenth of the limit so turned; decks stacked so.
+  { "CopiesTurnedAHairAtOnePlace", [](vkiZelvorCephe*) { UstUsteDonen(DuzSinir); } },
+  { "ATenthOfTheLimitTurnedAtOnePlace", [](vkiZelvorCephe*) { UstUsteDonen(9999); } },
+  { "CopiesMovedAHairAtOnePlace",
+    [](vkiZelvorCephe*) {
+      vkiZelvorCephe* c = Duvar(100);
+      for (int i = 0; i < DuzSinir; ++i)
+      {
+        vkiElemanZelvorBoru* b = Boru(0, 200);
+        b->SetUcNoktalari(1e-4 * i, 0, 0, 1e-4 * i, 0, 200);
+        c->AddElement(b);
+      }
+    } },
+  { "DecksMovedAHairAtOnePlace",
+    [](vkiZelvorCephe*) {
+      vkiZelvorCephe* c = Duvar(300);
+      for (int i = 0; i < DuzSinir; ++i)
+      {
+        vkiElemanZelvorSac* e = Levha<vkiElemanZelvorSac>(0, 200);
+        e->SetUcNoktalari(1e-4 * i, 0, 0, 1e-4 * i, 200, 0);
+        c->AddElement(e);
+      }
+    } },
+  // The file tests' project with its scaffold filled 48 modules along and
+  // 30 up (anchors on every level, a flight in the first column), as the
+  // facade dialog lays it.
+  { "FileTestsProjectFilled48By30",
+    [](vkiZelvorCephe*) {
+      DosyaSahnesi::ProjeKur();
+      vkiZelvorCephe* dolu = gCepheler()->GetFacades().at(1);
+      dolu->SetRowCount(30);
+      dolu->SetColumnCount(48);
+      dolu->PlaceModules();
     } },
 };
 
@@ -569,7 +677,8 @@ const std::map<std::string, std::function<void(vkiZelvorCephe*)>> Turler = {
 const std::set<std::string> AyniIsle = { "NotchesAtOnePlaceOfTheirOwn", "CopiesOfALongNotchedFlight",
   "HoledDecksOfTheirOwn", "OneElementAtTheLimit", "ThickTreadFlightsEachOfItsOwnGap" };
 /// ... or copies of one plain member, each at its own place.
-const std::set<std::string> AyniIsteKopyalar = { "CopiesOfASlottedTube", "CopiesOfAnAnchor", "CopiesOfAFlight" };
+const std::set<std::string> AyniIsteKopyalar = { "CopiesOfASlottedTube", "CopiesOfAnAnchor", "CopiesOfAFlight",
+  "CopiesOfABox" };
 
 struct AcilacakDosya
 {
@@ -577,20 +686,50 @@ struct AcilacakDosya
   double Is = 0;
   int Elemanlar = 0;
   qint64 Bayt = 0;
+  QString Red; ///< why its save was refused, if it was
 };
 
-AcilacakDosya Yaz(const QString& ad, const std::function<void(vkiZelvorCephe*)>& koy)
+/// The project's payload as the writer writes it, packed, without the read
+/// back that would refuse it.
+AcilacakDosya ReddedilenYaz(const QString& ad)
+{
+  AcilacakDosya d;
+  d.Yol = gKlasor.filePath(ad + ".zpd");
+  QFile dosya(d.Yol);
+  if (!dosya.open(QIODevice::WriteOnly) ||
+    dosya.write(ZelvorDosyaKabi::Pack(vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true))) < 0)
+  {
+    qFatal("%s not written", qPrintable(ad));
+  }
+  dosya.close();
+  d.Bayt = QFileInfo(d.Yol).size();
+  vkiZelvorProjesi::Current()->NewProject();
+  return d;
+}
+
+/// The file of what `koy` lays. A kind that may be refused (`reddedilebilir`)
+/// and whose save is refused is written without the read back, its
+/// refusal kept in Red.
+AcilacakDosya Yaz(const QString& ad, const std::function<void(vkiZelvorCephe*)>& koy, bool reddedilebilir = false)
 {
   vkiZelvorProjesi::Current()->NewProject();
   koy(BosCephe());
   AcilacakDosya d;
   d.Yol = gKlasor.filePath(ad + ".zpd");
   d.Is = FacadesDrawingWork(*gCepheler());
-  d.Elemanlar = gCepheler()->GetFacades().front()->GetElements().size();
+  d.Elemanlar = static_cast<int>(FacadeElements(*gCepheler()).size());
   QString hata;
   if (!vkiZelvorProjesi::Current()->SaveProject(d.Yol, nullptr, &hata))
   {
-    qFatal("%s not written: %s", qPrintable(ad), qPrintable(hata));
+    if (!reddedilebilir)
+    {
+      qFatal("%s not written: %s", qPrintable(ad), qPrintable(hata));
+    }
+    AcilacakDosya r = ReddedilenYaz(ad);
+    r.Is = d.Is;
+    r.Elemanlar = d.Elemanlar;
+    r.Red = hata;
+    return r;
   }
   d.Bayt = QFileInfo(d.Yol).size();
   vkiZelvorProjesi::Current()->NewProject();
@@ -704,6 +843,49 @@ public:
   int Birakilan = 0;
 };
 
+/// The pixels the main view's picture paints, each as often as a triangle
+/// of an element covers it (front and back; the view's edges not cut
+/// off), and the view's height in pixels.
+std::pair<double, int> ResimBoyamasi()
+{
+  vtkRenderWindow* pencere = P().W->GetUi()->MainWindow->renderWindow();
+  vtkRenderer* r = pencere->GetRenderers()->GetFirstRenderer();
+  const int* boyut = pencere->GetSize();
+  vtkMatrix4x4* m = r->GetActiveCamera()->GetCompositeProjectionTransformMatrix(r->GetTiledAspectRatio(), -1, 1);
+  double piksel = 0;
+  std::vector<double> ekran;
+  for (vkiElemanTaban* e : FacadeElements(*gCepheler()))
+  {
+    vtkPoints* noktalar = e->GetSolid()->GetPoints();
+    ekran.resize(2 * noktalar->GetNumberOfPoints());
+    for (vtkIdType i = 0; i < noktalar->GetNumberOfPoints(); ++i)
+    {
+      double p[4] = { 0, 0, 0, 1 };
+      noktalar->GetPoint(i, p);
+      double q[4];
+      m->MultiplyPoint(p, q);
+      ekran[2 * i] = 0.5 * (q[0] / q[3] + 1) * boyut[0];
+      ekran[2 * i + 1] = 0.5 * (q[1] / q[3] + 1) * boyut[1];
+    }
+    auto it = vtk::TakeSmartPointer(e->GetSolid()->GetCells()->NewIterator());
+    for (it->GoToFirstCell(); !it->IsDoneWithTraversal(); it->GoToNextCell())
+    {
+      vtkIdType n;
+      const vtkIdType* ids;
+      it->GetCurrentCell(n, ids);
+      // As the mapper draws a polygon of four: (0, 1, 2) and (0, 2, 3).
+      for (vtkIdType k = 2; k < n; ++k)
+      {
+        const double* a = &ekran[2 * ids[0]];
+        const double* b = &ekran[2 * ids[k - 1]];
+        const double* c = &ekran[2 * ids[k]];
+        piksel += 0.5 * std::abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]));
+      }
+    }
+  }
+  return { piksel, boyut[1] };
+}
+
 /// The open "Proje Aç" makes, stage by stage: the read, the solids, then
 /// the view refreshed and its first picture. Each stage's wall and CPU
 /// seconds go to the counters.
@@ -749,6 +931,15 @@ void AsamalariOlc(benchmark::State& state, const AcilacakDosya& d)
   state.counters["draw_wall_s"] = cizim.Duvar - katilar.Duvar;
   state.counters["draw_cpu_s"] = cizim.Cpu - katilar.Cpu;
   state.counters["cuts_left"] = saat.Birakilan;
+  const auto [piksel, yukseklik] = ResimBoyamasi();
+  state.counters["painted_px"] = piksel;
+  state.counters["view_h_px"] = yukseklik;
+  vkiBoyama boyama;
+  for (vkiElemanTaban* e : FacadeElements(*gCepheler()))
+  {
+    boyama.Add(e->GetSolid());
+  }
+  state.counters["paint_bound_h2"] = boyama.GetGorunumKaresi();
 }
 
 /// A file the read refuses, opened until the refusal: wall and CPU seconds.
@@ -775,24 +966,6 @@ void OlcReddi(benchmark::State& state, const AcilacakDosya& d)
   state.counters["cpu_s"] = cpu / std::max<benchmark::IterationCount>(1, state.iterations());
   state.counters["load"] = yuk;
   state.counters["file_bytes"] = static_cast<double>(d.Bayt);
-}
-
-/// The project's payload as the writer writes it, packed, without the read
-/// back that would refuse it.
-AcilacakDosya ReddedilenYaz(const QString& ad)
-{
-  AcilacakDosya d;
-  d.Yol = gKlasor.filePath(ad + ".zpd");
-  QFile dosya(d.Yol);
-  if (!dosya.open(QIODevice::WriteOnly) ||
-    dosya.write(ZelvorDosyaKabi::Pack(vkfZelvorProjectSave::WrittenBytes(*vkiZelvorProjesi::Current(), nullptr, true))) < 0)
-  {
-    qFatal("%s not written", qPrintable(ad));
-  }
-  dosya.close();
-  d.Bayt = QFileInfo(d.Yol).size();
-  vkiZelvorProjesi::Current()->NewProject();
-  return d;
 }
 
 void Olc(benchmark::State& state, const AcilacakDosya& d)
@@ -968,19 +1141,28 @@ int main(int argc, char** argv)
     // The fill and the stacked copies beside as many plain members, spread;
     // the cuts the count foretells least well beside plain members of
     // their own lengths that ask the same drawing work.
-    const bool ayniSayi = ad == "FillOfBracedBaysAtTheBudget" || ad.rfind("CopiesStacked", 0) == 0;
+    const bool yigin = ad.find("AtOnePlace") != std::string::npos;
+    const bool ayniSayi = ad == "FillOfBracedBaysAtTheBudget" || ad == "FileTestsProjectFilled48By30" ||
+      ad.rfind("CopiesStacked", 0) == 0 || yigin;
     const bool ayniIs = AyniIsle.count(ad) > 0;
     const bool ayniIsteKopyalar = AyniIsteKopyalar.count(ad) > 0;
     const std::string yardstick = ayniIs ? "Yardstick_PlainOfTheSameWork/"
       : ayniIsteKopyalar                 ? "Yardstick_PlainCopiesOfTheSameWork/"
       : ayniSayi                         ? "Yardstick_PlainOfTheSameCount/"
                                          : "Yardstick_PlainOfTheSameSize/";
-    if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search(yardstick + ad, suzgec))
+    if (!std::regex_search("Open/" + ad, suzgec) && !std::regex_search("Refused/" + ad, suzgec) &&
+      !std::regex_search(yardstick + ad, suzgec))
     {
       continue;
     }
-    const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy);
-    dosyalar.emplace_back("Open/" + ad, agir);
+    // Copies drawn over one another, and the project the windows laid, may
+    // be refused: their row then times the open until the refusal.
+    const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy, yigin || ayniSayi);
+    if (!agir.Red.isEmpty())
+    {
+      fprintf(stderr, "%s is refused: %s\n", ad.c_str(), qPrintable(agir.Red));
+    }
+    dosyalar.emplace_back((agir.Red.isEmpty() ? "Open/" : "Refused/") + ad, agir);
     // A plain file of its size is the file itself (a larger one would be
     // refused). The fill's elements are many and pack well, but not as
     // well as plain copies: a plain file of its bytes would be refused, so
@@ -1007,7 +1189,9 @@ int main(int argc, char** argv)
     }
     else if (ayniSayi)
     {
-      dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n = agir.Elemanlar](vkiZelvorCephe* c) {
+      // A tenth of the limit stacked is measured beside the whole plain file.
+      const int n = ad.rfind("ATenth", 0) == 0 ? DuzSinir : agir.Elemanlar;
+      dosyalar.emplace_back(yardstick + ad, Yaz(duz, [n](vkiZelvorCephe* c) {
         for (int i = 0; i < n; ++i)
         {
           c->AddElement(Boru(i, 200));
@@ -1058,7 +1242,8 @@ int main(int argc, char** argv)
   }
   for (const auto& [ad, d] : dosyalar)
   {
-    benchmark::RegisterBenchmark(ad.c_str(), [d = d](benchmark::State& s) { Olc(s, d); })
+    const bool red = ad.rfind("Refused/", 0) == 0;
+    benchmark::RegisterBenchmark(ad.c_str(), [d = d, red](benchmark::State& s) { red ? OlcReddi(s, d) : Olc(s, d); })
       ->Unit(benchmark::kMillisecond)
       ->Iterations(2)
       ->UseRealTime();

@@ -315,7 +315,7 @@ MenuGirdileri FillMultiSelectionMenu(const QVector<vkiElemanTaban*>& secili)
 double NewElementsWork(int n)
 {
   using namespace DegerSinirlari;
-  return n * ((YarikliBoruUcgenleri + KoniUcgenleri) * IsUcgen + IsKati + IsYariklar + IsAnkraj);
+  return n * (CopyWork(YarikliBoruUcgenleri + KoniUcgenleri) + IsKati + IsYariklar + IsAnkraj);
 }
 
 QString DrawingWorkWarning(double work)

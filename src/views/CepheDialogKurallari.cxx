@@ -323,7 +323,7 @@ double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephe
 {
   const Dolgu d = FillOf(cephe, g);
   DolguIsi is(modul, d.Ayarlar);
-  return BesideTheFill(cephe, cepheler, d) + is.Work(d.Satir, d.Sutun, d.Parca);
+  return BesideTheFill(cephe, cepheler, d) + is.Work(d.Satir, d.Sutun, d.Parca, FacadesPaint(cepheler, &cephe));
 }
 
 int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
@@ -336,7 +336,7 @@ int MostRowsThatFit(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cephel
   }
   DolguIsi is(modul, d.Ayarlar);
   const double kalan = DegerSinirlari::EnCokCizimIsi - BesideTheFill(cephe, cepheler, d);
-  return is.MostRows(d.Satir, d.Sutun, kalan, d.Parca);
+  return is.MostRows(d.Satir, d.Sutun, kalan, d.Parca, FacadesPaint(cepheler, &cephe));
 }
 
 QString FillWorkWarning(double work, int rows, int columns)

@@ -85,8 +85,9 @@ QString ScaffoldExtentWarning();
 /// now: for a plain facade what the fill lays, counted as a file's reader
 /// counts it (DolguIsi); for a sloped one, its parts (for a sloped facade
 /// without a column count, the parts its arc holds), each a grid of one
-/// column laid alike and a part to read (PartsWork). A project beyond what
-/// a file may hold (DrawingWorkAllowed) would not save.
+/// column laid alike and a part to read (PartsWork); with what the first
+/// picture of the fill and the other facades paints (FacadesPaint). A
+/// project beyond what a file may hold (DrawingWorkAllowed) would not save.
 double WorkAfterFill(const vkiZelvorCephe& cephe, const vkiZelvorCepheler& cepheler,
   const CepheDialogGirdileri& g, vkiElemanlarZelvor::ZelvorModulu& modul);
 /// The most rows, up to those typed, whose fill with the columns typed

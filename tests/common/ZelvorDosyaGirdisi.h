@@ -360,26 +360,27 @@ inline QByteArrayList AgirPlanTohumlari()
   cepheler->GenerateFacades();
   tohumlar << QByteArray(1, 5) + Yaz(true);
   vkiZelvorCephe* cephe = BosCephe();
-  const double a[3] = { 0, 0, 0 };
-  const double b[3] = { 0, 0, 200 };
   for (int i = 0; i < 1000; ++i)
   {
+    // Side by side: drawn over one another they would paint too much.
+    const double a[3] = { 10.0 * i, 0, 0 };
+    const double b[3] = { 10.0 * i, 0, 200 };
     Boru(cephe, a, b);
   }
   tohumlar << QByteArray(1, 5) + Yaz(true);
   return tohumlar;
 }
 
-/// Projects whose cuts cost the most, as payloads (mode 5): three tubes of
-/// their own lengths, each notched 19 times at one end (counted just under
-/// what one element's cuts may do, as many as the drawing work takes), and
-/// a flight of 200 treads notched 4 times at one end. The program-wide
-/// project is left with the last.
+/// Projects whose cuts cost the most, as payloads (mode 5): a tube notched
+/// 19 times at one end (counted just under what one element's cuts may do,
+/// as many as the drawing work takes: one), and a flight of 200 treads
+/// notched 3 times at one end (its cuts counted beyond it, 96,486 in all).
+/// The program-wide project is left with the last.
 inline QByteArrayList KesimTohumlari()
 {
   QByteArrayList tohumlar;
   vkiZelvorCephe* cephe = BosCephe();
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 1; ++i)
   {
     const double a[3] = { 20.0 * i, 0, 0 };
     const double b[3] = { 20.0 * i, 0, 200 + 0.5 * i };
@@ -394,7 +395,7 @@ inline QByteArrayList KesimTohumlari()
   ucus->CopyMerdiven(gModul()->GetStairs());
   ucus->SetBasamakSayisi(200);
   ucus->SetUcNoktalari(0, 0, 0, 0, ucus->GetBoy(), 0);
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 3; ++k)
   {
     ucus->AddKertik(vkiKertik{ 0, -1, 2.0 + k, 2.0 + k, 5.0 + k, 1, std::nullopt }, QString());
   }

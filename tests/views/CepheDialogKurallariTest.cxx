@@ -177,7 +177,7 @@ TEST_F(KapladigiAlan, FillAsksWhatTheReaderCountsOnceLaid)
   EXPECT_DOUBLE_EQ(dolgu("100", "0"), 0);
 
   // What the other facades hold counts too: 1,200 tubes of one length on
-  // one of them (1,200 drawn, 12 built).
+  // one of them (1,200 drawn, 30 built).
   vkiZelvorCepheler* cepheler = gCepheler();
   cepheler->AddOutlineSegment(0, 0, 0, 1000, 0);
   cepheler->GenerateFacades();
@@ -191,7 +191,7 @@ TEST_F(KapladigiAlan, FillAsksWhatTheReaderCountsOnceLaid)
     b->SetUcNoktalari(10.0 * i, 0, 0, 10.0 * i, 0, 200);
     cepheler->GetFacades().front()->AddElement(b);
   }
-  EXPECT_DOUBLE_EQ(dolgu("40", "0"), 1212);
+  EXPECT_DOUBLE_EQ(dolgu("40", "0"), 1230);
   dolgu("40", "30");
 }
 
@@ -260,8 +260,10 @@ TEST_F(KapladigiAlan, AFractionalCountIsOutsideItsRange)
 // A sloped facade lays a grid of one column for each part along its arc;
 // the parts draw each their own elements but build the same solids once.
 // Counted as parts times one grid's work, 6 parts of the default module
-// asked 192, 240 and 360 for 1, 3 and 8 rows where the reader counts 72,
-// 120 and 240 once laid. Each part asks a quarter more, empty or not: the
+// once asked 192, 240 and 360 for 1, 3 and 8 rows where the reader counts
+// 108.54, 154.62 and 269.82 once laid: 4 posts a part standing on their
+// cones (106 triangles: 1 each), 4 a row above them (96: 0.96 each), and
+// the two shapes built once (30 each). Each part asks a quarter more, empty or not: the
 // fill laid 1,000 empty parts on a facade for nothing, and a file of
 // thousands of facades of them took minutes to open.
 TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
@@ -279,8 +281,9 @@ TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
     double Is; // the reader's count: the elements' work and 1/4 a part
   };
   // No column count: as many parts as fit along the arc.
-  const Dolgu dolgular[] = { { "0", "1", "0", 6, 72 + 1.5 }, { "0", "3", "0", 6, 120 + 1.5 },
-    { "0", "8", "0", 6, 240 + 1.5 }, { "4", "5", "30", 4, 120 + 1 }, { "0", "0", "0", 6, 1.5 } };
+  const Dolgu dolgular[] = { { "0", "1", "0", 6, 24 + 24 * 0.96 + 60 + 1.5 },
+    { "0", "3", "0", 6, 24 + 72 * 0.96 + 60 + 1.5 }, { "0", "8", "0", 6, 24 + 192 * 0.96 + 60 + 1.5 },
+    { "4", "5", "30", 4, 16 + 80 * 0.96 + 60 + 1 }, { "0", "0", "0", 6, 1.5 } };
   for (const Dolgu& d : dolgular)
   {
     CepheDialogGirdileri g;
@@ -293,8 +296,9 @@ TEST_F(KapladigiAlan, ASlopedFillAsksWhatTheReaderCountsOnceLaid)
     WriteSettings(*egri, g);
     egri->PlaceModules();
     EXPECT_EQ(egri->GetPartCount(), d.Parcalar) << d.Sutun << " x " << d.Satir;
-    EXPECT_DOUBLE_EQ(is, FacadesDrawingWork(*cepheler)) << d.Sutun << " x " << d.Satir;
-    EXPECT_DOUBLE_EQ(is, d.Is) << d.Sutun << " x " << d.Satir;
+    // The sums in another order: equal up to their rounding.
+    EXPECT_NEAR(is, FacadesDrawingWork(*cepheler), 1e-9 * is) << d.Sutun << " x " << d.Satir;
+    EXPECT_NEAR(is, d.Is, 1e-9 * is) << d.Sutun << " x " << d.Satir;
   }
 }
 

@@ -18,9 +18,8 @@ struct Ongoru
   double Kesim;
   double Ucgenler;
 
-  /// Drawn every time: as many plain elements as its triangles make, one
-  /// at least.
-  double Cizim() const { return std::max(DegerSinirlari::IsEleman, this->Ucgenler * DegerSinirlari::IsUcgen); }
+  /// Drawn every time: a copy's own cost and its triangles'.
+  double Cizim() const { return DegerSinirlari::CopyWork(this->Ucgenler); }
 };
 
 /// The body with the element's cuts, on its support cone (`koni`) or not.
@@ -55,7 +54,7 @@ vkiCizimIsi vkiElemanTaban::GetCizimIsi() const
   using namespace DegerSinirlari;
   // Every copy draws its solid's triangles.
   const Ongoru o = Ongor(*this);
-  return { o.Cizim(), IsKati + o.KendiIsi + o.Kesim * IsBooleanIsi };
+  return { o.Cizim(), IsKati + o.KendiIsi + o.Kesim * IsBooleanIsi, IsEleman };
 }
 
 double vkiElemanTaban::GetCizimUcgenleri() const
@@ -87,6 +86,7 @@ vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)
     }
     const vkiCizimIsi w = e->GetCizimIsi();
     is.Cizim += w.Cizim;
+    is.Okuma += w.Okuma;
     std::string anahtar = e->GetShapeKey();
     if (anahtar.empty() || sekiller.insert(std::move(anahtar)).second)
     {
@@ -96,10 +96,14 @@ vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar)
   return is;
 }
 
+double DrawingWork(const vkiCizimIsi& is)
+{
+  return std::max(is.Cizim + is.Insa, is.Okuma);
+}
+
 double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar)
 {
-  const vkiCizimIsi is = DrawingWorkParts(elemanlar);
-  return is.Cizim + is.Insa;
+  return DrawingWork(DrawingWorkParts(elemanlar));
 }
 
 double SolidChangeWork(const vkiElemanTaban& e)

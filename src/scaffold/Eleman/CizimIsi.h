@@ -16,16 +16,19 @@ class vkiElemanTaban;
 /// The drawing work of one element.
 struct vkiCizimIsi
 {
-  double Cizim = 0; ///< reading, placing and drawing this element: its triangles
-  double Insa = 0;  ///< building its solid, shared by elements of one shape
+  double Cizim = 0;    ///< reading, placing and drawing this element: its own and its triangles'
+  double Insa = 0;     ///< building its solid, shared by elements of one shape
+  double Okuma = 0;    ///< what its record asks of the readers (DegerSinirlari::IsEleman)
 };
 
-/// The work of drawing all the elements: every element's Cizim, and the
-/// Insa of each distinct solid once (elements with equal shape keys,
-/// vkiElemanTaban::GetShapeKey, share one build; an element without a key
-/// builds alone). Null entries count nothing.
+/// The work of drawing all the elements: every element's Cizim and Okuma,
+/// and the Insa of each distinct solid once (elements with equal shape
+/// keys, vkiElemanTaban::GetShapeKey, share one build; an element without a
+/// key builds alone). Null entries count nothing.
 vkiCizimIsi DrawingWorkParts(const std::vector<vkiElemanTaban*>& elemanlar);
-/// The two parts of DrawingWorkParts together.
+/// What the elements ask: their drawing and builds, or what their records
+/// ask of the readers where that is more (a file may ask no more of either).
+double DrawingWork(const vkiCizimIsi& is);
 double DrawingWork(const std::vector<vkiElemanTaban*>& elemanlar);
 
 /// The most drawing work changing the element's solid in place (its

@@ -270,6 +270,7 @@ public:
   virtual void SetUcNoktalariP(const double bas[3], const double son[3], bool quiet = false);
   /// Pivot offset of the next placement; marks nothing.
   virtual void SetPivotOffset(double dx, double dy, double dz);
+  const double* GetPivotOffset() const { return this->PivotOffset; }
   virtual void GetBaslangicNoktasi(double p[3]) const;
   virtual double GetBaslangicKoordinati(int i) const;
   virtual double* GetBaslangicNoktasiPtr() { return this->Baslangic; }

@@ -239,15 +239,25 @@ std::size_t vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elem
   return plan.Farkli;
 }
 
-bool vkiKatiInsasi::UpdateSolids(
-  const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle, vkfBuildAccount* h)
+bool vkiKatiInsasi::UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar,
+  const std::function<bool(double)>& ilerle, vkfBuildAccount* h, const KopyalardanOnce& once)
 {
   const Hesapli hesapli(h);
   Plan plan(elemanlar);
   // A copy costs a small share of a build: the builds get most of the bar.
   const double insaPayi = plan.Kopyalar.empty() ? 1.0 : 0.8;
+  const auto kopyalar = [&plan] {
+    std::vector<Kopya> v;
+    v.reserve(plan.Kopyalar.size());
+    for (const auto& [eleman, sekil] : plan.Kopyalar)
+    {
+      v.push_back({ eleman, sekil->Kati });
+    }
+    return v;
+  };
   return ilerle(0.0) &&
     OnPoolWatched(plan.Insa, plan.Insa.size(), [](auto& i) { Plan::Build(i); }, ilerle, 0.0, insaPayi) &&
+    (!once || once(kopyalar())) &&
     OnPoolWatched(plan.Kopyalar, KopyaKollari, [](auto& k) { Plan::Copy(k); }, ilerle, insaPayi, 1.0 - insaPayi);
 }
 

@@ -41,14 +41,26 @@ public:
   {
     return UpdateSolids(std::vector<vkiElemanTaban*>(elemanlar.begin(), elemanlar.end()));
   }
+  /// A copy still to be placed once the builds are done: the element, and
+  /// the solid of its shape in its generated pose, which it takes.
+  struct Kopya
+  {
+    vkiElemanTaban* Eleman;
+    vkfSpeedyPolyData* Sekil;
+  };
+  /// Asked once the builds are done, before any copy is placed, with the
+  /// copies to place (every other element is up to date): false places
+  /// none, and the build answers false.
+  using KopyalardanOnce = std::function<bool(const std::vector<Kopya>&)>;
   /// UpdateSolids while the calling thread tells `ilerle` every few
   /// milliseconds how far the work has come (0 to 1). When it answers
   /// false no further build starts, those started stop at their next step
   /// (between Boolean operations and inside a long one: vkfBooleanStop),
   /// and false comes back at once. The solids not built whole stay due,
-  /// and nothing of a stopped build is kept or shared.
+  /// and nothing of a stopped build is kept or shared. `once`, when given,
+  /// is asked between the builds and the copies (KopyalardanOnce).
   static bool UpdateSolids(const std::vector<vkiElemanTaban*>& elemanlar, const std::function<bool(double)>& ilerle,
-    vkfBuildAccount* hesap = nullptr);
+    vkfBuildAccount* hesap = nullptr, const KopyalardanOnce& once = {});
 
   /// UpdateSolids for the elements that own the containers and whose solids
   /// are due (vkiElemanTaban::IsSolidDue); containers owned by anything else

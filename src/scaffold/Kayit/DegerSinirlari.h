@@ -66,43 +66,71 @@
  * These bound one element; a file holds many. The drawing work of a whole
  * file (the facades a project opens with, the module the designer shows)
  * is bounded as well, so that any file the readers take opens and draws
- * within 10 s on an 8-core machine drawing with llvmpipe, also while
- * other work keeps its cores busy. The work is counted in plain elements:
- * reading, placing and drawing one module member takes 40 to 70 us there
- * (a project of 50,000 elements opened and showed its first picture in
- * 3.5 s, one of 200,000 in 8.3 s, with a load of 7 to 10 on the machine).
- * Every copy drawn counts the triangles of its solid, whatever made them
- * (a 106th each: a plain tube of 25 sides and its support cone draw 96 and
- * 10), and no less than 1: a slotted tube 710 (its fork slots leave some
- * 440), an anchor 192 (its rod and plate side by side), a flight 24 and 39
- * a tread (the figure its cuts are counted on: its stringers and tread
- * boxes side by side draw 24 and 12 a tread, and the rest is room for what
- * a cut through the treads adds), and twice the triangles its cuts are
- * foretold to add (KesimIsi.h; a build leaves a cut uncut that would draw
- * more): 99,758 copies of a slotted tube, counted as plain ones, took 2.2
- * to 2.6 times as long to open as as many plain tubes. Elements of one
- * shape share one build (vkiKatiInsasi), so the building is counted once
- * per distinct solid: 12 for the solid itself, and per tread 16, 250 for
- * the four fork slots of a tube and 85 for an anchor's rod and plate (the
- * treads, rod and plate are no longer united, and build in a few ms: the
- * figures of their unions are kept, so that every file counted by them
- * opens as before); each notch and hole cut by the work of its Boolean
- * operation on the body as it is when cut (KesimIsi.h). A part of a sloped
- * facade counts 1/4, whatever it holds (50,051 empty parts, the most the
- * fill lays on 50 facades, took 0.97 s of CPU to open, 19 us each); the
- * outline's facades are bounded by their own work (EnCokPlanIsi). The
- * costs are set from the CPU seconds of all threads that the open
- * benchmark measured for a file of each kind at the limit, to its first
- * picture on 8 quiet cores: 100,000 plain elements of one length took
- * 7.1 s, 71 us a unit; the fill of braced bays at the limit 5.3 s; and a
- * distinct solid's build 1.1 ms, a notch cut on a tube 4.2 ms, a slotted
- * tube's four slots 15.7 ms and a tread's union with the stringers, as it
- * was once built, 1.3 ms; the builds are now counted at about 50 us a unit
- * of one quiet core (IsBooleanIsi), so that a file of any kind at the
- * limit stays under 10 s of CPU and 5 s to its picture. The largest single
- * element (4,000 hole sides) builds alone in about 2 s. The file benchmark's project of 50,000
- * elements counts 50,000, a facade of 1,000 modules with a stairs tower
- * about 17,000.
+ * its first picture at no more cost than the plain file at the limit (the
+ * yardstick: a plain tube on its support cone copied 100,000 times, spread
+ * over the plan), on an 8-core machine drawing with llvmpipe, also while
+ * other work keeps its cores busy. The work is counted in plain elements
+ * (the yardstick took 7.0 to 7.4 s of CPU of all threads to its picture
+ * near rest, 70 to 74 us a copy, and up to 10 s at a load of 20 to 28):
+ * - every element's record asks 1 of the readers, so a file holds 100,000
+ *   elements at the most (IsEleman, EnCokEleman);
+ * - every copy drawn counts 0.576 of its own and a 250th of each triangle
+ *   of its solid, whatever made them (a plain tube of 25 sides on its
+ *   support cone, 96 and 10: exactly one): a slotted tube 710 (its fork
+ *   slots leave some 440), an anchor 192 (its rod and plate side by side),
+ *   a flight 24 and 39 a tread (the figure its cuts are counted on: its
+ *   stringers and tread boxes side by side draw 24 and 12 a tread, and the
+ *   rest is room for what a cut through the treads adds), and twice the
+ *   triangles its cuts are foretold to add (KesimIsi.h; a build leaves a
+ *   cut uncut that would draw more). Copies of one solid, each at its own
+ *   place, opened beside as many plain ones' worth: a box's (12 triangles)
+ *   at 0.37 to 0.49 of a plain tube, an anchor's at 0.70 to 0.86, a slotted
+ *   tube's at 1.6 to 2.0 and a flight's (7,824) at 16 to 21 (near rest and
+ *   at a load of 17 to 30): 0.34 a copy and 0.0026 a triangle, the plain
+ *   tube more than its triangles say (its caps of 25 points); counted a
+ *   half more a triangle (0.004) and the rest of the plain tube's one a
+ *   copy, which is 1.3 times a box's. 99,758 copies of a slotted tube,
+ *   counted as plain ones, took 2.2 to 2.6 times as long to open as as many
+ *   plain tubes: they count 3.4 each;
+ * - the first picture paints every pixel of every triangle, front and
+ *   back: what a file's solids paint from any direction on the camera that
+ *   frames them is at most their painted area times 1.7 view heights
+ *   squared over the diagonal of their bounds squared (BoyamaIsi.h). Copies
+ *   of a plain tube at one place, each turned or moved a hair, painted 441
+ *   to 461 million pixels in a view 805 high for 33 to 36 s of CPU more
+ *   than as many spread (74 to 77 ns a pixel; decks so stacked 25 ns): a
+ *   plain element's worth of some 1,200 pixels, counted 800 (IsBoyama) in
+ *   a view 2,160 pixels high, which no screen's view passes. The copies'
+ *   own price carries the first 5 view heights squared (BosBoyama): the
+ *   yardstick paints 4.7 at the most, so a file of copies at the limit
+ *   that paints as much costs what the yardstick costs seen from its
+ *   worst direction. Copies over one another are refused before they are
+ *   placed by what they paint at least (vkiEnAzBoyama);
+ * - elements of one shape share one build (vkiKatiInsasi), so the building
+ *   is counted once per distinct solid: 12 for the solid itself, and per
+ *   tread 16, 250 for the four fork slots of a tube and 85 for an anchor's
+ *   rod and plate (the treads, rod and plate are no longer united, and
+ *   build in a few ms: the figures of their unions are kept, so that every
+ *   file counted by them opens as before); each notch and hole cut by the
+ *   work of its Boolean operation on the body as it is when cut
+ *   (KesimIsi.h); every build InsaPayi (2.5) times that, so that a machine
+ *   2.5 times slower than this one (where the plain file at the limit takes
+ *   17.5 s of CPU near rest) cuts every cut of a file within the limit in
+ *   the open's account (AcilisKatiSuresi): at the limit, slotted members of
+ *   their own lengths spend 2.3 to 2.4 s of CPU to their solids here near
+ *   rest (2.9 s at a load of 17), holed ones 1.2 to 1.8 s, notched ones 1.6
+ *   to 1.7 s and notched slotted tubes 1.5 s, within 8 / 2.5;
+ * - a part of a sloped facade counts 1/4, whatever it holds (50,051 empty
+ *   parts, the most the fill lays on 50 facades, took 0.97 s of CPU to
+ *   open, 19 us each); the outline's facades are bounded by their own work
+ *   (EnCokPlanIsi).
+ * The build figures are set from the CPU seconds of all threads that the
+ * open benchmark measured for a file of each kind at the limit, to its
+ * first picture on 8 quiet cores: a distinct solid's build 1.1 ms, a notch
+ * cut on a tube 4.2 ms, a slotted tube's four slots 15.7 ms and a tread's
+ * union with the stringers, as it was once built, 1.3 ms, counted at about
+ * 50 us a unit of one quiet core before InsaPayi. The largest single
+ * element (4,000 hole sides) builds alone in about 2 s.
  *
  * Below them, the range of each number a window writes into the document:
  * the smallest and largest value a scaffold can have. Both ends of each lie
@@ -145,30 +173,52 @@ constexpr int EnCokSeviye = 500;
 constexpr int EnCokIzgaraCizgisi = 100;
 constexpr int EnUzunMetin = 100000;
 
-// Drawing work, in plain elements (see above): drawn for every element, at
-// least one, or as many as its triangles make plain elements: a plain
-// tube of 25 sides standing on its support cone draws 106 (96 and 10) ...
+// Drawing work, in plain elements (see above). The most an element's
+// record asks of the readers, and so the most elements a file holds ...
 constexpr double IsEleman = 1;
-constexpr double IsUcgen = 1.0 / 106;
-// ... and built once for each distinct solid: the solid, a tread (once
-// united with the stringers), a tube's four fork slots (13.3 ms on one
-// quiet core, counted at 53 us a unit), an anchor's rod and plate (85: the
-// 8,300 units of Boolean work their union once took, measured as below) ...
-constexpr double IsKati = 12;
-constexpr double IsBasamakInsasi = 16;
-constexpr double IsYariklar = 250;
-constexpr double IsAnkraj = 85;
+// ... and what every copy drawn asks: its own cost and its triangles', a
+// plain tube of 25 sides standing on its support cone (96 and 10) exactly
+// one ...
+constexpr double IsUcgen = 1.0 / 250;
+constexpr double IsKopya = 1 - 106 * IsUcgen;
+/// What a copy of a solid of that many triangles asks each time it is drawn.
+constexpr double CopyWork(double ucgenler)
+{
+  return IsKopya + IsUcgen * ucgenler;
+}
+// ... and what the first picture paints beyond the copies' own: the view's
+// height squared the pixels its triangles may cover come to, seen from any
+// direction (BoyamaIsi.h), each worth IsBoyama (800 pixels a plain
+// element in a view 2,160 high); the first BosBoyama of them come with the
+// copies.
+constexpr double IsBoyama = 2160.0 * 2160.0 / 800;
+constexpr double BosBoyama = 5;
+// ... and built once for each distinct solid, every build counted
+// InsaPayi times what it took on the machine the figures were measured on,
+// so that a machine that much slower builds a file at the limit within
+// the open's account (AcilisKatiSuresi): the solid (12), a tread (16, once
+// united with the stringers), a tube's four fork slots (250: 13.3 ms on
+// one quiet core, counted at 53 us a unit), an anchor's rod and plate (85:
+// the 8,300 units of Boolean work their union once took, measured as
+// below) ...
+constexpr double InsaPayi = 2.5;
+constexpr double IsKati = 12 * InsaPayi;
+constexpr double IsBasamakInsasi = 16 * InsaPayi;
+constexpr double IsYariklar = 250 * InsaPayi;
+constexpr double IsAnkraj = 85 * InsaPayi;
 // ... the kinds' own operations above given a hundredth of an element's
-// worth for each unit of their Boolean work (vkfBooleanWork) they may
-// spend ...
-constexpr double IsKendiBoolean = 0.01;
+// worth (as many times) for each unit of their Boolean work
+// (vkfBooleanWork) they may spend ...
+constexpr double IsKendiBoolean = 0.01 * InsaPayi;
 // ... and each cut, by the work of its Boolean operations (KesimIsi.h, in
-// vkfBooleanWork's units): fifty units an element's worth. On one quiet
-// core two notches on a tube took 8.2 ms for 111 units (74 us a unit),
-// 100 holes on one 0.69 s for 6,889 (100 us); counted twice that, a file
-// at the limit cuts all within the open's account (AcilisKatiSuresi). A
-// build may do KesimPayi times what its cuts were counted, and no more.
-constexpr double IsBooleanIsi = 0.02;
+// vkfBooleanWork's units): fifty units an element's worth (twenty with
+// InsaPayi). On one quiet core two notches on a tube took 8.2 ms for 111
+// units (74 us a unit), 100 holes on one 0.69 s for 6,889 (100 us);
+// counted twice that and InsaPayi times, a file at the limit cuts all
+// within the open's account (AcilisKatiSuresi) on a machine InsaPayi times
+// slower. A build may do KesimPayi times what its cuts were counted, and
+// no more.
+constexpr double IsBooleanIsi = 0.02 * InsaPayi;
 constexpr double KesimPayi = 2;
 // One element is built on one thread, however many cores there are: its
 // cuts may do no more than this (1.1 s of a quiet core, twice that with
@@ -180,18 +230,18 @@ constexpr double EnCokKesimIsi = 1.25e6;
 // read with the outline's facades and the sloped facades' parts it lays,
 // and the solids, however they were counted. The cuts not yet made once it
 // is spent are left uncut; nothing else may be left, and the count bounds
-// the rest. The builds are counted at about 50 us a unit of one quiet
-// core, a quarter more on all cores at once: a file at the limit whose
-// work is all builds spends some 6 s of them, its read and picture little;
-// one whose work is all copies spends some 7 s in all, its solids little.
-// An open may spend 10 s of CPU to its first picture.
+// the rest. The builds are counted at about 20 us a unit of one quiet
+// core (50 over InsaPayi), a quarter more on all cores at once: a file at
+// the limit whose work is all builds spends some 3 s of them here, its
+// read and picture little; one whose work is all copies spends some 2 s
+// to its solids and 7 to 10 s in all.
 constexpr double AcilisKatiSuresi = 8;
 // ... and each part of a sloped facade, read and set up.
 constexpr double IsParca = 0.25;
 /// The most drawing work of one file's facades, or of one module.
 constexpr double EnCokCizimIsi = 100000;
-/// The most elements of one file's facades, or of one module: each asks
-/// at least IsEleman of the drawing work.
+/// The most elements of one file's facades, or of one module: each
+/// record asks IsEleman of the readers.
 constexpr int EnCokEleman = static_cast<int>(EnCokCizimIsi / IsEleman);
 
 /// The smallest and largest value of one number a window writes; a count

@@ -66,105 +66,100 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
 }
 
 // The project filled on the other facade up to the drawing work `hedef`
-// (the sum AllowsMoreWork adds to): plain tubes without a section for the
-// bulk (1 drawn + 12 built each: without a section each is built apart),
-// then one of the library's tube (1 + 12 + 170 with its fork slots) and
-// more of its shape, which draw 1 each once the first is built.
-void DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
+// (the sum AllowsMoreWork adds to), within one: tubes of the library each
+// of its own length for the bulk (each on its cone, drawn 1 and built 30),
+// then copies of one more, which draw 1 each once it is built. Returns the
+// work reached.
+double DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
 {
   vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
-  ASSERT_NE(diger, nullptr);
+  EXPECT_NE(diger, nullptr);
   const auto is = []() { return FacadesDrawingWork(*gCepheler()); };
   int x = 0;
-  const auto ekle = [&](KesitKaydi* k) {
+  const auto ekle = [&](double boy) {
     vkiElemanZelvorBoru* b = vkiElemanZelvorBoru::New();
-    b->SetUcNoktalari(10.0 * x, 600, 0, 10.0 * x, 600, 100);
-    b->SetBoy(100);
+    b->SetUcNoktalari(10.0 * x, 600, 0, 10.0 * x, 600, boy);
+    b->SetBoy(boy);
+    b->SetKesit(kayit->GetKesit());
     ++x;
-    if (k)
-    {
-      b->SetKesit(k->GetKesit());
-    }
     diger->AddElement(b);
   };
   // Counted once: the count walks every element.
-  const int yigin = static_cast<int>((hedef - is() - 183) / 13) - 1;
+  const int yigin = static_cast<int>((hedef - is()) / 31) - 2;
   for (int i = 0; i < yigin; ++i)
   {
-    ekle(nullptr);
+    ekle(100 + (i + 1) / 64.0);
   }
-  ekle(kayit);
-  while (is() + 13 <= hedef)
+  while (is() + 1 <= hedef)
   {
-    ekle(nullptr);
+    ekle(100);
   }
-  while (is() < hedef)
-  {
-    ekle(kayit);
-  }
-  ASSERT_DOUBLE_EQ(is(), hedef);
+  EXPECT_GT(is(), hedef - 1);
+  return is();
+}
+
+/// The refusal of a command that would take the project's work to `is`.
+QString Agirlasir(double is)
+{
+  return U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü %1 olur, en çok 100000 açılır (düz bir eleman "
+           "1 sayılır).")
+    .arg(QString::number(is, 'f', 0));
 }
 
 // A command that would take the project beyond the drawing work a file
 // may hold (100,000 plain elements) adds nothing and says why, before it
 // asks anything: the project must still save and open. With the project
-// at 99,988, a new column may ask up to 710 / 106 + 12 + 250 + 85 (drawn
-// as a slotted tube on its cone, 710 triangles a 106th each, and built as
-// a solid of its own with a tube's fork slots and an anchor's rod and
-// plate): 100,341.7.
+// at 99,988, a new column may ask up to 870.956 (drawn as a slotted tube
+// on its cone, its own 0.576 and 720 triangles a 250th each, and built as
+// a solid of its own, 30, with a tube's fork slots, 625, and an anchor's
+// rod and plate, 212.5).
 TEST_F(DuzenlemeSahnesi, ColumnBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
   ASSERT_NE(gCepheler()->GetFacades().value(1), this->Cephe);
-  DrawingWorkUpTo(99988, this->Boru);
+  const double is = DrawingWorkUpTo(99988, this->Boru);
   const int n = this->Sayisi();
   Gorulen uyari;
   this->Calistir(Komut::KolonEkle, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
-  EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100342 olur, en çok 100000 açılır (düz bir eleman "
-      "1 sayılır)."));
+  EXPECT_EQ(uyari.Metin, Agirlasir(is + 870.956));
   EXPECT_EQ(this->Sayisi(), n);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
 // Another section makes the element a solid of its own, built apart: at
-// most its own build (12), a tube's fork slots (250) and what the slotted
-// tube draws beyond what the element drew (710 triangles on its cone, a
-// 106th each, where it drew 1) more, 100,255.7 in all on the project
-// above. Refused before anything is asked, as adding
-// is; the element keeps its section and the history records nothing.
+// most its own build (30), a tube's fork slots (625) and what the slotted
+// tube draws beyond what the element drew (710 triangles on its cone where
+// it drew 106, a 250th each) more, 657.416 on the project above. Refused
+// before anything is asked, as adding is; the element keeps its section
+// and the history records nothing.
 TEST_F(DuzenlemeSahnesi, SectionChangeBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* c = this->Ekle(100, 70, 200, 100, 70, 400);
-  DrawingWorkUpTo(99988, this->Boru);
+  const double is = DrawingWorkUpTo(99988, this->Boru);
   vkiKesit* kesit = c->GetKesit();
   Gorulen uyari;
   this->Calistir(Komut::ProfilDegistir, { c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
-  EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100256 olur, en çok 100000 açılır (düz bir eleman "
-      "1 sayılır)."));
+  EXPECT_EQ(uyari.Metin, Agirlasir(is + 657.416));
   EXPECT_EQ(c->GetKesit(), kesit);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
 }
 
 // The column above the one deleted stands on its support cone once that
-// goes: a solid of its own, 12 more to build (a tube of one length, without
-// fork slots). With the project at 99,989, 100,001 would not open: refused
+// goes: a solid of its own, 30 more to build (a tube of one length, without
+// fork slots). With the project over 99,970, it would not open: refused
 // once the deletion is confirmed, both columns kept and nothing recorded.
 TEST_F(DuzenlemeSahnesi, ColumnLeftOnItsConeBeyondTheDrawingWorkAFileMayHoldIsRefused)
 {
   auto* alt = this->Ekle(300, 70, 0, 300, 70, 200);
   auto* ust = this->Ekle(300, 70, 200, 300, 70, 400, alt);
   ASSERT_TRUE(ust->GetMesnetKonisi());
-  DrawingWorkUpTo(99989, this->Boru);
+  const double is = DrawingWorkUpTo(99971, this->Boru);
   Gorulen uyari;
   this->Calistir(Komut::ElemanlariSil, { alt }, { Tus(QMessageBox::Yes), Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
-  EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100001 olur, en çok 100000 açılır (düz bir eleman "
-      "1 sayılır)."));
+  EXPECT_EQ(uyari.Metin, Agirlasir(is + 30));
   EXPECT_TRUE(this->Tutuyor(alt));
   EXPECT_EQ(ust->GetBaslangicUcElemani(), alt);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);
@@ -918,8 +913,8 @@ TEST_F(DuzenlemeSahnesi, AColumnWithoutAJointTypeIsSeparatedInItsOwnEntry)
 
 
 // Joining a column to a ledger gives it another length, and separating it
-// again too: its solid becomes one of its own, 12 more to build (a tube
-// without fork slots). With the project at 99,989, 100,001 would not open:
+// again too: its solid becomes one of its own, 30 more to build (a tube
+// without fork slots). With the project over 99,970 it would not open:
 // refused before anything is asked, the column as it was and nothing
 // recorded. (Undoing and redoing such a step are checked alike, StepWork.)
 struct KolonBirlesimi
@@ -952,14 +947,12 @@ TEST_P(KolonBirlesimiIsi, BeyondTheDrawingWorkAFileMayHoldIsRefused)
     c->SetBirlesimSekli(0);
   }
   this->Ekle(100, 70, 395, 100, 70, 595, c);
-  DrawingWorkUpTo(99989, this->Boru);
+  const double is = DrawingWorkUpTo(99971, this->Boru);
   Gorulen uyari;
   this->Calistir(k.Ayir ? Komut::OrmeKolonBirlesimiAyir : Komut::KolonOrmeSecili,
     k.Ayir ? QVector<vkiElemanTaban*>{ c } : QVector<vkiElemanTaban*>{ g, c }, { Tus(QMessageBox::Ok, &uyari) });
   EXPECT_EQ(uyari.Baslik, U("Uyarı!"));
-  EXPECT_EQ(uyari.Metin,
-    U("Bu işlemle proje çizilemeyecek kadar ağırlaşır!\nÇizim yükü 100001 olur, en çok 100000 açılır (düz bir eleman "
-      "1 sayılır)."));
+  EXPECT_EQ(uyari.Metin, Agirlasir(is + 30));
   EXPECT_EQ(c->GetBaslangicUcElemani(), k.Ayir ? g : nullptr);
   EXPECT_DOUBLE_EQ(c->GetBoy(), k.Boy);
   EXPECT_EQ(this->Gecmis->GetNumberOfEntries(), 0);

@@ -7,6 +7,8 @@
 #ifndef CizimYuku_h
 #define CizimYuku_h
 
+#include "Eleman/vkiKatiInsasi.h"
+
 #include <vector>
 
 class vkiElemanTaban;
@@ -28,13 +30,38 @@ std::vector<vkiElemanTaban*> FacadeElements(const vkiZelvorCepheler& cepheler);
 /// What the parts of a sloped facade ask beside their elements.
 double PartsWork(int parts);
 
-/// What a picture of every element on the collection's facades draws once
-/// their solids are built: each copy's triangles as built, as the drawing
-/// work counts them (vkiCizimIsi::Cizim, which foretells no fewer).
+/// What an open of the facades asks once their solids are built: every
+/// copy drawn with its triangles as built (Kopyalar, no more than the count
+/// foretold, vkiCizimIsi::Cizim), the builds of their solids and the
+/// parts of the sloped facades as counted (Insa), and what the first
+/// picture paints beyond the copies' own (Boyama, PaintWork). What an open
+/// checks before it draws, and a save before it writes.
+struct vkiResimIsi
+{
+  double Kopyalar = 0;
+  double Insa = 0;
+  double Boyama = 0;
+  double Toplam() const { return this->Kopyalar + this->Insa + this->Boyama; }
+};
+/// With copies still to be placed (vkiKatiInsasi::KopyalardanOnce), the
+/// least it comes to once they are: each copy drawn as its shape, what
+/// they paint at least (vkiEnAzBoyama).
+vkiResimIsi FacadesPictureWork(
+  const vkiZelvorCepheler& cepheler, const std::vector<vkiKatiInsasi::Kopya>& yerlesecek = {});
+/// What the first picture of the facades draws once their solids are
+/// built: FacadesPictureWork's copies and paint.
 double FacadesDrawnWork(const vkiZelvorCepheler& cepheler);
+
+/// What the solids of the collection's facades paint on the first picture,
+/// in the view's height squared (BoyamaIsi.h), the facade given excepted:
+/// the solids as the view draws them, those due built first.
+double FacadesPaint(const vkiZelvorCepheler& cepheler, const vkiZelvorCephe* haric = nullptr);
+/// The drawing work of a first picture that paints that much (view's
+/// height squared): what passes the copies' own (DegerSinirlari::IsBoyama
+/// a unit beyond BosBoyama).
+double PaintWork(double gorunumKaresi);
 
 /// The module as the designer draws it: all its elements and its stairs.
 double ModuleDrawingWork(const vkiElemanlarZelvor::ZelvorModulu& modul);
-
 
 #endif

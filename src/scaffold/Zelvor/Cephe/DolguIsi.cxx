@@ -1,12 +1,19 @@
 #include "Zelvor/Cephe/DolguIsi.h"
 
+#include "Eleman/BoyamaIsi.h"
 #include "Eleman/CizimIsi.h"
+#include "Eleman/vkiElemanTaban.h"
+#include "Eleman/vkiKatiInsasi.h"
+#include "Zelvor/Cephe/CizimYuku.h"
 #include "Zelvor/Cephe/IzgaraMakrolari.h"
 #include "Zelvor/Cephe/ModulIzgarasi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Modul/ZelvorModulu.h"
 
+#include <vtkMath.h>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using vkiElemanlarZelvor::ZelvorModulu;
@@ -90,7 +97,7 @@ DolguIsi::~DolguIsi()
   this->Sablon.SetMapper(this->Cizici);
 }
 
-vkiCizimIsi DolguIsi::Laid(int rows, int columns)
+const DolguIsi::Olcum& DolguIsi::Laid(int rows, int columns)
 {
   const auto key = std::make_pair(rows, columns);
   const auto it = this->Olculen.find(key);
@@ -102,24 +109,66 @@ vkiCizimIsi DolguIsi::Laid(int rows, int columns)
   c.ClearElements(false);
   ModulIzgarasi::PlaceOnFacade(&this->Sablon, &c, rows, columns, this->AnkrajAtimi);
   const QVector<vkiElemanTaban*>& laid = c.GetElements();
-  const vkiCizimIsi is = DrawingWorkParts(std::vector<vkiElemanTaban*>(laid.cbegin(), laid.cend()));
+  const std::vector<vkiElemanTaban*> elemanlar(laid.cbegin(), laid.cend());
+  Olcum o;
+  o.Is = DrawingWorkParts(elemanlar);
+  vkiKatiInsasi::UpdateSolids(elemanlar);
+  vkiBoyama boyama;
+  for (vkiElemanTaban* e : elemanlar)
+  {
+    boyama.Add(e->GetSolid());
+  }
+  o.Alan = boyama.GetAlan();
+  if (boyama.GetKutu().IsValid())
+  {
+    boyama.GetKutu().GetBounds(o.Kutu);
+  }
   c.ClearElements(false);
-  this->Olculen[key] = is;
-  return is;
+  return this->Olculen[key] = o;
 }
 
-double DolguIsi::Work(int rows, int columns, int parts)
+double DolguIsi::Work(int rows, int columns, int parts, double beside)
 {
   if (rows < 1 || columns < 1 || parts < 1)
   {
     return 0;
   }
-  // Parts laid alike draw each its own elements and build the same solids.
-  return parts * this->Extrapolated(rows, columns, &vkiCizimIsi::Cizim) +
-    this->Extrapolated(rows, columns, &vkiCizimIsi::Insa);
+  // Parts laid alike draw and read each its own elements and build the
+  // same solids.
+  vkiCizimIsi is;
+  is.Cizim = parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Cizim; });
+  is.Insa = this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Insa; });
+  is.Okuma = parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Is.Okuma; });
+  return DrawingWork(is) + PaintWork(this->Paint(rows, columns, parts) + beside);
 }
 
-double DolguIsi::Extrapolated(int rows, int columns, double vkiCizimIsi::*part)
+double DolguIsi::Paint(int rows, int columns, int parts)
+{
+  // The bounds' ends move with the periods as the counts grow.
+  double kutu[6];
+  for (int i = 0; i < 6; ++i)
+  {
+    kutu[i] = this->Extrapolated(rows, columns, [i](const Olcum& o) { return o.Kutu[i]; });
+  }
+  const double dx = kutu[1] - kutu[0];
+  const double dy = kutu[3] - kutu[2];
+  const double dz = kutu[5] - kutu[4];
+  double kare = dx * dx + dy * dy + dz * dz;
+  if (parts > 1)
+  {
+    // Chords of G in a row along a convex arc of at most one turn: a plan
+    // no narrower than their sum over pi, each part as high as one.
+    const double plan = parts * this->Sablon.GetG() / vtkMath::Pi();
+    kare = std::max(kare, plan * plan + dz * dz);
+  }
+  // The solids keep their points as floats: a copy far along the facade
+  // paints a little more or less than the one laid here, a hundredth at
+  // the most over a grid.
+  const double alan = 1.01 * parts * this->Extrapolated(rows, columns, [](const Olcum& o) { return o.Alan; });
+  return ViewSquares(alan, std::sqrt(kare));
+}
+
+double DolguIsi::Extrapolated(int rows, int columns, const std::function<double(const Olcum&)>& part)
 {
   // Anchor levels alternate when staggered and flights alternate their
   // direction: the rows repeat every two anchor steps, once a bottom row,
@@ -132,7 +181,7 @@ double DolguIsi::Extrapolated(int rows, int columns, double vkiCizimIsi::*part)
   const auto [r, kr] = Periods(rows, donem + 2, donem);
   // Two columns a period: staggered anchors alternate along a level.
   const auto [s, ks] = Periods(columns, this->SutunEsigi, 2);
-  const auto laid = [this, part](int satir, int sutun) { return this->Laid(satir, sutun).*part; };
+  const auto laid = [this, &part](int satir, int sutun) { return part(this->Laid(satir, sutun)); };
   const double taban = laid(r, s);
   double is = taban;
   if (kr > 0)
@@ -150,19 +199,21 @@ double DolguIsi::Extrapolated(int rows, int columns, double vkiCizimIsi::*part)
   return is;
 }
 
-int DolguIsi::MostRows(int rows, int columns, double limit, int parts)
+int DolguIsi::MostRows(int rows, int columns, double limit, int parts, double beside)
 {
-  // More rows never ask less: the largest that fits, by halving.
+  // More rows ask more drawing; what they paint may ask less, as the
+  // picture frames a taller scene: the most rows found by halving are
+  // checked to fit, if not always the very most.
   int fits = 0;
   int over = rows + 1;
-  if (this->Work(rows, columns, parts) <= limit)
+  if (this->Work(rows, columns, parts, beside) <= limit)
   {
     return rows;
   }
   while (over - fits > 1)
   {
     const int mid = fits + (over - fits) / 2;
-    (this->Work(mid, columns, parts) <= limit ? fits : over) = mid;
+    (this->Work(mid, columns, parts, beside) <= limit ? fits : over) = mid;
   }
   return fits;
 }

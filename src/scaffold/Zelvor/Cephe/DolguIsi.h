@@ -28,6 +28,15 @@
  * (AnkrajDuvari), which the periods do not repeat: a grid whose small
  * grids stand within the wall and that itself reaches past it is counted
  * with those anchors too, more than it asks (never less).
+ *
+ * What the first picture paints (BoyamaIsi.h) is counted from the solids
+ * of the grids laid, built as the view builds them: their painted area
+ * grows with the periods as the drawing does, and their bounds by what
+ * each period adds at their ends. Parts of a sloped facade each paint as
+ * the grid of one part; they stand side by side along an arc of at most
+ * one turn, so their plan spans at least the chords of their modules
+ * over pi, whichever way the arc bends. The other facades paint beside
+ * them: the picture of all paints no more than the two apart.
  */
 #ifndef DolguIsi_h
 #define DolguIsi_h
@@ -37,6 +46,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -85,19 +95,32 @@ public:
 
   /// The drawing work of rows by columns copies, laid `parts` times alike
   /// (the parts of a sloped facade, each a grid of its own): every element
-  /// laid drawn, each distinct solid built once. 0 when no copy is laid.
-  double Work(int rows, int columns, int parts = 1);
+  /// laid drawn, each distinct solid built once, and what the first
+  /// picture paints beyond the copies' own (PaintWork) with `beside` view
+  /// heights squared painted by what stands beside the fill
+  /// (FacadesPaint). 0 when no copy is laid.
+  double Work(int rows, int columns, int parts = 1, double beside = 0);
   /// The most rows, from 0 to `rows`, whose fill of `columns`, laid
-  /// `parts` times, asks at most `limit`.
-  int MostRows(int rows, int columns, double limit, int parts = 1);
+  /// `parts` times beside what paints `beside`, asks at most `limit`.
+  int MostRows(int rows, int columns, double limit, int parts = 1, double beside = 0);
 
 private:
-  /// The work of a grid laid whole, its drawing and its builds (kept: the
-  /// extrapolation asks again).
-  vkiCizimIsi Laid(int rows, int columns);
-  /// One part of the work of rows by columns copies, extrapolated from
-  /// grids laid whole.
-  double Extrapolated(int rows, int columns, double vkiCizimIsi::*part);
+  /// What a grid laid whole asks: its drawing and its builds, the area its
+  /// solids paint and their bounds (xmin, xmax, ymin, ...).
+  struct Olcum
+  {
+    vkiCizimIsi Is;
+    double Alan = 0;
+    double Kutu[6] = { 0, 0, 0, 0, 0, 0 };
+  };
+  /// A grid laid whole (kept: the extrapolation asks again).
+  const Olcum& Laid(int rows, int columns);
+  /// One measure of rows by columns copies, extrapolated from grids laid
+  /// whole.
+  double Extrapolated(int rows, int columns, const std::function<double(const Olcum&)>& part);
+  /// What the first picture of rows by columns copies, laid `parts` times,
+  /// paints, in the view's height squared.
+  double Paint(int rows, int columns, int parts);
 
   /// The building the grids are laid against: its height, and nobody to
   /// hear of the changes.
@@ -113,7 +136,7 @@ private:
   std::unique_ptr<vkiZelvorCephe, void (*)(vkiZelvorCephe*)> Cephe;
   int SutunEsigi;    // columns from which periods repeat
   int AnkrajAtimi;
-  std::map<std::pair<int, int>, vkiCizimIsi> Olculen;
+  std::map<std::pair<int, int>, Olcum> Olculen;
 };
 
 #endif

@@ -78,6 +78,19 @@ QString vkfZelvorProjectSave::TooMuchToDraw(double work)
     .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0));
 }
 
+QString vkfZelvorProjectSave::TooMuchToDraw(double work, double painted)
+{
+  if (painted <= 0)
+  {
+    return TooMuchToDraw(work);
+  }
+  return QStringLiteral("Dosya çizilemeyecek kadar ağır!\nÇizim yükü %1, en çok %2 açılır (düz bir eleman 1 sayılır); "
+                        "bunun %3 kadarı elemanların ekranda üst üste boyadığı alan.\n"
+                        "Birçok eleman aynı yerde üst üste duruyor.")
+    .arg(QString::number(work, 'f', 0), QString::number(DegerSinirlari::EnCokCizimIsi, 'f', 0),
+      QString::number(painted, 'f', 0));
+}
+
 QString vkfZelvorProjectSave::TooLongToOpen(const QString& reason)
 {
   return QStringLiteral("Dosya açılamayacak kadar ağır!\n%1\n"
@@ -443,9 +456,23 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   vkfBuildAccount kendi(DegerSinirlari::AcilisKatiSuresi);
   vkfBuildAccount& hesap = this->Hesap ? *this->Hesap : kendi;
   vkfBuildAccount::Check();
+  // Before the copies are placed, most of an open of many: what the
+  // picture will ask at least once they are. Copies drawn over one
+  // another are refused then, without placing a hundred thousand.
+  bool agir = false;
+  const auto kopyalardanOnce = [this, &okunan, &agir](const std::vector<vkiKatiInsasi::Kopya>& kopyalar) {
+    const vkiResimIsi enAz = FacadesPictureWork(*okunan.GetCepheler(), kopyalar);
+    agir = !DrawingWorkAllowed(enAz.Toplam());
+    return !agir || this->Fail(TooMuchToDraw(enAz.Toplam(), enAz.Boyama));
+  };
   // Asked once more when the build is done: a stop asked while the last
   // solids were built comes before the exchange, not after it.
-  this->Durdu = !vkiKatiInsasi::UpdateSolids(elemanlar, ilerle, &hesap) || !ilerle(1.0);
+  const bool yapildi = vkiKatiInsasi::UpdateSolids(elemanlar, ilerle, &hesap, kopyalardanOnce);
+  if (agir)
+  {
+    return false;
+  }
+  this->Durdu = !yapildi || !ilerle(1.0);
   const vkfUncut birakilan = hesap.GetUncut();
   if (!this->Durdu && birakilan.Total() > 0)
   {
@@ -456,10 +483,11 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
 
 bool vkfZelvorProjectSave::CheckPicture(vkiZelvorProjesi& okunan)
 {
-  // The triangles are known now: what the picture will draw is checked
-  // by the count before it starts, never by the clock.
-  const double is = FacadesDrawnWork(*okunan.GetCepheler());
-  return DrawingWorkAllowed(is) || this->Fail(TooMuchToDraw(is));
+  // The triangles are known now, and where they stand: what the open
+  // will have cost once the picture is drawn is checked by the count
+  // before it starts, never by the clock.
+  const vkiResimIsi is = FacadesPictureWork(*okunan.GetCepheler());
+  return DrawingWorkAllowed(is.Toplam()) || this->Fail(TooMuchToDraw(is.Toplam(), is.Boyama));
 }
 
 // --- Writing ----------------------------------------------------------------------------
@@ -532,8 +560,18 @@ bool vkfZelvorProjectSave::CheckWritten(vkiZelvorProjesi& belge, bool project)
   // No mapper: nothing is drawn, no solid is built.
   std::unique_ptr<vkiZelvorProjesi> deneme = NewReadingOf(belge, nullptr);
   Okuma okuma;
-  return this->ReadPayload(s, *deneme, project, okuma) ||
-    this->Fail(NotSaved(gerekce.GetMetin()));
+  return (this->ReadPayload(s, *deneme, project, okuma) || this->Fail(NotSaved(gerekce.GetMetin()))) &&
+    (!project || this->CheckPainted(belge));
+}
+
+bool vkfZelvorProjectSave::CheckPainted(vkiZelvorProjesi& belge)
+{
+  // What the open counts once the solids are built (CheckPicture) is no
+  // more than the count foretold with what the solids paint.
+  vkiZelvorCepheler& cepheler = *belge.GetCepheler();
+  const double boyama = PaintWork(FacadesPaint(cepheler));
+  const double is = FacadesDrawingWork(cepheler) + boyama;
+  return DrawingWorkAllowed(is) || this->Fail(NotSaved(TooMuchToDraw(is, boyama)));
 }
 
 bool vkfZelvorProjectSave::Commit(vkiZelvorProjesi& belge, bool project)

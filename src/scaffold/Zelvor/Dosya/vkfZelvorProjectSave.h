@@ -169,6 +169,10 @@ public:
   /// A file whose facades or module would take too long to draw
   /// (DegerSinirlari::EnCokCizimIsi): the work found and the most taken.
   static QString TooMuchToDraw(double work);
+  /// The same when the first picture paints so much that `painted` of the
+  /// work is what it paints beyond the copies' own (elements drawn over
+  /// one another); TooMuchToDraw(work) when it is 0.
+  static QString TooMuchToDraw(double work, double painted);
   /// A file whose outline would take too long to make its facades from
   /// (DegerSinirlari::EnCokPlanIsi): the reader's reason, naming the work.
   static QString TooLongToOpen(const QString& reason);
@@ -236,6 +240,11 @@ private:
   /// A document read that the open lets go of: the watcher's to free
   /// (AcilisIzleyicisi::Birak); without one it goes now.
   void LetGo(std::unique_ptr<vkiZelvorProjesi> belge);
+  /// Whether the document's facades, their solids as drawn (built first
+  /// where due), ask no more than a file may once they are painted: the
+  /// count foretold and what the first picture paints; else false with
+  /// NotSaved. What an open checks before its picture is never more.
+  bool CheckPainted(vkiZelvorProjesi& belge);
   void Close();
 
   QString FileName;

@@ -11,14 +11,23 @@
 #include "../Modul/OrnekModul.h"
 #include "CaprazliModul.h"
 
+#include "PlanHatti.h"
+
 #include "Eleman/CizimIsi.h"
+#include "Eleman/vkiKatiInsasi.h"
 #include "Kayit/DegerSinirlari.h"
+#include "Proje/AcilisIzleyicisi.h"
 #include "Proje/vkiGenelNesneler.h"
+#include "Proje/vkiZelvorProjesi.h"
+#include "Zelvor/Cephe/CizimYuku.h"
 #include "Zelvor/Cephe/DolguIsi.h"
 #include "Zelvor/Cephe/vkiZelvorCephe.h"
 #include "Zelvor/Cephe/vkiZelvorCepheler.h"
+#include "Zelvor/Cephe/vkiZelvorEgimliCephe.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <functional>
 #include <ostream>
@@ -149,5 +158,122 @@ TEST_F(SampleModules, FillAHundredBySixtyMetreFacadeWithinTheLimit)
     DolguIsi is(*gModul(), DolguIsi::Of(*Cephe(c)));
     EXPECT_LE(is.Work(c.rows, c.columns), DegerSinirlari::EnCokCizimIsi);
   }
+}
+}
+
+namespace
+{
+// A bay whose four ledgers at 1 m are each drawn n times over themselves
+// (a hand-made module may hold them): their copies paint the picture over
+// and again, and 120 of them ask more for what they paint than for their
+// drawing. The fill counts what the grids it lays paint, their bounds
+// grown with the periods, and a sloped facade's parts as spread along
+// their arc at the least: never less than the open counts once it is laid
+// and its solids built, nor than a save.
+void Yigin(int n)
+{
+  Caprazli();
+  vkiElemanlarZelvor::ZelvorModulu* m = gModul();
+  const auto& flanslar = m->GetConnectionFlanges();
+  const int seviye = m->FindConnectionLevel(100);
+  for (const auto& [a, b] : { std::pair{ 0, 3 }, { 1, 2 }, { 0, 1 }, { 3, 2 } })
+  {
+    for (int i = 0; i < n; ++i)
+    {
+      m->AddMember(
+        gKesitler.at(1), flanslar[static_cast<size_t>(seviye + a)], flanslar[static_cast<size_t>(seviye + b)], 0);
+    }
+  }
+}
+
+/// What an open and a save count of the project as laid, its solids built.
+struct Sayilan
+{
+  double Acilis;
+  double Kayit;
+};
+
+Sayilan Say()
+{
+  const vkiZelvorCepheler& cepheler = *gCepheler();
+  vkiKatiInsasi::UpdateSolids(FacadeElements(cepheler));
+  return { FacadesPictureWork(cepheler).Toplam(),
+    FacadesDrawingWork(cepheler) + PaintWork(FacadesPaint(cepheler)) };
+}
+
+class FillPaint : public KatalogFixture
+{
+};
+
+TEST_F(FillPaint, IsNoLessThanTheOpenAndTheSaveCountOnceLaid)
+{
+  Yigin(120);
+  // Laid whole, and grown by periods of rows and of columns.
+  for (const auto& [satir, sutun] : { std::pair{ 1, 1 }, { 2, 3 }, { 12, 4 }, { 4, 7 } })
+  {
+    DolguCase c{ "", Katalog, satir, sutun, 0, false, "", "" };
+    vkiZelvorCephe* cephe = Cephe(c);
+    const double dolgu = DolguIsi(*gModul(), DolguIsi::Of(*cephe)).Work(satir, sutun);
+    cephe->PlaceModules();
+    const Sayilan s = Say();
+    EXPECT_GT(s.Acilis, DrawingWork(FacadeElements(*gCepheler()))) << satir << " x " << sutun << " paints";
+    EXPECT_GE(dolgu, s.Acilis) << satir << " x " << sutun;
+    EXPECT_GE(dolgu, s.Kayit) << satir << " x " << sutun;
+  }
+}
+
+TEST_F(FillPaint, OfASlopedFacadesPartsIsNoLessThanTheOpenCounts)
+{
+  Yigin(120);
+  // A wall of 10 m bent 5 m out: half a circle, whose parts' modules
+  // together are longer than its plan is wide.
+  vkiZelvorCepheler* cepheler = gCepheler();
+  cepheler->Clear();
+  cepheler->AddOutlineSegment(0, 1, 0, 301, 0);
+  cepheler->AddOutlineSegment(0, 301, 1000, 301, 500);
+  cepheler->AddOutlineSegment(1000, 301, 1000, 1, 0);
+  cepheler->SetOrigin(500, 500);
+  cepheler->GenerateFacades();
+  vkiZelvorCephe* egri = cepheler->GetFacades().value(1);
+  egri->SetWallDistance(30);
+  egri->SetRowCount(3);
+  egri->SetColumnCount(0);
+  egri->PlaceModules();
+  const auto& parcalar = static_cast<vkiZelvorEgimliCephe*>(egri)->GetParts();
+  ASSERT_GT(parcalar.size(), 5);
+  const double dolgu = DolguIsi(*gModul(), DolguIsi::Of(*parcalar.front())).Work(3, 1, parcalar.size());
+  const Sayilan s = Say();
+  EXPECT_GE(dolgu, s.Acilis);
+  EXPECT_GE(dolgu, s.Kayit);
+}
+
+/// Answers every stage.
+class Izleyici : public AcilisIzleyicisi
+{
+public:
+  bool Ilerle(Asama, double, int) override { return true; }
+};
+
+// The most rows the fill lays are a project that saves and opens, its
+// first picture counted whole. Its 25 ledgers drawn over each other paint
+// little, but its elements are many for what they draw: a file holds no
+// more than 100,000 elements, however little each asks.
+TEST_F(FillPaint, TheMostRowsThatFitSaveAndOpen)
+{
+  Yigin(25);
+  DolguCase c{ "", Katalog, 1000, 6, 0, false, "", "" };
+  vkiZelvorCephe* cephe = Cephe(c);
+  const int satir = DolguIsi(*gModul(), DolguIsi::Of(*cephe)).MostRows(1000, 6, DegerSinirlari::EnCokCizimIsi);
+  ASSERT_GT(satir, 0);
+  ASSERT_LT(satir, 1000) << "the picture limits the rows";
+  cephe->SetRowCount(satir);
+  cephe->PlaceModules();
+  QTemporaryDir klasor;
+  const QString yol = klasor.filePath(QStringLiteral("yigin.zpd"));
+  QString hata;
+  ASSERT_TRUE(vkiZelvorProjesi::Current()->SaveProject(yol, nullptr, &hata)) << hata.toStdString();
+  vkiZelvorProjesi::Current()->NewProject();
+  Izleyici izleyici;
+  EXPECT_TRUE(vkiZelvorProjesi::Current()->OpenProject(yol, nullptr, &hata, &izleyici)) << hata.toStdString();
 }
 }

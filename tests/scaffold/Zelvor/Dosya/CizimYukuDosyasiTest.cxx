@@ -138,45 +138,48 @@ class DrawingWorkOfAProjectSaved : public DosyaFixture
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, DrawingWorkOfAProject,
   ::testing::Values(
-    // 1,311 flights of 200 treads: each drawn as 24 + 200 x 39 triangles,
-    // a 106th each, built once 12 + 200 x 16: 99,978.6. With 199 treads
-    // 1,312 flights ask 1,312 x 7,785 / 106 + 12 + 199 x 16 = 99,553.7;
-    // with 200, 1,312 x 7,824 / 106 + 3,212 = 100,052.5.
-    YukCase{ "FlightsOf200Treads", [] { Ucuslar(1311, 200); }, 1311, 0, 0, nullptr },
-    YukCase{ "OneFlightMore", [] { Ucuslar(1312, 199); }, 1312, 199, 200, "100052" },
+    // 2,885 flights of 200 treads: each drawn as its own 0.576 and
+    // 24 + 200 x 39 triangles a 250th each, built once 30 + 200 x 40:
+    // 2,885 x 7,968 / 250 + 8,030 = 99,980.7. With 199 treads 2,886
+    // flights ask 2,886 x 7,929 / 250 + 30 + 199 x 40 = 99,522.4; with
+    // 200, 2,886 x 7,968 / 250 + 8,030 = 100,012.6.
+    YukCase{ "FlightsOf200Treads", [] { Ucuslar(2885, 200); }, 2885, 0, 0, nullptr },
+    YukCase{ "OneFlightMore", [] { Ucuslar(2886, 199); }, 2886, 199, 200, "100013" },
     // Copies of a flight whose notch cuts every tread draw what the notch
     // adds, twice: 12 triangles of the cutter and two for each of
-    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 416 copies of 199
-    // treads draw 416 x (7,785 + 2 x 6,476) / 106 and build once
-    // 12 + 199 x 16 and the cut's 767,056.125 units (on 7,785 triangles,
-    // 283.7 pairs a triangle) a fiftieth each: 99,920.1. With 200 treads:
-    // 416 x (7,824 + 2 x 6,508) / 106 + 3,212 + 2 x 7,734.28 = 100,467.7.
-    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(416, 199, true); }, 416, 199, 200, "100468" },
-    // Slotted tubes of 372 lengths, each drawn as 700 triangles and its
-    // cone's 10, a 106th each, and built 12 + 250: 99,955.7; the 373rd
-    // without slots (a depth of -1.5) adds 13, with them 268.7: 100,224.4.
-    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(373, -1.5); }, 373, -1.5, 1.5, "100224" }),
+    // 16 x 199 + 48 fresh points, 6,476 (KesimIsi.h). 642 copies of 199
+    // treads draw 642 x (144 + 7,785 + 2 x 6,476) / 250 and build once
+    // 30 + 199 x 40 and the cut's 767,056.125 units (on 7,785 triangles,
+    // 283.7 pairs a triangle) a twentieth each: 99,965.2. With 200 treads:
+    // 642 x (144 + 7,824 + 2 x 6,508) / 250 + 8,030 + 773,428 / 20 =
+    // 100,588.3.
+    YukCase{ "CopiesOfALongNotchedFlight", [] { Ucuslar(642, 199, true); }, 642, 199, 200, "100588" },
+    // Slotted tubes of 151 lengths, each drawn as its own 0.576 and 700
+    // triangles and its cone's 10 a 250th each, and built 30 + 625:
+    // 151 x 658.416 = 99,420.8; the 152nd without slots (a depth of -1.5)
+    // adds a plain tube's 1 + 30, with them 658.416: 100,079.2.
+    YukCase{ "SlottedTubesOfManyLengths", [] { YarikliBorular(152, -1.5); }, 152, -1.5, 1.5, "100079" }),
   [](const auto& info) { return std::string(info.param.name); });
 
 // A project over the limit in memory is not saved: the save reads back what
 // it wrote, is refused with the work it asks, and leaves no file.
 TEST_F(DrawingWorkOfAProjectSaved, OverTheLimitIsNotSaved)
 {
-  Ucuslar(1312, 200);
+  Ucuslar(2886, 200);
   const QString ustu = this->Yol("ustu.zpd");
   QString error;
   EXPECT_FALSE(ProjeYaz(ustu, nullptr, &error));
   EXPECT_EQ(error.toStdString(),
-    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100052")).toStdString());
+    ("Kaydedilecek dosya açılamayacağı için kayıt yapılmadı!\n" + Agir("100013")).toStdString());
   EXPECT_FALSE(QFileInfo::exists(ustu));
 }
 
-// A module of free members, each of its own length (a solid
-// of its own): each asks 1 drawn and 12 built. 7,680 such members, the
-// catalogue's four feet (4 drawn, 12 built) and its stairs with 7 treads
-// (24 + 7 x 39 triangles drawn, a 106th each, 12 + 7 x 16 built) ask
-// 99,982.8 and open in the designer; with 200 treads, 103,141.8, which
-// never does.
+// A module of free members, each of its own length (a solid of its own):
+// each a tube on its cone, 1 drawn and 30 built. 3,214 such members, the
+// catalogue's four feet (4 drawn, 30 built) and its stairs with 7 treads
+// (its own 0.576 and 24 + 7 x 39 triangles a 250th each drawn, 30 + 7 x 40
+// built) ask 99,979.8 and open in the designer; with 200 treads,
+// 107,729.9, which never does.
 class DrawingWorkOfAModule : public DosyaFixture
 {
 };
@@ -184,7 +187,7 @@ class DrawingWorkOfAModule : public DosyaFixture
 TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
 {
   vkiElemanlarZelvor::ZelvorModulu* m = gModul();
-  for (int i = 0; i < 7680; ++i)
+  for (int i = 0; i < 3214; ++i)
   {
     // From 300 cm in steps of 1/64 cm, exact in a double, none as long as
     // a foot (200 cm once read).
@@ -198,16 +201,16 @@ TEST_F(DrawingWorkOfAModule, UnderTheLimitOpensOverItIsRefused)
   QString error;
   ASSERT_TRUE(ModulYaz(alti, &error)) << error.toStdString();
   ASSERT_TRUE(ModulOku(alti, &error)) << error.toStdString();
-  EXPECT_EQ(gModul()->GetMembers().size(), 7680u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 3214u);
 
   const vkiElemanTaban* ilk = gModul()->GetMembers().front();
   const QString ustu = this->Yol("ustu.zmd");
   DosyaYaz(ustu, Repacked(DosyaOku(alti), Double(7), Double(200)));
   EXPECT_FALSE(ModulOku(ustu, &error));
-  EXPECT_EQ(error.toStdString(), Agir("103142").toStdString());
-  // The module in memory stays (the whole description of 7,680 members
+  EXPECT_EQ(error.toStdString(), Agir("107730").toStdString());
+  // The module in memory stays (the whole description of 3,214 members
   // would take minutes to compare).
-  EXPECT_EQ(gModul()->GetMembers().size(), 7680u);
+  EXPECT_EQ(gModul()->GetMembers().size(), 3214u);
   EXPECT_EQ(gModul()->GetMembers().front(), ilk);
   EXPECT_EQ(gModul()->GetStairs()->GetBasamakAdedi(), 7);
 }

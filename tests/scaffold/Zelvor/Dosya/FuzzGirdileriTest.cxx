@@ -66,9 +66,10 @@ TEST_F(FuzzInputs, TheHeavyPlanSeedsRead)
   EXPECT_EQ(gCepheler()->GetFacades().front()->GetElements().size(), 1000);
 }
 
-// Each tube's cuts are counted just under what one element's may do, and
-// the flight's notches far beyond it; all are read and drawn, the cuts
-// within what the fuzz target's measured account lets them spend.
+// The tube's cuts are counted just under what one element's may do (a file
+// holds one such), and the flight's notches far beyond it; all are read and
+// drawn, the cuts within what the fuzz target's measured account lets them
+// spend.
 TEST_F(FuzzInputs, TheSeedsOfCutsAtTheElementLimitReadAndDraw)
 {
   const QByteArrayList tohumlar = ZelvorDosyaGirdisi::KesimTohumlari();
@@ -76,7 +77,7 @@ TEST_F(FuzzInputs, TheSeedsOfCutsAtTheElementLimitReadAndDraw)
   Calistir(tohumlar[0]);
   ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
   const QVector<vkiElemanTaban*> borular = gCepheler()->GetFacades().front()->GetElements();
-  ASSERT_EQ(borular.size(), 3);
+  ASSERT_EQ(borular.size(), 1);
   for (vkiElemanTaban* boru : borular)
   {
     ASSERT_EQ(boru->GetKertikler()->size(), 19u);
@@ -87,7 +88,7 @@ TEST_F(FuzzInputs, TheSeedsOfCutsAtTheElementLimitReadAndDraw)
   ASSERT_FALSE(gCepheler()->GetFacades().isEmpty());
   const QVector<vkiElemanTaban*> ucus = gCepheler()->GetFacades().front()->GetElements();
   ASSERT_EQ(ucus.size(), 1);
-  EXPECT_EQ(ucus.front()->GetKertikler()->size(), 4u);
+  EXPECT_EQ(ucus.front()->GetKertikler()->size(), 3u);
 }
 
 TEST_F(FuzzInputs, TheSeedsReadDrawAndAnalyse)

@@ -387,42 +387,44 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, CostsOfAFile,
     // The tube's own solid is one look-up in the same memo of Boolean
     // results; 100,000 letters y cut the notch and its image at the other
     // end: 1 + 2. Drawn: the tube's 96 triangles (it stands on no cone)
-    // and twice the 140 each cut adds, a 106th each; built 12 + a fiftieth of the
-    // two cuts' Boolean work (KesimIsi.h): 5,064 on the tube's 96
-    // triangles, 6,079 on the 236 the first left.
-    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3, (96 + 2 * 280) / 106.0 + 12 + 2 * 111.43,
+    // and twice the 140 each cut adds, a 250th each and its own 0.576;
+    // built 30 + a twentieth of the two cuts' Boolean work (KesimIsi.h):
+    // 5,064 on the tube's 96 triangles, 6,079 on the 236 the first left.
+    MaliyetCase{ "NotchNamedBy100000Letters", [] { KertikAdi(100000); }, 3,
+      (144 + 96 + 2 * 280) / 250.0 + 30 + 5 * 111.43,
       false },
-    // Each hole on what the ones before left, meeting all of it: 1 + 20.
+    // Each hole on what the ones before left, meeting all of it: 1 + 17.
     // Each adds its 80 triangles and two for each of its 100 points, drawn
-    // twice; built 12 + 2,584,100 / 100.
-    MaliyetCase{ "TwentyHolesInOnePlace", [] { BirYerdeDelikler(20); }, 21,
-      (96 + 2 * 20 * 280) / 106.0 + 12 + 2 * 25841, false },
-    // Counted as cut one after another: drawn as 200 x 280 added, built 12
-    // + 255,917,000 / 100; the outline's facades hold nothing else.
+    // twice; built 30 + 1,870,544 / 20 (eighteen ask 2,095,614: past the
+    // limit).
+    MaliyetCase{ "SeventeenHolesInOnePlace", [] { BirYerdeDelikler(17); }, 18,
+      (144 + 96 + 2 * 17 * 280) / 250.0 + 30 + 1870544 / 20.0, false },
+    // Counted as cut one after another: drawn as 200 x 280 added, built 30
+    // + 255,917,000 / 20; the outline's facades hold nothing else.
     MaliyetCase{ "TwoHundredHolesInOnePlace", [] { BirYerdeDelikler(200); }, 0,
-      (96 + 2 * 200 * 280) / 106.0 + 12 + 2 * 2559170, true },
+      (144 + 96 + 2 * 200 * 280) / 250.0 + 30 + 5 * 2559170, true },
     // Holes on one line are counted by the cuts they take. Blind holes from
     // both faces, 4.2 deep, that meet (-4 to 1.2 and -1.2 to 4): one bore of
-    // 20 sides, 1 + 1; adding 280, built 12 + 7,776 / 100.
+    // 20 sides, 1 + 1; adding 280, built 30 + 7,776 / 20.
     MaliyetCase{ "BlindHolesOnOneLineThatMeet", [] { IkiDelik(-3, 3, 4.2); }, 2,
-      (96 + 2 * 280) / 106.0 + 12 + 2 * 77.76, false },
+      (144 + 96 + 2 * 280) / 250.0 + 30 + 5 * 77.76, false },
     // 2.6 deep they stop 0.8 apart (-4 to -0.4 and 0.4 to 4), nearer than
-    // the two radii: 1 + 2 cuts of 20 sides, adding 560, built 12 +
-    // (7,776 + 20,558) / 100.
+    // the two radii: 1 + 2 cuts of 20 sides, adding 560, built 30 +
+    // (7,776 + 20,558) / 20.
     MaliyetCase{ "BlindHolesOnOneLineALittleApart", [] { IkiDelik(-3, 3, 2.6); }, 3,
-      (96 + 2 * 560) / 106.0 + 12 + 2 * 283.34, false },
+      (144 + 96 + 2 * 560) / 250.0 + 30 + 5 * 283.34, false },
     // Through holes drilled outward from x = 1.6 and -1.6 start 1.2 apart
     // (0.6 and -0.6) and run away from each other: 1 + 1, one cut of 40
-    // sides, adding 560, built 12 + 14,656 / 100.
+    // sides, adding 560, built 30 + 14,656 / 20.
     MaliyetCase{ "ThroughHolesOnOneLineDrilledApart", [] { IkiDelik(1.6, -1.6, 0); }, 2,
-      (96 + 2 * 560) / 106.0 + 12 + 2 * 146.56, false },
+      (144 + 96 + 2 * 560) / 250.0 + 30 + 5 * 146.56, false },
     // From 1.4 and -1.4 they start 0.8 apart: 1 + 2, as the blind ones.
     MaliyetCase{ "ThroughHolesOnOneLineDrilledALittleApart", [] { IkiDelik(1.4, -1.4, 0); }, 3,
-      (96 + 2 * 560) / 106.0 + 12 + 2 * 283.34, false },
+      (144 + 96 + 2 * 560) / 250.0 + 30 + 5 * 283.34, false },
     // The hole and its copy in one cut, then the other: 1 + 2. Counted as
     // the most a copy anywhere may cost: three groups of 20, 20 and 8
-    // sides, adding 280 + 280 + 112; built 12 + 57,546 / 100.
+    // sides, adding 280 + 280 + 112; built 30 + 57,546 / 20.
     MaliyetCase{ "MirroredHoleMeetingAnother", [] { AynaliDelik(); }, 3,
-      (96 + 2 * 672) / 106.0 + 12 + 2 * 575.46, false }),
+      (144 + 96 + 2 * 672) / 250.0 + 30 + 5 * 575.46, false }),
   [](const auto& info) { return std::string(info.param.name); });
 }

@@ -398,21 +398,24 @@ TEST_P(KertikAynalari, EachMirrorImageIsCutOnce)
   EXPECT_EQ(e->GetKesimRaporu().Operations, c.cuts);
 }
 
-// The count of a box's notch images (KesimIsi.h), a fiftieth of an element
-// a unit: the first on the box's 12 triangles, 200 + 24 + 64 x 64 points +
-// (25 x 12 + 20 x 12) / 4 pairs = 4,455 units, 89.1; the image at the
-// other end on the 152 the first left, fresh, 109.4; an image where one
-// was cut before meets its 140 triangles again, 0.6 a point each.
+// The count of a box's notch images (KesimIsi.h), a twentieth of an
+// element a unit: the first on the box's 12 triangles, 200 + 24 + 64 x 64
+// points + (25 x 12 + 20 x 12) / 4 pairs = 4,455 units, 222.75; the image
+// at the other end on the 152 the first left, fresh, 5,470 units, 273.5;
+// an image where one was cut before meets its 140 triangles again, 0.6 a
+// point each.
 INSTANTIATE_TEST_SUITE_P(Kertik, KertikAynalari,
-  ::testing::Values(KertikAdiCase{ "NoLetters", "", 1, 89.1 }, KertikAdiCase{ "MirroredInY", "y", 2, 198.5 },
+  ::testing::Values(KertikAdiCase{ "NoLetters", "", 1, 4455 / 20.0 },
+    KertikAdiCase{ "MirroredInY", "y", 2, 9925 / 20.0 },
     // y twice is the notch itself again: cut once.
-    KertikAdiCase{ "BackAndForth", "yy", 2, 198.5 }, KertikAdiCase{ "AThousandYs", Tekrar("y", 1000), 2, 198.5 },
+    KertikAdiCase{ "BackAndForth", "yy", 2, 9925 / 20.0 },
+    KertikAdiCase{ "AThousandYs", Tekrar("y", 1000), 2, 9925 / 20.0 },
     // Images 0, x, xy, xyz: x cuts where 0 did (a mirror along the notch's
     // run moves it nowhere).
-    KertikAdiCase{ "XYZ", "xyz", 4, 585.72 },
+    KertikAdiCase{ "XYZ", "xyz", 4, 29286 / 20.0 },
     // x, y, z, y, x, y, z, y: images 0, x, xy, xyz, xz, z, yz, y, all eight,
     // two at each end above and below.
-    KertikAdiCase{ "AThousandLetters", Tekrar("xyzy", 250), 8, 1711.28 },
-    KertikAdiCase{ "OtherLettersMoveNothing", "a0y-q", 2, 198.5 }),
+    KertikAdiCase{ "AThousandLetters", Tekrar("xyzy", 250), 8, 85564 / 20.0 },
+    KertikAdiCase{ "OtherLettersMoveNothing", "a0y-q", 2, 9925 / 20.0 }),
   [](const auto& info) { return std::string(info.param.name); });
 }
