@@ -45,8 +45,8 @@
 // (painted_px, each as often as a triangle covers it), the main view's
 // height (view_h_px) and what the count bounds them by, in the view's
 // height squared (paint_bound_h2, BoyamaIsi.h).
-// Beside the plain members of one length, the copies stacked at one place
-// and the members of their own lengths, opened whole: "İptal" pressed at
+// Beside the plain members of one length, the fill of braced bays and the
+// members of their own lengths, opened whole: "İptal" pressed at
 // the solids (Stop/AtTheSolids) and inside the first picture
 // (Stop/AtThePicture), with the wall and CPU seconds from the press until
 // the window is given back (latency_*), the longest wall time between two
@@ -1220,9 +1220,9 @@ int main(int argc, char** argv)
     dosyalar.emplace_back("Yardstick_PlainOfTheSameSize/" + reddedilen, DuzDosya(QString::fromStdString(reddedilen) + "_duz", d.Bayt));
   }
   // "İptal" at the solids and inside the picture of the plain members of one
-  // length, of the copies stacked at one place and of the members of their
-  // own lengths (each a solid of its own to build), beside their opens.
-  for (const std::string ad : { "PlainMembersOfOneLength", "CopiesStackedAtOnePlace", "PlainMembersOfTheirOwn" })
+  // length, of the fill of braced bays and of the members of their own
+  // lengths (each a solid of its own to build), beside their opens.
+  for (const std::string ad : { "PlainMembersOfOneLength", "FillOfBracedBaysAtTheBudget", "PlainMembersOfTheirOwn" })
   {
     const std::string katilar = "Stop/AtTheSolids/" + ad;
     const std::string resim = "Stop/AtThePicture/" + ad;
