@@ -349,18 +349,16 @@ void AcilisIlerlemesi::Cizdikce(double oran)
   }
   const int deger = static_cast<int>((Cizim - 1 + std::clamp(oran, 0.0, 1.0)) * AsamaAdimi);
   QProgressBar* cubuk = this->Dialog->GetProgressBar();
-  if (deger != cubuk->value())
+  // Painted at once, as nothing else paints it inside the render (the bar
+  // paints itself as its value changes what it shows), but not at every
+  // step: a paint costs a few ms, a hundred of them a tenth of a plain
+  // picture's time. The picture's end is always shown.
+  const qint64 simdi = this->Sure.elapsed();
+  const bool zamani = this->CubukBoyandi < 0 || simdi - this->CubukBoyandi >= CubukAraligi || oran >= 1.0;
+  if (deger != cubuk->value() && zamani)
   {
     cubuk->setValue(deger);
-    // Painted at once, as nothing else paints it inside the render, but
-    // not at every step: a paint costs a few ms, a hundred of them a tenth
-    // of a plain picture's time.
-    const qint64 simdi = this->Sure.elapsed();
-    if (this->CubukBoyandi < 0 || simdi - this->CubukBoyandi >= CubukAraligi)
-    {
-      cubuk->repaint();
-      this->CubukBoyandi = simdi;
-    }
+    this->CubukBoyandi = simdi;
   }
   // Inside the render only the dialog's own input goes through (the
   // window's repaints wait, the rest of the input is held back); whatever

@@ -27,6 +27,7 @@
 #include "toolkit/Core/Vtk/vkfSpeedyPolyDataMapper.h"
 #include "views/vkfZelvorAnaEkrani.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -359,6 +360,20 @@ TEST_F(AcilisIlerlemesiTest, APictureForetoldToLastPastTheDelayBringsTheDialogAn
     cizici->InvokeEvent(vtkCommand::UserEvent, &yari);
     EXPECT_EQ(d->GetProgressBar()->value(), 250);
     EXPECT_GT(boyamalar, 0) << "painted at once, with no event let through";
+  }
+  {
+    // Every step of a fast draw moves what the bar shows; it is painted at
+    // most once a tenth of a second, however long the steps took here.
+    int boyamalar = 0;
+    BoyamaSayaci sayac(d->GetProgressBar(), &boyamalar);
+    QElapsedTimer sure;
+    sure.start();
+    for (int i = 51; i <= 99; ++i)
+    {
+      double oran = i / 100.0;
+      cizici->InvokeEvent(vtkCommand::UserEvent, &oran);
+    }
+    EXPECT_LE(boyamalar, 1 + sure.elapsed() / 100) << "49 steps in " << sure.elapsed() << " ms";
   }
   ilerleme.Bitir();
   EXPECT_FALSE(DialogKaldi());
