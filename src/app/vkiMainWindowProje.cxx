@@ -506,12 +506,6 @@ bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi)
       return false;
     }
   }
-  if (ilerleme && ilerleme->Gosterildi())
-  {
-    // The first picture while the dialog says so: put on the screen now,
-    // not after.
-    ekran->repaint();
-  }
   return true;
 }
 
