@@ -259,6 +259,17 @@ QString ScaffoldExtentWarning()
 
 namespace
 {
+// A sloped facade's arc with the distances typed in the dialog, as the fill
+// will lay its parts along it.
+EgimliCepheOlculeri TypedArc(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
+{
+  EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
+  o.ReferansUzakligi = AlanDegeri(g.Referans);
+  o.ModulAraligi = AlanDegeri(g.ModulArasi);
+  o.DuvarUzakligi = AlanDegeri(g.CepheyeUzaklik);
+  return o;
+}
+
 // The fill the inputs ask, as the facade will lay it (WriteSettings, then
 // PlaceModules): the grid of a plain facade; for a sloped one, as many
 // grids of one column as it has parts (vkiZelvorEgimliCephe::MakePart),
@@ -297,10 +308,7 @@ Dolgu FillOf(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g)
   if (d.Sutun == 0)
   {
     // Without a count the parts go along the whole arc.
-    EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
-    o.ReferansUzakligi = AlanDegeri(g.Referans);
-    o.ModulAraligi = AlanDegeri(g.ModulArasi);
-    d.Sutun = WalkParts(o, 0, false, nullptr);
+    d.Sutun = WalkParts(TypedArc(cephe, g), 0, false, nullptr);
   }
   d.Parca = d.Sutun;
   d.Sutun = 1;
@@ -358,11 +366,7 @@ int ModulesPastTheEnd(const vkiZelvorCephe& cephe, const CepheDialogGirdileri& g
   }
   if (IsSlopedFacade(cephe))
   {
-    EgimliCepheOlculeri o = static_cast<const vkiZelvorEgimliCephe&>(cephe).GetOlculer();
-    o.ReferansUzakligi = AlanDegeri(g.Referans);
-    o.ModulAraligi = AlanDegeri(g.ModulArasi);
-    o.DuvarUzakligi = AlanDegeri(g.CepheyeUzaklik);
-    return std::max(0, sutunSayisi - WalkParts(o, 0, false, nullptr));
+    return std::max(0, sutunSayisi - WalkParts(TypedArc(cephe, g), 0, false, nullptr));
   }
   const double pay = AnkrajDuvari::DuzPayi;
   const double boy = cephe.GetLength();
