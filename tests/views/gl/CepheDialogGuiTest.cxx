@@ -258,9 +258,9 @@ TEST_F(CepheDialog, ColumnsPastTheEndAreAskedAboutFirst)
                         "olmadığından bu modüllerin dışarıda kalan ankrajları atılmayacak.\nYine de yerleştirilsin mi?");
   EXPECT_TRUE(this->Dialog->isVisible());
   EXPECT_EQ(this->Text("ZelvorGenislik"), "6") << "the inputs stay to be changed";
-  EXPECT_EQ(this->Plain->GetColumnCount(), 0);
+  EXPECT_NE(this->Dialog->result(), QDialog::Accepted) << "nothing is chosen";
 
-  soruyaYanit(QMessageBox::Yes);
+  EXPECT_TRUE(soruyaYanit(QMessageBox::Yes).Shown) << "asked again at the next OK";
   ASSERT_TRUE(YanitiBekle([this]() { return !this->Dialog->isVisible(); }));
   this->Apply(this->Plain.get());
   EXPECT_EQ(this->Plain->GetColumnCount(), 6) << "laid as typed";

@@ -73,7 +73,11 @@ TEST_F(DuzenlemeSahnesi, ColumnBelowTheGroundIsRefused)
 double DrawingWorkUpTo(double hedef, KesitKaydi* kayit)
 {
   vkiZelvorCephe* diger = gCepheler()->GetFacades().value(1);
-  EXPECT_NE(diger, nullptr);
+  if (!diger)
+  {
+    ADD_FAILURE() << "the project has no second facade";
+    return 0;
+  }
   const auto is = []() { return FacadesDrawingWork(*gCepheler()); };
   int x = 0;
   const auto ekle = [&](double boy) {
