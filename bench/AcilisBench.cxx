@@ -679,6 +679,11 @@ const std::set<std::string> AyniIsle = { "NotchesAtOnePlaceOfTheirOwn", "CopiesO
 /// ... or copies of one plain member, each at its own place.
 const std::set<std::string> AyniIsteKopyalar = { "CopiesOfASlottedTube", "CopiesOfAnAnchor", "CopiesOfAFlight",
   "CopiesOfABox" };
+/// The kinds the picture's count may refuse: copies drawn over one another,
+/// and the project the windows laid. Any other refused stops the run.
+const std::set<std::string> Reddedilebilir = { "CopiesStackedAtAHundredPlaces", "CopiesStackedAtOnePlace",
+  "CopiesTurnedAHairAtOnePlace", "ATenthOfTheLimitTurnedAtOnePlace", "CopiesMovedAHairAtOnePlace",
+  "DecksMovedAHairAtOnePlace", "FileTestsProjectFilled48By30" };
 
 struct AcilacakDosya
 {
@@ -1157,7 +1162,7 @@ int main(int argc, char** argv)
     }
     // Copies drawn over one another, and the project the windows laid, may
     // be refused: their row then times the open until the refusal.
-    const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy, yigin || ayniSayi);
+    const AcilacakDosya agir = Yaz(QString::fromStdString(ad), koy, Reddedilebilir.count(ad) > 0);
     if (!agir.Red.isEmpty())
     {
       fprintf(stderr, "%s is refused: %s\n", ad.c_str(), qPrintable(agir.Red));
