@@ -41,7 +41,7 @@ constexpr qint64 Tazeleme = 40;
 constexpr qint64 CubukAraligi = 100;
 
 qint64 gGecikme = 1000;
-// What a unit of drawn work (FacadesDrawnWork) takes to draw, in ms, on the
+// What a unit of drawn work (DrawnWork) takes to draw, in ms, on the
 // slower machines the program runs on: the open benchmark's first pictures
 // took 2.9 s for 100,000 plain members on 8 quiet cores, and machines two
 // and a half times slower are in use. A picture foretold too long brings a
@@ -228,14 +228,9 @@ AcilisIlerlemesi::~AcilisIlerlemesi()
   }
 }
 
-bool AcilisIlerlemesi::Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara)
+bool AcilisIlerlemesi::Cizdir(vkiZelvorProjesi& okunan, double cizimIsi, const std::function<void()>& izgara)
 {
-  if (this->Cizici)
-  {
-    return this->Cizici(okunan, izgara);
-  }
-  izgara();
-  return true;
+  return this->Cizici ? this->Cizici(okunan, cizimIsi, izgara) : AcilisIzleyicisi::Cizdir(okunan, cizimIsi, izgara);
 }
 
 void AcilisIlerlemesi::Birak(std::unique_ptr<vkiZelvorProjesi> belge)

@@ -61,7 +61,7 @@ public:
   /// "İptal" was pressed.
   bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) override;
   /// The first picture is about to be drawn, of `cizilecek` units of
-  /// drawing work (FacadesDrawnWork's units: the elements', the outline's
+  /// drawing work (DrawnWork's units: the elements', the outline's
   /// and the grid's, IlkResimIsi.h). No clock can bring the dialog while
   /// the one render holds the thread, so it comes now if the open has
   /// lasted Gecikme, or will have by the picture's end as the work
@@ -79,9 +79,9 @@ public:
   /// Who draws the first picture of the project read, before it takes the
   /// old one's place (AcilisIzleyicisi::Cizdir, with the grid to give):
   /// false when it was stopped.
-  using ResimCizici = std::function<bool(vkiZelvorProjesi&, const std::function<void()>&)>;
+  using ResimCizici = std::function<bool(vkiZelvorProjesi&, double, const std::function<void()>&)>;
   void SetResimCizici(ResimCizici cizici) { this->Cizici = std::move(cizici); }
-  bool Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara) override;
+  bool Cizdir(vkiZelvorProjesi& okunan, double cizimIsi, const std::function<void()>& izgara) override;
   /// Keeps what the open lets go of until this object goes, then hands it
   /// to the event loop: it is freed once the window is given back to the
   /// user, not while the user waits for the open to end.

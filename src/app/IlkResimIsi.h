@@ -1,7 +1,7 @@
 /**
  * @file    IlkResimIsi.h
  * @brief   The work of everything the first picture of an open draws, in
- *          units of the elements' drawn work (FacadesDrawnWork: a plain
+ *          units of the elements' drawn work (DrawnWork: a plain
  *          member is 1), so that the open's dialog foretells the whole
  *          picture and not its elements alone.
  *

@@ -200,11 +200,12 @@ private:
   /// false when it was stopped, before or inside the render.
   bool ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi = 0);
   /// The first picture of an open (AcilisIlerlemesi::SetResimCizici): the
-  /// project read drawn in the current one's place, its grid given by
-  /// `izgara`, before the exchange. False when the picture was stopped;
-  /// `once`, taken before, gives the window back.
-  bool DrawReadProject(vkiZelvorProjesi& okunan, const std::function<void()>& izgara, AcilisIlerlemesi& ilerleme,
-    AcilisOncesi& once);
+  /// project read drawn in the current one's place, the elements' drawn
+  /// work as the open counted it, its grid given by `izgara`, before the
+  /// exchange. False when the picture was stopped; `once`, taken before,
+  /// gives the window back.
+  bool DrawReadProject(vkiZelvorProjesi& okunan, double cizimIsi, const std::function<void()>& izgara,
+    AcilisIlerlemesi& ilerleme, AcilisOncesi& once);
   /// Clears the selection and the history, writes the project to path;
   /// the revision written counts as saved only when the file was written.
   bool WriteProject(const QString& path);

@@ -276,9 +276,10 @@ void vkiMainWindow::ProjeAcFunc()
   // from `once` unless the open is taken, so a refused file, or one whose
   // open was stopped, changes nothing.
   std::optional<AcilisOncesi> once(std::in_place, this->Sahne());
-  ilerleme.SetResimCizici([this, &ilerleme, &once](vkiZelvorProjesi& okunan, const std::function<void()>& izgara) {
-    return this->DrawReadProject(okunan, izgara, ilerleme, *once);
-  });
+  ilerleme.SetResimCizici(
+    [this, &ilerleme, &once](vkiZelvorProjesi& okunan, double cizimIsi, const std::function<void()>& izgara) {
+      return this->DrawReadProject(okunan, cizimIsi, izgara, ilerleme, *once);
+    });
   // Traced as the open reads it: a file another program writes while the
   // open lasts is not the one read, and a save asks before replacing it.
   QByteArray okunanIz;
@@ -509,8 +510,8 @@ bool vkiMainWindow::ShowScene(AcilisIlerlemesi* ilerleme, double elemanIsi)
   return true;
 }
 
-bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, const std::function<void()>& izgara,
-  AcilisIlerlemesi& ilerleme, AcilisOncesi& once)
+bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, double cizimIsi,
+  const std::function<void()>& izgara, AcilisIlerlemesi& ilerleme, AcilisOncesi& once)
 {
   // The project read is drawn in the current one's place: its solids, its
   // outline and grid, the camera framing them, without the current one's
@@ -521,5 +522,5 @@ bool vkiMainWindow::DrawReadProject(vkiZelvorProjesi& okunan, const std::functio
   once.KatilariDegistir(FacadeSolids(*this->Cepheler), FacadeSolids(*yeni));
   this->PlanMapper->SetInputData(yeni->BuildOutlineActor());
   this->ui->MainWindow->GetCaptionWidget()->EnabledOff();
-  return this->ShowScene(&ilerleme, FacadesDrawnWork(*yeni));
+  return this->ShowScene(&ilerleme, cizimIsi);
 }

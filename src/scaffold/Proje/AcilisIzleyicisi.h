@@ -42,15 +42,17 @@ public:
   virtual bool Ilerle(Asama asama, double oran, int elemanSayisi = 0) = 0;
   /// The document read, its solids made and its picture's count checked,
   /// is about to take the current one's place: the watcher may draw its
-  /// first picture now (stage Cizim). `izgara` gives the open's grid mapper
+  /// first picture now (stage Cizim), whose drawing work the count found
+  /// `cizimIsi` (DrawnWork's units). `izgara` gives the open's grid mapper
   /// the file's grid; the watcher calls it once it has taken what it would
   /// put back, and the open calls it after a picture drawn without it.
   /// False stops the open: the current document stays as it was, and so
   /// must everything on show, the grid included; the watcher puts back
   /// what it changed.
-  virtual bool Cizdir(vkiZelvorProjesi& okunan, const std::function<void()>& izgara)
+  virtual bool Cizdir(vkiZelvorProjesi& okunan, double cizimIsi, const std::function<void()>& izgara)
   {
     (void)okunan;
+    (void)cizimIsi;
     izgara();
     return true;
   }

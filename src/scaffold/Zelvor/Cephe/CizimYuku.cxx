@@ -108,9 +108,8 @@ vkiResimIsi FacadesPictureWork(const vkiZelvorCepheler& cepheler, const std::vec
   return is;
 }
 
-double FacadesDrawnWork(const vkiZelvorCepheler& cepheler)
+double DrawnWork(const vkiResimIsi& is)
 {
-  const vkiResimIsi is = FacadesPictureWork(cepheler);
   return is.Kopyalar + is.Boyama;
 }
 

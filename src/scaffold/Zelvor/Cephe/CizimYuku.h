@@ -48,9 +48,9 @@ struct vkiResimIsi
 /// they paint at least (vkiEnAzBoyama).
 vkiResimIsi FacadesPictureWork(
   const vkiZelvorCepheler& cepheler, const std::vector<vkiKatiInsasi::Kopya>& yerlesecek = {});
-/// What the first picture of the facades draws once their solids are
-/// built: FacadesPictureWork's copies and paint.
-double FacadesDrawnWork(const vkiZelvorCepheler& cepheler);
+/// What the first picture draws of a count once the solids are built: its
+/// copies and paint, without the builds.
+double DrawnWork(const vkiResimIsi& is);
 
 /// What the solids of the collection's facades paint on the first picture,
 /// in the view's height squared (BoyamaIsi.h), the facade given excepted:

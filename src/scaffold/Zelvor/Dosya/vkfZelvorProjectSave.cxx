@@ -481,12 +481,13 @@ bool vkfZelvorProjectSave::BuildSolids(vkiZelvorProjesi& okunan)
   return !this->Durdu;
 }
 
-bool vkfZelvorProjectSave::CheckPicture(vkiZelvorProjesi& okunan)
+bool vkfZelvorProjectSave::CheckPicture(vkiZelvorProjesi& okunan, double& cizilen)
 {
   // The triangles are known now, and where they stand: what the open
   // will have cost once the picture is drawn is checked by the count
   // before it starts, never by the clock.
   const vkiResimIsi is = FacadesPictureWork(*okunan.GetCepheler());
+  cizilen = DrawnWork(is);
   return DrawingWorkAllowed(is.Toplam()) || this->Fail(TooMuchToDraw(is.Toplam(), is.Boyama));
 }
 
@@ -651,7 +652,8 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
   {
     return false;
   }
-  if (this->Izleyici && (!this->BuildSolids(*yeni) || !this->CheckPicture(*yeni)))
+  double cizilen = 0;
+  if (this->Izleyici && (!this->BuildSolids(*yeni) || !this->CheckPicture(*yeni, cizilen)))
   {
     this->LetGo(std::move(yeni));
     return false;
@@ -666,7 +668,7 @@ bool vkfZelvorProjectSave::ProjectFile(vkiZelvorProjesi& belge, vkfLineMapper* m
       izgaraVerildi = true;
     }
   };
-  if (this->Izleyici && !this->Izleyici->Cizdir(*yeni, izgara))
+  if (this->Izleyici && !this->Izleyici->Cizdir(*yeni, cizilen, izgara))
   {
     this->Durdu = true;
     this->LetGo(std::move(yeni));

@@ -234,9 +234,9 @@ private:
   /// them; false when it stopped the build.
   bool BuildSolids(vkiZelvorProjesi& okunan);
   /// Whether the picture of the facades read, their solids built, is
-  /// within the drawing work a file may ask (FacadesDrawnWork); else false
-  /// with the error text.
-  bool CheckPicture(vkiZelvorProjesi& okunan);
+  /// within the drawing work a file may ask, with what it draws
+  /// (DrawnWork) in `cizilen`; else false with the error text.
+  bool CheckPicture(vkiZelvorProjesi& okunan, double& cizilen);
   /// A document read that the open lets go of: the watcher's to free
   /// (AcilisIzleyicisi::Birak); without one it goes now.
   void LetGo(std::unique_ptr<vkiZelvorProjesi> belge);

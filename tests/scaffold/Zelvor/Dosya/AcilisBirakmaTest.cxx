@@ -55,7 +55,7 @@ public:
   {
     return !(this->Nerede == Durdur::Katilarda && asama == Katilar && oran >= 1.0);
   }
-  bool Cizdir(vkiZelvorProjesi&, const std::function<void()>& izgara) override
+  bool Cizdir(vkiZelvorProjesi&, double, const std::function<void()>& izgara) override
   {
     ++this->Resimler;
     if (this->IzgaraVerir)
