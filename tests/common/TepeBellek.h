@@ -6,25 +6,33 @@
 #include <fstream>
 #include <string>
 
-/// Starts the peak resident size afresh from the current size.
-inline void ResetPeak()
-{
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-/// Peak resident memory of the process since the last reset, in MB.
-inline double PeakMB()
+/// A line of the process's status ("VmHWM:", "VmRSS:"), in MB.
+inline double StatusMB(const std::string& key)
 {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
   {
-    if (line.rfind("VmHWM:", 0) == 0)
+    if (line.rfind(key, 0) == 0)
     {
-      return std::stod(line.substr(6)) / 1024;
+      return std::stod(line.substr(key.size())) / 1024;
     }
   }
   return 0;
+}
+
+/// Peak resident memory of the process since the last reset, in MB.
+inline double PeakMB()
+{
+  return StatusMB("VmHWM:");
+}
+
+/// Starts the peak resident size afresh from the current size. False when
+/// the system kept the old peak (a peak measured then says nothing).
+inline bool ResetPeak()
+{
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return PeakMB() <= StatusMB("VmRSS:") + 1;
 }
 
 #endif

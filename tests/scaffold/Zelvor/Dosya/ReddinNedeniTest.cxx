@@ -266,7 +266,10 @@ TEST_F(UnknownRecord, WithATagOf64MiBIsPassedOver)
   const QString path = this->Yol("p.zpd");
   ASSERT_TRUE(ProjeYaz(path, this->Izgara));
   QString error;
-  ResetPeak();
+  if (!ResetPeak())
+  {
+    GTEST_SKIP() << "the peak resident size cannot be reset here";
+  }
   const double once = PeakMB();
   ASSERT_TRUE(ProjeOku(path, this->Izgara, &error)) << error.toStdString();
   const double duz = PeakMB() - once;
@@ -275,7 +278,7 @@ TEST_F(UnknownRecord, WithATagOf64MiBIsPassedOver)
   qToBigEndian<quint32>(quint32(64) << 20, uzun.data());
   const QString withRecord = this->Yol("kayitli.zpd");
   DosyaYaz(withRecord, Packed(Payload(DosyaOku(path)) + uzun + QByteArray(64 << 20, 'a') + Int64(7)));
-  ResetPeak();
+  ASSERT_TRUE(ResetPeak());
   const double sonra = PeakMB();
   ASSERT_TRUE(ProjeOku(withRecord, this->Izgara, &error)) << error.toStdString();
   EXPECT_LT(PeakMB() - sonra, duz + 16) << "MB over the open's start; " << duz << " MB without the record";
