@@ -263,7 +263,13 @@ TEST_F(FillPaint, TheMostRowsThatFitSaveAndOpen)
   Yigin(25);
   DolguCase c{ "", Katalog, 1000, 6, 0, false, "", "" };
   vkiZelvorCephe* cephe = Cephe(c);
-  const int satir = DolguIsi(*gModul(), DolguIsi::Of(*cephe)).MostRows(1000, 6, DegerSinirlari::EnCokCizimIsi);
+  int satir = 0;
+  {
+    // Gone before the project it measures against is.
+    DolguIsi dolgu(*gModul(), DolguIsi::Of(*cephe));
+    satir = dolgu.MostRows(1000, 6, DegerSinirlari::EnCokCizimIsi);
+    EXPECT_GT(dolgu.Work(satir + 1, 6), DegerSinirlari::EnCokCizimIsi) << "one row more does not fit";
+  }
   ASSERT_GT(satir, 0);
   ASSERT_LT(satir, 1000) << "the picture limits the rows";
   cephe->SetRowCount(satir);
