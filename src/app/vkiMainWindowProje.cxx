@@ -442,16 +442,16 @@ void vkiMainWindow::ShowView()
 void vkiMainWindow::EnableProjectActions()
 {
   this->ShowView();
-  for (QMenu* m : { this->ui->menu_Araclar, this->ui->menu_Ayarlar, this->ui->menu_Pencere })
+  for (QMenu* m : { this->ui->menu_Araclar, this->ui->menu_Pencere })
   {
     m->setEnabled(true);
   }
-  for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet,
-         this->ui->action_Analiz_Et, this->ui->action_Analiz_Bastan, this->ui->actionAnaliz_Edilecek_Cepheler })
+  for (QAction* a : { this->ui->actionProjeyi_Kaydet, this->ui->actionProjeyi_Farkli_Kaydet })
   {
     a->setEnabled(true);
   }
-  // The mode has the last word: results on show keep the model locked.
+  // The mode decides the rest: results on show keep the model locked, the
+  // analysis and the settings greyed.
   this->ApplyModeActions();
 }
 
